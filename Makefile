@@ -1,0 +1,38 @@
+# Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: deps run build build-release test bench fuzz format clean
+
+deps:
+	@scripts/install-deps.sh
+
+build-release: deps
+	cmake -S . -B $(BUILD)-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDIMO_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-release -j $(JOBS)
+
+run: build-release
+	./$(BUILD)-release/vardimo
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDIMO_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench:
+	@scripts/install-deps.sh --bench
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDIMO_TESTS=OFF -DVARDIMO_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-bench -j $(JOBS)
+	scripts/run-benchmarks.sh $(BUILD)-bench
+
+fuzz: deps
+	scripts/run-fuzzers.sh $(BUILD)-fuzz $${FUZZ_SECONDS:-60}
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-release $(BUILD)-bench $(BUILD)-fuzz

@@ -1,0 +1,21 @@
+// The built-in catalogue as data: entered by CUnitCatalog's constructor in
+// this order, before anything is read from the settings store.
+#pragma once
+
+#include <span>
+
+struct BuiltinUnit {
+    const char* name;
+    const char* abbreviation;  // " " when the unit has no abbreviation
+    double factor;             // base units of the category per one unit
+    double offset;             // added after scaling; temperatures only
+    int inverse;               // 1: a value x is factor / x base units
+};
+
+struct BuiltinCategory {
+    const char* name;
+    int visible;  // shown in the category chooser by default
+    std::span<const BuiltinUnit> units;
+};
+
+std::span<const BuiltinCategory> BuiltinCatalog();

@@ -1,0 +1,320 @@
+#include "catalogue/UnitCatalog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "catalogue/BuiltinTable.h"
+#include "shell/NumberText.h"
+#include "shell/Preferences.h"
+#include "shell/SettingsStore.h"
+#include "workspace/FormatResult.h"
+
+std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
+                          int inverse) {
+    std::string key;
+    key.reserve(unitName.size() + categoryName.size() + 32);
+    key.append(unitName).append("@").append(categoryName);
+    key.append("?val=").append(FormatDouble('g', 8, factor));
+    key.append("?i=").append(std::to_string(inverse));
+    return key;
+}
+
+// ---------------------------------------------------------------------------
+
+CUnitCategory::CUnitCategory(CUnitCatalog& catalog, std::string categoryName, int customFlag,
+                             int visibleFlag)
+    : name(std::move(categoryName)), custom(customFlag), visible(visibleFlag), catalog_(catalog) {}
+
+CUnitCategory::~CUnitCategory() { RemoveAllUnits(false); }
+
+const UnitEntry* CUnitCategory::FindUnit(std::string_view unitName) const {
+    auto it = index_.find(unitName);
+    return it == index_.end() ? nullptr : it->second;
+}
+
+CatalogResult CUnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
+                                     double factor, double offset, int inverse, int customFlag,
+                                     int store) {
+    if (index_.count(unitName)) return AlreadyExists;
+    auto unit = std::make_unique<UnitEntry>();
+    unit->name = std::string(unitName);
+    unit->abbreviation = std::string(abbreviation);
+    unit->factor = factor;
+    unit->offset = offset;
+    unit->inverse = inverse;
+    unit->custom = customFlag;
+    UnitEntry* raw = unit.get();
+    units_.push_back(std::move(unit));
+    index_.emplace(raw->name, raw);
+    if (store != 0) {
+        catalog_.store_.WriteProfileString(settings::kCustomUnitsSection,
+                                           StoredUnitKey(raw->name, name, factor, inverse), " ");
+    }
+    return Done;
+}
+
+void CUnitCategory::EraseStoredEntry(const UnitEntry& unit) {
+    catalog_.store_.WriteProfileString(settings::kCustomUnitsSection,
+                                       StoredUnitKey(unit.name, name, unit.factor, unit.inverse),
+                                       std::nullopt);
+}
+
+CatalogResult CUnitCategory::RemoveUnit(std::string_view unitName) {
+    auto it = index_.find(unitName);
+    if (it == index_.end()) return NotFound;
+    UnitEntry* unit = it->second;
+    if (unit->custom == 0) return NotCustom;
+    EraseStoredEntry(*unit);
+    // The references would dangle; a conversion with an unset unit gives "".
+    if (inputUnit == unit) inputUnit = nullptr;
+    if (outputUnit == unit) outputUnit = nullptr;
+    index_.erase(it);
+    auto pos = std::find_if(units_.begin(), units_.end(),
+                            [unit](const auto& u) { return u.get() == unit; });
+    auto removedAt = static_cast<std::size_t>(pos - units_.begin());
+    units_.erase(pos);
+    if (removedAt < cursor_) --cursor_;
+    return Done;
+}
+
+void CUnitCategory::RemoveAllUnits(bool eraseStored) {
+    if (eraseStored) {
+        catalog_.store_.BeginBatch();
+        for (const auto& unit : units_) {
+            if (unit->custom) EraseStoredEntry(*unit);
+        }
+        catalog_.store_.CommitBatch();
+    }
+    inputUnit = nullptr;
+    outputUnit = nullptr;
+    index_.clear();
+    units_.clear();
+    cursor_ = 0;
+}
+
+bool CUnitCategory::SetInputUnit(std::string_view unitName) {
+    const UnitEntry* unit = FindUnit(unitName);
+    if (!unit) return false;
+    inputUnit = unit;
+    return true;
+}
+
+bool CUnitCategory::SetOutputUnit(std::string_view unitName) {
+    const UnitEntry* unit = FindUnit(unitName);
+    if (!unit) return false;
+    outputUnit = unit;
+    return true;
+}
+
+CatalogResult CUnitCategory::SetUnitFactor(std::string_view unitName, double factor) {
+    auto it = index_.find(unitName);
+    if (it == index_.end()) return NotFound;
+    it->second->factor = factor;
+    return Done;
+}
+
+void CUnitCategory::RestartUnits() { catalog_.restartUnits_ = true; }
+
+bool CUnitCategory::AtWalkStart() {
+    if (catalog_.restartUnits_) {
+        cursor_ = 0;
+        catalog_.restartUnits_ = false;
+    }
+    return cursor_ < units_.size();
+}
+
+const UnitEntry* CUnitCategory::NextUnit() {
+    if (!AtWalkStart()) return nullptr;
+    return units_[cursor_++].get();
+}
+
+std::string CUnitCategory::NextUnitDisplayName(int showAbbreviation) {
+    const UnitEntry* unit = NextUnit();
+    if (!unit) return {};
+    if (showAbbreviation != 0 && unit->abbreviation != " ") {
+        return unit->name + " [" + unit->abbreviation + "]";
+    }
+    return unit->name;
+}
+
+double CUnitCategory::ConvertValue(double x) const {
+    if (!inputUnit || !outputUnit) return std::numeric_limits<double>::quiet_NaN();
+    const UnitEntry& in = *inputUnit;
+    const UnitEntry& out = *outputUnit;
+    // The order of operations is fixed: results must match to the last bit.
+    double a = in.inverse != 0 ? (1.0 / x) * in.factor : x * in.factor;
+    a = a + in.offset;
+    a = a - out.offset;
+    return out.inverse != 0 ? out.factor / a : a / out.factor;
+}
+
+std::string CUnitCategory::Convert(double x) const {
+    if (!inputUnit || !outputUnit) return {};
+    return FormatResult(ConvertValue(x), catalog_.prefs_.format, catalog_.prefs_.precision);
+}
+
+// ---------------------------------------------------------------------------
+
+CUnitCatalog::CUnitCatalog(SettingsStore& store, const Preferences& prefs)
+    : store_(store), prefs_(prefs) {
+    for (const BuiltinCategory& category : BuiltinCatalog()) {
+        AddCategory(category.name, 0, 0, category.visible);
+        SelectCategory(category.name);
+        for (const BuiltinUnit& u : category.units) {
+            AddUnitToCurrent(u.name, u.abbreviation, u.factor, u.offset, u.inverse, 0, 0);
+        }
+    }
+    history_.assign(kHistorySize, std::string(kHistoryPlaceholder));
+}
+
+CUnitCatalog::~CUnitCatalog() {
+    current_ = nullptr;
+    index_.clear();
+    categories_.clear();
+}
+
+CUnitCategory* CUnitCatalog::FindCategory(std::string_view name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? nullptr : it->second;
+}
+
+CatalogResult CUnitCatalog::AddCategory(std::string_view name, int store, int custom,
+                                        int visible) {
+    if (index_.count(name)) return AlreadyExists;
+    auto category = std::make_unique<CUnitCategory>(*this, std::string(name), custom, visible);
+    CUnitCategory* raw = category.get();
+    categories_.push_back(std::move(category));
+    index_.emplace(raw->name, raw);
+    if (store == 1) store_.WriteProfileString(settings::kCustomCategoriesSection, name, "");
+    return Done;
+}
+
+CatalogResult CUnitCatalog::RemoveCategory(std::string_view name) {
+    auto it = index_.find(name);
+    if (it == index_.end()) return NotFound;
+    CUnitCategory* category = it->second;
+    if (category->custom == 0) return NotCustom;
+    category->RemoveAllUnits(true);
+    store_.WriteProfileString(settings::kCustomCategoriesSection, name, std::nullopt);
+    // Callers must select another category; meanwhile there is none.
+    if (current_ == category) current_ = nullptr;
+    index_.erase(it);
+    auto pos = std::find_if(categories_.begin(), categories_.end(),
+                            [category](const auto& c) { return c.get() == category; });
+    auto removedAt = static_cast<std::size_t>(pos - categories_.begin());
+    categories_.erase(pos);
+    if (removedAt < cursor_) --cursor_;
+    return Done;
+}
+
+bool CUnitCatalog::SelectCategory(std::string_view name) {
+    CUnitCategory* category = FindCategory(name);
+    if (!category) return false;
+    current_ = category;
+    return true;
+}
+
+std::string CUnitCatalog::CurrentCategoryName() const { return current_ ? current_->name : ""; }
+
+void CUnitCatalog::RestartCategories() { restartCategories_ = true; }
+
+CUnitCategory* CUnitCatalog::NextCategory() {
+    if (restartCategories_) {
+        cursor_ = 0;
+        restartCategories_ = false;
+    }
+    if (cursor_ >= categories_.size()) return nullptr;
+    return categories_[cursor_++].get();
+}
+
+CatalogResult CUnitCatalog::SetCategoryVisible(std::string_view name, int visible) {
+    CUnitCategory* category = FindCategory(name);
+    if (!category) return NotFound;
+    category->visible = visible;
+    store_.WriteProfileInt(settings::kVisibilitySection, name, visible);
+    return Done;
+}
+
+int CUnitCatalog::CategoryVisible(std::string_view name) const {
+    CUnitCategory* category = FindCategory(name);
+    return category ? category->visible : 0;
+}
+
+CatalogResult CUnitCatalog::AddUnitToCurrent(std::string_view unitName,
+                                             std::string_view abbreviation, double factor,
+                                             double offset, int inverse, int custom, int store) {
+    if (!current_) return NotFound;
+    return current_->AddUnit(unitName, abbreviation, factor, offset, inverse, custom, store);
+}
+
+CatalogResult CUnitCatalog::RemoveUnitFromCurrent(std::string_view unitName) {
+    return current_ ? current_->RemoveUnit(unitName) : NotFound;
+}
+
+std::string CUnitCatalog::NextDisplayNameInCurrent(int showAbbreviation) {
+    return current_ ? current_->NextUnitDisplayName(showAbbreviation) : std::string();
+}
+
+std::string CUnitCatalog::ConvertInCurrent(double x) const {
+    return current_ ? current_->Convert(x) : std::string();
+}
+
+namespace {
+
+// "base-16 (hexadecimal)" -> 16: the part before "(", then after "-", then
+// its leading decimal digits.
+long long BaseOfUnitName(std::string_view name) {
+    auto paren = name.find('(');
+    if (paren != std::string_view::npos && paren > 0) name = name.substr(0, paren);
+    auto dash = name.find('-');
+    if (dash != std::string_view::npos && dash > 0) name = name.substr(dash + 1);
+    std::size_t i = 0;
+    while (i < name.size() && (name[i] == ' ' || name[i] == '\t')) ++i;
+    long long value = 0;
+    for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
+        value = value * 10 + (name[i] - '0');
+        if (value > 1000) return value;  // far outside 2..36 already
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string CUnitCatalog::ConvertNumberBase(std::string_view text, std::string_view inputUnitName,
+                                            std::string_view outputUnitName) {
+    long long inBase = BaseOfUnitName(inputUnitName);
+    long long outBase = BaseOfUnitName(outputUnitName);
+    if (inBase < 2 || inBase > 36 || outBase < 2 || outBase > 36) return "Error";
+    auto parsed = ParseInteger(text, static_cast<int>(inBase));
+    if (!parsed || *parsed < std::numeric_limits<std::int32_t>::min() ||
+        *parsed > std::numeric_limits<std::int32_t>::max()) {
+        return "Error";
+    }
+    auto value = static_cast<std::int32_t>(*parsed);
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    bool negative = outBase == 10 && value < 0;
+    // Outside base 10 a negative value shows its 32-bit two's complement.
+    std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(value))
+                                       : static_cast<std::uint32_t>(value);
+    std::string out;
+    do {
+        out += digits[magnitude % static_cast<std::uint64_t>(outBase)];
+        magnitude /= static_cast<std::uint64_t>(outBase);
+    } while (magnitude != 0);
+    if (negative) out += '-';
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+void CUnitCatalog::AddHistoryEntry(std::string_view entry) {
+    if (entry.size() <= 4) return;
+    std::erase(history_, entry);
+    history_.insert(history_.begin(), std::string(entry));
+    if (history_.size() > kHistorySize) history_.resize(kHistorySize);
+}
+
+std::string CUnitCatalog::GetHistoryEntry(std::size_t index) const {
+    return index < history_.size() ? history_[index] : std::string(kHistoryPlaceholder);
+}

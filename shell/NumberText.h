@@ -1,0 +1,37 @@
+// Locale-independent number text. Qt switches the C library to the user's
+// locale at start-up, after which printf and atof would write and read "1,5";
+// every number the program stores or shows goes through these instead.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// printf-style conversion of one double: conv is 'g', 'e' or 'f', as in
+// "%1.*g", "%1.*e", "%1.*f". The exponent is written with a sign and at least
+// three digits ("1e+020", "1.2e-005"), as the program's files have always
+// carried it; infinities and NaN are written as "inf", "-inf", "nan", "-nan".
+// precision is clamped to 0..40.
+std::string FormatDouble(char conv, int precision, double value);
+
+// "%.17g" with a two-digit exponent: round-trips every double, for scripts.
+std::string FormatRoundTrip(double value);
+
+// Reads a double the way the C library's strtod does in the C locale: leading
+// white space, an optional sign, decimal or 0x-hexadecimal digits with an
+// optional exponent, "inf", "infinity" or "nan". Returns 0 when nothing could
+// be read; *used (if given) receives the number of characters consumed.
+double ParseDouble(std::string_view text, std::size_t* used = nullptr);
+
+// Reads a signed integer as strtol does: leading white space, an optional
+// sign, "0x" for base 16, digits of the base until the first other character.
+// Text without digits reads as 0. Returns nullopt when the value does not fit
+// in 64 bits; callers narrow to their own range. base is 2..36.
+std::optional<std::int64_t> ParseInteger(std::string_view text, int base,
+                                         std::size_t* used = nullptr);
+
+// A whole decimal int or the fallback: used for stored integers, which a user
+// may have edited into anything.
+int ParseIntOr(std::string_view text, int fallback);

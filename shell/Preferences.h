@@ -1,0 +1,59 @@
+// Every setting the program keeps, in one table, and the process-wide values
+// read from it once at start-up.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class SettingsStore;
+
+struct SettingDef {
+    std::string_view section;
+    std::string_view entry;
+    enum class Kind { Integer, Text } kind;
+    int intDefault;
+    std::string_view textDefault;
+};
+
+namespace settings {
+// clang-format off
+inline constexpr SettingDef kFormat               {"Settings", "Format",               SettingDef::Kind::Integer, 0, {}};
+inline constexpr SettingDef kPrecision            {"Settings", "Precision",            SettingDef::Kind::Integer, 5, {}};
+inline constexpr SettingDef kCurrencyUpdateOption {"Settings", "CurrencyUpdateOption", SettingDef::Kind::Integer, 0, {}};
+inline constexpr SettingDef kCurrencyTimeout      {"Settings", "CurrencyTimeout",      SettingDef::Kind::Integer, 0, {}};
+inline constexpr SettingDef kLastUpdateDate       {"Settings", "LastUpdateDate",       SettingDef::Kind::Text,    0, ""};
+inline constexpr SettingDef kShowAbbreviation     {"Settings", "ShowAbbreviation",     SettingDef::Kind::Integer, 1, {}};
+inline constexpr SettingDef kOnTop                {"Settings", "OnTop",                SettingDef::Kind::Integer, 0, {}};
+inline constexpr SettingDef kRememberLast         {"Settings", "RememberLast",         SettingDef::Kind::Integer, 1, {}};
+inline constexpr SettingDef kApplicationLook      {"Workspace", "ApplicationLook",     SettingDef::Kind::Integer, 219, {}};
+// clang-format on
+
+inline constexpr std::string_view kHistorySection = "History";
+inline constexpr std::string_view kVisibilitySection = "Visibility";
+inline constexpr std::string_view kCustomCategoriesSection = "CustomCategories";
+inline constexpr std::string_view kCustomUnitsSection = "CustomUnits";
+inline constexpr std::string_view kCurrencyValuesSection = "CurrencyValues";
+inline constexpr std::string_view kWorkspaceSection = "Workspace";
+}  // namespace settings
+
+int ReadSetting(const SettingsStore& store, const SettingDef& def);
+std::string ReadTextSetting(const SettingsStore& store, const SettingDef& def);
+bool WriteSetting(SettingsStore& store, const SettingDef& def, int value);
+bool WriteTextSetting(SettingsStore& store, const SettingDef& def, std::string_view value);
+
+// The values behind the "Settings" section. Read once at start-up; the page
+// that edits a value writes the variable and the store together.
+struct Preferences {
+    int format = 0;
+    int precision = 5;
+    int currencyUpdateOption = 0;
+    int currencyTimeout = 0;
+    std::string lastUpdateDate;
+    int showAbbreviation = 1;
+    int onTop = 0;
+    int rememberLast = 1;
+
+    // Reads in the start-up order; the two currency entries default to the
+    // variables' current values, as the start-up passes them.
+    void Load(const SettingsStore& store);
+};

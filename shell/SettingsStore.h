@@ -1,0 +1,147 @@
+// The per-user store of named sections and entries. Entry names may carry data
+// (custom unit keys, category names), so names and values are arbitrary bytes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// An ordered INI-like document: sections in first-written order, entries in
+// first-written order within each section. Lines that could not be parsed are
+// kept verbatim so that rewriting the file never drops anything.
+class IniDocument {
+public:
+    struct Entry {
+        std::string name;   // empty name + raw text: a line kept as it was read
+        std::string value;
+        std::string raw;
+        bool isRaw = false;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+        // name -> position in entries; rebuilt after a deletion shifts them.
+        std::unordered_map<std::string, std::size_t> index;
+        bool indexStale = false;
+        const Entry* Find(std::string_view entry);
+    };
+
+    static IniDocument Parse(std::string_view text);
+    std::string Serialize() const;
+
+    const std::string* Find(std::string_view section, std::string_view entry);
+    // A null value deletes the entry.
+    void Set(std::string_view section, std::string_view entry, std::optional<std::string_view> value);
+    std::vector<std::string> EntryNames(std::string_view section) const;
+
+    const std::vector<Section>& Sections() const { return sections_; }
+
+private:
+    Section* FindSection(std::string_view name);
+    const Section* FindSection(std::string_view name) const;
+    void AddLine(Section* section, Entry entry);
+
+    std::vector<Entry> preamble_;  // lines before the first section header
+    std::vector<Section> sections_;
+};
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    int GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) const;
+    std::string GetProfileString(std::string_view section, std::string_view entry,
+                                 std::string_view defaultValue) const;
+    std::optional<std::string> GetProfileValue(std::string_view section,
+                                               std::string_view entry) const;
+
+    // Writes report whether the change reached the backing; the program goes
+    // on with the in-memory value either way.
+    bool WriteProfileInt(std::string_view section, std::string_view entry, int value);
+    // std::nullopt deletes the entry; an empty text is a value.
+    bool WriteProfileString(std::string_view section, std::string_view entry,
+                            std::optional<std::string_view> value);
+
+    // The walk of a section's entry names by index, in the store's order.
+    // Fails (returns false) past the end and at the first name of 200 or more
+    // characters, which ends the walk as the name buffer of the store did.
+    bool EnumEntryName(std::string_view section, std::size_t index, std::string& name) const;
+    // All names the walk yields, in order.
+    std::vector<std::string> EntryNames(std::string_view section) const;
+
+    // Between BeginBatch and CommitBatch writes are collected and written
+    // once. Batches nest; the outermost commit writes.
+    void BeginBatch();
+    bool CommitBatch();
+
+    static constexpr std::size_t kMaxEntryNameLength = 199;
+
+protected:
+    struct Change {
+        std::string section;
+        std::string entry;
+        std::optional<std::string> value;
+    };
+
+    // Bring the cached document up to date with the backing.
+    virtual void Refresh() const {}
+    // Persist changes already applied to the cached document.
+    virtual bool Persist(const std::vector<Change>& changes) = 0;
+
+    bool InBatch() const { return batchDepth_ > 0; }
+    // Called by backings after they replaced doc_ with what the file holds.
+    void DocumentReloaded() const { walkValid_ = false; }
+
+    mutable IniDocument doc_;
+
+private:
+    void RefreshIfIdle() const;
+
+    int batchDepth_ = 0;
+    std::vector<Change> pending_;
+    mutable bool walkValid_ = false;
+    mutable std::vector<std::string> walkCache_;
+    mutable std::string walkSection_;
+};
+
+// For tests, and for a program that must not touch the user's file.
+class MemorySettingsStore : public SettingsStore {
+protected:
+    bool Persist(const std::vector<Change>&) override { return true; }
+};
+
+// Vardimo.INI: UTF-8 text, one "[section]" header per section and one
+// "name=value" line per entry, with backslash escapes for bytes that would
+// otherwise be read as syntax. Every write is atomic and durable (temporary
+// file, fsync, rename) and is done under an exclusive lock after re-reading
+// the file, so that two running copies do not lose each other's entries.
+class FileSettingsStore : public SettingsStore {
+public:
+    explicit FileSettingsStore(std::filesystem::path file);
+
+    // $XDG_CONFIG_HOME/Vardimo/Vardimo.INI, or ~/.config/Vardimo/Vardimo.INI.
+    static std::filesystem::path DefaultPath();
+
+    const std::filesystem::path& Path() const { return file_; }
+
+protected:
+    void Refresh() const override;
+    bool Persist(const std::vector<Change>& changes) override;
+
+private:
+    struct Stamp {
+        std::int64_t mtimeNs = -1;
+        std::int64_t size = -1;
+        std::uint64_t inode = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp CurrentStamp() const;
+    bool ReadFile(std::string& text) const;
+
+    std::filesystem::path file_;
+    mutable Stamp loaded_;
+};

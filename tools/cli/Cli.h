@@ -1,0 +1,42 @@
+// vardimo-cli: the program's core from the command line. Each subcommand
+// lives in its own file and registers itself with VARDIMO_CLI_COMMAND.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SettingsStore;
+
+struct CliContext {
+    std::vector<std::string> args;  // the subcommand's arguments, without global options
+    std::string storePath;          // --store FILE, or the per-user store
+    std::ostream& out;
+    std::ostream& err;
+
+    // The store the program uses (or --store), opened on first use.
+    SettingsStore& Store();
+
+    std::unique_ptr<SettingsStore> store;  // opened by Store()
+};
+
+struct CliCommand {
+    std::string name;
+    std::string usage;  // one or more lines for --help
+    std::function<int(CliContext&)> run;
+};
+
+// Exit statuses shared by every subcommand.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // the operation ran and failed
+inline constexpr int kExitUsage = 2;    // bad arguments, unknown names
+
+bool RegisterCliCommand(CliCommand command);
+const std::vector<CliCommand>& CliCommands();
+
+#define VARDIMO_CLI_CAT2(a, b) a##b
+#define VARDIMO_CLI_CAT(a, b) VARDIMO_CLI_CAT2(a, b)
+#define VARDIMO_CLI_COMMAND(...) \
+    static const bool VARDIMO_CLI_CAT(registered_, __LINE__) = RegisterCliCommand(CliCommand{__VA_ARGS__})

@@ -1,0 +1,74 @@
+#include <algorithm>
+#include <clocale>
+#include <iostream>
+#include <string_view>
+
+#include "shell/SettingsStore.h"
+#include "tools/cli/Cli.h"
+
+namespace {
+
+std::vector<CliCommand>& Registry() {
+    static std::vector<CliCommand> commands;
+    return commands;
+}
+
+void PrintHelp(std::ostream& out) {
+    out << "Usage: vardimo-cli [--store FILE] COMMAND [ARGS...]\n\n"
+           "Converts units and works on the per-user store that the Vardimo program uses\n"
+           "($XDG_CONFIG_HOME/Vardimo/Vardimo.INI). --store FILE names another store file.\n\n"
+           "Commands:\n";
+    std::vector<const CliCommand*> sorted;
+    for (const CliCommand& c : Registry()) sorted.push_back(&c);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const CliCommand* a, const CliCommand* b) { return a->name < b->name; });
+    for (const CliCommand* c : sorted) out << c->usage << '\n';
+    out << "\nExit status: 0 success; 1 the operation failed; 2 bad arguments or unknown names.\n";
+}
+
+}  // namespace
+
+SettingsStore& CliContext::Store() {
+    if (!store) {
+        store = std::make_unique<FileSettingsStore>(
+            storePath.empty() ? FileSettingsStore::DefaultPath() : std::filesystem::path(storePath));
+    }
+    return *store;
+}
+
+bool RegisterCliCommand(CliCommand command) {
+    Registry().push_back(std::move(command));
+    return true;
+}
+
+const std::vector<CliCommand>& CliCommands() { return Registry(); }
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "C");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string storePath;
+    for (std::size_t i = 0; i < args.size();) {
+        if (args[i] == "--store" && i + 1 < args.size()) {
+            storePath = args[i + 1];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        } else if (args[i].rfind("--store=", 0) == 0) {
+            storePath = args[i].substr(8);
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintHelp(args.empty() ? std::cerr : std::cout);
+        return args.empty() ? kExitUsage : kExitOk;
+    }
+    for (const CliCommand& command : Registry()) {
+        if (command.name == args[0]) {
+            CliContext context{{args.begin() + 1, args.end()}, storePath, std::cout, std::cerr, nullptr};
+            return command.run(context);
+        }
+    }
+    std::cerr << "vardimo-cli: unknown command '" << args[0] << "' (see vardimo-cli --help)\n";
+    return kExitUsage;
+}

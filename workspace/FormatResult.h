@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The output box's text for a converted number: format 0 AutoFormat ("%1.8g"),
+// 1 Scientific ("%1.*e"), 2 Fixed ("%1.*f"); any other format gives the empty
+// text. The decimal separator is always a point and the exponent has three
+// digits ("1.23457e+002").
+std::string FormatResult(double value, int format, int precision);
+
+// A stored precision is a user-editable integer; what reaches the formatter
+// is bounded so that "Precision=2147483647" cannot stall the program.
+inline constexpr int kMaxFormatPrecision = 20;
