@@ -4,6 +4,11 @@
 namespace {
 
 // clang-format off
+constexpr BuiltinUnit kCurrency[] = {
+    {"European euro",        "EUR", 1.0,         0.0, 0},
+    {"United States dollar", "USD", 0.748727164, 0.0, 0},
+    {"Japanese yen",         "JPY", 0.00666,     0.0, 0},
+};
 constexpr BuiltinUnit kDistance[] = {
     {"centimeter", "cm",  1.0,    0.0, 0},
     {"meter",      "m",   100.0,  0.0, 0},
@@ -24,6 +29,7 @@ constexpr BuiltinUnit kTemperature[] = {
     {"Kelvin",            "K",  1.0,          -273.15,           0},
 };
 constexpr BuiltinCategory kCategories[] = {
+    {"Currency",         1, kCurrency},
     {"Distance",         1, kDistance},
     {"Fuel Consumption", 1, kFuelConsumption},
     {"Numbers",          1, kNumbers},
@@ -33,4 +39,6 @@ constexpr BuiltinCategory kCategories[] = {
 
 }  // namespace
 
-std::span<const BuiltinCategory> BuiltinCatalog() { return kCategories; }
+std::span<const BuiltinCategory> BuiltinCatalog() {
+    return kCategories;
+}

@@ -27,7 +27,9 @@ CUnitCategory::CUnitCategory(CUnitCatalog& catalog, std::string categoryName, in
                              int visibleFlag)
     : name(std::move(categoryName)), custom(customFlag), visible(visibleFlag), catalog_(catalog) {}
 
-CUnitCategory::~CUnitCategory() { RemoveAllUnits(false); }
+CUnitCategory::~CUnitCategory() {
+    RemoveAllUnits(false);
+}
 
 const UnitEntry* CUnitCategory::FindUnit(std::string_view unitName) const {
     auto it = index_.find(unitName);
@@ -37,7 +39,8 @@ const UnitEntry* CUnitCategory::FindUnit(std::string_view unitName) const {
 CatalogResult CUnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
                                      double factor, double offset, int inverse, int customFlag,
                                      int store) {
-    if (index_.count(unitName)) return AlreadyExists;
+    if (index_.count(unitName))
+        return AlreadyExists;
     auto unit = std::make_unique<UnitEntry>();
     unit->name = std::string(unitName);
     unit->abbreviation = std::string(abbreviation);
@@ -63,19 +66,24 @@ void CUnitCategory::EraseStoredEntry(const UnitEntry& unit) {
 
 CatalogResult CUnitCategory::RemoveUnit(std::string_view unitName) {
     auto it = index_.find(unitName);
-    if (it == index_.end()) return NotFound;
+    if (it == index_.end())
+        return NotFound;
     UnitEntry* unit = it->second;
-    if (unit->custom == 0) return NotCustom;
+    if (unit->custom == 0)
+        return NotCustom;
     EraseStoredEntry(*unit);
     // The references would dangle; a conversion with an unset unit gives "".
-    if (inputUnit == unit) inputUnit = nullptr;
-    if (outputUnit == unit) outputUnit = nullptr;
+    if (inputUnit == unit)
+        inputUnit = nullptr;
+    if (outputUnit == unit)
+        outputUnit = nullptr;
     index_.erase(it);
     auto pos = std::find_if(units_.begin(), units_.end(),
                             [unit](const auto& u) { return u.get() == unit; });
     auto removedAt = static_cast<std::size_t>(pos - units_.begin());
     units_.erase(pos);
-    if (removedAt < cursor_) --cursor_;
+    if (removedAt < cursor_)
+        --cursor_;
     return Done;
 }
 
@@ -83,7 +91,8 @@ void CUnitCategory::RemoveAllUnits(bool eraseStored) {
     if (eraseStored) {
         catalog_.store_.BeginBatch();
         for (const auto& unit : units_) {
-            if (unit->custom) EraseStoredEntry(*unit);
+            if (unit->custom)
+                EraseStoredEntry(*unit);
         }
         catalog_.store_.CommitBatch();
     }
@@ -96,26 +105,31 @@ void CUnitCategory::RemoveAllUnits(bool eraseStored) {
 
 bool CUnitCategory::SetInputUnit(std::string_view unitName) {
     const UnitEntry* unit = FindUnit(unitName);
-    if (!unit) return false;
+    if (!unit)
+        return false;
     inputUnit = unit;
     return true;
 }
 
 bool CUnitCategory::SetOutputUnit(std::string_view unitName) {
     const UnitEntry* unit = FindUnit(unitName);
-    if (!unit) return false;
+    if (!unit)
+        return false;
     outputUnit = unit;
     return true;
 }
 
 CatalogResult CUnitCategory::SetUnitFactor(std::string_view unitName, double factor) {
     auto it = index_.find(unitName);
-    if (it == index_.end()) return NotFound;
+    if (it == index_.end())
+        return NotFound;
     it->second->factor = factor;
     return Done;
 }
 
-void CUnitCategory::RestartUnits() { catalog_.restartUnits_ = true; }
+void CUnitCategory::RestartUnits() {
+    catalog_.restartUnits_ = true;
+}
 
 bool CUnitCategory::AtWalkStart() {
     if (catalog_.restartUnits_) {
@@ -126,13 +140,15 @@ bool CUnitCategory::AtWalkStart() {
 }
 
 const UnitEntry* CUnitCategory::NextUnit() {
-    if (!AtWalkStart()) return nullptr;
+    if (!AtWalkStart())
+        return nullptr;
     return units_[cursor_++].get();
 }
 
 std::string CUnitCategory::NextUnitDisplayName(int showAbbreviation) {
     const UnitEntry* unit = NextUnit();
-    if (!unit) return {};
+    if (!unit)
+        return {};
     if (showAbbreviation != 0 && unit->abbreviation != " ") {
         return unit->name + " [" + unit->abbreviation + "]";
     }
@@ -140,7 +156,8 @@ std::string CUnitCategory::NextUnitDisplayName(int showAbbreviation) {
 }
 
 double CUnitCategory::ConvertValue(double x) const {
-    if (!inputUnit || !outputUnit) return std::numeric_limits<double>::quiet_NaN();
+    if (!inputUnit || !outputUnit)
+        return std::numeric_limits<double>::quiet_NaN();
     const UnitEntry& in = *inputUnit;
     const UnitEntry& out = *outputUnit;
     // The order of operations is fixed: results must match to the last bit.
@@ -151,7 +168,8 @@ double CUnitCategory::ConvertValue(double x) const {
 }
 
 std::string CUnitCategory::Convert(double x) const {
-    if (!inputUnit || !outputUnit) return {};
+    if (!inputUnit || !outputUnit)
+        return {};
     return FormatResult(ConvertValue(x), catalog_.prefs_.format, catalog_.prefs_.precision);
 }
 
@@ -180,58 +198,70 @@ CUnitCategory* CUnitCatalog::FindCategory(std::string_view name) const {
     return it == index_.end() ? nullptr : it->second;
 }
 
-CatalogResult CUnitCatalog::AddCategory(std::string_view name, int store, int custom,
-                                        int visible) {
-    if (index_.count(name)) return AlreadyExists;
+CatalogResult CUnitCatalog::AddCategory(std::string_view name, int store, int custom, int visible) {
+    if (index_.count(name))
+        return AlreadyExists;
     auto category = std::make_unique<CUnitCategory>(*this, std::string(name), custom, visible);
     CUnitCategory* raw = category.get();
     categories_.push_back(std::move(category));
     index_.emplace(raw->name, raw);
-    if (store == 1) store_.WriteProfileString(settings::kCustomCategoriesSection, name, "");
+    if (store == 1)
+        store_.WriteProfileString(settings::kCustomCategoriesSection, name, "");
     return Done;
 }
 
 CatalogResult CUnitCatalog::RemoveCategory(std::string_view name) {
     auto it = index_.find(name);
-    if (it == index_.end()) return NotFound;
+    if (it == index_.end())
+        return NotFound;
     CUnitCategory* category = it->second;
-    if (category->custom == 0) return NotCustom;
+    if (category->custom == 0)
+        return NotCustom;
     category->RemoveAllUnits(true);
     store_.WriteProfileString(settings::kCustomCategoriesSection, name, std::nullopt);
     // Callers must select another category; meanwhile there is none.
-    if (current_ == category) current_ = nullptr;
+    if (current_ == category)
+        current_ = nullptr;
     index_.erase(it);
     auto pos = std::find_if(categories_.begin(), categories_.end(),
                             [category](const auto& c) { return c.get() == category; });
     auto removedAt = static_cast<std::size_t>(pos - categories_.begin());
     categories_.erase(pos);
-    if (removedAt < cursor_) --cursor_;
+    if (removedAt < cursor_)
+        --cursor_;
     return Done;
 }
 
 bool CUnitCatalog::SelectCategory(std::string_view name) {
     CUnitCategory* category = FindCategory(name);
-    if (!category) return false;
+    if (!category)
+        return false;
     current_ = category;
     return true;
 }
 
-std::string CUnitCatalog::CurrentCategoryName() const { return current_ ? current_->name : ""; }
+std::string CUnitCatalog::CurrentCategoryName() const {
+    return current_ ? current_->name : "";
+}
 
-void CUnitCatalog::RestartCategories() { restartCategories_ = true; }
+void CUnitCatalog::RestartCategories() {
+    restartCategories_ = true;
+}
 
 CUnitCategory* CUnitCatalog::NextCategory() {
     if (restartCategories_) {
         cursor_ = 0;
         restartCategories_ = false;
     }
-    if (cursor_ >= categories_.size()) return nullptr;
+    if (cursor_ >= categories_.size())
+        return nullptr;
     return categories_[cursor_++].get();
 }
 
 CatalogResult CUnitCatalog::SetCategoryVisible(std::string_view name, int visible) {
     CUnitCategory* category = FindCategory(name);
-    if (!category) return NotFound;
+    if (!category)
+        return NotFound;
     category->visible = visible;
     store_.WriteProfileInt(settings::kVisibilitySection, name, visible);
     return Done;
@@ -245,7 +275,8 @@ int CUnitCatalog::CategoryVisible(std::string_view name) const {
 CatalogResult CUnitCatalog::AddUnitToCurrent(std::string_view unitName,
                                              std::string_view abbreviation, double factor,
                                              double offset, int inverse, int custom, int store) {
-    if (!current_) return NotFound;
+    if (!current_)
+        return NotFound;
     return current_->AddUnit(unitName, abbreviation, factor, offset, inverse, custom, store);
 }
 
@@ -267,15 +298,19 @@ namespace {
 // its leading decimal digits.
 long long BaseOfUnitName(std::string_view name) {
     auto paren = name.find('(');
-    if (paren != std::string_view::npos && paren > 0) name = name.substr(0, paren);
+    if (paren != std::string_view::npos && paren > 0)
+        name = name.substr(0, paren);
     auto dash = name.find('-');
-    if (dash != std::string_view::npos && dash > 0) name = name.substr(dash + 1);
+    if (dash != std::string_view::npos && dash > 0)
+        name = name.substr(dash + 1);
     std::size_t i = 0;
-    while (i < name.size() && (name[i] == ' ' || name[i] == '\t')) ++i;
+    while (i < name.size() && (name[i] == ' ' || name[i] == '\t'))
+        ++i;
     long long value = 0;
     for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
         value = value * 10 + (name[i] - '0');
-        if (value > 1000) return value;  // far outside 2..36 already
+        if (value > 1000)
+            return value;  // far outside 2..36 already
     }
     return value;
 }
@@ -286,7 +321,8 @@ std::string CUnitCatalog::ConvertNumberBase(std::string_view text, std::string_v
                                             std::string_view outputUnitName) {
     long long inBase = BaseOfUnitName(inputUnitName);
     long long outBase = BaseOfUnitName(outputUnitName);
-    if (inBase < 2 || inBase > 36 || outBase < 2 || outBase > 36) return "Error";
+    if (inBase < 2 || inBase > 36 || outBase < 2 || outBase > 36)
+        return "Error";
     auto parsed = ParseInteger(text, static_cast<int>(inBase));
     if (!parsed || *parsed < std::numeric_limits<std::int32_t>::min() ||
         *parsed > std::numeric_limits<std::int32_t>::max()) {
@@ -296,23 +332,27 @@ std::string CUnitCatalog::ConvertNumberBase(std::string_view text, std::string_v
     static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     bool negative = outBase == 10 && value < 0;
     // Outside base 10 a negative value shows its 32-bit two's complement.
-    std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(value))
-                                       : static_cast<std::uint32_t>(value);
+    std::uint64_t magnitude = negative
+                                  ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(value))
+                                  : static_cast<std::uint32_t>(value);
     std::string out;
     do {
         out += digits[magnitude % static_cast<std::uint64_t>(outBase)];
         magnitude /= static_cast<std::uint64_t>(outBase);
     } while (magnitude != 0);
-    if (negative) out += '-';
+    if (negative)
+        out += '-';
     std::reverse(out.begin(), out.end());
     return out;
 }
 
 void CUnitCatalog::AddHistoryEntry(std::string_view entry) {
-    if (entry.size() <= 4) return;
+    if (entry.size() <= 4)
+        return;
     std::erase(history_, entry);
     history_.insert(history_.begin(), std::string(entry));
-    if (history_.size() > kHistorySize) history_.resize(kHistorySize);
+    if (history_.size() > kHistorySize)
+        history_.resize(kHistorySize);
 }
 
 std::string CUnitCatalog::GetHistoryEntry(std::size_t index) const {

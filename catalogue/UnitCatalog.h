@@ -41,7 +41,7 @@ class CUnitCatalog;
 // in (the walks and the command line's listings follow it; displays sort).
 // Unit and category addresses are stable for their lifetime.
 class CUnitCategory {
-public:
+  public:
     CUnitCategory(CUnitCatalog& catalog, std::string name, int custom, int visible);
     ~CUnitCategory();
     CUnitCategory(const CUnitCategory&) = delete;
@@ -77,7 +77,7 @@ public:
     // The number itself; NaN when either unit is unset.
     double ConvertValue(double x) const;
 
-private:
+  private:
     void EraseStoredEntry(const UnitEntry& unit);
     bool AtWalkStart();
 
@@ -88,7 +88,7 @@ private:
 };
 
 class CUnitCatalog {
-public:
+  public:
     // Enters the built-in table and fills the history with placeholders.
     // Writes go to store; conversions format with prefs' Format and Precision.
     CUnitCatalog(SettingsStore& store, const Preferences& prefs);
@@ -140,7 +140,7 @@ public:
     SettingsStore& Store() const { return store_; }
     const Preferences& Prefs() const { return prefs_; }
 
-private:
+  private:
     friend class CUnitCategory;
 
     SettingsStore& store_;

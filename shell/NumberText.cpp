@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -12,23 +13,33 @@ bool IsCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool StartsWithNoCase(std::string_view text, std::string_view word) {
-    if (text.size() < word.size()) return false;
+    if (text.size() < word.size())
+        return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
-        if (Lower(text[i]) != word[i]) return false;
+        if (Lower(text[i]) != word[i])
+            return false;
     }
     return true;
 }
 
-// std::to_chars writes at least two exponent digits; widen to three.
-std::string WidenExponent(std::string text) {
-    auto e = text.find('e');
-    if (e == std::string::npos || e + 1 >= text.size()) return text;
-    std::size_t digits = text.size() - (e + 2);
-    if (digits < 3) text.insert(e + 2, 3 - digits, '0');
-    return text;
+// std::to_chars writes at least two exponent digits; widen to three in place.
+// buffer must have room for one more character past end.
+char* WidenExponent(char* begin, char* end) {
+    // The exponent is the tail after 'e' and its sign; find 'e' from the back.
+    char* e = end - 1;
+    while (e > begin && *e != 'e')
+        --e;
+    if (*e != 'e' || end - (e + 2) >= 3)
+        return end;
+    char* digits = e + 2;
+    std::memmove(digits + 1, digits, static_cast<std::size_t>(end - digits));
+    *digits = '0';
+    return end + 1;
 }
 
 }  // namespace
@@ -38,29 +49,37 @@ std::string FormatDouble(char conv, int precision, double value) {
     std::chars_format fmt = conv == 'e'   ? std::chars_format::scientific
                             : conv == 'f' ? std::chars_format::fixed
                                           : std::chars_format::general;
-    if (conv == 'g' && precision == 0) precision = 1;  // as printf treats %.0g
+    if (conv == 'g' && precision == 0)
+        precision = 1;  // as printf treats %.0g
     // Fixed notation of 1e308 with 40 decimals needs about 350 characters.
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
     char buffer[400];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, fmt, precision);
-    if (ec != std::errc()) return {};
-    std::string text(buffer, end);
-    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
-    return WidenExponent(std::move(text));
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value, fmt, precision);
+    if (ec != std::errc())
+        return {};
+    if (fmt != std::chars_format::fixed)
+        end = WidenExponent(buffer, end);
+    return std::string(buffer, end);
 }
 
 std::string FormatRoundTrip(double value) {
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::general, 17);
-    if (ec != std::errc()) return {};
-    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    if (ec != std::errc())
+        return {};
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
     return std::string(buffer, end);
 }
 
 double ParseDouble(std::string_view text, std::size_t* used) {
-    if (used) *used = 0;
+    if (used)
+        *used = 0;
     std::size_t i = 0;
-    while (i < text.size() && IsCSpace(text[i])) ++i;
+    while (i < text.size() && IsCSpace(text[i]))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -102,15 +121,19 @@ double ParseDouble(std::string_view text, std::size_t* used) {
         }
         length = static_cast<std::size_t>(r.ptr - rest.data());
     }
-    if (length == 0) return 0.0;
-    if (used) *used = i + length;
+    if (length == 0)
+        return 0.0;
+    if (used)
+        *used = i + length;
     return negative ? -value : value;
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text, int base, std::size_t* used) {
-    if (used) *used = 0;
+    if (used)
+        *used = 0;
     std::size_t i = 0;
-    while (i < text.size() && IsCSpace(text[i])) ++i;
+    while (i < text.size() && IsCSpace(text[i]))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -132,7 +155,8 @@ std::optional<std::int64_t> ParseInteger(std::string_view text, int base, std::s
     std::size_t start = i;
     for (; i < text.size(); ++i) {
         int d = digitOf(text[i]);
-        if (d < 0) break;
+        if (d < 0)
+            break;
         if (magnitude > (std::numeric_limits<std::uint64_t>::max() - static_cast<unsigned>(d)) /
                             static_cast<unsigned>(base)) {
             overflow = true;
@@ -140,12 +164,15 @@ std::optional<std::int64_t> ParseInteger(std::string_view text, int base, std::s
             magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(d);
         }
     }
-    if (i == start) return 0;
-    if (used) *used = i;
-    const std::uint64_t limit = negative ? std::uint64_t{1} << 63
-                                         : static_cast<std::uint64_t>(
-                                               std::numeric_limits<std::int64_t>::max());
-    if (overflow || magnitude > limit) return std::nullopt;
+    if (i == start)
+        return 0;
+    if (used)
+        *used = i;
+    const std::uint64_t limit =
+        negative ? std::uint64_t{1} << 63
+                 : static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (overflow || magnitude > limit)
+        return std::nullopt;
     if (negative) {
         return magnitude == limit ? std::numeric_limits<std::int64_t>::min()
                                   : -static_cast<std::int64_t>(magnitude);
@@ -157,8 +184,10 @@ int ParseIntOr(std::string_view text, int fallback) {
     std::size_t used = 0;
     auto value = ParseInteger(text, 10, &used);
     std::size_t end = used;
-    while (end < text.size() && IsCSpace(text[end])) ++end;
-    if (used == 0 || end != text.size() || !value) return fallback;
+    while (end < text.size() && IsCSpace(text[end]))
+        ++end;
+    if (used == 0 || end != text.size() || !value)
+        return fallback;
     if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
         return fallback;
     }

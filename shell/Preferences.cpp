@@ -22,9 +22,8 @@ void Preferences::Load(const SettingsStore& store) {
     using namespace settings;
     format = ReadSetting(store, kFormat);
     precision = ReadSetting(store, kPrecision);
-    currencyUpdateOption =
-        store.GetProfileInt(kCurrencyUpdateOption.section, kCurrencyUpdateOption.entry,
-                            currencyUpdateOption);
+    currencyUpdateOption = store.GetProfileInt(kCurrencyUpdateOption.section,
+                                               kCurrencyUpdateOption.entry, currencyUpdateOption);
     lastUpdateDate = ReadTextSetting(store, kLastUpdateDate);
     currencyTimeout =
         store.GetProfileInt(kCurrencyTimeout.section, kCurrencyTimeout.entry, currencyTimeout);

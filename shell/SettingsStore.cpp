@@ -57,9 +57,12 @@ void AppendEscaped(std::string& out, std::string_view text, Field field) {
 }
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -68,30 +71,47 @@ int HexDigit(char c) {
 bool ReadEscaped(std::string_view line, std::size_t& pos, char stop, std::string& out) {
     while (pos < line.size()) {
         char c = line[pos];
-        if (stop != 0 && c == stop) return true;
+        if (stop != 0 && c == stop)
+            return true;
         if (c != '\\') {
             out += c;
             ++pos;
             continue;
         }
-        if (pos + 1 >= line.size()) return false;
+        if (pos + 1 >= line.size())
+            return false;
         char e = line[pos + 1];
         pos += 2;
         switch (e) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 's': out += ' '; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 's':
+                out += ' ';
+                break;
             case 'x': {
-                if (pos + 2 > line.size()) return false;
+                if (pos + 2 > line.size())
+                    return false;
                 int hi = HexDigit(line[pos]);
                 int lo = HexDigit(line[pos + 1]);
-                if (hi < 0 || lo < 0) return false;
+                if (hi < 0 || lo < 0)
+                    return false;
                 out += static_cast<char>(hi * 16 + lo);
                 pos += 2;
                 break;
             }
-            case '\\': case '=': case ']': case '[': case ';': case '#':
+            case '\\':
+            case '=':
+            case ']':
+            case '[':
+            case ';':
+            case '#':
                 out += e;
                 break;
             default:
@@ -109,7 +129,8 @@ const IniDocument::Entry* IniDocument::Section::Find(std::string_view entry) {
     if (indexStale) {
         index.clear();
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (!entries[i].isRaw) index.emplace(entries[i].name, i);
+            if (!entries[i].isRaw)
+                index.emplace(entries[i].name, i);
         }
         indexStale = false;
     }
@@ -122,7 +143,8 @@ void IniDocument::AddLine(Section* section, Entry entry) {
         preamble_.push_back(std::move(entry));
         return;
     }
-    if (!entry.isRaw) section->index.emplace(entry.name, section->entries.size());
+    if (!entry.isRaw)
+        section->index.emplace(entry.name, section->entries.size());
     section->entries.push_back(std::move(entry));
 }
 
@@ -132,10 +154,12 @@ IniDocument IniDocument::Parse(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
+        if (end == std::string_view::npos)
+            end = text.size();
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
 
         Entry raw{{}, {}, std::string(line), true};
         if (line.empty() || line[0] == ';' || line[0] == '#') {
@@ -199,21 +223,24 @@ std::string IniDocument::Serialize() const {
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) {
     for (Section& s : sections_) {
-        if (s.name == name) return &s;
+        if (s.name == name)
+            return &s;
     }
     return nullptr;
 }
 
 const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
     for (const Section& s : sections_) {
-        if (s.name == name) return &s;
+        if (s.name == name)
+            return &s;
     }
     return nullptr;
 }
 
 const std::string* IniDocument::Find(std::string_view section, std::string_view entry) {
     Section* s = FindSection(section);
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     const Entry* e = s->Find(entry);
     return e ? &e->value : nullptr;
 }
@@ -222,7 +249,8 @@ void IniDocument::Set(std::string_view section, std::string_view entry,
                       std::optional<std::string_view> value) {
     Section* s = FindSection(section);
     if (!s) {
-        if (!value) return;
+        if (!value)
+            return;
         sections_.push_back(Section{std::string(section), {}, {}, false});
         s = &sections_.back();
     }
@@ -237,15 +265,18 @@ void IniDocument::Set(std::string_view section, std::string_view entry,
         }
         return;
     }
-    if (value) AddLine(s, Entry{std::string(entry), std::string(*value), {}, false});
+    if (value)
+        AddLine(s, Entry{std::string(entry), std::string(*value), {}, false});
 }
 
 std::vector<std::string> IniDocument::EntryNames(std::string_view section) const {
     std::vector<std::string> names;
     const Section* s = FindSection(section);
-    if (!s) return names;
+    if (!s)
+        return names;
     for (const Entry& e : s->entries) {
-        if (!e.isRaw) names.push_back(e.name);
+        if (!e.isRaw)
+            names.push_back(e.name);
     }
     return names;
 }
@@ -253,14 +284,16 @@ std::vector<std::string> IniDocument::EntryNames(std::string_view section) const
 // ---------------------------------------------------------------------------
 
 void SettingsStore::RefreshIfIdle() const {
-    if (!InBatch()) Refresh();
+    if (!InBatch())
+        Refresh();
 }
 
 std::optional<std::string> SettingsStore::GetProfileValue(std::string_view section,
                                                           std::string_view entry) const {
     RefreshIfIdle();
     const std::string* v = doc_.Find(section, entry);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return *v;
 }
 
@@ -276,8 +309,7 @@ std::string SettingsStore::GetProfileString(std::string_view section, std::strin
     return v ? *v : std::string(defaultValue);
 }
 
-bool SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry,
-                                    int value) {
+bool SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
     return WriteProfileString(section, entry, std::to_string(value));
 }
 
@@ -302,7 +334,8 @@ bool SettingsStore::EnumEntryName(std::string_view section, std::size_t index,
         walkSection_ = std::string(section);
         walkValid_ = true;
     }
-    if (index >= walkCache_.size()) return false;
+    if (index >= walkCache_.size())
+        return false;
     name = walkCache_[index];
     return true;
 }
@@ -320,14 +353,17 @@ std::vector<std::string> SettingsStore::EntryNames(std::string_view section) con
 }
 
 void SettingsStore::BeginBatch() {
-    if (batchDepth_++ == 0) RefreshIfIdle();
+    if (batchDepth_++ == 0)
+        RefreshIfIdle();
 }
 
 bool SettingsStore::CommitBatch() {
-    if (batchDepth_ == 0 || --batchDepth_ > 0) return true;
+    if (batchDepth_ == 0 || --batchDepth_ > 0)
+        return true;
     std::vector<Change> changes;
     changes.swap(pending_);
-    if (changes.empty()) return true;
+    if (changes.empty())
+        return true;
     return Persist(changes);
 }
 
@@ -351,7 +387,8 @@ std::filesystem::path FileSettingsStore::DefaultPath() {
 
 FileSettingsStore::Stamp FileSettingsStore::CurrentStamp() const {
     struct stat st {};
-    if (::stat(file_.c_str(), &st) != 0) return Stamp{};
+    if (::stat(file_.c_str(), &st) != 0)
+        return Stamp{};
     return Stamp{static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
                  static_cast<std::int64_t>(st.st_size), static_cast<std::uint64_t>(st.st_ino)};
 }
@@ -359,19 +396,23 @@ FileSettingsStore::Stamp FileSettingsStore::CurrentStamp() const {
 bool FileSettingsStore::ReadFile(std::string& text) const {
     text.clear();
     std::ifstream in(file_, std::ios::binary);
-    if (!in) return !std::filesystem::exists(file_);  // missing is an empty store
+    if (!in)
+        return !std::filesystem::exists(file_);  // missing is an empty store
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    if (in.bad()) return false;
+    if (in.bad())
+        return false;
     text = std::move(buffer).str();
     return true;
 }
 
 void FileSettingsStore::Refresh() const {
     Stamp now = CurrentStamp();
-    if (now == loaded_) return;
+    if (now == loaded_)
+        return;
     std::string text;
-    if (!ReadFile(text)) return;  // unreadable: keep what we had
+    if (!ReadFile(text))
+        return;  // unreadable: keep what we had
     doc_ = IniDocument::Parse(text);
     loaded_ = now;
     DocumentReloaded();
@@ -383,7 +424,8 @@ namespace {
 struct Fd {
     int fd = -1;
     ~Fd() {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
     }
 };
 
@@ -393,7 +435,8 @@ bool WriteAll(int fd, const std::string& text) {
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         p += n;
@@ -407,23 +450,28 @@ bool WriteAll(int fd, const std::string& text) {
 bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
     std::error_code ec;
     std::filesystem::path dir = file_.parent_path();
-    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    if (!dir.empty())
+        std::filesystem::create_directories(dir, ec);
 
     // The lock lives in its own file: the INI itself is replaced by rename, so
     // a lock on it would be a lock on a file that is about to vanish.
     Fd lock;
     std::string lockPath = file_.string() + ".lock";
     lock.fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock.fd < 0) return false;
+    if (lock.fd < 0)
+        return false;
     while (::flock(lock.fd, LOCK_EX) != 0) {
-        if (errno != EINTR) return false;
+        if (errno != EINTR)
+            return false;
     }
 
     // Another copy of the program may have written since we last read.
     std::string text;
-    if (!ReadFile(text)) return false;
+    if (!ReadFile(text))
+        return false;
     IniDocument fresh = IniDocument::Parse(text);
-    for (const Change& c : changes) fresh.Set(c.section, c.entry, c.value);
+    for (const Change& c : changes)
+        fresh.Set(c.section, c.entry, c.value);
     std::string out = fresh.Serialize();
 
     bool ok = true;
@@ -431,9 +479,11 @@ bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
         std::string tmpPath = (dir / ".Vardimo.INI.XXXXXX").string();
         Fd tmp;
         tmp.fd = ::mkostemp(tmpPath.data(), O_CLOEXEC);
-        if (tmp.fd < 0) return false;
+        if (tmp.fd < 0)
+            return false;
         ok = ::fchmod(tmp.fd, 0600) == 0 && WriteAll(tmp.fd, out) && ::fsync(tmp.fd) == 0;
-        if (ok) ok = ::rename(tmpPath.c_str(), file_.c_str()) == 0;
+        if (ok)
+            ok = ::rename(tmpPath.c_str(), file_.c_str()) == 0;
         if (!ok) {
             ::unlink(tmpPath.c_str());
             return false;
@@ -441,7 +491,8 @@ bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
         // The rename itself is durable only once the folder is synced.
         Fd dirFd;
         dirFd.fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd.fd >= 0) ::fsync(dirFd.fd);
+        if (dirFd.fd >= 0)
+            ::fsync(dirFd.fd);
     }
     doc_ = std::move(fresh);
     loaded_ = CurrentStamp();

@@ -14,9 +14,9 @@
 // first-written order within each section. Lines that could not be parsed are
 // kept verbatim so that rewriting the file never drops anything.
 class IniDocument {
-public:
+  public:
     struct Entry {
-        std::string name;   // empty name + raw text: a line kept as it was read
+        std::string name;  // empty name + raw text: a line kept as it was read
         std::string value;
         std::string raw;
         bool isRaw = false;
@@ -35,12 +35,13 @@ public:
 
     const std::string* Find(std::string_view section, std::string_view entry);
     // A null value deletes the entry.
-    void Set(std::string_view section, std::string_view entry, std::optional<std::string_view> value);
+    void Set(std::string_view section, std::string_view entry,
+             std::optional<std::string_view> value);
     std::vector<std::string> EntryNames(std::string_view section) const;
 
     const std::vector<Section>& Sections() const { return sections_; }
 
-private:
+  private:
     Section* FindSection(std::string_view name);
     const Section* FindSection(std::string_view name) const;
     void AddLine(Section* section, Entry entry);
@@ -50,7 +51,7 @@ private:
 };
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
 
     int GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) const;
@@ -80,7 +81,7 @@ public:
 
     static constexpr std::size_t kMaxEntryNameLength = 199;
 
-protected:
+  protected:
     struct Change {
         std::string section;
         std::string entry;
@@ -98,7 +99,7 @@ protected:
 
     mutable IniDocument doc_;
 
-private:
+  private:
     void RefreshIfIdle() const;
 
     int batchDepth_ = 0;
@@ -110,7 +111,7 @@ private:
 
 // For tests, and for a program that must not touch the user's file.
 class MemorySettingsStore : public SettingsStore {
-protected:
+  protected:
     bool Persist(const std::vector<Change>&) override { return true; }
 };
 
@@ -120,7 +121,7 @@ protected:
 // file, fsync, rename) and is done under an exclusive lock after re-reading
 // the file, so that two running copies do not lose each other's entries.
 class FileSettingsStore : public SettingsStore {
-public:
+  public:
     explicit FileSettingsStore(std::filesystem::path file);
 
     // $XDG_CONFIG_HOME/Vardimo/Vardimo.INI, or ~/.config/Vardimo/Vardimo.INI.
@@ -128,11 +129,11 @@ public:
 
     const std::filesystem::path& Path() const { return file_; }
 
-protected:
+  protected:
     void Refresh() const override;
     bool Persist(const std::vector<Change>& changes) override;
 
-private:
+  private:
     struct Stamp {
         std::int64_t mtimeNs = -1;
         std::int64_t size = -1;

@@ -5,6 +5,6 @@
 #include <QApplication>
 
 class CVardimoApp {
-public:
+  public:
     static int Run(QApplication& app);
 };

@@ -9,7 +9,7 @@
 namespace {
 
 class UnitModel : public testing::Test {
-protected:
+  protected:
     MemorySettingsStore store;
     Preferences prefs;
     CUnitCatalog catalog{store, prefs};
@@ -27,8 +27,7 @@ TEST_F(UnitModel, TemperaturesUseTheStoredDecimals) {
     EXPECT_EQ(Convert("Temperature", "degree Fahrenheit", "degree Celsius", 212), "100");
     EXPECT_EQ(Convert("Temperature", "degree Celsius", "degree Fahrenheit", 100), "212");
     // Not 0: the factor and offset are 0.5555555555 and -17.777777777777.
-    EXPECT_EQ(Convert("Temperature", "degree Fahrenheit", "degree Celsius", 32),
-              "-1.7769999e-009");
+    EXPECT_EQ(Convert("Temperature", "degree Fahrenheit", "degree Celsius", 32), "-1.7769999e-009");
 }
 
 TEST_F(UnitModel, InverseUnitsOnEitherSide) {
@@ -108,7 +107,8 @@ TEST_F(UnitModel, DisplayNamesAndWalks) {
 
     std::size_t count = 0;
     catalog.RestartCategories();
-    while (catalog.NextCategory()) ++count;
+    while (catalog.NextCategory())
+        ++count;
     EXPECT_EQ(count, catalog.CategoryCount());
 }
 
@@ -129,7 +129,8 @@ TEST_F(UnitModel, HistoryKeepsTwentyFiveDistinctPairsNewestFirst) {
     EXPECT_EQ(catalog.GetHistoryEntry(0), "A: a >> b");
     EXPECT_EQ(catalog.GetHistoryEntry(1), "C: c >> d");
     EXPECT_EQ(catalog.GetHistoryEntry(2), "...");
-    for (int i = 0; i < 26; ++i) catalog.AddHistoryEntry("pair number " + std::to_string(i));
+    for (int i = 0; i < 26; ++i)
+        catalog.AddHistoryEntry("pair number " + std::to_string(i));
     EXPECT_EQ(catalog.GetHistoryEntry(0), "pair number 25");
     EXPECT_EQ(catalog.GetHistoryEntry(24), "pair number 1");
     EXPECT_EQ(catalog.GetHistoryEntry(25), "...");

@@ -6,7 +6,7 @@
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void opensTheMainWindow() {
         ModalDialogGuard guard;
         CMainFrame frame;

@@ -34,7 +34,8 @@ const std::vector<std::string> kHostileNames = {
 
 TEST(IniDocument, HostileNamesAndValuesRoundTrip) {
     IniDocument doc;
-    for (const auto& name : kHostileNames) doc.Set(name, name, name);
+    for (const auto& name : kHostileNames)
+        doc.Set(name, name, name);
     IniDocument back = IniDocument::Parse(doc.Serialize());
     for (const auto& name : kHostileNames) {
         const std::string* v = back.Find(name, name);
@@ -114,7 +115,8 @@ TEST(FileSettingsStore, RoundTripsAcrossRestartsInFirstWrittenOrder) {
     auto file = dir / "sub" / "Vardimo.INI";  // the folder is created on first write
     {
         FileSettingsStore store(file);
-        for (const auto& name : kHostileNames) store.WriteProfileString("CustomUnits", name, name);
+        for (const auto& name : kHostileNames)
+            store.WriteProfileString("CustomUnits", name, name);
         store.WriteProfileInt("Settings", "Format", 2);
     }
     FileSettingsStore again(file);
@@ -143,7 +145,8 @@ TEST(FileSettingsStore, BatchWritesTheFileOnce) {
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     store.BeginBatch();
-    for (int i = 0; i < 47; ++i) store.WriteProfileInt("Visibility", "c" + std::to_string(i), 1);
+    for (int i = 0; i < 47; ++i)
+        store.WriteProfileInt("Visibility", "c" + std::to_string(i), 1);
     // Nothing reached the file yet: the same inode is still in place.
     struct stat during {};
     ASSERT_EQ(::stat(file.c_str(), &during), 0);
@@ -165,7 +168,8 @@ TEST(FileSettingsStore, KeepsUnparseableLinesThroughRewrites) {
 }
 
 TEST(FileSettingsStore, UnwritableFolderFailsQuietlyAndKeepsFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root ignores folder permissions";
     TempDir dir;
     auto file = dir / "Vardimo.INI";
     WriteFileBytes(file, "[Settings]\nFormat=1\n");
@@ -201,7 +205,8 @@ TEST(FileSettingsStore, CrashBeforeRenameLeavesTheOldFile) {
         if (pid == 0) {
             FileSettingsStore store(file);
             store.BeginBatch();
-            for (int i = 0; i < 20000; ++i) store.WriteProfileInt("Big", std::to_string(i), i);
+            for (int i = 0; i < 20000; ++i)
+                store.WriteProfileInt("Big", std::to_string(i), i);
             store.CommitBatch();
             ::_exit(0);
         }

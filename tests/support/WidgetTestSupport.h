@@ -8,12 +8,12 @@
 // closed.
 class ModalDialogGuard : public QObject {
     Q_OBJECT
-public:
+  public:
     ModalDialogGuard();
     ~ModalDialogGuard() override;
     int Count() const { return count_; }
 
-private:
+  private:
     void Check();
     QTimer timer_;
     int count_ = 0;

@@ -38,5 +38,6 @@ const std::vector<CliCommand>& CliCommands();
 
 #define VARDIMO_CLI_CAT2(a, b) a##b
 #define VARDIMO_CLI_CAT(a, b) VARDIMO_CLI_CAT2(a, b)
-#define VARDIMO_CLI_COMMAND(...) \
-    static const bool VARDIMO_CLI_CAT(registered_, __LINE__) = RegisterCliCommand(CliCommand{__VA_ARGS__})
+#define VARDIMO_CLI_COMMAND(...)                               \
+    static const bool VARDIMO_CLI_CAT(registered_, __LINE__) = \
+        RegisterCliCommand(CliCommand{__VA_ARGS__})

@@ -19,10 +19,12 @@ void PrintHelp(std::ostream& out) {
            "($XDG_CONFIG_HOME/Vardimo/Vardimo.INI). --store FILE names another store file.\n\n"
            "Commands:\n";
     std::vector<const CliCommand*> sorted;
-    for (const CliCommand& c : Registry()) sorted.push_back(&c);
+    for (const CliCommand& c : Registry())
+        sorted.push_back(&c);
     std::sort(sorted.begin(), sorted.end(),
               [](const CliCommand* a, const CliCommand* b) { return a->name < b->name; });
-    for (const CliCommand* c : sorted) out << c->usage << '\n';
+    for (const CliCommand* c : sorted)
+        out << c->usage << '\n';
     out << "\nExit status: 0 success; 1 the operation failed; 2 bad arguments or unknown names.\n";
 }
 
@@ -30,8 +32,9 @@ void PrintHelp(std::ostream& out) {
 
 SettingsStore& CliContext::Store() {
     if (!store) {
-        store = std::make_unique<FileSettingsStore>(
-            storePath.empty() ? FileSettingsStore::DefaultPath() : std::filesystem::path(storePath));
+        store = std::make_unique<FileSettingsStore>(storePath.empty()
+                                                        ? FileSettingsStore::DefaultPath()
+                                                        : std::filesystem::path(storePath));
     }
     return *store;
 }
@@ -41,7 +44,9 @@ bool RegisterCliCommand(CliCommand command) {
     return true;
 }
 
-const std::vector<CliCommand>& CliCommands() { return Registry(); }
+const std::vector<CliCommand>& CliCommands() {
+    return Registry();
+}
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
@@ -65,7 +70,8 @@ int main(int argc, char** argv) {
     }
     for (const CliCommand& command : Registry()) {
         if (command.name == args[0]) {
-            CliContext context{{args.begin() + 1, args.end()}, storePath, std::cout, std::cerr, nullptr};
+            CliContext context{
+                {args.begin() + 1, args.end()}, storePath, std::cout, std::cerr, nullptr};
             return command.run(context);
         }
     }

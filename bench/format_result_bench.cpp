@@ -1,0 +1,64 @@
+// FormatResult against a bare std::to_chars of the same values: the cost of
+// the three-digit exponent and the format switch on top of the conversion.
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+#include "workspace/FormatResult.h"
+
+namespace {
+
+const std::vector<double>& Values() {
+    static const std::vector<double> values = {
+        123.4567897689834, 3.2808398950131235, 1e-5, 123456789.0,   0.748727164,
+        -17.777777777777,  1.0 / 3.0,          2.54, 6.02214076e23, 9.80665};
+    return values;
+}
+
+void BM_FormatResult(benchmark::State& state) {
+    const int format = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (double v : Values())
+            benchmark::DoNotOptimize(FormatResult(v, format, 5));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Values().size()));
+}
+BENCHMARK(BM_FormatResult)->Arg(0)->Arg(1)->Arg(2);
+
+void BM_ToChars(benchmark::State& state) {
+    const int format = static_cast<int>(state.range(0));
+    const auto fmt = format == 0   ? std::chars_format::general
+                     : format == 1 ? std::chars_format::scientific
+                                   : std::chars_format::fixed;
+    const int precision = format == 0 ? 8 : 5;
+    char buffer[400];
+    for (auto _ : state) {
+        for (double v : Values()) {
+            auto r = std::to_chars(buffer, buffer + sizeof buffer, v, fmt, precision);
+            benchmark::DoNotOptimize(std::string(buffer, r.ptr));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Values().size()));
+}
+BENCHMARK(BM_ToChars)->Arg(0)->Arg(1)->Arg(2);
+
+void BM_Snprintf(benchmark::State& state) {
+    const int format = static_cast<int>(state.range(0));
+    const char* fmt = format == 0 ? "%1.8g" : format == 1 ? "%1.*e" : "%1.*f";
+    char buffer[400];
+    for (auto _ : state) {
+        for (double v : Values()) {
+            int n = format == 0 ? std::snprintf(buffer, sizeof buffer, fmt, v)
+                                : std::snprintf(buffer, sizeof buffer, fmt, 5, v);
+            benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(n)));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Values().size()));
+}
+BENCHMARK(BM_Snprintf)->Arg(0)->Arg(1)->Arg(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
