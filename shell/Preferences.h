@@ -26,6 +26,11 @@ inline constexpr SettingDef kShowAbbreviation     {"Settings", "ShowAbbreviation
 inline constexpr SettingDef kOnTop                {"Settings", "OnTop",                SettingDef::Kind::Integer, 0, {}};
 inline constexpr SettingDef kRememberLast         {"Settings", "RememberLast",         SettingDef::Kind::Integer, 1, {}};
 inline constexpr SettingDef kApplicationLook      {"Workspace", "ApplicationLook",     SettingDef::Kind::Integer, 219, {}};
+// Web addresses the program opens. A value without a scheme names a page of
+// the program's own documentation, relative to the folder holding docs/.
+inline constexpr SettingDef kHomePageAddress      {"Settings", "HomePageAddress",      SettingDef::Kind::Text,    0, "docs/index.html"};
+inline constexpr SettingDef kProductPageAddress   {"Settings", "ProductPageAddress",   SettingDef::Kind::Text,    0, "docs/index.html"};
+inline constexpr SettingDef kManualAddress        {"Settings", "ManualAddress",        SettingDef::Kind::Text,    0, "docs/manual.html"};
 // clang-format on
 
 inline constexpr std::string_view kHistorySection = "History";
