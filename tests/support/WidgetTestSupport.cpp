@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 ModalDialogGuard::ModalDialogGuard() {
     connect(&timer_, &QTimer::timeout, this, &ModalDialogGuard::Check);
@@ -17,4 +18,35 @@ void ModalDialogGuard::Check() {
         qWarning("unexpected modal dialog: %s", qPrintable(modal->windowTitle()));
         modal->close();
     }
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer() {
+    connect(&timer_, &QTimer::timeout, this, &MessageBoxAnswerer::Check);
+    timer_.start(50);
+}
+
+void MessageBoxAnswerer::Check() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return;
+    seen_.push_back({box->windowTitle(), box->text(), box->icon()});
+    box->done(QMessageBox::Ok);
+}
+
+void WhenModalOpens(const char* className, std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits(className)) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        } else if (++*tries > 100) {
+            timer->stop();
+            timer->deleteLater();
+            qWarning("no modal %s opened", className);
+        }
+    });
+    timer->start(50);
 }

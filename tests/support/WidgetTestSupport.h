@@ -18,3 +18,31 @@ class ModalDialogGuard : public QObject {
     QTimer timer_;
     int count_ = 0;
 };
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// Answers every modal message box that appears while it lives with its
+// default button, and keeps what each one said.
+class MessageBoxAnswerer : public QObject {
+    Q_OBJECT
+  public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+    };
+    MessageBoxAnswerer();
+    const std::vector<Seen>& Boxes() const { return seen_; }
+
+  private:
+    void Check();
+    QTimer timer_;
+    std::vector<Seen> seen_;
+};
+
+// Runs action on the modal dialog of class className once it is open, so a
+// test can drive a dialog shown with exec(); warns if none opens in 5 s.
+void WhenModalOpens(const char* className, std::function<void(QWidget*)> action);
