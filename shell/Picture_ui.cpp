@@ -8,6 +8,16 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+// The resources are compiled into a static library, whose registration the
+// linker drops unless something refers to it.
+static void InitResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(vardimo);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace {
 
 void ShowPictureError(const char* text) {
@@ -37,6 +47,7 @@ void CPicture::FreePictureData() {
 bool CPicture::Load(int resourceId, const QString& resourceType) {
     if (!IsEmpty())
         FreePictureData();
+    InitResources();
     QFile resource(QStringLiteral(":/%1/%2").arg(resourceType).arg(resourceId));
     if (!resource.exists()) {
         ShowPictureError("FindResource() Failed\t");
