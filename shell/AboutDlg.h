@@ -14,7 +14,7 @@ inline constexpr int kNoticeBox = 1062;
 inline constexpr std::string_view kCaption = "About Zentrik Converter";
 inline constexpr std::string_view kCreditLine = "Zentrik unit conversion tools";
 inline constexpr std::string_view kVersionLine = "Zentrik Vardimo Version 6.0";
-inline constexpr std::string_view kNoticeLineText = "Free software, no warranty.";
+inline constexpr std::string_view kNoticeLineText = "Free software.";
 inline constexpr std::string_view kTermsLine =
     "For more information and complete terms of use visit :";
 

@@ -1,6 +1,7 @@
 #include "shell/HelpDialog_ui.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -47,11 +48,17 @@ CHelpDialog::CHelpDialog(const SettingsStore& store, QWidget* parent)
     auto* manual = WithControlId(new QPushButton("Online Manual (pdf)", this), help::kManualButton);
     manual->setGeometry(du.Rect(246, 193, 95, 18));
     manual->setAutoDefault(false);
+    // Arial bold, 16 pixels from the top of the tallest letter to the bottom of
+    // the lowest: a character cell, of which the em is about seven eighths.
     QFont buttonFont("Arial");
-    buttonFont.setPixelSize(16);
+    buttonFont.setPixelSize(14);
     buttonFont.setBold(true);
     buttonFont.setStyleHint(QFont::SansSerif);
     manual->setFont(buttonFont);
+    // A substituted face may be wider than Arial: grow leftwards, never clip.
+    int needed = QFontMetrics(buttonFont).horizontalAdvance(manual->text()) + du.X(8);
+    if (needed > manual->width())
+        manual->setGeometry(manual->geometry().adjusted(manual->width() - needed, 0, 0, 0));
 
     QString folder = SettingsFolderText();
     QString text = QString::fromStdString(help::Text(folder.toStdString()));

@@ -62,16 +62,24 @@ void CMySheet::reject() {
     QDialog::reject();
 }
 
+std::unique_ptr<CMySheet> BuildPreferences(QWidget* parent, CUnitCatalog& catalog,
+                                           Preferences& prefs, QWidget* mainWindow,
+                                           CurrencyUpdateFn update) {
+    auto sheet = std::make_unique<CMySheet>("Preferences", parent, 0);
+    sheet->AddPage(new CGeneral(prefs, catalog.Store(), mainWindow), "General");
+    sheet->AddPage(new CResultFormat(prefs, catalog.Store()), "Result Format");
+    sheet->AddPage(new CVisible(catalog), "Visible Categories");
+    sheet->AddPage(new CCurrencyPage(prefs, catalog.Store(), std::move(update)), "Currency");
+    return sheet;
+}
+
 PreferencesOutcome RunPreferences(QWidget* parent, CUnitCatalog& catalog, Preferences& prefs,
                                   QWidget* mainWindow, CurrencyUpdateFn update) {
-    CMySheet sheet("Preferences", parent, 0);
-    auto* visible = new CVisible(catalog);
-    sheet.AddPage(new CGeneral(prefs, catalog.Store(), mainWindow), "General");
-    sheet.AddPage(new CResultFormat(prefs, catalog.Store()), "Result Format");
-    sheet.AddPage(visible, "Visible Categories");
-    sheet.AddPage(new CCurrencyPage(prefs, catalog.Store(), std::move(update)), "Currency");
+    std::unique_ptr<CMySheet> sheet =
+        BuildPreferences(parent, catalog, prefs, mainWindow, std::move(update));
+    auto* visible = static_cast<CVisible*>(sheet->Page(2));
     PreferencesOutcome outcome;
-    outcome.accepted = sheet.exec() == QDialog::Accepted;
+    outcome.accepted = sheet->exec() == QDialog::Accepted;
     outcome.visibilityChanged = outcome.accepted && visible->Changed();
     return outcome;
 }

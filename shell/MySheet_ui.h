@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "catalogue/UnitCatalog.h"
@@ -65,8 +66,12 @@ struct PreferencesOutcome {
     bool visibilityChanged = false;
 };
 
-// Builds the sheet with General, Result Format, Visible Categories and
-// Currency, runs it modally and reports what the opener must refresh.
-// mainWindow receives the "Always on Top" choice; it may be null.
+// The sheet with General, Result Format, Visible Categories and Currency, in
+// that order. mainWindow receives the "Always on Top" choice; it may be null.
+std::unique_ptr<CMySheet> BuildPreferences(QWidget* parent, CUnitCatalog& catalog,
+                                           Preferences& prefs, QWidget* mainWindow,
+                                           CurrencyUpdateFn update);
+
+// Builds the sheet, runs it modally and reports what the opener must refresh.
 PreferencesOutcome RunPreferences(QWidget* parent, CUnitCatalog& catalog, Preferences& prefs,
                                   QWidget* mainWindow, CurrencyUpdateFn update);

@@ -74,7 +74,8 @@ class HelpAboutTest : public QObject {
         auto* manual = FindControl<QPushButton>(&dialog, help::kManualButton);
         QCOMPARE(manual->text(), QString("Online Manual (pdf)"));
         QVERIFY(manual->font().bold());
-        QCOMPARE(manual->font().pixelSize(), 16);
+        QCOMPARE(manual->font().pixelSize(), 14);
+        QVERIFY(manual->fontMetrics().horizontalAdvance(manual->text()) < manual->width());
         manual->click();
         QCOMPARE(opened_.size(), 1);
         QVERIFY(opened_[0].isLocalFile());
