@@ -1,5 +1,6 @@
 #include "support/WidgetTestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -20,7 +21,7 @@ void ModalDialogGuard::Check() {
     }
 }
 
-MessageBoxAnswerer::MessageBoxAnswerer() {
+MessageBoxAnswerer::MessageBoxAnswerer(QMessageBox::StandardButton answer) : answer_(answer) {
     connect(&timer_, &QTimer::timeout, this, &MessageBoxAnswerer::Check);
     timer_.start(50);
 }
@@ -30,7 +31,10 @@ void MessageBoxAnswerer::Check() {
     if (!box)
         return;
     seen_.push_back({box->windowTitle(), box->text(), box->icon()});
-    box->done(QMessageBox::Ok);
+    if (QAbstractButton* button = box->button(answer_))
+        button->click();
+    else
+        box->done(QMessageBox::Ok);
 }
 
 void WhenModalOpens(const char* className, std::function<void(QWidget*)> action) {

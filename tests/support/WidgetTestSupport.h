@@ -24,8 +24,8 @@ class ModalDialogGuard : public QObject {
 #include <functional>
 #include <vector>
 
-// Answers every modal message box that appears while it lives with its
-// default button, and keeps what each one said.
+// Answers every modal message box that appears while it lives, with the given
+// button where the box has it and OK otherwise, and keeps what each one said.
 class MessageBoxAnswerer : public QObject {
     Q_OBJECT
   public:
@@ -34,12 +34,13 @@ class MessageBoxAnswerer : public QObject {
         QString text;
         QMessageBox::Icon icon;
     };
-    MessageBoxAnswerer();
+    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
     const std::vector<Seen>& Boxes() const { return seen_; }
 
   private:
     void Check();
     QTimer timer_;
+    QMessageBox::StandardButton answer_;
     std::vector<Seen> seen_;
 };
 

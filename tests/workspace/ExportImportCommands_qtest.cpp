@@ -1,0 +1,124 @@
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/WidgetTestSupport.h"
+#include "workspace/ExportImportCommands_ui.h"
+
+namespace {
+
+// Types name into the open file dialog and presses its accept button, as a
+// user would.
+void ChooseFile(const QString& folder, const QString& name, QStringList* filters = nullptr,
+                QString* proposed = nullptr, QString* suffix = nullptr) {
+    WhenModalOpens("QFileDialog", [=](QWidget* w) {
+        auto* dialog = static_cast<QFileDialog*>(w);
+        if (filters)
+            *filters = dialog->nameFilters();
+        if (suffix)
+            *suffix = dialog->defaultSuffix();
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (proposed)
+            *proposed = edit->text();
+        dialog->setDirectory(folder);
+        edit->setText(name);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+}
+
+void CancelFileDialog() {
+    WhenModalOpens("QFileDialog", [](QWidget* w) { static_cast<QFileDialog*>(w)->reject(); });
+}
+
+}  // namespace
+
+class ExportImportCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QApplication::setApplicationName("Vardimo"); }
+
+    void exportProposesTheNameAddsTheSuffixAndSaysFinished() {
+        QTemporaryDir folder;
+        QStringList filters;
+        QString proposed;
+        QString suffix;
+        ChooseFile(folder.path(), "mine", &filters, &proposed, &suffix);
+        MessageBoxAnswerer boxes;
+        QString written;
+        bool done = RunExportCommand(nullptr, [&](const QString& path) {
+            written = path;
+            return transfer::FileOutcome{};
+        });
+        QVERIFY(done);
+        QCOMPARE(filters, (QStringList{"Zentrik Converter Files (*.zvc)", "All Files (*.*)"}));
+        QCOMPARE(proposed, QString("CustomConversions"));
+        QCOMPARE(suffix, QString("zvc"));
+        QCOMPARE(written, folder.filePath("mine.zvc"));
+        QCOMPARE(boxes.Boxes().size(), 1u);
+        QCOMPARE(boxes.Boxes()[0].text,
+                 QString("Finished Exporting. You may now transfer the file to another computer."));
+    }
+
+    void exportAsksBeforeReplacingAFile() {
+        QTemporaryDir folder;
+        QFile existing(folder.filePath("old.zvc"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        ChooseFile(folder.path(), "old.zvc");
+        MessageBoxAnswerer boxes(QMessageBox::Yes);
+        int calls = 0;
+        QVERIFY(RunExportCommand(nullptr, [&](const QString&) {
+            ++calls;
+            return transfer::FileOutcome{};
+        }));
+        QCOMPARE(calls, 1);
+        QCOMPARE(boxes.Boxes().size(), 2u);  // the question, then "Finished Exporting."
+        QVERIFY2(boxes.Boxes()[0].text.contains("old.zvc"), qPrintable(boxes.Boxes()[0].text));
+        QVERIFY(boxes.Boxes()[0].text.contains("exists"));
+    }
+
+    void aFileErrorNamesTheFileAndSkipsTheClosingMessage() {
+        QTemporaryDir folder;
+        QFile input(folder.filePath("in.zvc"));
+        QVERIFY(input.open(QIODevice::WriteOnly));
+        input.close();
+        ChooseFile(folder.path(), "in.zvc");
+        MessageBoxAnswerer boxes;
+        bool done = RunImportCommand(nullptr, [](const QString&) {
+            return transfer::FileOutcome{false, "Permission denied"};
+        });
+        QVERIFY(!done);
+        QCOMPARE(boxes.Boxes().size(), 1u);
+        QCOMPARE(boxes.Boxes()[0].title, QString("Error"));
+        QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.Boxes()[0].text,
+                 QString("The file \"%1\" could not be read: Permission denied.")
+                     .arg(QDir::toNativeSeparators(folder.filePath("in.zvc"))));
+    }
+
+    void importSaysFinishedAndCancelDoesNothing() {
+        QTemporaryDir folder;
+        QFile input(folder.filePath("in.zvc"));
+        QVERIFY(input.open(QIODevice::WriteOnly));
+        input.close();
+        ChooseFile(folder.path(), "in.zvc");
+        MessageBoxAnswerer boxes;
+        QVERIFY(RunImportCommand(nullptr, [](const QString&) { return transfer::FileOutcome{}; }));
+        QCOMPARE(boxes.Boxes().size(), 1u);
+        QCOMPARE(boxes.Boxes()[0].text, QString("Finished Importing. Please restart the program "
+                                                "to view imported custom conversions."));
+
+        CancelFileDialog();
+        int calls = 0;
+        QVERIFY(!RunImportCommand(nullptr, [&](const QString&) {
+            ++calls;
+            return transfer::FileOutcome{};
+        }));
+        QCOMPARE(calls, 0);
+        QCOMPARE(boxes.Boxes().size(), 1u);
+    }
+};
+
+QTEST_MAIN(ExportImportCommandsTest)
+#include "ExportImportCommands_qtest.moc"

@@ -1,0 +1,59 @@
+#include "workspace/ExportImportCommands_ui.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString AskForFile(QWidget* parent, bool saving) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(saving ? "ExportFileDialog" : "ImportFileDialog");
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters;
+    for (const std::string& f : transfer::NameFilters(transfer::kFileFilter))
+        filters << QString::fromStdString(f);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(
+        QString::fromUtf8(transfer::kDefaultSuffix.data(), transfer::kDefaultSuffix.size()));
+    dialog.selectFile(
+        QString::fromUtf8(transfer::kProposedName.data(), transfer::kProposedName.size()));
+    // The save dialog asks before replacing a file (QFileDialog's default).
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+void Tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, std::string_view text) {
+    QMessageBox box(icon, title, QString::fromUtf8(text.data(), static_cast<int>(text.size())),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool Run(QWidget* parent, const TransferFn& work, bool exporting) {
+    QString path = AskForFile(parent, exporting);
+    if (path.isEmpty())
+        return false;
+    transfer::FileOutcome outcome = work(path);
+    if (!outcome.ok) {
+        Tell(parent, QMessageBox::Warning, "Error",
+             transfer::FileErrorMessage(QDir::toNativeSeparators(path).toStdString(), exporting,
+                                        outcome.reason));
+        return false;
+    }
+    Tell(parent, QMessageBox::NoIcon, QApplication::applicationName(),
+         exporting ? transfer::kExportFinished : transfer::kImportFinished);
+    return true;
+}
+
+}  // namespace
+
+bool RunExportCommand(QWidget* parent, const TransferFn& exportTo) {
+    return Run(parent, exportTo, true);
+}
+
+bool RunImportCommand(QWidget* parent, const TransferFn& importFrom) {
+    return Run(parent, importFrom, false);
+}
