@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -25,25 +24,14 @@ CCurrencyPage::CCurrencyPage(Preferences& prefs, SettingsStore& store, CurrencyU
       model_(prefs) {
     setObjectName("CCurrencyPage");
     auto* group = new QGroupBox("Update Options ", this);
-    options_ = new QButtonGroup(this);
-    options_->setExclusive(false);
-    const struct {
-        int id;
-        const char* text;
-    } kRadios[] = {
-        {M::kAutomaticOnSelectRadio,
-         "Automatic (update when currency selected; one update per day)"},
-        {M::kAutomaticOnStartRadio, "Automatic (update on program start; one update per day)"},
-        {M::kManualRadio, "Manual (no automatic updates)"}};
     auto* column = new QVBoxLayout(group);
-    for (int option = 0; option < 3; ++option) {
-        auto* radio =
-            WithControlId(new QRadioButton(kRadios[option].text, group), kRadios[option].id);
-        radio->setChecked(model_.option == option);
-        options_->addButton(radio, option);
-        column->addWidget(radio);
-    }
-    options_->setExclusive(true);
+    options_ = AddRadioGroup(
+        group, column,
+        {{M::kAutomaticOnSelectRadio,
+          "Automatic (update when currency selected; one update per day)"},
+         {M::kAutomaticOnStartRadio, "Automatic (update on program start; one update per day)"},
+         {M::kManualRadio, "Manual (no automatic updates)"}},
+        model_.option);
 
     updateNow_ = WithControlId(new QPushButton("Update Now", group), M::kUpdateNowButton);
     updateNow_->setEnabled(static_cast<bool>(update_));

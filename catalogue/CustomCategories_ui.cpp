@@ -46,16 +46,10 @@ CCustomCategories::CCustomCategories(CUnitCatalog& catalog, QWidget* parent)
 }
 
 void CCustomCategories::OnAdd() {
-    DialogMessage message = model_.Add(name_->text().toStdString());
-    ShowDialogMessage(this, message);
-    if (message.ClosesDialog())
-        accept();
+    FinishAction(this, model_.Add(name_->text().toStdString()));
 }
 
 void CCustomCategories::OnRemove() {
     std::string selected = categories_->currentText().toStdString();
-    DialogMessage message = model_.Remove(categories_->currentIndex() >= 0 ? &selected : nullptr);
-    ShowDialogMessage(this, message);
-    if (message.ClosesDialog())
-        accept();
+    FinishAction(this, model_.Remove(categories_->currentIndex() >= 0 ? &selected : nullptr));
 }

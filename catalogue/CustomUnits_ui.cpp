@@ -138,15 +138,9 @@ void CCustomUnits::RefreshPreview() {
 }
 
 void CCustomUnits::OnAdd() {
-    Finish(model_.Add());
+    FinishAction(this, model_.Add());
 }
 
 void CCustomUnits::OnRemove() {
-    Finish(model_.Remove());
-}
-
-void CCustomUnits::Finish(const DialogMessage& message) {
-    ShowDialogMessage(this, message);
-    if (message.ClosesDialog())
-        accept();
+    FinishAction(this, model_.Remove());
 }

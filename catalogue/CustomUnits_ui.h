@@ -30,7 +30,6 @@ class CCustomUnits : public QDialog {
     void RefreshPreview();
     void OnAdd();
     void OnRemove();
-    void Finish(const DialogMessage& message);
 
     CustomUnitsModel model_;
     QComboBox* categories_;

@@ -11,3 +11,9 @@ void ShowDialogMessage(QWidget* parent, const DialogMessage& message) {
                     QString::fromStdString(message.text), QMessageBox::Ok, parent);
     box.exec();
 }
+
+void FinishAction(QDialog* dialog, const DialogMessage& message) {
+    ShowDialogMessage(dialog, message);
+    if (message.ClosesDialog())
+        dialog->accept();
+}

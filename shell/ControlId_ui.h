@@ -6,6 +6,10 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
+
+class QButtonGroup;
+class QBoxLayout;
 
 inline QString ControlName(int id) {
     return QString::number(id);
@@ -38,3 +42,14 @@ class DialogUnits {
     int baseX_;
     int baseY_;
 };
+
+struct RadioItem {
+    int id;
+    const char* text;
+};
+
+// One group of radio buttons, added to layout in order; a button's index in
+// the group is its value, and the button of value checked is on (none when
+// checked is out of range).
+QButtonGroup* AddRadioGroup(QWidget* parent, QBoxLayout* layout,
+                            std::initializer_list<RadioItem> items, int checked);

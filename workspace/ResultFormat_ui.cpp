@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "shell/ControlId_ui.h"
@@ -16,24 +15,12 @@ CResultFormat::CResultFormat(Preferences& prefs, SettingsStore& store, QWidget* 
     : COptionsPage(parent), prefs_(prefs), store_(store), model_(prefs) {
     setObjectName("CResultFormat");
     auto* group = new QGroupBox("Select the format of the result  ", this);
-    formats_ = new QButtonGroup(this);
-    // With no button on (a stored Format outside 0..2) the group must allow it.
-    formats_->setExclusive(false);
-    const struct {
-        int id;
-        const char* text;
-    } kRadios[] = {{M::kAutoFormatRadio, "AutoFormat"},
-                   {M::kScientificRadio, "Scientific"},
-                   {M::kFixedRadio, "Fixed"}};
     auto* column = new QVBoxLayout(group);
-    for (int format = 0; format < 3; ++format) {
-        auto* radio =
-            WithControlId(new QRadioButton(kRadios[format].text, group), kRadios[format].id);
-        radio->setChecked(model_.Format() == format);
-        formats_->addButton(radio, format);
-        column->addWidget(radio);
-    }
-    formats_->setExclusive(true);
+    formats_ = AddRadioGroup(group, column,
+                             {{M::kAutoFormatRadio, "AutoFormat"},
+                              {M::kScientificRadio, "Scientific"},
+                              {M::kFixedRadio, "Fixed"}},
+                             model_.Format());
     precision_ = WithControlId(new QComboBox(group), M::kPrecisionList);
     for (const std::string& item : M::PrecisionItems())
         precision_->addItem(QString::fromStdString(item));

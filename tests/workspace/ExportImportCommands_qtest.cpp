@@ -27,6 +27,11 @@ void ChooseFile(const QString& folder, const QString& name, QStringList* filters
     });
 }
 
+bool Touch(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
 void CancelFileDialog() {
     WhenModalOpens("QFileDialog", [](QWidget* w) { static_cast<QFileDialog*>(w)->reject(); });
 }
@@ -62,9 +67,7 @@ class ExportImportCommandsTest : public QObject {
 
     void exportAsksBeforeReplacingAFile() {
         QTemporaryDir folder;
-        QFile existing(folder.filePath("old.zvc"));
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.close();
+        QVERIFY(Touch(folder.filePath("old.zvc")));
         ChooseFile(folder.path(), "old.zvc");
         MessageBoxAnswerer boxes(QMessageBox::Yes);
         int calls = 0;
@@ -80,9 +83,7 @@ class ExportImportCommandsTest : public QObject {
 
     void aFileErrorNamesTheFileAndSkipsTheClosingMessage() {
         QTemporaryDir folder;
-        QFile input(folder.filePath("in.zvc"));
-        QVERIFY(input.open(QIODevice::WriteOnly));
-        input.close();
+        QVERIFY(Touch(folder.filePath("in.zvc")));
         ChooseFile(folder.path(), "in.zvc");
         MessageBoxAnswerer boxes;
         bool done = RunImportCommand(nullptr, [](const QString&) {
@@ -99,9 +100,7 @@ class ExportImportCommandsTest : public QObject {
 
     void importSaysFinishedAndCancelDoesNothing() {
         QTemporaryDir folder;
-        QFile input(folder.filePath("in.zvc"));
-        QVERIFY(input.open(QIODevice::WriteOnly));
-        input.close();
+        QVERIFY(Touch(folder.filePath("in.zvc")));
         ChooseFile(folder.path(), "in.zvc");
         MessageBoxAnswerer boxes;
         QVERIFY(RunImportCommand(nullptr, [](const QString&) { return transfer::FileOutcome{}; }));
