@@ -31,6 +31,10 @@ inline constexpr SettingDef kApplicationLook      {"Workspace", "ApplicationLook
 inline constexpr SettingDef kHomePageAddress      {"Settings", "HomePageAddress",      SettingDef::Kind::Text,    0, "docs/index.html"};
 inline constexpr SettingDef kProductPageAddress   {"Settings", "ProductPageAddress",   SettingDef::Kind::Text,    0, "docs/index.html"};
 inline constexpr SettingDef kManualAddress        {"Settings", "ManualAddress",        SettingDef::Kind::Text,    0, "docs/manual.html"};
+inline constexpr SettingDef kSocialPageAddress    {"Settings", "SocialPageAddress",    SettingDef::Kind::Text,    0, "docs/index.html"};
+// The calculator ID_CALCULATOR starts; empty: the first of the usual desktop
+// calculators found on PATH.
+inline constexpr SettingDef kCalculatorProgram    {"Settings", "CalculatorProgram",    SettingDef::Kind::Text,    0, ""};
 // clang-format on
 
 inline constexpr std::string_view kHistorySection = "History";
