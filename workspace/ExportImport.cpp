@@ -62,8 +62,15 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     std::string tmpPath;
     Fd tmp;
     for (int attempt = 0; attempt < 16 && tmp.fd < 0; ++attempt) {
-        tmpPath = (dir / ("." + file.filename().string() + "." + std::to_string(seed()) + ".tmp"))
-                      .string();
+        // Appended piece by piece: "." + std::string trips GCC 12's -Wrestrict
+        // false positive (GCC bug 105329) at -O3.
+        std::string name;
+        name += '.';
+        name += file.filename().string();
+        name += '.';
+        name += std::to_string(seed());
+        name += ".tmp";
+        tmpPath = (dir / name).string();
         // 0666 less the umask: the file a plain create would have made.
         tmp.fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (tmp.fd < 0 && errno != EEXIST)
