@@ -89,6 +89,11 @@ CCoordinates::CCoordinates(QWidget* parent) : QDialog(parent) {
     decimal->addWidget(new QLabel("Longitude"), 1, 0);
     decimal->addWidget(Edit(coords_id::kLongitude), 1, 1);
 
+    // Room for a full latitude as users type it; D/M/S fields are short.
+    const int decimalWidth = fontMetrics().horizontalAdvance("-000.00000000") + 12;
+    Edit(coords_id::kLatitude)->setMinimumWidth(decimalWidth);
+    Edit(coords_id::kLongitude)->setMinimumWidth(decimalWidth);
+
     auto* dms = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
         dms->addWidget(Edit(coords_id::kLatitudeDegrees + i), 0, i);
@@ -113,6 +118,8 @@ CCoordinates::CCoordinates(QWidget* parent) : QDialog(parent) {
     grid->addWidget(Group("Decimal Lat / Long  ", decimal), 1, 0);
     grid->addWidget(Group("  Degrees     Minutes     Seconds", dms), 1, 1);
     grid->addWidget(Group("UTM ", utm), 2, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
 
     ellipsoid_->installEventFilter(this);
     for (QLineEdit* edit : edits_)
