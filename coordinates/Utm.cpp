@@ -17,15 +17,21 @@ int TruncToInt(double value) {
     return static_cast<int>(value);
 }
 
-struct Eccentricity {
-    double e2;   // first eccentricity squared
+// What both series need of an ellipsoid; powers by plain multiplication.
+struct Shape {
+    double a;   // equatorial radius, m
+    double e2;  // first eccentricity squared
+    double e4;
+    double e6;
     double ep2;  // second eccentricity squared, (e a / b)^2
 };
 
-Eccentricity EccentricityOf(const Ellipsoid& el) {
+Shape ShapeOf(int ellipsoidIndex) {
+    const Ellipsoid& el = EllipsoidAt(ellipsoidIndex);
     const double e = std::sqrt(1.0 - (el.b * el.b) / (el.a * el.a));
     const double eab = e * el.a / el.b;
-    return {e * e, eab * eab};
+    const double e2 = e * e;
+    return {el.a, e2, e2 * e2, e2 * e2 * e2, eab * eab};
 }
 
 // [-180, 180) by whole turns. The plain floor formula loses the fraction for
@@ -95,11 +101,7 @@ double DmsToDecimal(const DmsAngle& angle) {
 }
 
 UtmPosition LatLongToUtm(double latitude, double longitude, int ellipsoidIndex) {
-    const Ellipsoid& el = EllipsoidAt(ellipsoidIndex);
-    const auto [e2, ep2] = EccentricityOf(el);
-    const double e4 = e2 * e2;
-    const double e6 = e4 * e2;
-    const double a = el.a;
+    const auto [a, e2, e4, e6, ep2] = ShapeOf(ellipsoidIndex);
     const double k0 = kUtmScale;
 
     const double l = NormalizeLongitude(longitude);
@@ -146,11 +148,7 @@ UtmPosition LatLongToUtm(double latitude, double longitude, int ellipsoidIndex) 
 
 LatLong UtmToLatLong(double northing, double easting, double zone, int southern,
                      int ellipsoidIndex) {
-    const Ellipsoid& el = EllipsoidAt(ellipsoidIndex);
-    const auto [e2, ep2] = EccentricityOf(el);
-    const double e4 = e2 * e2;
-    const double e6 = e4 * e2;
-    const double a = el.a;
+    const auto [a, e2, e4, e6, ep2] = ShapeOf(ellipsoidIndex);
     const double k0 = kUtmScale;
 
     const double y = southern ? kUtmFalseNorthingSouth - northing : northing;
