@@ -157,6 +157,16 @@ class CoordinatesDialogTest : public QObject {
         QVERIFY(Text(d, 1040) != utmBefore[0]);
         QVERIFY(Text(d, 1041) != utmBefore[1]);
         QCOMPARE(Text(d, 1042), QString("16 S"));
+
+        // The arrow keys move through the list; a letter, which would jump to
+        // "Clake 1880", is refused like everywhere else.
+        auto* combo = d.findChild<QComboBox*>("1031");
+        const QString clarkeNorthing = Text(d, 1040);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), QString("Airy 1830"));
+        QVERIFY(Text(d, 1040) != clarkeNorthing);
+        QTest::keyClicks(combo, "C");
+        QCOMPARE(combo->currentText(), QString("Airy 1830"));
         QCOMPARE(guard.Count(), 0);
     }
 
@@ -165,7 +175,7 @@ class CoordinatesDialogTest : public QObject {
         QTest::addColumn<QString>("keys");
         QTest::newRow("A letter in the zone field") << 1042 << "T";
         QTest::newRow("Letters in the latitude") << 1032 << "abc";
-        QTest::newRow("A blank in the minutes") << 1034 << " ";
+        QTest::newRow("A blank after the latitude") << 1032 << " ";
         QTest::newRow("A decimal comma in the longitude") << 1036 << ",";
         QTest::newRow("A plus sign in the northing") << 1040 << "+";
         QTest::newRow("An exponent in the easting") << 1041 << "e";
