@@ -32,7 +32,7 @@ class CustomDialogsTest : public QObject {
         QCOMPARE(list->count(), 5);
         QCOMPARE(list->currentText(), QString("Currency"));
 
-        MessageBoxAnswerer boxes;
+        MessageBoxRecorder boxes;
         QTest::keyClicks(name, "x");
         add->click();
         QCOMPARE(boxes.Boxes().size(), 1u);
@@ -62,7 +62,7 @@ class CustomDialogsTest : public QObject {
         dialog.show();
         auto* list = FindControl<QComboBox>(&dialog, CustomCategoriesModel::kCategoryList);
         list->setCurrentText("Temperature");
-        MessageBoxAnswerer boxes;
+        MessageBoxRecorder boxes;
         FindControl<QPushButton>(&dialog, CustomCategoriesModel::kRemoveButton)->click();
         QCOMPARE(boxes.Boxes().size(), 1u);
         QCOMPARE(boxes.Boxes()[0].text,
@@ -128,7 +128,7 @@ class CustomDialogsTest : public QObject {
             QVERIFY2(!FindControl<QWidget>(&dialog, id)->isEnabled(), qPrintable(ControlName(id)));
         QVERIFY(preview->toPlainText().isEmpty());
 
-        MessageBoxAnswerer boxes;
+        MessageBoxRecorder boxes;
         FindControl<QPushButton>(&dialog, CustomUnitsModel::kAddButton)->click();
         QCOMPARE(boxes.Boxes().size(), 1u);
         QCOMPARE(boxes.Boxes()[0].title, QString("Success"));
@@ -153,7 +153,7 @@ class CustomDialogsTest : public QObject {
                 FindControl<QPushButton>(dialog, CustomUnitsModel::kAddButton)->click();
             });
         };
-        MessageBoxAnswerer boxes;
+        MessageBoxRecorder boxes;
         addTo("Distance", "double meter");
         QVERIFY(!form_commands::ModifyUnits(nullptr, catalog));
         QCOMPARE(catalog.CurrentCategoryName(), std::string("Temperature"));

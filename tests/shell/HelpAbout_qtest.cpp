@@ -163,7 +163,7 @@ class HelpAboutTest : public QObject {
     }
 
     void missingResourceShowsTheFindMessage() {
-        MessageBoxAnswerer boxes;
+        MessageBoxRecorder boxes;
         CPicture picture;
         QVERIFY(!picture.Load(999, "GIF"));
         QVERIFY(picture.IsEmpty());

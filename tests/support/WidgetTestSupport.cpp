@@ -21,12 +21,12 @@ void ModalDialogGuard::Check() {
     }
 }
 
-MessageBoxAnswerer::MessageBoxAnswerer(QMessageBox::StandardButton answer) : answer_(answer) {
-    connect(&timer_, &QTimer::timeout, this, &MessageBoxAnswerer::Check);
+MessageBoxRecorder::MessageBoxRecorder(QMessageBox::StandardButton answer) : answer_(answer) {
+    connect(&timer_, &QTimer::timeout, this, &MessageBoxRecorder::Check);
     timer_.start(50);
 }
 
-void MessageBoxAnswerer::Check() {
+void MessageBoxRecorder::Check() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box)
         return;

@@ -26,7 +26,7 @@ class ModalDialogGuard : public QObject {
 
 // Answers every modal message box that appears while it lives, with the given
 // button where the box has it and OK otherwise, and keeps what each one said.
-class MessageBoxAnswerer : public QObject {
+class MessageBoxRecorder : public QObject {
     Q_OBJECT
   public:
     struct Seen {
@@ -34,7 +34,7 @@ class MessageBoxAnswerer : public QObject {
         QString text;
         QMessageBox::Icon icon;
     };
-    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    explicit MessageBoxRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok);
     const std::vector<Seen>& Boxes() const { return seen_; }
 
   private:

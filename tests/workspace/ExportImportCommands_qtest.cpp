@@ -49,7 +49,7 @@ class ExportImportCommandsTest : public QObject {
         QString proposed;
         QString suffix;
         ChooseFile(folder.path(), "mine", &filters, &proposed, &suffix);
-        MessageBoxAnswerer boxes;
+        MessageBoxRecorder boxes;
         QString written;
         bool done = RunExportCommand(nullptr, [&](const QString& path) {
             written = path;
@@ -69,7 +69,7 @@ class ExportImportCommandsTest : public QObject {
         QTemporaryDir folder;
         QVERIFY(Touch(folder.filePath("old.zvc")));
         ChooseFile(folder.path(), "old.zvc");
-        MessageBoxAnswerer boxes(QMessageBox::Yes);
+        MessageBoxRecorder boxes(QMessageBox::Yes);
         int calls = 0;
         QVERIFY(RunExportCommand(nullptr, [&](const QString&) {
             ++calls;
@@ -85,7 +85,7 @@ class ExportImportCommandsTest : public QObject {
         QTemporaryDir folder;
         QVERIFY(Touch(folder.filePath("in.zvc")));
         ChooseFile(folder.path(), "in.zvc");
-        MessageBoxAnswerer boxes;
+        MessageBoxRecorder boxes;
         bool done = RunImportCommand(nullptr, [](const QString&) {
             return transfer::FileOutcome{false, "Permission denied"};
         });
@@ -102,7 +102,7 @@ class ExportImportCommandsTest : public QObject {
         QTemporaryDir folder;
         QVERIFY(Touch(folder.filePath("in.zvc")));
         ChooseFile(folder.path(), "in.zvc");
-        MessageBoxAnswerer boxes;
+        MessageBoxRecorder boxes;
         QVERIFY(RunImportCommand(nullptr, [](const QString&) { return transfer::FileOutcome{}; }));
         QCOMPARE(boxes.Boxes().size(), 1u);
         QCOMPARE(boxes.Boxes()[0].text, QString("Finished Importing. Please restart the program "
