@@ -21,12 +21,27 @@ std::vector<std::string> NameFilters(std::string_view classicFilter) {
     return filters;
 }
 
-std::string FileErrorMessage(std::string_view path, bool writing, std::string_view reason) {
-    std::string text =
-        "The file \"" + std::string(path) + "\" could not be " + (writing ? "written" : "read");
-    if (!reason.empty())
-        text += ": " + std::string(reason);
-    return text + ".";
+std::string FileErrorMessage(std::string_view path, bool writing, std::string_view error) {
+    std::string text;
+    if (error.empty()) {
+        text =
+            "The file \"" + std::string(path) + "\" could not be " + (writing ? "written" : "read");
+    } else {
+        text = std::string(error);
+        if (text[0] >= 'a' && text[0] <= 'z')
+            text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    if (text.back() != '.')
+        text += '.';
+    return text;
+}
+
+std::string UnwrittenMessage(std::string_view path, const std::vector<std::string>& names) {
+    std::string text = "These custom conversions could not be written to \"" + std::string(path) +
+                       "\", which holds one byte per character:";
+    for (const std::string& name : names)
+        text += "\n" + name;
+    return text;
 }
 
 }  // namespace transfer

@@ -28,11 +28,16 @@ std::vector<std::string> NameFilters(std::string_view classicFilter);
 // or opened (import) and written or read to the end, and why not.
 struct FileOutcome {
     bool ok = true;
-    std::string reason;  // the system's words, when known
+    std::string error;  // what went wrong, naming the file; may be empty
+    // Entries the file could not carry; the others were written.
+    std::vector<std::string> unwritten;
 };
 
 // The message for a file that could not be created, written, opened or read:
-// names the file, says which, and adds the reason when there is one.
-std::string FileErrorMessage(std::string_view path, bool writing, std::string_view reason);
+// the core's words as a sentence, or, without them, one that names the file.
+std::string FileErrorMessage(std::string_view path, bool writing, std::string_view error);
+
+// The warning that an export left entries out, naming them.
+std::string UnwrittenMessage(std::string_view path, const std::vector<std::string>& names);
 
 }  // namespace transfer

@@ -37,12 +37,16 @@ bool Run(QWidget* parent, const TransferFn& work, bool exporting) {
     if (path.isEmpty())
         return false;
     transfer::FileOutcome outcome = work(path);
+    std::string shownPath = QDir::toNativeSeparators(path).toStdString();
     if (!outcome.ok) {
         Tell(parent, QMessageBox::Warning, "Error",
-             transfer::FileErrorMessage(QDir::toNativeSeparators(path).toStdString(), exporting,
-                                        outcome.reason));
+             transfer::FileErrorMessage(shownPath, exporting, outcome.error));
         return false;
     }
+    // A file that lacks entries must not pass for a complete one.
+    if (!outcome.unwritten.empty())
+        Tell(parent, QMessageBox::Warning, "Error",
+             transfer::UnwrittenMessage(shownPath, outcome.unwritten));
     Tell(parent, QMessageBox::NoIcon, QApplication::applicationName(),
          exporting ? transfer::kExportFinished : transfer::kImportFinished);
     return true;

@@ -12,6 +12,7 @@
 #include "shell/HelpDialog_ui.h"
 #include "shell/Preferences.h"
 #include "shell/WebAddress_ui.h"
+#include "workspace/ExportImport.h"
 
 namespace form_commands {
 
@@ -31,6 +32,23 @@ bool ModifyUnits(QWidget* parent, CUnitCatalog& catalog) {
     dialog.exec();
     catalog.SelectCategory(noted);
     return dialog.LastResult() == Done && dialog.ResultCategory().toStdString() == noted;
+}
+
+void ExportConversions(QWidget* parent, const SettingsStore& store) {
+    RunExportCommand(parent, [&store](const QString& path) {
+        ExportResult result = ExportCustomConversions(store, path.toStdString());
+        return transfer::FileOutcome{result.ok, result.error, result.unwritable};
+    });
+}
+
+bool ImportConversions(QWidget* parent, CUnitCatalog& catalog) {
+    bool opened = false;
+    RunImportCommand(parent, [&](const QString& path) {
+        ImportResult result = ImportCustomConversions(catalog, path.toStdString());
+        opened = result.opened;
+        return transfer::FileOutcome{result.ok, result.error, {}};
+    });
+    return opened;
 }
 
 void HelpContents(QWidget* parent, const SettingsStore& store) {

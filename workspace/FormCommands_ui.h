@@ -25,6 +25,13 @@ bool ModifyUnits(QWidget* parent, CUnitCatalog& catalog);
 // ID_PREFERENCES: RunPreferences (shell/MySheet_ui.h); the form refills its
 // chooser when the outcome says visibilityChanged.
 
+// ID_EXPORT_CONVERSIONS: the store's custom categories and units into a file.
+void ExportConversions(QWidget* parent, const SettingsStore& store);
+// ID_IMPORT_CONVERSIONS. True when a file was opened, so that the catalogue
+// may have new categories and units: the form refills its chooser and the
+// unit search list.
+bool ImportConversions(QWidget* parent, CUnitCatalog& catalog);
+
 // ID_HELP_CONTENTS and ID_APP_ABOUT.
 void HelpContents(QWidget* parent, const SettingsStore& store);
 void About(QWidget* parent, const SettingsStore& store);

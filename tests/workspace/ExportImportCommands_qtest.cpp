@@ -3,8 +3,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "catalogue/UnitCatalog.h"
+#include "shell/Preferences.h"
+#include "shell/SettingsStore.h"
 #include "support/WidgetTestSupport.h"
 #include "workspace/ExportImportCommands_ui.h"
+#include "workspace/FormCommands_ui.h"
 
 namespace {
 
@@ -87,14 +91,14 @@ class ExportImportCommandsTest : public QObject {
         ChooseFile(folder.path(), "in.zvc");
         MessageBoxRecorder boxes;
         bool done = RunImportCommand(nullptr, [](const QString&) {
-            return transfer::FileOutcome{false, "Permission denied"};
+            return transfer::FileOutcome{false, "", {}};
         });
         QVERIFY(!done);
         QCOMPARE(boxes.Boxes().size(), 1u);
         QCOMPARE(boxes.Boxes()[0].title, QString("Error"));
         QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Warning);
         QCOMPARE(boxes.Boxes()[0].text,
-                 QString("The file \"%1\" could not be read: Permission denied.")
+                 QString("The file \"%1\" could not be read.")
                      .arg(QDir::toNativeSeparators(folder.filePath("in.zvc"))));
     }
 
@@ -116,6 +120,49 @@ class ExportImportCommandsTest : public QObject {
         }));
         QCOMPARE(calls, 0);
         QCOMPARE(boxes.Boxes().size(), 1u);
+    }
+
+    void exportedConversionsImportIntoAnotherCatalogue() {
+        QTemporaryDir folder;
+        MemorySettingsStore store;
+        Preferences prefs;
+        CUnitCatalog catalog(store, prefs);
+        catalog.AddCategory("Cooking", 1, 1, 1);
+        catalog.SelectCategory("Cooking");
+        catalog.AddUnitToCurrent("cup", " ", 250.0, 0.0, 0, 1, 1);
+        ChooseFile(folder.path(), "kitchen");
+        MessageBoxRecorder boxes;
+        form_commands::ExportConversions(nullptr, store);
+        QFile file(folder.filePath("kitchen.zvc"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("$Cooking\r\r\n#cup@Cooking?val=250?i=0\r\r\n"));
+
+        MemorySettingsStore otherStore;
+        CUnitCatalog other(otherStore, prefs);
+        ChooseFile(folder.path(), "kitchen.zvc");
+        QVERIFY(form_commands::ImportConversions(nullptr, other));
+        QVERIFY(other.FindCategory("Cooking"));
+        QVERIFY(other.FindCategory("Cooking")->FindUnit("cup"));
+        QCOMPARE(boxes.Boxes().size(), 2u);
+        QCOMPARE(boxes.Boxes()[1].text, QString("Finished Importing. Please restart the program "
+                                                "to view imported custom conversions."));
+    }
+
+    void aFileThatCannotBeCreatedIsNamed() {
+        QTemporaryDir folder;
+        MemorySettingsStore store;
+        QVERIFY(QDir(folder.path()).mkdir("locked"));
+        QFile::setPermissions(folder.filePath("locked"),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(folder.filePath("locked")).isWritable())
+            QSKIP("the folder stays writable (running as root)");
+        ChooseFile(folder.filePath("locked"), "x.zvc");
+        MessageBoxRecorder boxes;
+        form_commands::ExportConversions(nullptr, store);
+        QCOMPARE(boxes.Boxes().size(), 1u);
+        QCOMPARE(boxes.Boxes()[0].title, QString("Error"));
+        QVERIFY2(boxes.Boxes()[0].text.contains(folder.filePath("locked/x.zvc")),
+                 qPrintable(boxes.Boxes()[0].text));
     }
 };
 

@@ -11,11 +11,15 @@ TEST(TransferCommands, FilterDescriptionsCarryTheirPatterns) {
     EXPECT_TRUE(transfer::NameFilters("").empty());
 }
 
-TEST(TransferCommands, FileErrorNamesTheFileAndTheReason) {
-    EXPECT_EQ(transfer::FileErrorMessage("/tmp/x.zvc", true, "Permission denied"),
-              "The file \"/tmp/x.zvc\" could not be written: Permission denied.");
+TEST(TransferCommands, FileErrorNamesTheFile) {
+    EXPECT_EQ(transfer::FileErrorMessage("/tmp/x.zvc", true,
+                                         "cannot create /tmp/x.zvc: Permission denied"),
+              "Cannot create /tmp/x.zvc: Permission denied.");
     EXPECT_EQ(transfer::FileErrorMessage("/tmp/y.zvc", false, ""),
               "The file \"/tmp/y.zvc\" could not be read.");
+    EXPECT_EQ(transfer::UnwrittenMessage("/tmp/x.zvc", {"Ω@Cooking?val=1?i=0"}),
+              "These custom conversions could not be written to \"/tmp/x.zvc\", which holds "
+              "one byte per character:\nΩ@Cooking?val=1?i=0");
 }
 
 }  // namespace
