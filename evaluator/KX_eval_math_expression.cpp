@@ -1472,5 +1472,5 @@ ME_TYPE eval_math_expression_zt(const char* expression, ME_TYPE z, ME_TYPE t) {
     return eval_math_expression_xyzt(expression, 0, 0, z, t);
 }
 ME_TYPE eval_math_expression_z(const char* expression, ME_TYPE z) {
-    return eval_math_expression_xyzt(expression, 0, 0, 0, z);
+    return eval_math_expression_xyzt(expression, 0, 0, z, 0);
 }
