@@ -689,6 +689,12 @@ ME_TYPE RoundAway(ME_TYPE a) {
 
 ME_TYPE ApplyOne(const Eval& e, F1 id, ME_TYPE a, std::string_view name) {
     auto fault = [&](int code) { FunctionFault(e, code, kOneStep, name); };
+    // 1/f(a), a fault when f(a) is exactly 0; the infinity stands as the value.
+    auto reciprocal = [&](ME_TYPE v, int code) {
+        if (v == 0)
+            fault(code);
+        return 1 / v;
+    };
     switch (id) {
         case F1::Sqrt:
             if (a < 0)
@@ -749,24 +755,12 @@ ME_TYPE ApplyOne(const Eval& e, F1 id, ME_TYPE a, std::string_view name) {
             return std::cos(a);
         case F1::Tan:
             return std::tan(a);
-        case F1::Cot: {
-            const ME_TYPE v = std::tan(a);
-            if (v == 0)
-                fault(34);
-            return 1 / v;
-        }
-        case F1::Sec: {
-            const ME_TYPE v = std::cos(a);
-            if (v == 0)
-                fault(35);
-            return 1 / v;
-        }
-        case F1::Csc: {
-            const ME_TYPE v = std::sin(a);
-            if (v == 0)
-                fault(36);
-            return 1 / v;
-        }
+        case F1::Cot:
+            return reciprocal(std::tan(a), 34);
+        case F1::Sec:
+            return reciprocal(std::cos(a), 35);
+        case F1::Csc:
+            return reciprocal(std::sin(a), 36);
         case F1::Acos:
             return std::acos(a);
         case F1::Asin:
@@ -789,24 +783,12 @@ ME_TYPE ApplyOne(const Eval& e, F1 id, ME_TYPE a, std::string_view name) {
             return std::cosh(a);
         case F1::Tanh:
             return std::tanh(a);
-        case F1::Coth: {
-            const ME_TYPE v = std::tanh(a);
-            if (v == 0)
-                fault(39);
-            return 1 / v;
-        }
-        case F1::Sech: {
-            const ME_TYPE v = std::cosh(a);
-            if (v == 0)
-                fault(40);
-            return 1 / v;
-        }
-        case F1::Csch: {
-            const ME_TYPE v = std::sinh(a);
-            if (v == 0)
-                fault(41);
-            return 1 / v;
-        }
+        case F1::Coth:
+            return reciprocal(std::tanh(a), 39);
+        case F1::Sech:
+            return reciprocal(std::cosh(a), 40);
+        case F1::Csch:
+            return reciprocal(std::sinh(a), 41);
         case F1::Asinh: {
             // The textbook formula, not std::asinh: for a below about -1e8 the
             // sum cancels to 0 in doubles, which is fault 42.
