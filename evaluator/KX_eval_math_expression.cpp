@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include "shell/NumberText.h"
@@ -97,7 +98,7 @@ struct Arg {
     Arg(std::string_view v) : kind(Kind::Text), s(v) {}
 };
 
-// Integer text in the C locale; out must hold 21 characters.
+// Integer text in the C locale, written at the end of out.
 std::string_view IntText(long long value, char (&out)[24]) {
     unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                              : static_cast<unsigned long long>(value);

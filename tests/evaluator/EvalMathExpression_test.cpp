@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <new>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -429,18 +429,24 @@ TEST(HelpText, EveryFunctionItNamesIsKnown) {
     ASSERT_NE(from, std::string::npos);
     ASSERT_NE(to, std::string::npos);
     const std::string help = output.substr(from, to - from);
-    // The function lines: "  name(a), other(a)   description".
-    const std::regex call(R"(\b([a-z_0-9]+)\((|a|a,b|a,a1,a2)\))");
+    // The function lines: "  name(a), other(a)   description". Every
+    // name(...) whose arguments are written as (), (a), (a,b) or (a,a1,a2).
+    const std::map<std::string, std::string> values = {
+        {"", ""}, {"a", "0.5"}, {"a,b", "0.5,0.25"}, {"a,a1,a2", "0.5,0,1"}};
     int checked = 0;
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), call);
-         it != std::sregex_iterator(); ++it) {
-        const std::string name = (*it)[1];
-        const std::string args = (*it)[2];
-        const std::string values = args.empty()    ? ""
-                                   : args == "a"   ? "0.5"
-                                   : args == "a,b" ? "0.5,0.25"
-                                                   : "0.5,0,1";
-        const std::string text = name + "(" + values + ")";
+    for (std::size_t open = help.find('('); open != std::string::npos;
+         open = help.find('(', open + 1)) {
+        std::size_t start = open;
+        while (start > 0 && (std::islower(static_cast<unsigned char>(help[start - 1])) ||
+                             std::isdigit(static_cast<unsigned char>(help[start - 1])) ||
+                             help[start - 1] == '_')) {
+            --start;
+        }
+        const std::size_t close = help.find(')', open);
+        const auto args = values.find(help.substr(open + 1, close - open - 1));
+        if (start == open || args == values.end())
+            continue;
+        const std::string text = help.substr(start, open - start) + "(" + args->second + ")";
         eval_math_expression_xyzt(text.c_str(), 0, 0, 0, 0, code, 0);
         EXPECT_TRUE(code != 9 && code != 10 && code != 11) << text << " gives " << code;
         ++checked;
