@@ -36,8 +36,11 @@ for source in "$root"/tests/fuzz/*_fuzz.cpp; do
   fi
   echo "== $target: ${seconds}s"
   status=0
-  "$build/tests/fuzz/$target" "${options[@]}" "$work" "$root/tests/fuzz/corpus/$name" \
-    >"$log" 2>&1 || status=$?
+  corpora=("$work")
+  if [[ -d "$root/tests/fuzz/corpus/$name" ]]; then
+    corpora+=("$root/tests/fuzz/corpus/$name")
+  fi
+  "$build/tests/fuzz/$target" "${options[@]}" "${corpora[@]}" >"$log" 2>&1 || status=$?
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' "$log" || true
   if ((status != 0)) || grep -qE 'runtime error:|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|ERROR: libFuzzer' "$log"; then
     echo "!! $target failed (exit $status); log: $log"
