@@ -1,43 +1,12 @@
 // vardimo-cli eval, run as a separate process.
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
+#include "support/CliRun.h"
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ShellQuote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    TempDir dir;
-    std::string command = ShellQuote(VARDIMO_CLI);
-    for (const std::string& arg : args)
-        command += " " + ShellQuote(arg);
-    command +=
-        " >" + ShellQuote((dir / "out").string()) + " 2>" + ShellQuote((dir / "err").string());
-    CliRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFileBytes(dir / "out");
-    run.err = ReadFileBytes(dir / "err");
-    return run;
-}
 
 struct CliCase {
     std::vector<std::string> args;
@@ -53,7 +22,7 @@ TEST_P(EvalCommand, PrintsValueOrFault) {
     std::vector<std::string> args = {"eval"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CliRun run = RunCli(args);
-    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.exit, c.status);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
 }
@@ -93,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EvalCommandDiagnostics, WritesTheRecordsBeforeTheErrorLine) {
     const CliRun run = RunCli({"eval", "--diagnostics", "1/0"});
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.exit, 1);
     const std::string rule(51, '-');
     EXPECT_EQ(run.err.find(rule + "\neval_correct_math_expression_xyzt(): ERROR in math expression "
                                   "at the position 3:\n'1/0'\n"),
@@ -106,7 +75,7 @@ TEST(EvalCommandDiagnostics, WritesTheRecordsBeforeTheErrorLine) {
 
 TEST(EvalCommandHelp, HelpTextThenZero) {
     const CliRun run = RunCli({"eval", "help"});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.exit, 0);
     EXPECT_NE(run.out.find("Help on the function:"), std::string::npos);
     EXPECT_EQ(run.out.substr(run.out.size() - 2), "0\n");
     EXPECT_EQ(run.err, "");
