@@ -796,9 +796,9 @@ constexpr BuiltinUnit kUnits[] = {
 // ounce 1/160 of it, foot³ 28.316846592 L, yard³ 27 foot³: exact.
 namespace flow {
 constexpr double kLiterPerMin = 60000;
-constexpr double kLiterPerHour = kLiterPerMin * 60;
+constexpr double kLiterPerHour = kLiterPerMin / 60;
 constexpr double kGalPerMin = 227125;
-constexpr double kGalPerHour = kGalPerMin * 60;
+constexpr double kGalPerHour = kGalPerMin / 60;
 constexpr double kGalUKPerHour = def::kGallonUK * 1000;
 constexpr double kFt3PerHour = def::kFoot3 * 1000;
 constexpr BuiltinUnit kUnits[] = {
