@@ -1103,13 +1103,13 @@ constexpr BuiltinUnit kUnits[] = {
 }  // namespace permeability
 
 // Base Btu/hour (int.). Everything defined in joules (watt prefixes, joule
-// rates, calories, electric, metric, UK and water horsepower) follows the
-// shipped watt; the foot pound-force rows follow the shipped horsepower
-// (550 ft·lbf/s); Btu rates, the boiler horsepower (33475 Btu/h), MBH and
+// rates, calories, boiler, electric, metric, UK and water horsepower)
+// follows the shipped watt; the foot pound-force rows follow the shipped
+// horsepower (550 ft·lbf/s); Btu rates, MBH and
 // MBtu/hour (thousands of Btu/h, the trade's M) and the ton of refrigeration
 // (12000 Btu/h) are multiples of the base; the thermochemical Btu is the
-// exact ratio 1054.350264488.../1055.05585262. NIST SP 811: electric hp
-// 746 W, metric hp (and pferdestärke) 735.49875 W, UK hp 745.70 W, water hp
+// exact ratio 1054.350264488.../1055.05585262. NIST SP 811: boiler hp
+// 9809.5 W, electric hp 746 W, metric hp (and pferdestärke) 735.49875 W, UK hp 745.70 W, water hp
 // 746.043 W.
 namespace power {
 constexpr double kWatt = 3.41214;
@@ -1147,7 +1147,7 @@ constexpr BuiltinUnit kUnits[] = {
     {"hectojoule/second",          "hJ/s",              kWatt * 100,                0, 0},
     {"hectowatt",                  "hW",                kWatt * 100,                0, 0},
     {"horsepower",                 "hp",                kHorsepower,                0, 0},
-    {"horsepower (boiler)",        "hp (boiler)",       33475,                      0, 0},
+    {"horsepower (boiler)",        "hp (boiler)",       kWatt * 9809.5,                      0, 0},
     {"horsepower (electric)",      "hp (electric)",     kWatt * 746,                0, 0},
     {"horsepower (metric)",        "hp (metric)",       kWatt * def::kMetricHorsepower, 0, 0},
     {"horsepower (UK)",            "hp (UK)",           kWatt * 745.70,             0, 0},
