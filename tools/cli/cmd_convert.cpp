@@ -134,5 +134,7 @@ VARDIMO_CLI_COMMAND(
     "      shows. Units are full names or unambiguous abbreviations; --category\n"
     "      picks the category when the units exist in several. --format (0 auto,\n"
     "      1 scientific, 2 fixed) and --precision override the stored result format.\n"
-    "      In \"Numbers\", VALUE is a whole number written in the FROM base.",
+    "      In \"Numbers\", VALUE is a whole number written in the FROM base.\n"
+    "      Exit status 1 when VALUE is not a number or a base conversion gives\n"
+    "      \"Error\"; 2 for unknown or ambiguous units and bad options.",
     Convert);

@@ -1,0 +1,239 @@
+// vardimo-cli convert, units and categories, run as a process against a
+// store in a temporary folder.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool with args; stdout and stderr go to files in dir.
+CliRun RunCli(const TempDir& dir, std::vector<std::string> args) {
+    const std::string outFile = (dir / "stdout").string();
+    const std::string errFile = (dir / "stderr").string();
+    args.insert(args.begin(), VARDIMO_CLI);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    CliRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, VARDIMO_CLI, &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadFileBytes(outFile);
+    run.err = ReadFileBytes(errFile);
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+class ConvertCli : public testing::Test {
+  protected:
+    TempDir dir;
+    std::string store = (dir / "Vardimo.INI").string();
+
+    CliRun Cli(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--store", store});
+        return RunCli(dir, std::move(args));
+    }
+};
+
+struct ConvertCase {
+    const char* what;
+    std::vector<std::string> args;
+    std::string out;
+};
+
+class ConvertCliCases : public ConvertCli, public testing::WithParamInterface<ConvertCase> {};
+
+TEST_P(ConvertCliCases, PrintsWhatTheOutputBoxShows) {
+    const ConvertCase& c = GetParam();
+    std::vector<std::string> args{"convert"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+const ConvertCase kConvertCases[] = {
+    {"abbreviations", {"1", "ft", "m"}, "0.3048"},
+    {"full names", {"1", "stone", "pound"}, "14"},
+    {"offset units", {"212", "°F", "°C"}, "100"},
+    {"a negative value is not an option", {"-40", "°C", "°F"}, "-40"},
+    {"inverse units", {"10", "L/100-km", "km/L"}, "10"},
+    {"a family converts exactly", {"1", "km²", "m²"}, "1000000"},
+    {"the category settles a name found in two",
+     {"1", "liter", "pint", "--category", "Volume"},
+     "2.1133774"},
+    {"format and precision override the store",
+     {"1", "ft", "m", "--format", "1", "--precision", "3"},
+     "3.048e-001"},
+    {"options in the NAME=VALUE form", {"--format=2", "--precision=2", "1", "ft", "m"}, "0.30"},
+    {"number bases go through the integer routine",
+     {"ff", "base-16 (hexadecimal)", "base-10 (decimal)"},
+     "255"},
+    {"a negative number in base 16 is its two's complement",
+     {"-1", "base-10 (decimal)", "base-16 (hexadecimal)"},
+     "ffffffff"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliCases, testing::ValuesIn(kConvertCases));
+
+struct FailureCase {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> mentions;  // texts the message must carry
+};
+
+class ConvertCliFailures : public ConvertCli, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConvertCliFailures, ExplainOnStandardErrorWithAStatus) {
+    const FailureCase& c = GetParam();
+    std::vector<std::string> args{"convert"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    for (const std::string& text : c.mentions)
+        EXPECT_NE(run.err.find(text), std::string::npos) << text << " not in: " << run.err;
+}
+
+const FailureCase kFailureCases[] = {
+    {"an unknown unit", {"1", "furlongs", "m"}, 2, {"unknown unit 'furlongs'"}},
+    {"an abbreviation two units share", {"1", "gr", "circle"}, 2, {"gon [gr]", "grade [gr]"}},
+    {"names found in two categories",
+     {"1", "liter", "pint"},
+     2,
+     {"Volume:", "Volume (Dry):", "--category"}},
+    {"units of different categories",
+     {"1", "kg", "m"},
+     2,
+     {"Mass: kilogram [kg]", "Distance: meter [m]"}},
+    {"an unknown category", {"1", "ft", "m", "--category", "Lengths"}, 2, {"'Lengths'"}},
+    {"a unit outside the chosen category",
+     {"1", "ft", "m", "--category", "Mass"},
+     2,
+     {"unknown unit 'ft'"}},
+    {"a value that is not a number", {"12abc", "ft", "m"}, 1, {"'12abc'"}},
+    {"an empty value", {"", "ft", "m"}, 1, {"not a number"}},
+    {"a format out of range", {"1", "ft", "m", "--format", "3"}, 2, {"--format"}},
+    {"a precision that is not a number", {"1", "ft", "m", "--precision", "x"}, 2, {"--precision"}},
+    {"too few arguments", {"1", "ft"}, 2, {"VALUE FROM TO"}},
+    {"a number too large for 32 bits",
+     {"2147483648", "base-10 (decimal)", "base-16 (hexadecimal)"},
+     1,
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliFailures, testing::ValuesIn(kFailureCases));
+
+TEST_F(ConvertCli, UsesTheStoredResultFormatAndLeavesTheStoreAlone) {
+    const std::string stored = "[Settings]\nFormat=1\nPrecision=2\n";
+    WriteFileBytes(store, stored);
+    const CliRun run = Cli({"convert", "1", "ft", "m"});
+    EXPECT_EQ(run.out, "3.05e-001\n");
+    EXPECT_EQ(ReadFileBytes(store), stored);
+}
+
+TEST_F(ConvertCli, AMissingStoreMeansDefaultsAndIsNotCreated) {
+    EXPECT_EQ(Cli({"convert", "1", "yd", "ft"}).out, "3\n");
+    EXPECT_FALSE(std::filesystem::exists(store));
+}
+
+TEST_F(ConvertCli, UnitsListsTheWholeCatalogueInOrder) {
+    const CliRun run = Cli({"units"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1 + 1028u);
+    EXPECT_EQ(lines[0], "category\tname\tabbreviation\tfactor\toffset\tinverse\tcustom\tvisible");
+    std::vector<std::string> categories;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> f = Fields(lines[i]);
+        ASSERT_EQ(f.size(), 8u) << lines[i];
+        if (categories.empty() || categories.back() != f[0])
+            categories.push_back(f[0]);
+    }
+    EXPECT_EQ(categories.size(), 47u);
+    EXPECT_EQ(categories.front(), "Acceleration");
+    EXPECT_EQ(categories.back(), "Volume (Dry)");
+    EXPECT_EQ(lines[1], "Acceleration\tcentimeter/second²\tcm/s²\t1\t0\t0\t0\t1");
+}
+
+TEST_F(ConvertCli, UnitsOfOneCategoryCarryAllDigits) {
+    const CliRun run = Cli({"units", "Temperature"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(
+        Lines(run.out),
+        (std::vector<std::string>{
+            "category\tname\tabbreviation\tfactor\toffset\tinverse\tcustom\tvisible",
+            "Temperature\tdegree Celsius\t°C\t1\t0\t0\t0\t1",
+            "Temperature\tdegree Fahrenheit\t°F\t0.55555555550000002\t-17.777777777777001\t0\t0\t1",
+            "Temperature\tKelvin\tK\t1\t-273.14999999999998\t0\t0\t1",
+            "Temperature\tdegree Rankine\t°R\t0.55555555550000002\t-273.14999999999998\t0\t0\t1",
+            "Temperature\tdegree Reaumur\t°r\t1.25\t0\t0\t0\t1",
+        }));
+    EXPECT_EQ(Cli({"units", "Lengths"}).status, 2);
+}
+
+TEST_F(ConvertCli, CategoriesCountUnitsAndShowVisibility) {
+    const CliRun run = Cli({"categories"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 47u);
+    long total = 0;
+    int hidden = 0;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> f = Fields(line);
+        ASSERT_EQ(f.size(), 3u) << line;
+        total += std::stol(f[1]);
+        hidden += f[2] == "0" ? 1 : 0;
+    }
+    EXPECT_EQ(total, 1028);
+    EXPECT_EQ(hidden, 20);
+    EXPECT_EQ(lines[14], "Data Transfer\t152\t1");
+    EXPECT_EQ(lines[1], "Amount of Substance\t4\t0");
+}
+
+}  // namespace
