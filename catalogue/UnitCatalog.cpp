@@ -36,6 +36,11 @@ const UnitEntry* CUnitCategory::FindUnit(std::string_view unitName) const {
     return it == index_.end() ? nullptr : it->second;
 }
 
+void CUnitCategory::ReserveUnits(std::size_t n) {
+    units_.reserve(n);
+    index_.reserve(n);
+}
+
 CatalogResult CUnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
                                      double factor, double offset, int inverse, int customFlag,
                                      int store) {
@@ -177,9 +182,12 @@ std::string CUnitCategory::Convert(double x) const {
 
 CUnitCatalog::CUnitCatalog(SettingsStore& store, const Preferences& prefs)
     : store_(store), prefs_(prefs) {
+    categories_.reserve(BuiltinCatalog().size());
+    index_.reserve(BuiltinCatalog().size());
     for (const BuiltinCategory& category : BuiltinCatalog()) {
         AddCategory(category.name, 0, 0, category.visible);
         SelectCategory(category.name);
+        current_->ReserveUnits(category.units.size());
         for (const BuiltinUnit& u : category.units) {
             AddUnitToCurrent(u.name, u.abbreviation, u.factor, u.offset, u.inverse, 0, 0);
         }
