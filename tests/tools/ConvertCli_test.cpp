@@ -142,6 +142,14 @@ TEST_P(ConvertCliFailures, ExplainOnStandardErrorWithAStatus) {
 
 const FailureCase kFailureCases[] = {
     {"an unknown unit", {"1", "furlongs", "m"}, 2, {"unknown unit 'furlongs'"}},
+    {"a name in the wrong case suggests the unit",
+     {"1", "Meter", "ft"},
+     2,
+     {"Distance: meter [m]"}},
+    {"part of a name suggests the units that contain it",
+     {"1", "horse", "W"},
+     2,
+     {"Power: horsepower [hp]", "Power: horsepower (boiler)"}},
     {"an abbreviation two units share", {"1", "gr", "circle"}, 2, {"gon [gr]", "grade [gr]"}},
     {"names found in two categories",
      {"1", "liter", "pint"},

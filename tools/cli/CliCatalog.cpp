@@ -38,6 +38,34 @@ std::string Candidate(const CUnitCategory& category, const UnitEntry& unit) {
     return text + "\n";
 }
 
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& ch : lower) {
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    return lower;
+}
+
+// Units whose name or abbreviation is the text in another case; failing
+// those, up to ten whose name contains it.
+std::string SimilarUnits(const std::vector<CUnitCategory*>& scope, std::string_view text) {
+    const std::string wanted = AsciiLower(text);
+    std::string sameLetters, containing;
+    int contained = 0;
+    for (const CUnitCategory* c : scope) {
+        for (const auto& u : c->Units()) {
+            const std::string name = AsciiLower(u->name);
+            if (name == wanted || (u->abbreviation != " " && AsciiLower(u->abbreviation) == wanted))
+                sameLetters += Candidate(*c, *u);
+            else if (wanted.size() >= 3 && name.find(wanted) != std::string::npos &&
+                     contained++ < 10)
+                containing += Candidate(*c, *u);
+        }
+    }
+    return sameLetters.empty() ? containing : sameLetters;
+}
+
 }  // namespace
 
 void CliSnapshotStore::Load(std::string_view text) {
@@ -118,11 +146,16 @@ std::optional<UnitMatch> FindUnitPair(CUnitCatalog& catalog, std::string_view ca
     } else if (!ambiguous.empty()) {
         msg << "ambiguous abbreviation; use one of the full names:\n" << ambiguous;
     } else if (fromSeen.empty() || toSeen.empty()) {
-        for (std::string_view text : {from, to}) {
-            if ((text == from ? fromSeen : toSeen).empty())
-                msg << "unknown unit '" << text << "'"
-                    << (category.empty() ? "" : " in category '" + std::string(category) + "'")
-                    << " (see vardimo-cli units)\n";
+        for (const auto& [text, seen] : {std::pair{from, &fromSeen}, std::pair{to, &toSeen}}) {
+            if (!seen->empty())
+                continue;
+            msg << "unknown unit '" << text << "'"
+                << (category.empty() ? "" : " in category '" + std::string(category) + "'");
+            const std::string similar = SimilarUnits(scope, text);
+            if (similar.empty())
+                msg << " (see vardimo-cli units)\n";
+            else
+                msg << "; did you mean\n" << similar;
         }
     } else {
         msg << "'" << from << "' and '" << to << "' are not units of one category:\n"
