@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "shell/SettingsStore.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -182,6 +184,32 @@ TEST_F(ConvertCli, UsesTheStoredResultFormatAndLeavesTheStoreAlone) {
     WriteFileBytes(store, stored);
     const CliRun run = Cli({"convert", "1", "ft", "m"});
     EXPECT_EQ(run.out, "3.05e-001\n");
+    EXPECT_EQ(ReadFileBytes(store), stored);
+}
+
+// Loading the customisations writes visibility flags back in the program; the
+// tool must not.
+TEST_F(ConvertCli, ReadsCustomUnitsCategoriesAndRatesButWritesNothing) {
+    {
+        FileSettingsStore file(store);
+        file.WriteProfileString("CustomCategories", "Strides", "");
+        file.WriteProfileString("CustomUnits", "stride@Distance?val=76.2?i=0", " ");
+        file.WriteProfileString("CustomUnits", "leg@Strides?val=1?i=0", " ");
+        file.WriteProfileString("CustomUnits", "double leg@Strides?val=2?i=0", " ");
+        file.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
+        file.WriteProfileInt("Visibility", "Angle", 0);
+    }
+    const std::string stored = ReadFileBytes(store);
+    EXPECT_EQ(Cli({"convert", "2", "stride", "m"}).out, "1.524\n");
+    EXPECT_EQ(Cli({"convert", "3", "double leg", "leg"}).out, "6\n");
+    EXPECT_EQ(Cli({"convert", "10", "USD", "EUR"}).out, "5\n");
+    const std::vector<std::string> categories = Lines(Cli({"categories"}).out);
+    EXPECT_EQ(categories.size(), 48u);
+    EXPECT_NE(std::find(categories.begin(), categories.end(), "Angle\t16\t0"), categories.end());
+    EXPECT_NE(std::find(categories.begin(), categories.end(), "Strides\t2\t1"), categories.end());
+    EXPECT_NE(Cli({"units", "Distance"})
+                  .out.find("Distance\tstride\t \t76.200000000000003\t0\t0\t1\t1\n"),
+              std::string::npos);
     EXPECT_EQ(ReadFileBytes(store), stored);
 }
 

@@ -1,6 +1,7 @@
 // The catalogue as the program sees it, for the subcommands that only read:
-// the built-in table and the preferences of the per-user store (or --store),
-// read from a snapshot so that nothing a subcommand does reaches the file.
+// the built-in table with the stored customisations laid over it, and the
+// preferences, from the per-user store (or --store), read from a snapshot so
+// that nothing a subcommand does reaches the file.
 #pragma once
 
 #include <memory>
