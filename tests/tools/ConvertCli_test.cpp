@@ -1,11 +1,7 @@
 // vardimo-cli convert, units and categories, run as a process against a
 // store in a temporary folder.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,45 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "shell/SettingsStore.h"
+#include "support/CliRun.h"
 #include "support/TempDir.h"
 
-extern char** environ;
-
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the tool with args; stdout and stderr go to files in dir.
-CliRun RunCli(const TempDir& dir, std::vector<std::string> args) {
-    const std::string outFile = (dir / "stdout").string();
-    const std::string errFile = (dir / "stderr").string();
-    args.insert(args.begin(), VARDIMO_CLI);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    CliRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, VARDIMO_CLI, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = ReadFileBytes(outFile);
-    run.err = ReadFileBytes(errFile);
-    return run;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -70,6 +31,15 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
+// Test names from the rows' sentences.
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.what; *p != '\0'; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
 class ConvertCli : public testing::Test {
   protected:
     TempDir dir;
@@ -77,7 +47,7 @@ class ConvertCli : public testing::Test {
 
     CliRun Cli(std::vector<std::string> args) {
         args.insert(args.begin(), {"--store", store});
-        return RunCli(dir, std::move(args));
+        return RunCli(args);
     }
 };
 
@@ -94,13 +64,15 @@ TEST_P(ConvertCliCases, PrintsWhatTheOutputBoxShows) {
     std::vector<std::string> args{"convert"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CliRun run = Cli(args);
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.exit, 0) << run.err;
     EXPECT_EQ(run.out, c.out + "\n");
     EXPECT_EQ(run.err, "");
 }
 
 const ConvertCase kConvertCases[] = {
     {"abbreviations", {"1", "ft", "m"}, "0.3048"},
+    {"a fraction as the value", {"7/8", "in", "mm"}, "22.225"},
+    {"a mixed number written as a sum", {"2+3/4", "ft", "in"}, "33"},
     {"full names", {"1", "stone", "pound"}, "14"},
     {"offset units", {"212", "°F", "°C"}, "100"},
     {"a negative value is not an option", {"-40", "°C", "°F"}, "-40"},
@@ -121,7 +93,8 @@ const ConvertCase kConvertCases[] = {
      "ffffffff"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliCases, testing::ValuesIn(kConvertCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliCases, testing::ValuesIn(kConvertCases),
+                         CaseName<ConvertCase>);
 
 struct FailureCase {
     const char* what;
@@ -137,7 +110,7 @@ TEST_P(ConvertCliFailures, ExplainOnStandardErrorWithAStatus) {
     std::vector<std::string> args{"convert"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CliRun run = Cli(args);
-    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.exit, c.status) << run.err;
     for (const std::string& text : c.mentions)
         EXPECT_NE(run.err.find(text), std::string::npos) << text << " not in: " << run.err;
 }
@@ -166,8 +139,9 @@ const FailureCase kFailureCases[] = {
      {"1", "ft", "m", "--category", "Mass"},
      2,
      {"unknown unit 'ft'"}},
-    {"a value that is not a number", {"12abc", "ft", "m"}, 1, {"'12abc'"}},
-    {"an empty value", {"", "ft", "m"}, 1, {"not a number"}},
+    {"an unknown name in the value", {"12abc", "ft", "m"}, 1, {"error 2: "}},
+    {"a division by zero in the value", {"1/0", "ft", "m"}, 1, {"error 18: "}},
+    {"an empty value", {"", "ft", "m"}, 1, {"error 4: "}},
     {"a format out of range", {"1", "ft", "m", "--format", "3"}, 2, {"--format"}},
     {"a precision that is not a number", {"1", "ft", "m", "--precision", "x"}, 2, {"--precision"}},
     {"too few arguments", {"1", "ft"}, 2, {"VALUE FROM TO"}},
@@ -177,7 +151,8 @@ const FailureCase kFailureCases[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliFailures, testing::ValuesIn(kFailureCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliFailures, testing::ValuesIn(kFailureCases),
+                         CaseName<FailureCase>);
 
 TEST_F(ConvertCli, UsesTheStoredResultFormatAndLeavesTheStoreAlone) {
     const std::string stored = "[Settings]\nFormat=1\nPrecision=2\n";
@@ -220,7 +195,7 @@ TEST_F(ConvertCli, AMissingStoreMeansDefaultsAndIsNotCreated) {
 
 TEST_F(ConvertCli, UnitsListsTheWholeCatalogueInOrder) {
     const CliRun run = Cli({"units"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.exit, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1 + 1028u);
     EXPECT_EQ(lines[0], "category\tname\tabbreviation\tfactor\toffset\tinverse\tcustom\tvisible");
@@ -239,7 +214,7 @@ TEST_F(ConvertCli, UnitsListsTheWholeCatalogueInOrder) {
 
 TEST_F(ConvertCli, UnitsOfOneCategoryCarryAllDigits) {
     const CliRun run = Cli({"units", "Temperature"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.exit, 0) << run.err;
     EXPECT_EQ(
         Lines(run.out),
         (std::vector<std::string>{
@@ -250,12 +225,12 @@ TEST_F(ConvertCli, UnitsOfOneCategoryCarryAllDigits) {
             "Temperature\tdegree Rankine\t°R\t0.55555555550000002\t-273.14999999999998\t0\t0\t1",
             "Temperature\tdegree Reaumur\t°r\t1.25\t0\t0\t0\t1",
         }));
-    EXPECT_EQ(Cli({"units", "Lengths"}).status, 2);
+    EXPECT_EQ(Cli({"units", "Lengths"}).exit, 2);
 }
 
 TEST_F(ConvertCli, CategoriesCountUnitsAndShowVisibility) {
     const CliRun run = Cli({"categories"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.exit, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 47u);
     long total = 0;

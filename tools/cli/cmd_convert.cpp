@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "evaluator/KX_eval_math_expression.h"
 #include "shell/NumberText.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliCatalog.h"
@@ -11,15 +12,17 @@
 
 namespace {
 
-// The number VALUE stands for, or a message why there is none. This is the
-// one place that decides which texts the input box accepts.
-std::optional<double> ReadValue(std::string_view text, std::string& error) {
-    std::size_t used = 0;
-    const double value = ParseDouble(text, &used);
-    while (used < text.size() && (text[used] == ' ' || text[used] == '\t'))
-        ++used;
-    if (used == 0 || used != text.size()) {
-        error = "'" + std::string(text) + "' is not a number";
+// The number VALUE stands for, or the evaluator's fault as "error N:
+// message". This is the one place that decides which texts the input box
+// accepts: whatever the evaluator reduces to a number (plain numbers,
+// fractions such as 7/8, whole expressions).
+std::optional<double> ReadValue(const std::string& text, std::string& error) {
+    int code = 0;
+    const double value = eval_math_expression_xyzt(text.c_str(), 0, 0, 0, 0, code, 0);
+    if (code != 0) {
+        char message[KX_MATH_EXPRESSION_LENGTH];
+        math_expression_error_text(message, code);
+        error = "error " + std::to_string(code) + ": " + message;
         return std::nullopt;
     }
     return value;
@@ -135,6 +138,8 @@ VARDIMO_CLI_COMMAND(
     "      picks the category when the units exist in several. --format (0 auto,\n"
     "      1 scientific, 2 fixed) and --precision override the stored result format.\n"
     "      In \"Numbers\", VALUE is a whole number written in the FROM base.\n"
-    "      Exit status 1 when VALUE is not a number or a base conversion gives\n"
+    "      VALUE is anything the input box accepts: a number or an expression\n"
+    "      (7/8, 2+3/4, sqrt(2)). Exit status 1 when the evaluator reports a\n"
+    "      fault (printed as \"error N: message\") or a base conversion gives\n"
     "      \"Error\"; 2 for unknown or ambiguous units and bad options.",
     Convert);
