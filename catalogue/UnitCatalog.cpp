@@ -44,8 +44,6 @@ void CUnitCategory::ReserveUnits(std::size_t n) {
 CatalogResult CUnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
                                      double factor, double offset, int inverse, int customFlag,
                                      int store) {
-    if (index_.count(unitName))
-        return AlreadyExists;
     auto unit = std::make_unique<UnitEntry>();
     unit->name = std::string(unitName);
     unit->abbreviation = std::string(abbreviation);
@@ -53,9 +51,12 @@ CatalogResult CUnitCategory::AddUnit(std::string_view unitName, std::string_view
     unit->offset = offset;
     unit->inverse = inverse;
     unit->custom = customFlag;
+    // One look-up, keyed by the new unit's own name: the whole built-in table
+    // passes through here at every start. A taken name drops the new unit.
+    if (!index_.emplace(unit->name, unit.get()).second)
+        return AlreadyExists;
     UnitEntry* raw = unit.get();
     units_.push_back(std::move(unit));
-    index_.emplace(raw->name, raw);
     if (store != 0) {
         catalog_.store_.WriteProfileString(settings::kCustomUnitsSection,
                                            StoredUnitKey(raw->name, name, factor, inverse), " ");
