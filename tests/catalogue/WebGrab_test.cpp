@@ -103,6 +103,9 @@ struct DownloadCase {
     std::function<void(const std::string& output)> checkBody;
     const char* statusPart;  // a part of the failure text, or "" on success
 };
+void PrintTo(const DownloadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WebGrabCases : public WebGrabServer, public testing::WithParamInterface<DownloadCase> {};
 
@@ -295,6 +298,9 @@ struct StatusCase {
     std::string info;
     std::string expected;
 };
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WebGrabStatusTexts : public testing::TestWithParam<StatusCase> {};
 
