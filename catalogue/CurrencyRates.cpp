@@ -152,6 +152,10 @@ CCurrencyUpdater::CCurrencyUpdater(CUnitCatalog& catalog, Preferences& prefs)
 CatalogResult CCurrencyUpdater::UpdateCurrencyRates() {
     if (RatesAreCurrent(todayDate_, prefs_.lastUpdateDate))
         return Done;
+    return DownloadCurrencyRates();
+}
+
+CatalogResult CCurrencyUpdater::DownloadCurrencyRates() {
     ratesText_.clear();
     // The stored value may have been edited into anything.
     int seconds = prefs_.currencyTimeout < 0 ? 0 : prefs_.currencyTimeout;

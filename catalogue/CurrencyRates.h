@@ -76,6 +76,8 @@ class CCurrencyUpdater {
     // download fails or the body holds neither a date nor a rate; then
     // nothing changes.
     CatalogResult UpdateCurrencyRates();
+    // The same without the once-a-day rule.
+    CatalogResult DownloadCurrencyRates();
 
     // What a trigger does: show "Connecting to site...", update, show the
     // outcome text. Returns the update's result.
