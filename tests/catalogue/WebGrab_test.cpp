@@ -202,8 +202,17 @@ TEST_F(WebGrabServer, ANewTimeOutAppliesToTheNextDownload) {
     grab.SetTimeout(300);
     EXPECT_FALSE(grab.GetFile(drip, output));
     grab.SetTimeout(10000);
-    EXPECT_TRUE(grab.GetFile(drip, output)) << grab.StatusText();
+    std::vector<std::string> reads;
+    EXPECT_TRUE(grab.GetFile(drip, output, {}, [&](const std::string& text) {
+        if (text.starts_with("Read "))
+            reads.push_back(text);
+    })) << grab.StatusText();
     EXPECT_EQ(output, std::string(20, 'd'));
+    // The speed shows once a whole second has passed, with a point whatever
+    // the locale.
+    ASSERT_FALSE(reads.empty());
+    EXPECT_THAT(reads.front(), testing::MatchesRegex("Read [0-9]+ bytes"));
+    EXPECT_EQ(reads.back(), "Read 20 bytes (0.0 Kb/s)");
     grab.SetTimeout(0);  // no bound at all
     EXPECT_TRUE(grab.GetFile(drip, output)) << grab.StatusText();
     EXPECT_EQ(output, std::string(20, 'd'));
