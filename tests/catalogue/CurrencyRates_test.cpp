@@ -195,6 +195,21 @@ TEST_F(CurrencyCatalog, ANewRateReplacesTheCurrencysEarlierEntriesOnly) {
                 ElementsAre("United States dollar@Currency?val=0.5?i=0"));
 }
 
+// The fault pruning removes: a rate that returns to an earlier value found
+// that value's entry in its old place, so the start-up, which applies the
+// entries in the store's order, ended on a newer entry with another rate.
+TEST_F(CurrencyCatalog, AfterARestartTheLastRateReceivedHolds) {
+    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.81004455", " ");
+    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.6", " ");
+    ApplyRates(catalog, "<Cube currency='USD' rate='1.2345'/>");
+
+    Preferences restartedPrefs;
+    CUnitCatalog restarted(store, restartedPrefs);
+    restarted.LoadCustomizations();
+    EXPECT_EQ(restarted.FindCategory("Currency")->FindUnit("United States dollar")->factor,
+              0.81004455);
+}
+
 TEST_F(CurrencyCatalog, TheFormsCategoryUnitsAndWalkStayAsTheyWere) {
     ASSERT_TRUE(catalog.SelectCategory("Distance"));
     CUnitCategory* distance = catalog.Current();

@@ -45,21 +45,6 @@ std::optional<std::string> ParseRatesArgs(const std::vector<std::string>& args, 
     return std::nullopt;
 }
 
-// The stored rates laid over the built-in factors, as the program's start-up
-// lays them: entries "name@Currency?val=factor", in the store's order.
-void ApplyStoredCurrencyValues(CUnitCatalog& catalog) {
-    CUnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
-    if (!currency)
-        return;
-    const std::string marker = "@" + std::string(kCurrencyCategory) + "?val=";
-    for (const std::string& key : catalog.Store().EntryNames(settings::kCurrencyValuesSection)) {
-        std::size_t at = key.find(marker);
-        if (at == std::string::npos || key.find('@') != at)
-            continue;
-        currency->SetUnitFactor(key.substr(0, at), ParseDouble(key.substr(at + marker.size())));
-    }
-}
-
 void PrintCurrencyRows(const CUnitCatalog& catalog, std::ostream& out) {
     const CUnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
@@ -88,8 +73,10 @@ VARDIMO_CLI_COMMAND(
         SettingsStore& store = c.Store();
         Preferences prefs;
         prefs.Load(store);
+        // What the program holds at start: custom units in the Currency
+        // category and the stored rates over the built-in factors.
         CUnitCatalog catalog(store, prefs);
-        ApplyStoredCurrencyValues(catalog);
+        catalog.LoadCustomizations();
 
         if (!args.update) {
             c.out << prefs.lastUpdateDate << '\n';
