@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/CurrencyRates.h"
 #include "shell/Preferences.h"
 
 CurrencyPageModel::CurrencyPageModel(const Preferences& prefs)
@@ -16,17 +17,11 @@ std::string CurrencyPageModel::TimeoutText() const {
 }
 
 void CurrencyPageModel::BeginUpdate() {
-    status_ = "Connecting to site...";
+    status_ = kRatesConnectingText;
 }
 
 void CurrencyPageModel::FinishUpdate(CatalogResult result, std::string_view lastUpdateDate) {
-    if (result == Failed) {
-        status_ =
-            "Could not download curency rates. This may be due to server being down. Please "
-            "check your internet connection and try again later.";
-    } else {
-        status_ = "Download success. Currency last updated " + std::string(lastUpdateDate);
-    }
+    status_ = RatesOutcomeText(result, lastUpdateDate);
 }
 
 void CurrencyPageModel::Ok(Preferences& prefs, SettingsStore& store) const {

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "catalogue/CurrencyRates.h"
 #include "shell/ControlId_ui.h"
 #include "shell/Preferences.h"
 
@@ -100,4 +101,13 @@ void CCurrencyPage::OnUpdateNow() {
 
 void CCurrencyPage::OnOK() {
     model_.Ok(prefs_, store_);
+}
+
+CurrencyUpdateFn CurrencyUpdateWith(CCurrencyUpdater& updater) {
+    return [&updater](const std::function<bool()>& keepGoing) {
+        updater.WebGrab().SetCancelCheck([&keepGoing] { return !keepGoing(); });
+        CatalogResult result = updater.UpdateCurrencyRates();
+        updater.WebGrab().SetCancelCheck({});
+        return result;
+    };
 }

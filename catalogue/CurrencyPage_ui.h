@@ -4,6 +4,7 @@
 #include "catalogue/CurrencyPage.h"
 #include "shell/MySheet_ui.h"
 
+class CCurrencyUpdater;
 class QButtonGroup;
 class QLabel;
 class QPushButton;
@@ -34,3 +35,7 @@ class CCurrencyPage : public COptionsPage {
     QSlider* timeout_;
     bool cancelled_ = false;
 };
+
+// Update Now over the program's updater: the download asks the page's
+// keep-going function, between its reads, whether to go on.
+CurrencyUpdateFn CurrencyUpdateWith(CCurrencyUpdater& updater);

@@ -29,8 +29,9 @@ class CustomDialogsTest : public QObject {
         auto* list = FindControl<QComboBox>(&dialog, CustomCategoriesModel::kCategoryList);
         QVERIFY(name && add && list);
         QVERIFY(add->isDefault());
-        QCOMPARE(list->count(), 5);
-        QCOMPARE(list->currentText(), QString("Currency"));
+        QCOMPARE(list->count(), int(catalog.CategoryCount()));
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(list->currentText(), QString("Acceleration"));
 
         MessageBoxRecorder boxes;
         QTest::keyClicks(name, "x");

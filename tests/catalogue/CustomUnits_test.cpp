@@ -17,13 +17,17 @@ class CustomUnits : public testing::Test {
 };
 
 TEST_F(CustomUnits, OpensOnTheFirstCategoryWithItsFirstSourceAsInputUnit) {
+    catalog.AddCategory("aardvarks", 0, 1, 1);
+    catalog.SelectCategory("aardvarks");
+    catalog.AddUnitToCurrent("Zero", " ", 1.0, 0.0, 0, 1, 0);
+    catalog.AddUnitToCurrent("one", " ", 2.0, 0.0, 0, 1, 0);
+    catalog.SelectCategory("Distance");
     CustomUnitsModel model(catalog);
-    EXPECT_EQ(model.SelectedCategory(), "Currency");
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Currency");
-    EXPECT_EQ(model.SourceNames(),
-              (std::vector<std::string>{"European euro", "Japanese yen", "United States dollar"}));
-    EXPECT_EQ(model.SelectedSource(), "European euro");
-    EXPECT_EQ(catalog.Current()->inputUnit->name, "European euro");
+    EXPECT_EQ(model.SelectedCategory(), "aardvarks");
+    EXPECT_EQ(catalog.CurrentCategoryName(), "aardvarks");
+    EXPECT_EQ(model.SourceNames(), (std::vector<std::string>{"one", "Zero"}));
+    EXPECT_EQ(model.SelectedSource(), "one");
+    EXPECT_EQ(catalog.Current()->inputUnit->name, "one");
     EXPECT_EQ(model.Coefficient(), "1");
     EXPECT_EQ(model.Name(), "");
     EXPECT_TRUE(model.SourceControlsEnabled());
@@ -112,6 +116,7 @@ TEST_F(CustomUnits, RefusalsKeepTheDialogOpenAndStoreNothing) {
     CustomUnitsModel model(catalog);
     model.SelectCategory("Distance");
     model.SelectSource("meter");
+    const std::size_t unitsBefore = catalog.FindCategory("Distance")->UnitCount();
     struct {
         const char* name;
         const char* coefficient;
@@ -136,7 +141,7 @@ TEST_F(CustomUnits, RefusalsKeepTheDialogOpenAndStoreNothing) {
         EXPECT_FALSE(message.ClosesDialog());
     }
     EXPECT_TRUE(store.EntryNames("CustomUnits").empty());
-    EXPECT_EQ(catalog.FindCategory("Distance")->UnitCount(), 3u);
+    EXPECT_EQ(catalog.FindCategory("Distance")->UnitCount(), unitsBefore);
 }
 
 TEST_F(CustomUnits, ZeroOnTheInvertedPathIsRefusedToo) {
@@ -152,7 +157,7 @@ TEST_F(CustomUnits, ZeroOnTheInvertedPathIsRefusedToo) {
 
 TEST_F(CustomUnits, RemoveActsOnTheSelectedSource) {
     catalog.SelectCategory("Distance");
-    ASSERT_EQ(catalog.AddUnitToCurrent("yard", " ", 91.44, 0.0, 0, 1, 1), Done);
+    ASSERT_EQ(catalog.AddUnitToCurrent("my yard", " ", 91.44, 0.0, 0, 1, 1), Done);
     CustomUnitsModel model(catalog);
     model.SelectCategory("Distance");
     model.SelectSource("meter");
@@ -161,13 +166,13 @@ TEST_F(CustomUnits, RemoveActsOnTheSelectedSource) {
     EXPECT_EQ(refused.text, "You may only remove previously added custom units.");
     EXPECT_EQ(model.LastResult(), NotCustom);
 
-    model.SelectSource("yard");
+    model.SelectSource("my yard");
     DialogMessage removed = model.Remove();
     EXPECT_EQ(removed.kind, DialogMessage::Kind::Success);
-    EXPECT_EQ(removed.text, "Unit name [yard] was removed from [Distance]");
+    EXPECT_EQ(removed.text, "Unit name [my yard] was removed from [Distance]");
     EXPECT_EQ(model.LastResult(), Done);
     EXPECT_EQ(model.ResultCategory(), "Distance");
-    EXPECT_EQ(catalog.FindCategory("Distance")->FindUnit("yard"), nullptr);
+    EXPECT_EQ(catalog.FindCategory("Distance")->FindUnit("my yard"), nullptr);
     EXPECT_TRUE(store.EntryNames("CustomUnits").empty());
 }
 

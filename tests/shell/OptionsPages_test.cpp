@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "catalogue/UnitCatalog.h"
 #include "shell/General.h"
 #include "shell/Preferences.h"
@@ -35,37 +37,48 @@ class VisiblePage : public testing::Test {
 TEST_F(VisiblePage, RowsAreSortedNamesWithTheirVisibility) {
     catalog.AddCategory("apples", 0, 1, 1);
     catalog.SetCategoryVisible("Numbers", 0);
-    store.writes.clear();
+    catalog.SetCategoryVisible("Distance", 1);
     VisibleModel model(catalog);
+    ASSERT_EQ(model.Items().size(), catalog.CategoryCount());
     std::vector<std::string> rows;
-    for (const auto& item : model.Items())
-        rows.push_back(item.name + (item.checked ? "+" : "-"));
-    EXPECT_EQ(rows, (std::vector<std::string>{"apples+", "Currency+", "Distance+",
-                                              "Fuel Consumption+", "Numbers-", "Temperature+"}));
+    for (const auto& item : model.Items()) {
+        rows.push_back(item.name);
+        EXPECT_EQ(item.checked, catalog.CategoryVisible(item.name) != 0) << item.name;
+    }
+    auto at = [&](const char* name) { return std::find(rows.begin(), rows.end(), name); };
+    EXPECT_LT(at("Angle"), at("apples"));  // case does not decide the order
+    EXPECT_LT(at("apples"), at("Area"));
+    EXPECT_FALSE(model.Items()[static_cast<std::size_t>(at("Numbers") - rows.begin())].checked);
     EXPECT_FALSE(model.Changed());
 }
 
 TEST_F(VisiblePage, OkWritesNothingUnlessTheListHadTheFocus) {
     VisibleModel model(catalog);
     model.SetDisplayAll(false);
+    store.writes.clear();
     model.Ok(catalog);
     EXPECT_TRUE(store.writes.empty());
     EXPECT_EQ(catalog.CategoryVisible("Distance"), 1);
 
     model.ListFocused();
     model.Ok(catalog);
-    EXPECT_EQ(store.writes,
-              (std::vector<std::string>{"Visibility/Currency=0", "Visibility/Distance=0",
-                                        "Visibility/Fuel Consumption=0", "Visibility/Numbers=0",
-                                        "Visibility/Temperature=0"}));
-    EXPECT_EQ(catalog.CategoryVisible("Distance"), 0);
+    // Every row, first to last, in one write of the store.
+    ASSERT_EQ(store.writes.size(), catalog.CategoryCount());
+    EXPECT_EQ(store.writes.front(), "Visibility/" + model.Items().front().name + "=0");
+    EXPECT_EQ(store.writes.back(), "Visibility/" + model.Items().back().name + "=0");
+    EXPECT_EQ(store.persists, 1);
+    for (const auto& category : catalog.Categories())
+        EXPECT_EQ(category->visible, 0) << category->name;
 }
 
 TEST_F(VisiblePage, DisplayAllSetsEveryRowAndSingleRowsFollow) {
     VisibleModel model(catalog);
     model.SetDisplayAll(false);
-    model.SetChecked(1, true);
-    model.SetChecked(99, true);  // out of range: ignored
+    std::size_t distance = 0;
+    while (model.Items()[distance].name != "Distance")
+        ++distance;
+    model.SetChecked(distance, true);
+    model.SetChecked(99999, true);  // out of range: ignored
     model.ListFocused();
     model.Ok(catalog);
     EXPECT_EQ(catalog.CategoryVisible("Currency"), 0);

@@ -131,7 +131,7 @@ class OptionsSheetTest : public QObject {
             QCOMPARE(category->visible, 0);
         QCOMPARE(std::count_if(store.writes.begin(), store.writes.end(),
                                [](const std::string& w) { return w.rfind("Visibility/", 0) == 0; }),
-                 5);
+                 static_cast<long>(catalog.CategoryCount()));
     }
 
     void currencyUpdateKeepsPaintingAndCanBeCancelled() {

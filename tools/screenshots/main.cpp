@@ -69,7 +69,9 @@ int main(int argc, char* argv[]) {
         Save(&dialog, "units");
     }
     {
-        std::unique_ptr<CMySheet> sheet = BuildPreferences(nullptr, catalog, prefs, nullptr, {});
+        // Update Now is only shown, never pressed: no download happens.
+        std::unique_ptr<CMySheet> sheet = BuildPreferences(
+            nullptr, catalog, prefs, nullptr, [](const std::function<bool()>&) { return Failed; });
         const char* names[] = {"preferences-general", "preferences-result-format",
                                "preferences-visible", "preferences-currency"};
         for (int page = 0; page < 4; ++page) {
