@@ -252,7 +252,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         }
         return QMainWindow::eventFilter(watched, event);
     }
-    altAlone_ = key->key() == Qt::Key_Alt && key->modifiers() == Qt::AltModifier;
+    altAlone_ = key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == 0;
     if (ribbon_->KeyTipsActive() && key->key() != Qt::Key_Alt)
         return ribbon_->HandleKeyTip(key->key(), key->text());
     if (HandleAccelerator(key->key(), key->modifiers() & ~Qt::KeypadModifier))
