@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Prints the accuracy table of the UTM series (markdown, for bench/README.md).
+set -euo pipefail
+build=${1:-build-bench}
+exe="$build/bench/coords_bench"
+[ -x "$exe" ] || { echo "coords_bench not built"; exit 0; }
+"$exe" --accuracy

@@ -1,0 +1,96 @@
+// Reference ellipsoids and the UTM arithmetic behind the Coordinate Conversion
+// dialog: decimal degrees <-> degrees/minutes/seconds, and latitude/longitude
+// <-> UTM by the classic transverse Mercator power series (the forward series
+// to p^4 / p^3, the inverse to D^6 / D^5, footprint latitude with the sin 8mu
+// term). Angles in degrees, lengths in metres, all arithmetic in double.
+//
+// The series is good to about a millimetre within the 6-degree zone and
+// degrades away from the central meridian; bench/README.md ("Coordinates")
+// has the measured error against an exact transverse Mercator.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+struct Ellipsoid {
+    std::string_view name;
+    double a;  // equatorial radius, m
+    double b;  // polar radius, m
+};
+
+// The dialog's list, in its order; index 0 is the default. The table keeps the
+// polar radius as published with the list, not a flattening, so GRS 80 and
+// NAD83/WGS84 differ only in the last digit of b. "Clake 1880" is the name
+// users have always seen in the list and is kept as it stands.
+// clang-format off
+inline constexpr std::array<Ellipsoid, 11> kEllipsoids = {{
+    {"NAD83/WGS84",                           6378137.0, 6356752.3142},
+    {"GRS 80",                                6378137.0, 6356752.3141},
+    {"WGS72",                                 6378135.0, 6356750.5},
+    {"Australian 1965",                       6378160.0, 6356774.7},
+    {"Krasovsky 1940",                        6378245.0, 6356863.0},
+    {"International (1924) - Hayford (1909)", 6378388.0, 6356911.9},
+    {"Clake 1880",                            6378249.1, 6356514.9},
+    {"Clarke 1866 (NAD27)",                   6378206.4, 6356583.8},
+    {"Airy 1830",                             6377563.4, 6356256.9},
+    {"Bessel 1841",                           6377397.2, 6356079.0},
+    {"Everest 1830",                          6377276.3, 6356075.4},
+}};
+// clang-format on
+
+// The table entry at index; an index outside the table (a combo box with no
+// selection reads as -1) falls back to entry 0 rather than reading past it.
+const Ellipsoid& EllipsoidAt(int index);
+
+// One letter per 8-degree band from -80 degrees upward, without I and O; the
+// last letter repeats X so that 72..84 degrees is X throughout.
+inline constexpr std::string_view kBandLetters = "CDEFGHJKLMNPQRSTUVWXX";
+inline constexpr char kNoBandLetter = 'Z';  // south of -80 or north of 84 degrees
+
+inline constexpr double kUtmScale = 0.9996;              // k0 on the central meridian
+inline constexpr double kUtmFalseEasting = 500000.0;     // m
+inline constexpr double kUtmFalseNorthingSouth = 1.0e7;  // m, southern hemisphere only
+inline constexpr double kUtmPi = 3.1415926535897;        // as the converter has always used
+
+struct DmsAngle {
+    int degrees = 0;  // carries the sign of the whole angle
+    int minutes = 0;
+    int seconds = 0;
+    friend bool operator==(const DmsAngle&, const DmsAngle&) = default;
+};
+
+struct UtmPosition {
+    double northing = 0;  // m, with the false northing added in the south
+    double easting = 0;   // m, with the false easting
+    int zone = 0;         // 1..60
+    char band = kNoBandLetter;
+    int southern = 0;  // 1 southern hemisphere, 0 northern
+};
+
+struct LatLong {
+    double latitude = 0;   // degrees
+    double longitude = 0;  // degrees
+};
+
+// Truncates toward zero, never rounds: 33.732075 gives 33 43 55 and -84.90558
+// gives -84 54 20. Minutes and seconds are 0..59. Degrees beyond the int range
+// saturate (and NaN gives 0 0 0) instead of overflowing.
+DmsAngle DecimalToDms(double degrees);
+
+// |degrees| + minutes/60 + seconds/3600, negative when degrees is negative.
+// Any whole numbers are accepted. An angle between -1 and 0 degrees has
+// degrees 0 and therefore comes back positive: the notation cannot carry it.
+double DmsToDecimal(const DmsAngle& angle);
+
+// Longitude is first brought into [-180, 180). The zone follows the
+// longitude, with the Norway (56..64 N, 3..12 E: zone 32) and Svalbard
+// (72..84 N: zones 31, 33, 35, 37) exceptions. Outside -80..84 degrees the
+// band is 'Z' and the series is applied all the same. A latitude of exactly 0
+// is northern. Non-finite results only where the series divides by zero (the
+// poles); zone and band stay in range even then.
+UtmPosition LatLongToUtm(double latitude, double longitude, int ellipsoidIndex);
+
+// southern selects the hemisphere (the band letter is not an input). zone is
+// taken as given, meaningful or not.
+LatLong UtmToLatLong(double northing, double easting, double zone, int southern,
+                     int ellipsoidIndex);
