@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 
 #include "catalogue/UnitCatalog.h"
+#include "coordinates/Coordinates_ui.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandRouter.h"
 #include "shell/Icons_ui.h"
@@ -114,6 +115,7 @@ CVardimoView::CVardimoView(CVardimoDoc& doc, QWidget* parent)
 void CVardimoView::RegisterCommands(CommandRouter& commands) {
     commands.Add(cmd::ID_INVERTUNITS, [this] { Invert(); });
     commands.Add(cmd::ID_COPYOUTPUT, [this] { CopyOutput(); });
+    commands.Add(cmd::ID_COORDINATES, [this] { CCoordinates::Open(window()); });
 }
 
 void CVardimoView::Sync(unsigned changes) {

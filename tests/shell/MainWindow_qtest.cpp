@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <csignal>
 #include <memory>
@@ -294,6 +295,19 @@ class MainWindowTest : public QObject {
         QCOMPARE(p.frame->CurrentLook(), 216);
         QCOMPARE(p.frame->size(), QSize(1000, 700));
         p.frame->OnCommand(219);
+    }
+
+    void coordinatesCommandOpensTheDialogModally() {
+        Program p(StoreFile());
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                title = modal->windowTitle();
+                modal->close();
+            }
+        });
+        QVERIFY(p.frame->OnCommand(cmd::ID_COORDINATES));
+        QVERIFY(!title.isEmpty());
     }
 
     void keyTipsReachTheRibbonFromTheKeyboard() {
