@@ -120,7 +120,11 @@ void CMainFrame::InitialUpdate() {
     view_->OnInitialUpdate();
     searchPane_->Search()->Build();
     move(150, 150);
-    setWindowFlag(Qt::WindowStaysOnTopHint, doc_.Prefs().onTop != 0);
+    // Changing window flags re-creates the native window: only when needed.
+    if ((doc_.Prefs().onTop != 0) != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, doc_.Prefs().onTop != 0);
+        show();
+    }
 }
 
 void CMainFrame::ApplyLook(int lookId) {

@@ -31,14 +31,17 @@ bool CVardimoApp::InitInstance(std::unique_ptr<SettingsStore> store) {
     if (!store)
         store = std::make_unique<FileSettingsStore>(FileSettingsStore::DefaultPath());
     doc_ = std::make_unique<CVardimoDoc>(std::move(store));
+    // Start-up writes the look and every category's visibility; one file
+    // write for all of them instead of one durable rewrite each.
+    doc_->Store().BeginBatch();
     frame_ = std::make_unique<CMainFrame>(*doc_);
     // The form's start-up needs the form's real size, which it has once the
     // window is shown; nothing is painted before the event loop runs.
     frame_->show();
     frame_->InitialUpdate();
-    frame_->show();  // the on-top flag re-creates the window
     frame_->setWindowTitle(QString::fromStdString(doc_->Catalog().CurrentCategoryName()) +
                            QStringLiteral(" :Zentrik Converter"));
+    doc_->Store().CommitBatch();
 
     // The end of the desktop session and SIGTERM are orderly closes too.
     connect(qApp, &QGuiApplication::commitDataRequest, frame_.get(), [this](QSessionManager&) {
