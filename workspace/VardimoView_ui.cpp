@@ -112,6 +112,12 @@ CVardimoView::CVardimoView(CVardimoDoc& doc, QWidget* parent)
             [this] { Sync(model_.ApplyCatalogSelection()); });
 }
 
+// The dialogs' commands join here, one line each, and call the After...
+// refresh that belongs to them when the dialog closes: ID_PREFERENCES
+// (AfterPreferences), ID_MODIFY_UNITS (AfterModifyUnits), ID_MODIFY_CATEGORIES
+// (AfterModifyCategories), ID_HELP_CONTENTS, ID_EXPORT_CONVERSIONS,
+// ID_IMPORT_CONVERSIONS. Until then their buttons issue a command nobody
+// handles, which does nothing.
 void CVardimoView::RegisterCommands(CommandRouter& commands) {
     commands.Add(cmd::ID_INVERTUNITS, [this] { Invert(); });
     commands.Add(cmd::ID_COPYOUTPUT, [this] { CopyOutput(); });

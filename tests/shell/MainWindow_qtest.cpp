@@ -310,6 +310,26 @@ class MainWindowTest : public QObject {
         QVERIFY(!title.isEmpty());
     }
 
+    void pasteAndPaneKeysWorkFromTheInputBox() {
+        Program p(StoreFile());
+        p.ShowPair("Distance", "meter", "foot");
+        QLineEdit* box = p.view->InputBox();
+        box->setFocus();
+        box->clear();
+        QApplication::clipboard()->setText(QStringLiteral("2"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("2"));
+        QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("6.5616798"));
+        // F6 goes round the form and the panes; Shift+F6 comes back.
+        QTest::keyClick(box, Qt::Key_F6);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next != box);
+        QVERIFY(p.frame->HistoryPane()->isAncestorOf(next) ||
+                p.frame->SearchPane()->isAncestorOf(next));
+        QTest::keyClick(next, Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
     void keyTipsReachTheRibbonFromTheKeyboard() {
         Program p(StoreFile());
         p.ShowPair("Distance", "meter", "foot");
