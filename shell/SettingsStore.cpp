@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -125,16 +126,8 @@ bool ReadEscaped(std::string_view line, std::size_t& pos, char stop, std::string
 
 // ---------------------------------------------------------------------------
 
-const IniDocument::Entry* IniDocument::Section::Find(std::string_view entry) {
-    if (indexStale) {
-        index.clear();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (!entries[i].isRaw)
-                index.emplace(entries[i].name, i);
-        }
-        indexStale = false;
-    }
-    auto it = index.find(std::string(entry));
+const IniDocument::Entry* IniDocument::Section::Find(std::string_view entry) const {
+    auto it = index.find(entry);
     return it == index.end() ? nullptr : &entries[it->second];
 }
 
@@ -146,6 +139,21 @@ void IniDocument::AddLine(Section* section, Entry entry) {
     if (!entry.isRaw)
         section->index.emplace(entry.name, section->entries.size());
     section->entries.push_back(std::move(entry));
+}
+
+// Deleting leaves a hole rather than shifting every later entry (which made
+// deleting k entries from a section of n cost k * n). The holes go once they
+// are half the section, so the cost stays linear overall.
+void IniDocument::CompactIfSparse(Section& section) {
+    if (section.deletedCount < 64 || section.deletedCount * 2 < section.entries.size())
+        return;
+    std::erase_if(section.entries, [](const Entry& e) { return e.deleted; });
+    section.deletedCount = 0;
+    section.index.clear();
+    for (std::size_t i = 0; i < section.entries.size(); ++i) {
+        if (!section.entries[i].isRaw)
+            section.index.emplace(section.entries[i].name, i);
+    }
 }
 
 IniDocument IniDocument::Parse(std::string_view text) {
@@ -161,9 +169,11 @@ IniDocument IniDocument::Parse(std::string_view text) {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
 
-        Entry raw{{}, {}, std::string(line), true};
+        auto keepRaw = [&doc, &current, line] {
+            doc.AddLine(current, Entry{{}, {}, std::string(line), true, false});
+        };
         if (line.empty() || line[0] == ';' || line[0] == '#') {
-            doc.AddLine(current, std::move(raw));
+            keepRaw();
             continue;
         }
         if (line[0] == '[') {
@@ -172,12 +182,21 @@ IniDocument IniDocument::Parse(std::string_view text) {
             if (ReadEscaped(line, pos, ']', name) && pos + 1 == line.size()) {
                 current = doc.FindSection(name);
                 if (!current) {
-                    doc.sections_.push_back(Section{name, {}, {}, false});
+                    doc.sections_.push_back(Section{name, {}, {}, 0});
                     current = &doc.sections_.back();
                 }
+                // Sized once for the lines up to the next header: a store of
+                // many custom units would otherwise rehash its index often.
+                std::size_t next = text.find("\n[", start == 0 ? 0 : start - 1);
+                std::string_view block = text.substr(
+                    start, next == std::string_view::npos ? std::string_view::npos : next - start);
+                std::size_t lines =
+                    static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
+                current->index.reserve(current->index.size() + lines + 1);
+                current->entries.reserve(current->entries.size() + lines + 1);
                 continue;
             }
-            doc.AddLine(current, std::move(raw));
+            keepRaw();
             continue;
         }
         std::size_t pos = 0;
@@ -186,13 +205,14 @@ IniDocument IniDocument::Parse(std::string_view text) {
             ++pos;
             if (ReadEscaped(line, pos, 0, entry.value)) {
                 // A name written twice by hand: the first one is the one read.
-                if (!current->Find(entry.name)) {
-                    doc.AddLine(current, std::move(entry));
+                auto [it, added] = current->index.try_emplace(entry.name, current->entries.size());
+                if (added) {
+                    current->entries.push_back(std::move(entry));
                     continue;
                 }
             }
         }
-        doc.AddLine(current, std::move(raw));
+        keepRaw();
     }
     return doc;
 }
@@ -201,6 +221,8 @@ std::string IniDocument::Serialize() const {
     std::string out;
     auto writeLines = [&out](const std::vector<Entry>& entries) {
         for (const Entry& e : entries) {
+            if (e.deleted)
+                continue;
             if (e.isRaw) {
                 out += e.raw;
             } else {
@@ -237,36 +259,43 @@ const IniDocument::Section* IniDocument::FindSection(std::string_view name) cons
     return nullptr;
 }
 
-const std::string* IniDocument::Find(std::string_view section, std::string_view entry) {
-    Section* s = FindSection(section);
+const std::string* IniDocument::Find(std::string_view section, std::string_view entry) const {
+    const Section* s = FindSection(section);
     if (!s)
         return nullptr;
     const Entry* e = s->Find(entry);
     return e ? &e->value : nullptr;
 }
 
-void IniDocument::Set(std::string_view section, std::string_view entry,
+bool IniDocument::Set(std::string_view section, std::string_view entry,
                       std::optional<std::string_view> value) {
     Section* s = FindSection(section);
     if (!s) {
         if (!value)
-            return;
-        sections_.push_back(Section{std::string(section), {}, {}, false});
+            return false;
+        sections_.push_back(Section{std::string(section), {}, {}, 0});
         s = &sections_.back();
     }
-    const Entry* found = s->Find(entry);
-    if (found) {
-        auto i = static_cast<std::size_t>(found - s->entries.data());
-        if (value) {
-            s->entries[i].value = std::string(*value);
-        } else {
-            s->entries.erase(s->entries.begin() + static_cast<std::ptrdiff_t>(i));
-            s->indexStale = true;
-        }
-        return;
+    if (!value) {
+        auto it = s->index.find(entry);
+        if (it == s->index.end())
+            return false;
+        s->entries[it->second].deleted = true;
+        s->index.erase(it);
+        ++s->deletedCount;
+        CompactIfSparse(*s);
+        return true;
     }
-    if (value)
-        AddLine(s, Entry{std::string(entry), std::string(*value), {}, false});
+    auto [it, added] = s->index.try_emplace(std::string(entry), s->entries.size());
+    if (added) {
+        s->entries.push_back(Entry{std::string(entry), std::string(*value), {}, false, false});
+        return true;
+    }
+    std::string& stored = s->entries[it->second].value;
+    if (stored == *value)
+        return false;
+    stored = std::string(*value);
+    return true;
 }
 
 std::vector<std::string> IniDocument::EntryNames(std::string_view section) const {
@@ -274,8 +303,9 @@ std::vector<std::string> IniDocument::EntryNames(std::string_view section) const
     const Section* s = FindSection(section);
     if (!s)
         return names;
+    names.reserve(s->index.size());
     for (const Entry& e : s->entries) {
-        if (!e.isRaw)
+        if (!e.isRaw && !e.deleted)
             names.push_back(e.name);
     }
     return names;
@@ -415,6 +445,7 @@ void FileSettingsStore::Refresh() const {
         return;  // unreadable: keep what we had
     doc_ = IniDocument::Parse(text);
     loaded_ = now;
+    loadedText_ = std::move(text);
     DocumentReloaded();
 }
 
@@ -465,14 +496,20 @@ bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
             return false;
     }
 
-    // Another copy of the program may have written since we last read.
     std::string text;
     if (!ReadFile(text))
         return false;
-    IniDocument fresh = IniDocument::Parse(text);
-    for (const Change& c : changes)
-        fresh.Set(c.section, c.entry, c.value);
-    std::string out = fresh.Serialize();
+    // Another copy of the program may have written since we last read: then
+    // the changes go onto what it wrote. Otherwise doc_ already holds them,
+    // and a large store is not parsed again for every write.
+    bool upToDate = text == loadedText_;
+    IniDocument fresh;
+    if (!upToDate) {
+        fresh = IniDocument::Parse(text);
+        for (const Change& c : changes)
+            fresh.Set(c.section, c.entry, c.value);
+    }
+    std::string out = (upToDate ? doc_ : fresh).Serialize();
 
     bool ok = true;
     if (out != text || !std::filesystem::exists(file_)) {
@@ -494,8 +531,10 @@ bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
         if (dirFd.fd >= 0)
             ::fsync(dirFd.fd);
     }
-    doc_ = std::move(fresh);
+    if (!upToDate)
+        doc_ = std::move(fresh);
     loaded_ = CurrentStamp();
+    loadedText_ = std::move(out);
     DocumentReloaded();
     return ok;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,22 +21,31 @@ class IniDocument {
         std::string value;
         std::string raw;
         bool isRaw = false;
+        bool deleted = false;  // left in place until the section is compacted
+    };
+    // Looks names up by std::string_view without building a std::string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
     };
     struct Section {
         std::string name;
+        // In file order; may hold deleted entries, which every reader skips.
         std::vector<Entry> entries;
-        // name -> position in entries; rebuilt after a deletion shifts them.
-        std::unordered_map<std::string, std::size_t> index;
-        bool indexStale = false;
-        const Entry* Find(std::string_view entry);
+        // name -> position in entries, for the live entries only.
+        std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index;
+        std::size_t deletedCount = 0;
+        const Entry* Find(std::string_view entry) const;
     };
 
     static IniDocument Parse(std::string_view text);
     std::string Serialize() const;
 
-    const std::string* Find(std::string_view section, std::string_view entry);
-    // A null value deletes the entry.
-    void Set(std::string_view section, std::string_view entry,
+    const std::string* Find(std::string_view section, std::string_view entry) const;
+    // A null value deletes the entry. Returns whether anything changed.
+    bool Set(std::string_view section, std::string_view entry,
              std::optional<std::string_view> value);
     std::vector<std::string> EntryNames(std::string_view section) const;
 
@@ -45,6 +55,7 @@ class IniDocument {
     Section* FindSection(std::string_view name);
     const Section* FindSection(std::string_view name) const;
     void AddLine(Section* section, Entry entry);
+    static void CompactIfSparse(Section& section);
 
     std::vector<Entry> preamble_;  // lines before the first section header
     std::vector<Section> sections_;
@@ -145,4 +156,7 @@ class FileSettingsStore : public SettingsStore {
 
     std::filesystem::path file_;
     mutable Stamp loaded_;
+    // The file's bytes that doc_ was read from or last written as: while the
+    // file still holds them, doc_ plus the pending changes is what to write.
+    mutable std::string loadedText_;
 };

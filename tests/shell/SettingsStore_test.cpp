@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "support/TempDir.h"
@@ -67,6 +70,45 @@ TEST(IniDocument, UnparseableLinesAreKeptInPlace) {
                              "bad\\qescape=1", "; a comment", "[broken section"}) {
         EXPECT_NE(out.find(kept), std::string::npos) << kept;
     }
+}
+
+// Deleted entries are left as holes and compacted later; whatever the mix of
+// writes and deletions, the document must read like a plain ordered list.
+TEST(IniDocument, ManyWritesAndDeletionsMatchAnOrderedList) {
+    std::mt19937 random(4711);
+    IniDocument doc;
+    std::vector<std::pair<std::string, std::string>> model;
+    for (int step = 0; step < 20000; ++step) {
+        std::string name = "unit " + std::to_string(random() % 500);
+        auto it = std::find_if(model.begin(), model.end(),
+                               [&name](const auto& e) { return e.first == name; });
+        if (random() % 3 == 0) {
+            EXPECT_EQ(doc.Set("CustomUnits", name, std::nullopt), it != model.end());
+            if (it != model.end())
+                model.erase(it);
+        } else {
+            std::string value = std::to_string(step);
+            EXPECT_TRUE(doc.Set("CustomUnits", name, value));
+            if (it != model.end())
+                it->second = value;
+            else
+                model.emplace_back(name, value);
+        }
+        if (step % 997 == 0 || step == 19999) {
+            std::vector<std::string> names;
+            std::string text = "[CustomUnits]\n";
+            for (const auto& [n, v] : model) {
+                names.push_back(n);
+                text += n + "=" + v + "\n";
+                const std::string* found = doc.Find("CustomUnits", n);
+                ASSERT_NE(found, nullptr) << n;
+                EXPECT_EQ(*found, v);
+            }
+            ASSERT_EQ(doc.EntryNames("CustomUnits"), names) << "at step " << step;
+            ASSERT_EQ(doc.Serialize(), text);
+        }
+    }
+    EXPECT_EQ(doc.Find("CustomUnits", "unit 9999"), nullptr);
 }
 
 TEST(MemorySettingsStore, DefaultsDeleteAndOrder) {

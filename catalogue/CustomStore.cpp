@@ -1,0 +1,115 @@
+// The custom store: custom categories and units, stored currency factors and
+// visibility flags laid over the built-in catalogue at start-up, and the
+// history list's stored copy.
+#include "catalogue/CustomStore.h"
+
+#include <string>
+
+#include "catalogue/UnitCatalog.h"
+#include "shell/NumberText.h"
+#include "shell/Preferences.h"
+#include "shell/SettingsStore.h"
+
+namespace {
+
+constexpr std::string_view kValueMarker = "?val=";
+constexpr std::string_view kInverseMarker = "?i=";
+
+// The unit name (up to the first "@") and the category name (from there to
+// valueAt), or nothing when the "@" is missing or lies past valueAt.
+bool SplitNames(std::string_view key, std::size_t valueAt, std::string_view& unitName,
+                std::string_view& categoryName) {
+    std::size_t at = key.find('@');
+    if (at == std::string_view::npos || at > valueAt || at == 0)
+        return false;
+    unitName = key.substr(0, at);
+    categoryName = key.substr(at + 1, valueAt - at - 1);
+    return true;
+}
+
+}  // namespace
+
+std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key) {
+    std::size_t inverseAt = key.rfind(kInverseMarker);
+    if (inverseAt == std::string_view::npos || inverseAt < kValueMarker.size())
+        return std::nullopt;
+    std::size_t valueAt = key.rfind(kValueMarker, inverseAt - kValueMarker.size());
+    if (valueAt == std::string_view::npos)
+        return std::nullopt;
+    StoredUnitKeyParts parts;
+    if (!SplitNames(key, valueAt, parts.unitName, parts.categoryName))
+        return std::nullopt;
+    std::size_t flagAt = inverseAt + kInverseMarker.size();
+    // Only a "1" right after the marker makes the unit inverse.
+    parts.inverse = flagAt < key.size() && key[flagAt] == '1' ? 1 : 0;
+    std::size_t numberAt = valueAt + kValueMarker.size();
+    parts.factor = ParseDouble(key.substr(numberAt, inverseAt - numberAt));
+    return parts;
+}
+
+std::optional<StoredFactorKeyParts> ParseStoredFactorKey(std::string_view key) {
+    std::size_t valueAt = key.rfind(kValueMarker);
+    if (valueAt == std::string_view::npos)
+        return std::nullopt;
+    StoredFactorKeyParts parts;
+    if (!SplitNames(key, valueAt, parts.unitName, parts.categoryName))
+        return std::nullopt;
+    parts.factor = ParseDouble(key.substr(valueAt + kValueMarker.size()));
+    return parts;
+}
+
+CatalogResult CUnitCatalog::LoadCustomUnit(std::string_view key, int store) {
+    auto parts = ParseStoredUnitKey(key);
+    if (!parts)
+        return Failed;
+    CUnitCategory* category = FindCategory(parts->categoryName);
+    if (!category)
+        return NotFound;
+    return category->AddUnit(parts->unitName, " ", parts->factor, 0.0, parts->inverse, 1, store);
+}
+
+CatalogResult CUnitCatalog::LoadStoredFactor(std::string_view key) {
+    auto parts = ParseStoredFactorKey(key);
+    if (!parts)
+        return Failed;
+    CUnitCategory* category = FindCategory(parts->categoryName);
+    if (!category)
+        return NotFound;
+    return category->SetUnitFactor(parts->unitName, parts->factor);
+}
+
+void CUnitCatalog::LoadCustomizations() {
+    // Categories first: the units that follow may belong to them.
+    for (const std::string& name : store_.EntryNames(settings::kCustomCategoriesSection))
+        AddCategory(name, 0, 1, 1);
+    for (const std::string& key : store_.EntryNames(settings::kCustomUnitsSection))
+        LoadCustomUnit(key, 0);
+    for (const std::string& key : store_.EntryNames(settings::kCurrencyValuesSection))
+        LoadStoredFactor(key);
+    // Every category gets its flag written back, so after the first start
+    // each has an entry; one batch makes that one write of the file.
+    store_.BeginBatch();
+    for (const auto& category : categories_) {
+        int visible =
+            store_.GetProfileInt(settings::kVisibilitySection, category->name, category->visible);
+        SetCategoryVisible(category->name, visible);
+    }
+    store_.CommitBatch();
+}
+
+void CUnitCatalog::LoadHistory() {
+    // From the oldest down to the newest: each goes in at the front, so the
+    // stored order comes back. Placeholders and missing keys add nothing.
+    for (std::size_t i = kHistorySize; i-- > 0;) {
+        AddHistoryEntry(store_.GetProfileString(settings::kHistorySection, std::to_string(i),
+                                                kHistoryPlaceholder));
+    }
+}
+
+bool CUnitCatalog::StoreHistory() const {
+    store_.BeginBatch();
+    for (std::size_t i = 0; i < kHistorySize; ++i) {
+        store_.WriteProfileString(settings::kHistorySection, std::to_string(i), GetHistoryEntry(i));
+    }
+    return store_.CommitBatch();
+}

@@ -1,0 +1,292 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "catalogue/CustomStore.h"
+#include "catalogue/UnitCatalog.h"
+#include "shell/Preferences.h"
+#include "shell/SettingsStore.h"
+#include "support/RecordingStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Custom categories whose names hold the key's own markers; created before
+// each key of the table is loaded.
+const char* const kAwkwardCategories[] = {"Ki=ng", "val=ue", "A?val=B", "C?i=1", "E@F", "?i=0"};
+
+struct UnitKeyCase {
+    const char* key;
+    CatalogResult result;
+    const char* category = "";
+    const char* unit = "";
+    double factor = 0.0;
+    int inverse = 0;
+};
+
+std::ostream& operator<<(std::ostream& os, const UnitKeyCase& c) {
+    return os << c.key;
+}
+
+class UnitKeys : public testing::TestWithParam<UnitKeyCase> {
+  protected:
+    MemorySettingsStore store;
+    Preferences prefs;
+    CUnitCatalog catalog{store, prefs};
+};
+
+TEST_P(UnitKeys, LoadOrSkip) {
+    const UnitKeyCase& c = GetParam();
+    for (const char* name : kAwkwardCategories)
+        ASSERT_EQ(catalog.AddCategory(name, 0, 1, 1), Done);
+    EXPECT_EQ(catalog.LoadCustomUnit(c.key, 0), c.result);
+    EXPECT_TRUE(store.EntryNames("CustomUnits").empty()) << "a start-up load writes nothing";
+    if (c.result != Done)
+        return;
+    CUnitCategory* category = catalog.FindCategory(c.category);
+    ASSERT_NE(category, nullptr);
+    const UnitEntry* unit = category->FindUnit(c.unit);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->factor, c.factor);
+    EXPECT_EQ(unit->inverse, c.inverse);
+    EXPECT_EQ(unit->abbreviation, " ");
+    EXPECT_EQ(unit->offset, 0.0);
+    EXPECT_EQ(unit->custom, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysThatLoad, UnitKeys,
+    testing::Values(
+        UnitKeyCase{"stride@Distance?val=76.2?i=0", Done, "Distance", "stride", 76.2, 0},
+        UnitKeyCase{"x@Fuel Consumption?val=100?i=1", Done, "Fuel Consumption", "x", 100, 1},
+        UnitKeyCase{"x@Distance?val=2?i=10", Done, "Distance", "x", 2, 1},
+        UnitKeyCase{"x@Distance?val=2?i=", Done, "Distance", "x", 2, 0},
+        UnitKeyCase{"x@Distance?val=2?i=2", Done, "Distance", "x", 2, 0},
+        UnitKeyCase{"x@Distance?val=1e+020?i=0", Done, "Distance", "x", 1e20, 0},
+        UnitKeyCase{"x@Distance?val= 2.5kg?i=0", Done, "Distance", "x", 2.5, 0},
+        // strtod reads nothing: factor 0, and the unit is still added.
+        UnitKeyCase{"x@Distance?val=abc?i=0", Done, "Distance", "x", 0, 0},
+        UnitKeyCase{"x@Distance?val=?i=1", Done, "Distance", "x", 0, 1},
+        UnitKeyCase{"x@Distance?val=1,5?i=0", Done, "Distance", "x", 1, 0},
+        UnitKeyCase{"meter@Distance?val=7?i=0", AlreadyExists}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CategoryNamesHoldingTheMarkers, UnitKeys,
+    testing::Values(UnitKeyCase{"u@Ki=ng?val=2?i=0", Done, "Ki=ng", "u", 2, 0},
+                    UnitKeyCase{"u@val=ue?val=3?i=1", Done, "val=ue", "u", 3, 1},
+                    UnitKeyCase{"u@A?val=B?val=4?i=0", Done, "A?val=B", "u", 4, 0},
+                    UnitKeyCase{"u@C?i=1?val=5?i=0", Done, "C?i=1", "u", 5, 0},
+                    UnitKeyCase{"u@E@F?val=6?i=1", Done, "E@F", "u", 6, 1},
+                    UnitKeyCase{"u@?i=0?val=7?i=1", Done, "?i=0", "u", 7, 1}));
+
+INSTANTIATE_TEST_SUITE_P(KeysThatAreSkipped, UnitKeys,
+                         testing::Values(UnitKeyCase{"x@Distance?i=1?val=3", Failed},
+                                         UnitKeyCase{"x@Distance?val=3", Failed},
+                                         UnitKeyCase{"x@Distance?i=1", Failed},
+                                         UnitKeyCase{"x@Distance?val=3i=1", Failed},
+                                         UnitKeyCase{"xDistance?val=3?i=0", Failed},
+                                         UnitKeyCase{"x?val=3@Distance?i=0", Failed},
+                                         UnitKeyCase{"@Distance?val=3?i=0", Failed},
+                                         UnitKeyCase{"", Failed}, UnitKeyCase{"?i=", Failed},
+                                         UnitKeyCase{"x@Nope?val=3?i=0", NotFound},
+                                         UnitKeyCase{"x@distance?val=3?i=0", NotFound}));
+
+struct FactorKeyCase {
+    const char* key;
+    CatalogResult result;
+};
+
+std::ostream& operator<<(std::ostream& os, const FactorKeyCase& c) {
+    return os << c.key;
+}
+
+class FactorKeys : public testing::TestWithParam<FactorKeyCase> {};
+
+TEST_P(FactorKeys, SetOnlyAUnitNamedInFull) {
+    MemorySettingsStore store;
+    Preferences prefs;
+    CUnitCatalog catalog(store, prefs);
+    const UnitEntry* dollar = catalog.FindCategory("Currency")->FindUnit("United States dollar");
+    double before = dollar->factor;
+    CatalogResult result = catalog.LoadStoredFactor(GetParam().key);
+    EXPECT_EQ(result, GetParam().result);
+    EXPECT_EQ(dollar->factor, result == Done ? 0.8 : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FactorKeys,
+    testing::Values(FactorKeyCase{"United States dollar@Currency?val=0.8", Done},
+                    FactorKeyCase{"United States dollar@Currency?val=0.8xyz", Done},
+                    FactorKeyCase{"USD@Currency?val=0.8", NotFound},
+                    FactorKeyCase{"United States dollar@Nope?val=0.8", NotFound},
+                    FactorKeyCase{"United States dollar@Currency", Failed},
+                    FactorKeyCase{"United States dollar?val=0.8", Failed},
+                    FactorKeyCase{"United States dollar?val=0.8@Currency", Failed}));
+
+TEST(StoredKeys, ParsedFromTheirEndsGiveBackWhatWasBuilt) {
+    for (const char* category : {"Distance", "Ki=ng", "A?val=B?i=1", "x@y", "val="}) {
+        std::string key = StoredUnitKey("unit", category, 0.125, 1);
+        auto parts = ParseStoredUnitKey(key);
+        ASSERT_TRUE(parts) << key;
+        EXPECT_EQ(parts->unitName, "unit");
+        EXPECT_EQ(parts->categoryName, category);
+        EXPECT_EQ(parts->factor, 0.125);
+        EXPECT_EQ(parts->inverse, 1);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Over a restart: one store, a catalogue per run.
+
+class Restart : public testing::Test {
+  protected:
+    RecordingStore store;
+    Preferences prefs;
+    std::unique_ptr<CUnitCatalog> catalog = std::make_unique<CUnitCatalog>(store, prefs);
+
+    CUnitCatalog& Run() {
+        catalog = std::make_unique<CUnitCatalog>(store, prefs);
+        catalog->LoadCustomizations();
+        return *catalog;
+    }
+    const UnitEntry* Unit(std::string_view category, std::string_view unit) {
+        CUnitCategory* c = catalog->FindCategory(category);
+        return c ? c->FindUnit(unit) : nullptr;
+    }
+};
+
+TEST_F(Restart, AFactorKeepsEightSignificantDigits) {
+    ASSERT_EQ(catalog->FindCategory("Distance")->AddUnit("third", " ", 1.0 / 3, 0, 0, 1, 1), Done);
+    EXPECT_EQ(Unit("Distance", "third")->factor, 1.0 / 3);
+    Run();
+    ASSERT_NE(Unit("Distance", "third"), nullptr);
+    EXPECT_EQ(Unit("Distance", "third")->factor, 0.33333333);
+}
+
+TEST_F(Restart, CustomCategoriesAndTheirUnitsComeBack) {
+    for (const char* name : kAwkwardCategories) {
+        ASSERT_EQ(catalog->AddCategory(name, 1, 1, 1), Done);
+        ASSERT_EQ(catalog->FindCategory(name)->AddUnit("u", "ab", 4, 0, 1, 1, 1), Done);
+    }
+    Run();
+    for (const char* name : kAwkwardCategories) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(catalog->FindCategory(name), nullptr);
+        EXPECT_EQ(catalog->FindCategory(name)->custom, 1);
+        const UnitEntry* u = Unit(name, "u");
+        ASSERT_NE(u, nullptr) << "the units of a category named with a key marker were lost";
+        EXPECT_EQ(u->factor, 4);
+        EXPECT_EQ(u->inverse, 1);
+        EXPECT_EQ(u->abbreviation, " ");  // abbreviations are not stored
+    }
+}
+
+TEST_F(Restart, RemovedUnitsAndCategoriesStayRemoved) {
+    ASSERT_EQ(catalog->AddCategory("Cooking", 1, 1, 1), Done);
+    ASSERT_EQ(catalog->FindCategory("Cooking")->AddUnit("cup", " ", 250, 0, 0, 1, 1), Done);
+    ASSERT_EQ(catalog->FindCategory("Cooking")->AddUnit("spoon", " ", 15, 0, 0, 1, 1), Done);
+    ASSERT_EQ(catalog->FindCategory("Distance")->AddUnit("stride", " ", 76.2, 0, 0, 1, 1), Done);
+    ASSERT_EQ(catalog->FindCategory("Distance")->AddUnit("pace", " ", 152.4, 0, 0, 1, 1), Done);
+
+    ASSERT_EQ(catalog->FindCategory("Distance")->RemoveUnit("pace"), Done);
+    ASSERT_EQ(catalog->RemoveCategory("Cooking"), Done);
+    EXPECT_TRUE(store.EntryNames("CustomCategories").empty());
+    EXPECT_EQ(store.EntryNames("CustomUnits"),
+              std::vector<std::string>{"stride@Distance?val=76.2?i=0"});
+
+    Run();
+    EXPECT_EQ(catalog->FindCategory("Cooking"), nullptr);
+    EXPECT_EQ(Unit("Distance", "pace"), nullptr);
+    EXPECT_NE(Unit("Distance", "stride"), nullptr);
+}
+
+TEST_F(Restart, StoredEntriesAreLaidOverTheBuiltInTable) {
+    store.WriteProfileString("CustomCategories", "Distance", "");  // a built-in name
+    store.WriteProfileString("CustomUnits", "meter@Distance?val=7?i=0", " ");
+    store.WriteProfileString("CustomUnits", "stride@Distance?val=76.2?i=0", " ");
+    store.WriteProfileString("CustomUnits", "stride@Distance?val=99?i=0", " ");
+    store.WriteProfileString("CustomUnits", "u@Nope?val=1?i=0", " ");
+    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.8", " ");
+    store.WriteProfileString("CurrencyValues", "USD@Currency?val=0.5", " ");
+    store.WriteProfileInt("Visibility", "Numbers", 0);
+    store.WriteProfileInt("Visibility", "Gone", 0);
+
+    Run();
+    EXPECT_EQ(catalog->FindCategory("Distance")->custom, 0);
+    EXPECT_EQ(Unit("Distance", "meter")->factor, 100.0);
+    EXPECT_EQ(Unit("Distance", "meter")->custom, 0);
+    EXPECT_EQ(Unit("Distance", "stride")->factor, 76.2) << "the first one listed wins";
+    EXPECT_EQ(Unit("Currency", "United States dollar")->factor, 0.8);
+    EXPECT_EQ(catalog->CategoryVisible("Numbers"), 0);
+    EXPECT_EQ(catalog->FindCategory("Gone"), nullptr);
+    // Skipped entries stay for the next start, untouched.
+    EXPECT_EQ(store.EntryNames("CustomUnits").size(), 4u);
+    EXPECT_EQ(store.EntryNames("CurrencyValues").size(), 2u);
+    EXPECT_EQ(store.GetProfileInt("Visibility", "Gone", 1), 0);
+}
+
+TEST_F(Restart, CustomUnitsFindCategoriesListedAfterThem) {
+    // The store lists the units' section first; categories still load first.
+    store.WriteProfileString("CustomUnits", "cup@Cooking?val=250?i=0", " ");
+    store.WriteProfileString("CustomCategories", "Cooking", "");
+    Run();
+    ASSERT_NE(Unit("Cooking", "cup"), nullptr);
+    EXPECT_EQ(Unit("Cooking", "cup")->factor, 250);
+}
+
+TEST_F(Restart, EveryCategoryGetsAVisibilityEntryInOneWrite) {
+    ASSERT_EQ(catalog->AddCategory("Cooking", 1, 1, 1), Done);
+    store.WriteProfileInt("Visibility", "Distance", 0);
+    int before = store.persists;
+    Run();
+    EXPECT_EQ(store.persists - before, 1);
+    std::vector<std::string> names = store.EntryNames("Visibility");
+    EXPECT_EQ(names.size(), catalog->CategoryCount());
+    for (const auto& category : catalog->Categories()) {
+        EXPECT_EQ(store.GetProfileInt("Visibility", category->name, -1), category->visible)
+            << category->name;
+    }
+    EXPECT_EQ(catalog->CategoryVisible("Distance"), 0);
+    EXPECT_EQ(catalog->CategoryVisible("Cooking"), 1);
+}
+
+TEST_F(Restart, AnOverlongEntryNameEndsTheListing) {
+    store.WriteProfileString("CustomCategories", "Cooking", "");
+    store.WriteProfileString("CustomCategories", std::string(200, 'c'), "");
+    store.WriteProfileString("CustomCategories", "Baking", "");
+    Run();
+    EXPECT_NE(catalog->FindCategory("Cooking"), nullptr);
+    EXPECT_EQ(catalog->FindCategory(std::string(200, 'c')), nullptr);
+    EXPECT_EQ(catalog->FindCategory("Baking"), nullptr);
+}
+
+TEST(RestartFromFile, CustomisationsSurviveTheIniFile) {
+    TempDir dir;
+    Preferences prefs;
+    const std::vector<std::string> categories = {"Café", "Ki=ng", " padded ", "[x]", "#hash"};
+    {
+        FileSettingsStore store(dir / "Vardimo.INI");
+        CUnitCatalog catalog(store, prefs);
+        for (const std::string& name : categories) {
+            ASSERT_EQ(catalog.AddCategory(name, 1, 1, 1), Done);
+            ASSERT_EQ(catalog.FindCategory(name)->AddUnit("tasse", " ", 1.0 / 7, 0, 1, 1, 1), Done);
+        }
+        catalog.SetCategoryVisible("Ki=ng", 0);
+    }
+    FileSettingsStore store(dir / "Vardimo.INI");
+    CUnitCatalog catalog(store, prefs);
+    catalog.LoadCustomizations();
+    for (const std::string& name : categories) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(catalog.FindCategory(name), nullptr);
+        const UnitEntry* u = catalog.FindCategory(name)->FindUnit("tasse");
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->factor, 0.14285714);
+        EXPECT_EQ(u->inverse, 1);
+    }
+    EXPECT_EQ(catalog.CategoryVisible("Ki=ng"), 0);
+}
+
+}  // namespace

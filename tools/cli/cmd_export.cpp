@@ -1,0 +1,27 @@
+#include <ostream>
+
+#include "shell/SettingsStore.h"
+#include "tools/cli/Cli.h"
+#include "workspace/ExportImport.h"
+
+VARDIMO_CLI_COMMAND(
+    "export", "  export FILE          write the stored custom categories and units to FILE (.zvc)",
+    [](CliContext& c) {
+        if (c.args.size() != 1) {
+            c.err << "vardimo-cli: usage: vardimo-cli export FILE\n";
+            return kExitUsage;
+        }
+        ExportResult result = ExportCustomConversions(c.Store(), c.args[0]);
+        if (!result.ok) {
+            c.err << "vardimo-cli: export: " << result.error << '\n';
+            return kExitFailure;
+        }
+        for (const std::string& name : result.unwritable) {
+            c.err << "vardimo-cli: export: not written, ISO 8859-1 cannot carry it: \"" << name
+                  << "\"\n";
+        }
+        c.out << "categories written: " << result.categoriesWritten << '\n'
+              << "units written: " << result.unitsWritten << '\n'
+              << "not written: " << result.unwritable.size() << '\n';
+        return kExitOk;
+    });

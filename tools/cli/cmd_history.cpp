@@ -1,0 +1,21 @@
+#include <ostream>
+
+#include "catalogue/UnitCatalog.h"
+#include "shell/Preferences.h"
+#include "tools/cli/Cli.h"
+
+VARDIMO_CLI_COMMAND(
+    "history",
+    "  history              print the 25 stored history rows, newest first (\"...\" for empty)",
+    [](CliContext& c) {
+        if (!c.args.empty()) {
+            c.err << "vardimo-cli: usage: vardimo-cli history\n";
+            return kExitUsage;
+        }
+        Preferences prefs;
+        CUnitCatalog catalog(c.Store(), prefs);
+        catalog.LoadHistory();
+        for (std::size_t i = 0; i < CUnitCatalog::kHistorySize; ++i)
+            c.out << catalog.GetHistoryEntry(i) << '\n';
+        return kExitOk;
+    });
