@@ -137,6 +137,11 @@ void CMainFrame::ApplyLook(int lookId) {
     QApplication::restoreOverrideCursor();
     if (ribbon_)
         ribbon_->SetCurrentLook(lookId);
+    // The panes' lists take the look's regular font again.
+    if (historyPane_)
+        historyPane_->List()->setFont(QApplication::font());
+    if (searchPane_)
+        searchPane_->Search()->setFont(QApplication::font());
 }
 
 void CMainFrame::ShowPane(QWidget* pane, bool show) {
