@@ -123,6 +123,22 @@ class MainWindowTest : public QObject {
         QVERIFY(store->EntryNames("History").empty());
     }
 
+    void storedCustomisationsReachTheChooserAndTheSearch() {
+        {
+            auto store = Store();
+            store->WriteProfileString("CustomCategories", "Brewing", "");
+            store->WriteProfileString("CustomUnits", StoredUnitKey("barrel", "Brewing", 2, 0), "");
+            store->WriteProfileString("CustomUnits", StoredUnitKey("pint", "Brewing", 0.5, 0), "");
+        }
+        Program p(StoreFile());
+        QVERIFY(p.view->Chooser()->findText("Brewing") >= 0);
+        CSearchUnits* search = p.frame->SearchPane()->Search();
+        QTest::keyClicks(search->Edit(), "brewing");
+        QCOMPARE(search->List()->count(), 2);
+        p.ShowPair("Brewing", "barrel", "pint");
+        QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("4"));
+    }
+
     void typingUpdatesOutputLabelsAndStatusOnEveryKeystroke() {
         Program p(StoreFile());
         p.ShowPair("Distance", "meter", "foot");
