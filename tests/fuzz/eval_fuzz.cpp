@@ -1,0 +1,37 @@
+// The evaluator on arbitrary bytes: the full form with diagnostics off, and
+// the two steps that take a length rather than a NUL, on an unterminated copy
+// (AddressSanitizer then catches any read past the length). Besides crashes,
+// leaks and undefined behaviour, the target checks the entry's contract:
+// a known code, the fault's number as the value after a fault, NaN and
+// infinity only with codes 12 and 13, and a finite value otherwise.
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "evaluator/KX_eval_math_expression.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<char> text(data, data + size);
+    text.push_back('\0');
+    int code = -1;
+    const double value = eval_math_expression_xyzt(text.data(), 0.5, -1.25, 3, 1e-3, code, 0);
+    const bool contract = code == 12   ? std::isnan(value)
+                          : code == 13 ? std::isinf(value)
+                          : code == 0  ? std::isfinite(value)
+                                       : code > 0 && code <= 51 && value == code;
+    if (!contract)
+        std::abort();
+
+    const int length = size > INT_MAX ? INT_MAX : static_cast<int>(size);
+    std::vector<char> exact(data, data + size);
+    int first = 0, close = 0, stepCode = 0;
+    positions_of_brackets(exact.data(), length, first, close, stepCode, 0);
+    if (first < 0 || close < 0 || (length > 0 && (first >= length || close >= length)))
+        std::abort();
+    evaluate_number(exact.data(), length, stepCode, 0);
+    return 0;
+}
