@@ -1,27 +1,19 @@
 #include "workspace/InputEvaluation.h"
 
-#include <cstddef>
+#include <string>
 
-#include "shell/NumberText.h"
+#include "evaluator/KX_eval_math_expression.h"
 
-// Interim reader until the expression evaluator is linked in: a plain number
-// with optional surrounding blanks.
 InputValue EvaluateInput(std::string_view text) {
     InputValue result;
-    std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        result.code = 1;
-        result.message = "the expression is empty";
-        return result;
-    }
-    std::size_t used = 0;
-    result.value = ParseDouble(text, &used);
-    std::size_t rest = text.find_first_not_of(" \t", used);
-    if (used == 0 || rest != std::string_view::npos) {
-        result.code = 2;
-        result.message =
-            "unexpected character at position " + std::to_string((used == 0 ? first : rest) + 1);
-        result.value = 0.0;
+    // The evaluator reads NUL-terminated text; a NUL typed into the box ends
+    // the expression there, as it always has.
+    const std::string expression(text);
+    result.value = eval_math_expression_xyzt(expression.c_str(), 0, 0, 0, 0, result.code, 1);
+    if (result.code != 0) {
+        char message[KX_MATH_EXPRESSION_LENGTH] = {};
+        math_expression_error_text(message, result.code);
+        result.message = message;
     }
     return result;
 }

@@ -114,6 +114,21 @@ TEST_F(FormModel, FaultyExpressionShowsTheMessageAndStillRecords) {
     EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: meter >> foot");
 }
 
+TEST_F(FormModel, TheInputIsAnExpression) {
+    Show("Distance", "meter", "centimeter");
+    const std::pair<const char*, const char*> cases[] = {{"1.75", "175"},
+                                                         {"1.2e-5", "0.0012"},
+                                                         {"7/8", "87.5"},
+                                                         {"2+3/4", "275"},
+                                                         {"(1+1)*2", "400"}};
+    for (const auto& [input, output] : cases) {
+        form.EditInput(input);
+        EXPECT_EQ(form.OutputText(), output) << input;
+    }
+    form.EditInput("1/0");
+    EXPECT_TRUE(form.OutputText().starts_with("Error: ")) << form.OutputText();
+}
+
 TEST_F(FormModel, CurrencyStatusTextIgnoresTheInput) {
     prefs.lastUpdateDate = "2026-12-14";
     Show("Currency", "European euro", "Japanese yen");
