@@ -10,8 +10,8 @@
 
 #include "shell/AboutDlg.h"
 #include "shell/ControlId_ui.h"
+#include "shell/Launch_ui.h"
 #include "shell/Preferences.h"
-#include "shell/WebAddress_ui.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ CAboutDlg::CAboutDlg(const SettingsStore& store, QWidget* parent) : QDialog(pare
     notice_->setPlainText("");
 
     Text(this, about::kTermsLine, du.Rect(7, 155, 190, 8));
+    QUrl product = WebPageUrl(store_, settings::kProductPage, QStringLiteral("updates"));
     link_ = WithControlId(
-        Text(this, ReadTextSetting(store_, settings::kProductPageAddress), du.Rect(7, 165, 187, 8)),
-        about::kLink);
+        Text(this, product.toDisplayString().toStdString(), du.Rect(7, 165, 187, 8)), about::kLink);
     QPalette blue = link_->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     link_->setPalette(blue);
@@ -78,9 +78,9 @@ bool CAboutDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == link_)
-            OpenWebAddress(store_, settings::kProductPageAddress);
+            OpenWebPage(store_, settings::kProductPage, QStringLiteral("updates"));
         else if (watched == pictureArea_)
-            OpenWebAddress(store_, settings::kHomePageAddress);
+            OpenWebPage(store_, settings::kHomePage, QStringLiteral("home"));
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -9,9 +9,9 @@
 
 #include "shell/ControlId_ui.h"
 #include "shell/HelpDialog.h"
+#include "shell/Launch_ui.h"
 #include "shell/Preferences.h"
 #include "shell/SettingsStore.h"
-#include "shell/WebAddress_ui.h"
 
 namespace {
 
@@ -73,5 +73,5 @@ CHelpDialog::CHelpDialog(const SettingsStore& store, QWidget* parent)
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(manual, &QPushButton::clicked, this,
-            [this] { OpenWebAddress(store_, settings::kManualAddress); });
+            [this] { OpenWebPage(store_, settings::kManualPage, QStringLiteral("manual")); });
 }

@@ -9,6 +9,7 @@
 
 #include "shell/Preferences.h"
 
+class CCurrencyUpdater;
 class CUnitCatalog;
 class SettingsStore;
 
@@ -24,6 +25,8 @@ class CVardimoDoc : public QObject {
     SettingsStore& Store() const { return *store_; }
     Preferences& Prefs() { return prefs_; }
     const Preferences& Prefs() const { return prefs_; }
+    // The currency download and what it keeps between runs.
+    CCurrencyUpdater& Updater() const { return *updater_; }
 
     // The local date "%d-%02d-%02d", set by the form's start-up.
     const std::string& TodayDate() const { return todayDate_; }
@@ -52,6 +55,7 @@ class CVardimoDoc : public QObject {
     std::unique_ptr<SettingsStore> store_;
     Preferences prefs_;
     std::unique_ptr<CUnitCatalog> catalog_;
+    std::unique_ptr<CCurrencyUpdater> updater_;
     std::string todayDate_;
     QString statusText_ = QStringLiteral(" ");
 };

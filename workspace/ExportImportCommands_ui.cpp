@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "workspace/ExportImport.h"
+
 namespace {
 
 QString AskForFile(QWidget* parent, bool saving) {
@@ -60,4 +62,21 @@ bool RunExportCommand(QWidget* parent, const TransferFn& exportTo) {
 
 bool RunImportCommand(QWidget* parent, const TransferFn& importFrom) {
     return Run(parent, importFrom, false);
+}
+
+void ExportConversions(QWidget* parent, const SettingsStore& store) {
+    RunExportCommand(parent, [&store](const QString& path) {
+        ExportResult result = ExportCustomConversions(store, path.toStdString());
+        return transfer::FileOutcome{result.ok, result.error, result.unwritable};
+    });
+}
+
+bool ImportConversions(QWidget* parent, CUnitCatalog& catalog) {
+    bool opened = false;
+    RunImportCommand(parent, [&](const QString& path) {
+        ImportResult result = ImportCustomConversions(catalog, path.toStdString());
+        opened = result.opened;
+        return transfer::FileOutcome{result.ok, result.error, {}};
+    });
+    return opened;
 }

@@ -16,3 +16,12 @@ using TransferFn = std::function<transfer::FileOutcome(const QString& path)>;
 // shown); false after Cancel or a file error.
 bool RunExportCommand(QWidget* parent, const TransferFn& exportTo);
 bool RunImportCommand(QWidget* parent, const TransferFn& importFrom);
+
+class CUnitCatalog;
+class SettingsStore;
+
+// ID_EXPORT_CONVERSIONS: the store's custom categories and units into a file.
+void ExportConversions(QWidget* parent, const SettingsStore& store);
+// ID_IMPORT_CONVERSIONS. True when a file was opened, so that the catalogue
+// may hold new categories and units for the form to show.
+bool ImportConversions(QWidget* parent, CUnitCatalog& catalog);

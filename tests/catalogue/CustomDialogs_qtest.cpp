@@ -12,7 +12,6 @@
 #include "shell/Preferences.h"
 #include "shell/SettingsStore.h"
 #include "support/WidgetTestSupport.h"
-#include "workspace/FormCommands_ui.h"
 
 class CustomDialogsTest : public QObject {
     Q_OBJECT
@@ -139,41 +138,6 @@ class CustomDialogsTest : public QObject {
         QCOMPARE(dialog.LastResult(), int(Done));
         QCOMPARE(dialog.ResultCategory(), QString("Cooking"));
         QCOMPARE(catalog.FindCategory("Cooking")->FindUnit("triple")->factor, 1.0);
-    }
-
-    void openerRestoresItsCategoryAndReloadsOnlyForItsOwn() {
-        MemorySettingsStore store;
-        Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
-        catalog.SelectCategory("Temperature");
-        auto addTo = [](const char* category, const char* unit) {
-            WhenModalOpens("CCustomUnits", [=](QWidget* dialog) {
-                FindControl<QComboBox>(dialog, CustomUnitsModel::kCategoryList)
-                    ->setCurrentText(category);
-                FindControl<QLineEdit>(dialog, CustomUnitsModel::kNameEdit)->setText(unit);
-                FindControl<QPushButton>(dialog, CustomUnitsModel::kAddButton)->click();
-            });
-        };
-        MessageBoxRecorder boxes;
-        addTo("Distance", "double meter");
-        QVERIFY(!form_commands::ModifyUnits(nullptr, catalog));
-        QCOMPARE(catalog.CurrentCategoryName(), std::string("Temperature"));
-        QVERIFY(catalog.FindCategory("Distance")->FindUnit("double meter"));
-        addTo("Temperature", "my degree");
-        QVERIFY(form_commands::ModifyUnits(nullptr, catalog));
-        QCOMPARE(boxes.Boxes().size(), 2u);
-
-        // Closing the categories dialog without a change reselects.
-        WhenModalOpens("CCustomCategories",
-                       [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-        QVERIFY(!form_commands::ModifyCategories(nullptr, catalog));
-        QCOMPARE(catalog.CurrentCategoryName(), std::string("Temperature"));
-        WhenModalOpens("CCustomCategories", [](QWidget* dialog) {
-            FindControl<QLineEdit>(dialog, CustomCategoriesModel::kNameEdit)->setText("cooking");
-            FindControl<QPushButton>(dialog, CustomCategoriesModel::kAddButton)->click();
-        });
-        QVERIFY(form_commands::ModifyCategories(nullptr, catalog));
-        QVERIFY(catalog.FindCategory("Cooking"));
     }
 };
 

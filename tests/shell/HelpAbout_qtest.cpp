@@ -1,3 +1,4 @@
+#include <QDesktopServices>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -12,8 +13,8 @@
 #include "shell/HelpDialog.h"
 #include "shell/HelpDialog_ui.h"
 #include "shell/Picture_ui.h"
+#include "shell/Preferences.h"
 #include "shell/SettingsStore.h"
-#include "shell/WebAddress_ui.h"
 #include "support/WidgetTestSupport.h"
 
 namespace {
@@ -36,12 +37,19 @@ std::vector<Run> Runs(const QTextDocument* document) {
 
 class HelpAboutTest : public QObject {
     Q_OBJECT
+  public slots:
+    void Opened(const QUrl& url) { opened_ << url; }
+
   private slots:
+    // The desktop's "open" action is replaced by a recorder, so that no
+    // browser starts.
     void init() {
-        SetUrlOpenerForTests([this](const QUrl& url) { opened_ << url; });
+        for (const char* scheme : {"file", "https"})
+            QDesktopServices::setUrlHandler(scheme, this, "Opened");
     }
     void cleanup() {
-        SetUrlOpenerForTests({});
+        for (const char* scheme : {"file", "https"})
+            QDesktopServices::unsetUrlHandler(scheme);
         opened_.clear();
     }
 
@@ -71,29 +79,21 @@ class HelpAboutTest : public QObject {
                 folderFormat = run.format;
         QCOMPARE(folderFormat.foreground().color(), QColor(50, 52, 255));
 
+        store.WriteProfileString("Settings", "ManualPage", "https://example.org/manual.pdf");
         auto* manual = FindControl<QPushButton>(&dialog, help::kManualButton);
         QCOMPARE(manual->text(), QString("Online Manual (pdf)"));
         QVERIFY(manual->font().bold());
         QCOMPARE(manual->font().pixelSize(), 14);
         QVERIFY(manual->fontMetrics().horizontalAdvance(manual->text()) < manual->width());
         manual->click();
-        QCOMPARE(opened_.size(), 1);
-        QVERIFY(opened_[0].isLocalFile());
-        QVERIFY(opened_[0].toLocalFile().endsWith("docs/manual.html"));
-        QVERIFY(QFile::exists(opened_[0].toLocalFile()));
+        QCOMPARE(opened_, QList<QUrl>{QUrl("https://example.org/manual.pdf")});
         QCOMPARE(guard.Count(), 0);
-    }
-
-    void manualAddressWithASchemeOpensAsItStands() {
-        MemorySettingsStore store;
-        store.WriteProfileString("Settings", "ManualAddress", "https://example.org/m.pdf");
-        CHelpDialog dialog(store);
-        FindControl<QPushButton>(&dialog, help::kManualButton)->click();
-        QCOMPARE(opened_, QList<QUrl>{QUrl("https://example.org/m.pdf")});
     }
 
     void aboutLayoutCursorsAndClicks() {
         MemorySettingsStore store;
+        store.WriteProfileString("Settings", "ProductPage", "https://example.org/product");
+        store.WriteProfileString("Settings", "HomePage", "https://example.org/");
         ModalDialogGuard guard;
         CAboutDlg dialog(store);
         dialog.show();
@@ -112,6 +112,7 @@ class HelpAboutTest : public QObject {
         QCOMPARE(area->x(), noticeLine->x());
         QCOMPARE(area->size(), QSize(250, 57));
 
+        QCOMPARE(link->text(), QString("https://example.org/product"));
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(area->cursor().shape(), Qt::PointingHandCursor);
@@ -129,9 +130,8 @@ class HelpAboutTest : public QObject {
 
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(area, Qt::LeftButton);
-        QCOMPARE(opened_.size(), 2);
-        QVERIFY(opened_[0].toLocalFile().endsWith("docs/index.html"));
-        QVERIFY(opened_[1].toLocalFile().endsWith("docs/index.html"));
+        QCOMPARE(opened_,
+                 (QList<QUrl>{QUrl("https://example.org/product"), QUrl("https://example.org/")}));
         QCOMPARE(guard.Count(), 0);
     }
 

@@ -2,8 +2,6 @@
 
 #include "shell/AboutDlg.h"
 #include "shell/HelpDialog.h"
-#include "shell/WebAddress.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -32,27 +30,6 @@ TEST(AboutLayout, PictureAreaIsTwentyPixelsBelowTheNoticeLine) {
     EXPECT_EQ(other.top, 33);
     EXPECT_EQ(other.right - other.left, 250);
     EXPECT_EQ(other.bottom - other.top, 57);
-}
-
-TEST(WebAddress, SchemesAndDocumentPages) {
-    EXPECT_TRUE(HasUrlScheme("https://example.org/"));
-    EXPECT_TRUE(HasUrlScheme("mailto:someone@example.org"));
-    EXPECT_FALSE(HasUrlScheme("docs/index.html"));
-    EXPECT_FALSE(HasUrlScheme("C:/docs/index.html"));
-    EXPECT_FALSE(HasUrlScheme("1http://x"));
-
-    TempDir empty;
-    TempDir root;
-    std::filesystem::create_directories(root.Path() / "docs");
-    WriteFileBytes(root / "docs/manual.html", "<html></html>");
-    std::vector<std::filesystem::path> roots = {empty.Path(), root.Path()};
-    auto page = FindDocumentPage("docs/manual.html", roots);
-    ASSERT_TRUE(page);
-    EXPECT_EQ(*page, root.Path() / "docs/manual.html");
-    EXPECT_FALSE(FindDocumentPage("docs/missing.html", roots));
-    EXPECT_FALSE(FindDocumentPage("docs", roots));  // a folder is no page
-    EXPECT_FALSE(FindDocumentPage("../docs/manual.html", {root.Path() / "docs"}));
-    EXPECT_FALSE(FindDocumentPage((root.Path() / "docs/manual.html").string(), roots));
 }
 
 }  // namespace

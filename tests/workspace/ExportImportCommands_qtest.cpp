@@ -8,7 +8,6 @@
 #include "shell/SettingsStore.h"
 #include "support/WidgetTestSupport.h"
 #include "workspace/ExportImportCommands_ui.h"
-#include "workspace/FormCommands_ui.h"
 
 namespace {
 
@@ -132,7 +131,7 @@ class ExportImportCommandsTest : public QObject {
         catalog.AddUnitToCurrent("cup", " ", 250.0, 0.0, 0, 1, 1);
         ChooseFile(folder.path(), "kitchen");
         MessageBoxRecorder boxes;
-        form_commands::ExportConversions(nullptr, store);
+        ExportConversions(nullptr, store);
         QFile file(folder.filePath("kitchen.zvc"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("$Cooking\r\r\n#cup@Cooking?val=250?i=0\r\r\n"));
@@ -140,7 +139,7 @@ class ExportImportCommandsTest : public QObject {
         MemorySettingsStore otherStore;
         CUnitCatalog other(otherStore, prefs);
         ChooseFile(folder.path(), "kitchen.zvc");
-        QVERIFY(form_commands::ImportConversions(nullptr, other));
+        QVERIFY(ImportConversions(nullptr, other));
         QVERIFY(other.FindCategory("Cooking"));
         QVERIFY(other.FindCategory("Cooking")->FindUnit("cup"));
         QCOMPARE(boxes.Boxes().size(), 2u);
@@ -158,7 +157,7 @@ class ExportImportCommandsTest : public QObject {
             QSKIP("the folder stays writable (running as root)");
         ChooseFile(folder.filePath("locked"), "x.zvc");
         MessageBoxRecorder boxes;
-        form_commands::ExportConversions(nullptr, store);
+        ExportConversions(nullptr, store);
         QCOMPARE(boxes.Boxes().size(), 1u);
         QCOMPARE(boxes.Boxes()[0].title, QString("Error"));
         QVERIFY2(boxes.Boxes()[0].text.contains(folder.filePath("locked/x.zvc")),
