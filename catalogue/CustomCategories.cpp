@@ -1,12 +1,13 @@
 #include "catalogue/CustomCategories.h"
 
 #include "catalogue/UnitCatalog.h"
+#include "workspace/ListOrder.h"
 
 CustomCategoriesModel::CustomCategoriesModel(CUnitCatalog& catalog) : catalog_(catalog) {
     catalog_.RestartCategories();
     while (CUnitCategory* category = catalog_.NextCategory())
         names_.push_back(category->name);
-    SortForDisplay(names_);
+    SortList(names_);
 }
 
 DialogMessage CustomCategoriesModel::Add(std::string_view typedName) {

@@ -4,6 +4,7 @@
 
 #include "catalogue/UnitCatalog.h"
 #include "shell/NumberText.h"
+#include "workspace/ListOrder.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ CustomUnitsModel::CustomUnitsModel(CUnitCatalog& catalog) : catalog_(catalog) {
     catalog_.RestartCategories();
     while (CUnitCategory* category = catalog_.NextCategory())
         categories_.push_back(category->name);
-    SortForDisplay(categories_);
+    SortList(categories_);
     if (!categories_.empty())
         SelectCategory(categories_.front());
 }
@@ -41,7 +42,7 @@ bool CustomUnitsModel::SelectCategory(std::string_view name) {
          unit = catalog_.NextDisplayNameInCurrent(0)) {
         sources_.push_back(std::move(unit));
     }
-    SortForDisplay(sources_);
+    SortList(sources_);
     if (!sources_.empty())
         SelectSource(sources_.front());
     return true;

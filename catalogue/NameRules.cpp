@@ -1,6 +1,5 @@
 #include "catalogue/NameRules.h"
 
-#include <algorithm>
 #include <cwctype>
 
 namespace {
@@ -57,10 +56,6 @@ char32_t MapCase(char32_t cp, bool upper) {
     return static_cast<char32_t>(upper ? std::towupper(wide) : std::towlower(wide));
 }
 
-char FoldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 }  // namespace
 
 std::size_t CharacterCount(std::string_view utf8) {
@@ -91,20 +86,6 @@ std::string CapitaliseName(std::string_view utf8) {
         first = false;
     }
     return out;
-}
-
-void SortForDisplay(std::vector<std::string>& names) {
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        auto cmp = std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(),
-            [](char x, char y) { return FoldAscii(x) < FoldAscii(y); });
-        if (cmp)
-            return true;
-        auto rev = std::lexicographical_compare(
-            b.begin(), b.end(), a.begin(), a.end(),
-            [](char x, char y) { return FoldAscii(x) < FoldAscii(y); });
-        return !rev && a < b;
-    });
 }
 
 std::string FillPlaceholders(std::string_view pattern,

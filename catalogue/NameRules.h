@@ -21,10 +21,6 @@ bool NameLengthAccepted(std::string_view utf8);
 // wide-character tables for the current LC_CTYPE.
 std::string CapitaliseName(std::string_view utf8);
 
-// The order of every list that shows names: case-insensitive, then by bytes
-// so that names differing only in case keep a fixed order.
-void SortForDisplay(std::vector<std::string>& names);
-
 // What a dialog tells the user after an action: nothing, an "Error" box with a
 // warning icon, or a plain "Success" box after which the dialog closes.
 struct DialogMessage {

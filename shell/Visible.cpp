@@ -3,12 +3,13 @@
 #include "catalogue/NameRules.h"
 #include "catalogue/UnitCatalog.h"
 #include "shell/SettingsStore.h"
+#include "workspace/ListOrder.h"
 
 VisibleModel::VisibleModel(const CUnitCatalog& catalog) {
     std::vector<std::string> names;
     for (const auto& category : catalog.Categories())
         names.push_back(category->name);
-    SortForDisplay(names);
+    SortList(names);
     for (std::string& name : names) {
         int visible = catalog.CategoryVisible(name);
         items_.push_back({std::move(name), visible != 0});

@@ -122,12 +122,6 @@ TEST_F(CustomCategories, RemoveWithoutSelectionOrOfAVanishedNameShowsNothing) {
     EXPECT_EQ(model.LastResult(), NotFound);
 }
 
-TEST(NameRules, DisplayOrderIgnoresCaseAndIsTotal) {
-    std::vector<std::string> names = {"b", "B", "a", "Ab", "aa"};
-    SortForDisplay(names);
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "aa", "Ab", "B", "b"}));
-}
-
 TEST(NameRules, MalformedUtf8CountsEachByteAndSurvivesCapitalising) {
     std::string bad = "\xff\xfe";
     EXPECT_EQ(CharacterCount(bad), 2u);
