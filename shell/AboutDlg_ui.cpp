@@ -57,9 +57,13 @@ CAboutDlg::CAboutDlg(const SettingsStore& store, QWidget* parent) : QDialog(pare
     notice_->setPlainText("");
 
     Text(this, about::kTermsLine, du.Rect(7, 155, 190, 8));
+    // A page of the installed documentation is named by its file alone; the
+    // folder it was found in means nothing to the reader.
     QUrl product = WebPageUrl(store_, settings::kProductPage, QStringLiteral("updates"));
-    link_ = WithControlId(
-        Text(this, product.toDisplayString().toStdString(), du.Rect(7, 165, 187, 8)), about::kLink);
+    QString shown = product.isLocalFile() ? product.fileName() : product.toDisplayString();
+    if (product.isLocalFile() && product.hasFragment())
+        shown += "#" + product.fragment();
+    link_ = WithControlId(Text(this, shown.toStdString(), du.Rect(7, 165, 187, 8)), about::kLink);
     QPalette blue = link_->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     link_->setPalette(blue);
