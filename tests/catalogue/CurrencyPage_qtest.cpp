@@ -12,6 +12,23 @@
 #include "support/HttpTestServer.h"
 #include "support/WidgetTestSupport.h"
 
+namespace {
+
+// What the page needs of the program: store, values, catalogue and the
+// updater, fetching from url on a day after the server's document.
+struct Program {
+    explicit Program(const std::string& url) {
+        updater.SetTodayDate("2018-09-13");
+        updater.SetRatesDocumentUrl(url);
+    }
+    MemorySettingsStore store;
+    Preferences prefs;
+    CUnitCatalog catalog{store, prefs};
+    CCurrencyUpdater updater{catalog, prefs};
+};
+
+}  // namespace
+
 // Update Now on the program's updater, against the loopback server.
 class CurrencyPageTest : public QObject {
     Q_OBJECT
@@ -22,30 +39,20 @@ class CurrencyPageTest : public QObject {
     }
 
     void updateNowShowsTheDocumentsDate() {
-        MemorySettingsStore store;
-        Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
-        CCurrencyUpdater updater(catalog, prefs);
-        updater.SetTodayDate("2018-09-13");
-        updater.SetRatesDocumentUrl(server_.Url("/rates.xml"));
+        Program p(server_.Url("/rates.xml"));
         ModalDialogGuard guard;
-        CCurrencyPage page(prefs, store, CurrencyUpdateWith(updater));
+        CCurrencyPage page(p.prefs, p.store, CurrencyUpdateWith(p.updater));
         page.show();
         FindControl<QPushButton>(&page, CurrencyPageModel::kUpdateNowButton)->click();
         QCOMPARE(FindControl<QLabel>(&page, CurrencyPageModel::kStatusText)->text(),
                  QString("Download success. Currency last updated 2018-09-12"));
-        QCOMPARE(prefs.lastUpdateDate, std::string("2018-09-12"));
+        QCOMPARE(p.prefs.lastUpdateDate, std::string("2018-09-12"));
         QCOMPARE(guard.Count(), 0);
     }
 
     void cancelEndsAStalledDownload() {
-        MemorySettingsStore store;
-        Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
-        CCurrencyUpdater updater(catalog, prefs);
-        updater.SetTodayDate("2018-09-13");
-        updater.SetRatesDocumentUrl(server_.Url("/stall"));
-        CCurrencyPage page(prefs, store, CurrencyUpdateWith(updater));
+        Program p(server_.Url("/stall"));
+        CCurrencyPage page(p.prefs, p.store, CurrencyUpdateWith(p.updater));
         page.show();
         auto* status = FindControl<QLabel>(&page, CurrencyPageModel::kStatusText);
         auto* cancel = page.findChild<QPushButton*>(CCurrencyPage::kCancelButtonName);
@@ -65,7 +72,7 @@ class CurrencyPageTest : public QObject {
         QCOMPARE(whileRunning, QString("Connecting to site..."));
         QCOMPARE(status->text(), QString::fromUtf8(kRatesFailedText.data(),
                                                    static_cast<int>(kRatesFailedText.size())));
-        QVERIFY(prefs.lastUpdateDate.empty());
+        QVERIFY(p.prefs.lastUpdateDate.empty());
     }
 
   private:
