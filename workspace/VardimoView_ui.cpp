@@ -23,6 +23,7 @@
 #include "shell/HelpDialog_ui.h"
 #include "shell/Icons_ui.h"
 #include "shell/MySheet_ui.h"
+#include "shell/Picture_ui.h"
 #include "shell/VardimoDoc_ui.h"
 #include "workspace/ExportImportCommands_ui.h"
 
@@ -88,12 +89,16 @@ CVardimoView::CVardimoView(CVardimoDoc& doc, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     invertIcon_ = new QLabel(this);
     invertIcon_->setObjectName(QStringLiteral("InvertIcon"));
-    invertIcon_->setPixmap(InvertPicture());
+    // The two GIF pictures of the resources, 312 and 310.
+    CPicture picture;
+    picture.Load(CPicture::kInvertIcon, "GIF");
+    invertIcon_->setPixmap(QPixmap::fromImage(picture.Picture()));
     invertIcon_->setFixedSize(32, 32);
     invertIcon_->installEventFilter(this);
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Logo"));
-    logo_->setPixmap(LogoPicture());
+    picture.Load(CPicture::kLogo, "GIF");
+    logo_->setPixmap(QPixmap::fromImage(picture.Picture()));
     logo_->setFixedSize(218, 75);
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->installEventFilter(this);
