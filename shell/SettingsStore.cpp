@@ -164,13 +164,16 @@ IniDocument IniDocument::Parse(std::string_view text) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
             end = text.size();
-        std::string_view line = text.substr(start, end - start);
+        const std::string_view whole = text.substr(start, end - start);
         start = end + 1;
+        std::string_view line = whole;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
 
-        auto keepRaw = [&doc, &current, line] {
-            doc.AddLine(current, Entry{{}, {}, std::string(line), true, false});
+        // Verbatim means with a CR the line ended in: dropping it would change
+        // the line each time the file is rewritten.
+        auto keepRaw = [&doc, &current, whole] {
+            doc.AddLine(current, Entry{{}, {}, std::string(whole), true, false});
         };
         if (line.empty() || line[0] == ';' || line[0] == '#') {
             keepRaw();
@@ -187,9 +190,14 @@ IniDocument IniDocument::Parse(std::string_view text) {
                 }
                 // Sized once for the lines up to the next header: a store of
                 // many custom units would otherwise rehash its index often.
-                std::size_t next = text.find("\n[", start == 0 ? 0 : start - 1);
-                std::string_view block = text.substr(
-                    start, next == std::string_view::npos ? std::string_view::npos : next - start);
+                // A header on the last line, without a line end, has no block:
+                // start is then past the end of the text.
+                std::size_t next = text.find("\n[", start - 1);
+                std::string_view block =
+                    start >= text.size()
+                        ? std::string_view()
+                        : text.substr(start, next == std::string_view::npos ? std::string_view::npos
+                                                                            : next - start);
                 std::size_t lines =
                     static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
                 current->index.reserve(current->index.size() + lines + 1);
