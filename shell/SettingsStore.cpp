@@ -484,6 +484,21 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// Temporary files are made only under the lock, so one found while holding
+// it was left by a writer that died before its rename (killed, power lost).
+// Without this every such death would leave a copy of the store behind.
+void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string& prefix) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
 }  // namespace
 
 bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
@@ -504,6 +519,11 @@ bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
             return false;
     }
 
+    // Named after the store, so that two stores in one folder, each under
+    // its own lock, never touch each other's temporary files.
+    const std::string tmpPrefix = "." + file_.filename().string() + ".";
+    RemoveStaleTemporaries(dir, tmpPrefix);
+
     std::string text;
     if (!ReadFile(text))
         return false;
@@ -521,7 +541,7 @@ bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
 
     bool ok = true;
     if (out != text || !std::filesystem::exists(file_)) {
-        std::string tmpPath = (dir / ".Vardimo.INI.XXXXXX").string();
+        std::string tmpPath = (dir / (tmpPrefix + "XXXXXX")).string();
         Fd tmp;
         tmp.fd = ::mkostemp(tmpPath.data(), O_CLOEXEC);
         if (tmp.fd < 0)
