@@ -1,40 +1,1664 @@
-// Interim table: a few categories until the full catalogue lands.
+// The built-in catalogue: 47 categories, 1028 units, entered in this order.
+//
+// How the factors were chosen:
+// - A factor written as a plain decimal in a category's "given" block is the
+//   value this program has always shipped, rounding included (degree is
+//   0.00277778 circle, mile is 160934 cm). Conversions use them as stored.
+// - A unit that is an exact multiple of a shipped unit is derived from it by
+//   that exact ratio, so conversions inside a family read exactly (1 yard =
+//   3 foot, 1 stone = 14 pound, 1 km² = 1000000 m²). Two names for one unit
+//   share one factor.
+// - Everything else is its standard definition at full double precision:
+//   SI Brochure (9th ed.), NIST SP 811 (2008) appendix B, CODATA 2022, IAU
+//   2012/2015, EPSG for the historical survey feet, and the defining standard
+//   of each data interface or line rate.
+// Each table's comment names what it rests on and any judgement made.
 #include "catalogue/BuiltinTable.h"
+
+#include <numbers>
 
 namespace {
 
+// Exact definitions shared by several tables.
+namespace def {
+constexpr double kPi = std::numbers::pi;
+constexpr double kInch = 0.0254;                         // m, international inch (1959)
+constexpr double kFoot = 0.3048;                         // m
+constexpr double kPound = 0.45359237;                    // kg, international pound (1959)
+constexpr double kGn = 9.80665;                          // m/s², standard gravity
+constexpr double kPoundForce = kPound * kGn;             // N
+constexpr double kPoundal = kPound * kFoot;              // N
+constexpr double kSlug = kPoundForce / kFoot;            // kg
+constexpr double kGallonUS = 3.785411784;                // L, 231 in³
+constexpr double kGallonUK = 4.54609;                    // L
+constexpr double kFoot3 = kFoot * kFoot * kFoot * 1e3;   // L
+constexpr double kCalIT = 4.1868;                        // J
+constexpr double kCalTh = 4.184;                         // J
+constexpr double kBtuIT = kCalIT * kPound * 1e3 / 1.8;   // J, 1055.05585262
+constexpr double kBtuTh = kCalTh * kPound * 1e3 / 1.8;   // J, 1054.3502644888...
+constexpr double kFootPoundForce = kFoot * kPoundForce;  // J
+constexpr double kHorsepower = 550 * kFootPoundForce;    // W, 745.69987...
+constexpr double kMetricHorsepower = 75 * kGn;           // W, 735.49875
+constexpr double kC = 299792458;                         // m/s
+constexpr double kStatCoulombPerCoulomb = kC * 10;       // ESU per SI charge
+constexpr double kElementaryCharge = 1.602176634e-19;    // C
+constexpr double kAvogadro = 6.02214076e23;              // 1/mol
+constexpr double kPlanck = 6.62607015e-34;               // J s
+}  // namespace def
+
 // clang-format off
-constexpr BuiltinUnit kCurrency[] = {
-    {"European euro",        "EUR", 1.0,         0.0, 0},
-    {"United States dollar", "USD", 0.748727164, 0.0, 0},
-    {"Japanese yen",         "JPY", 0.00666,     0.0, 0},
+
+// Base centimeter/second² (galileo). Feet and miles follow the shipped
+// foot/second²; the metric rows follow meter/second².
+namespace acceleration {
+constexpr double kMeterPerS2 = 100;
+constexpr double kFootPerS2 = 30.48;
+constexpr double kMile = 5280 * kFootPerS2;  // mile/second² in base units
+constexpr BuiltinUnit kUnits[] = {
+    {"centimeter/second²",   "cm/s²",    1,                        0, 0},
+    {"foot/second²",         "ft/s²",    kFootPerS2,               0, 0},
+    {"free fall",            "g",        980.665,                  0, 0},
+    {"galileo",              "Gal",      1,                        0, 0},
+    {"inch/second²",         "in/s²",    kFootPerS2 / 12,          0, 0},
+    {"kilometer/hour·second", "km/h·s",  kMeterPerS2 * 1000 / 3600, 0, 0},
+    {"meter/second²",        "m/s²",     kMeterPerS2,              0, 0},
+    {"mile/hour·minute",     "mi/h·min", kMile / 3600 / 60,        0, 0},
+    {"mile/hour·second",     "mi/h·s",   kMile / 3600,             0, 0},
+    {"yard/second²",         "yd/s²",    3 * kFootPerS2,           0, 0},
 };
-constexpr BuiltinUnit kDistance[] = {
-    {"centimeter", "cm",  1.0,    0.0, 0},
-    {"meter",      "m",   100.0,  0.0, 0},
-    {"foot",       "ft",  30.48,  0.0, 0},
+}  // namespace acceleration
+
+// Base mole. SI prefixes.
+namespace amount {
+constexpr BuiltinUnit kUnits[] = {
+    {"kilomole",  "kmol", 1000, 0, 0},
+    {"micromole", "µmol", 1e-6, 0, 0},
+    {"millimole", "mmol", 1e-3, 0, 0},
+    {"mole",      "mol",  1,    0, 0},
 };
-constexpr BuiltinUnit kFuelConsumption[] = {
-    {"kilometer/liter",     "km/l",      1.0,   0.0, 0},
-    {"liter/100-kilometer", "l/100 km", 100.0,  0.0, 1},
+}  // namespace amount
+
+// Base circle. Minute and second follow the shipped degree; the named
+// fractions of a turn (quadrant, gon, NATO mil of 1/6400, compass point of
+// 1/32, zodiac sign of 1/12) are exact fractions of the circle.
+namespace angle {
+constexpr double kDegree = 0.00277778;
+constexpr BuiltinUnit kUnits[] = {
+    {"circle",      " ",   1,                0, 0},
+    {"degree",      "°",   kDegree,          0, 0},
+    {"gon",         "gr",  1.0 / 400,        0, 0},
+    {"grade",       "gr",  1.0 / 400,        0, 0},
+    {"mil",         "µ",   1.0 / 6400,       0, 0},
+    {"minute",      "'",   kDegree / 60,     0, 0},
+    {"octant",      " ",   1.0 / 8,          0, 0},
+    {"point",       " ",   1.0 / 32,         0, 0},
+    {"quadrant",    " ",   1.0 / 4,          0, 0},
+    {"radian",      "rad", 0.159155,         0, 0},
+    {"revolution",  "r",   1,                0, 0},
+    {"right angle", " ",   1.0 / 4,          0, 0},
+    {"second",      "\"",  kDegree / 3600,   0, 0},
+    {"sign",        " ",   1.0 / 12,         0, 0},
+    {"sextant",     " ",   1.0 / 6,          0, 0},
+    {"turn",        " ",   1,                0, 0},
 };
-constexpr BuiltinUnit kNumbers[] = {
-    {"base-02 (binary)",      " ", 0.0, 0.0, 0},
-    {"base-10 (decimal)",     " ", 0.0, 0.0, 0},
-    {"base-16 (hexadecimal)", " ", 0.0, 0.0, 0},
+}  // namespace angle
+
+// Base square degree. The hemisphere and the spherical right angle (1/8
+// sphere, pi/2 sr) follow the shipped sphere.
+namespace solid_angle {
+constexpr double kSphere = 41253;
+constexpr BuiltinUnit kUnits[] = {
+    {"hemisphere",            " ", kSphere / 2,       0, 0},
+    {"square degree",         " ", 1,                 0, 0},
+    {"square minute",         " ", 1.0 / 3600,        0, 0},
+    {"square second",         " ", 1.0 / 12960000,    0, 0},
+    {"steradian",             " ", 3282.81,           0, 0},
+    {"sphere",                " ", kSphere,           0, 0},
+    {"spherical right angle", " ", kSphere / 8,       0, 0},
 };
-constexpr BuiltinUnit kTemperature[] = {
-    {"degree Celsius",    "°C", 1.0,          0.0,               0},
-    {"degree Fahrenheit", "°F", 0.5555555555, -17.777777777777,  0},
-    {"Kelvin",            "K",  1.0,          -273.15,           0},
+}  // namespace solid_angle
+
+// Base radian/day. Radians follow the shipped radian/second, revolutions and
+// degrees (1/360 revolution) the shipped revolution/minute.
+namespace angular_velocity {
+constexpr double kRadPerS = 86400;
+constexpr double kRevPerMin = 9047.79;
+constexpr double kRevPerDay = kRevPerMin / 1440;
+constexpr BuiltinUnit kUnits[] = {
+    {"degree/day",        "°/d",     kRevPerDay / 360,         0, 0},
+    {"degree/hour",       "°/h",     kRevPerDay * 24 / 360,    0, 0},
+    {"degree/minute",     "°/min",   kRevPerMin / 360,         0, 0},
+    {"degree/second",     "°/s",     kRevPerMin * 60 / 360,    0, 0},
+    {"radian/day",        "rad/d",   1,                        0, 0},
+    {"radian/hour",       "rad/h",   24,                       0, 0},
+    {"radian/minute",     "rad/min", 1440,                     0, 0},
+    {"radian/second",     "rad/s",   kRadPerS,                 0, 0},
+    {"revolution/day",    "r/d",     kRevPerDay,               0, 0},
+    {"revolution/hour",   "r/h",     kRevPerDay * 24,          0, 0},
+    {"revolution/minute", "r/min",   kRevPerMin,               0, 0},
+    {"revolution/second", "r/s",     kRevPerMin * 60,          0, 0},
 };
+}  // namespace angular_velocity
+
+// Base acre (international, 43560 ft²). Metric rows follow the shipped
+// meter²; English rows are exact fractions of the acre (mile² = section =
+// 640 acre, township = 36 sections). Darcy: 9.869233e-13 m² (API RP 27).
+// Sulung: the Kentish ploughland of two hides, taken as 240 acre (vague).
+namespace area {
+constexpr double kMeter2 = 0.000247105;
+constexpr BuiltinUnit kUnits[] = {
+    {"acre",           "ac",  1,                       0, 0},
+    {"barn",           "b",   kMeter2 * 1e-28,         0, 0},
+    {"centimeter²",    "cm²", kMeter2 * 1e-4,          0, 0},
+    {"darcy",          " ",   kMeter2 * 9.869233e-13,  0, 0},
+    {"foot²",          "ft²", 1.0 / 43560,             0, 0},
+    {"hectare",        "ha",  2.47105,                 0, 0},
+    {"inch²",          "in²", 1.0 / (43560 * 144),     0, 0},
+    {"kilometer²",     "km²", kMeter2 * 1e6,           0, 0},
+    {"meter²",         "m²",  kMeter2,                 0, 0},
+    {"mile²",          "mi²", 640,                     0, 0},
+    {"millimeter²",    "mm²", kMeter2 * 1e-6,          0, 0},
+    {"rood",           "ro",  1.0 / 4,                 0, 0},
+    {"section",        " ",   640,                     0, 0},
+    {"square rod",     " ",   1.0 / 160,               0, 0},
+    {"square perch",   " ",   1.0 / 160,               0, 0},
+    {"sulung",         " ",   240,                     0, 0},
+    {"township (US)",  "twp", 36 * 640,                0, 0},
+    {"yard²",          "yd²", 1.0 / 4840,              0, 0},
+};
+}  // namespace area
+
+// Base abfarad (1e9 F). The statfarad is 1 abfarad / c² with c in cm/s.
+namespace capacitance {
+constexpr double kFarad = 1e-09;
+constexpr double kStatFarad = 1e9 / (def::kC * def::kC * 1e4) * kFarad;
+constexpr BuiltinUnit kUnits[] = {
+    {"abfarad",               "abF", 1,              0, 0},
+    {"EMU of capacitance",    " ",   1,              0, 0},
+    {"ESU of capacitance",    " ",   kStatFarad,     0, 0},
+    {"farad",                 "F",   kFarad,         0, 0},
+    {"microfarad",            "µF",  kFarad * 1e-6,  0, 0},
+    {"picofarad",             "pF",  kFarad * 1e-12, 0, 0},
+    {"statfarad",             "stF", kStatFarad,     0, 0},
+};
+}  // namespace capacitance
+
+// Base abcoulomb (10 C). The faraday is e·N_A coulomb (exact since 2019);
+// the franklin (statcoulomb) is 1/(10 c) C with c in m/s.
+namespace charge {
+constexpr double kCoulomb = 0.1;
+constexpr double kStatC = kCoulomb / def::kStatCoulombPerCoulomb;
+constexpr BuiltinUnit kUnits[] = {
+    {"abcoulomb",     "abC",   1,                                                0, 0},
+    {"ampere hour",   "A·h",   360,                                              0, 0},
+    {"ampere minute", "A·min", kCoulomb * 60,                                    0, 0},
+    {"ampere second", "A·s",   kCoulomb,                                         0, 0},
+    {"coulomb",       "C",     kCoulomb,                                         0, 0},
+    {"faraday",       "F",     kCoulomb * def::kElementaryCharge * def::kAvogadro, 0, 0},
+    {"franklin",      "Fr",    kStatC,                                           0, 0},
+    {"statcoulomb",   "statC", kStatC,                                           0, 0},
+};
+}  // namespace charge
+
+// Base grain/gallon (UK). Metric mass per volume follows the shipped
+// gram/liter; part/million is shipped as is (it assumes the density of
+// water). The pound rows are exact: 7000 grain to the pound, the US gallon
+// of 3.785411784 L, the UK gallon of 4.54609 L, the foot³ of 28.316846592 L.
+namespace concentration_liquid {
+constexpr double kGramPerLiter = 70.1569;
+constexpr double kLbPerGalUK = 7000;
+constexpr double kUSPerUK = def::kGallonUK / def::kGallonUS;
+constexpr BuiltinUnit kUnits[] = {
+    {"grain/gallon (UK)",           "gr/gal (UK)",        1,                                          0, 0},
+    {"grain/gallon (US)",           "gr/gal (US)",        kUSPerUK,                                   0, 0},
+    {"gram/liter",                  "g/L",                kGramPerLiter,                              0, 0},
+    {"kilogram/liter",              "kg/L",               kGramPerLiter * 1000,                       0, 0},
+    {"milligram/liter",             "mg/L",               kGramPerLiter / 1000,                       0, 0},
+    {"part/million",                "ppm",                0.0700768,                                  0, 0},
+    {"pound/foot³",                 "lb/ft³",             kLbPerGalUK * def::kGallonUK / def::kFoot3, 0, 0},
+    {"pound/gallon (UK)",           "lb/gal (UK)",        kLbPerGalUK,                                0, 0},
+    {"pound/gallon (US)",           "lb/gal (US)",        kLbPerGalUK * kUSPerUK,                     0, 0},
+    {"pound/million gallon (UK)",   "lb/10^6 gal (UK)",   kLbPerGalUK * 1e-6,                         0, 0},
+    {"pound/million gallon (US)",   "lb/10^6 gal (US)",   kLbPerGalUK * kUSPerUK * 1e-6,              0, 0},
+};
+}  // namespace concentration_liquid
+
+// Base kilomole/centimeter³ (mole/millimeter³). Powers of ten.
+namespace concentration_molar {
+constexpr BuiltinUnit kUnits[] = {
+    {"kilomole/centimeter³",  "kmol/cm³", 1,     0, 0},
+    {"kilomole/meter³",       "kmol/m³",  1e-06, 0, 0},
+    {"kilomole/millimeter³",  "kmol/mm³", 1e3,   0, 0},
+    {"kilomole/liter",        "kmol/L",   1e-3,  0, 0},
+    {"millimole/centimeter³", "mmol/cm³", 1e-6,  0, 0},
+    {"millimole/meter³",      "mmol/m³",  1e-12, 0, 0},
+    {"millimole/millimeter³", "mmol/mm³", 1e-3,  0, 0},
+    {"millimole/liter",       "mmol/L",   1e-9,  0, 0},
+    {"mole/centimeter³",      "mol/cm³",  1e-3,  0, 0},
+    {"mole/liter",            "mol/L",    1e-06, 0, 0},
+    {"mole/meter³",           "mol/m³",   1e-9,  0, 0},
+    {"mole/millimeter³",      "mol/mm³",  1,     0, 0},
+};
+}  // namespace concentration_molar
+
+// Base abmho (1e9 S). The gemmho is the micromho; the statmho is
+// 1 abmho / c² with c in cm/s.
+namespace conductance {
+constexpr double kSiemens = 1e-09;
+constexpr BuiltinUnit kUnits[] = {
+    {"abmho",       " ",  1,                                           0, 0},
+    {"gemmho",      " ",  kSiemens * 1e-6,                             0, 0},
+    {"kilosiemen",  "kS", kSiemens * 1e3,                              0, 0},
+    {"megasiemen",  "MS", kSiemens * 1e6,                              0, 0},
+    {"mho",         " ",  kSiemens,                                    0, 0},
+    {"micromho",    " ",  kSiemens * 1e-6,                             0, 0},
+    {"microsiemen", "µS", kSiemens * 1e-6,                             0, 0},
+    {"millisiemen", "mS", kSiemens * 1e-3,                             0, 0},
+    {"siemens",     "S",  kSiemens,                                    0, 0},
+    {"statmho",     " ",  1e9 / (def::kC * def::kC * 1e4) * kSiemens,  0, 0},
+};
+}  // namespace conductance
+
+// Base European euro. Starting values only: stored and downloaded rates
+// replace them. Abbreviations are the ISO 4217 codes the rate document uses.
+namespace currency {
+constexpr BuiltinUnit kUnits[] = {
+    {"Australian dollar",      "AUD", 0.779058897,   0, 0},
+    {"Brazilian real",         "BRL", 0.411133495,   0, 0},
+    {"British pound sterling", "GBP", 1.199184555,   0, 0},
+    {"Bulgarian lev",          "BGN", 0.511299724,   0, 0},
+    {"Canadian dollar",        "CAD", 0.751258358,   0, 0},
+    {"Chinese yuan",           "CNY", 0.118921619,   0, 0},
+    {"Croatian kuna",          "HRK", 0.133111481,   0, 0},
+    {"Czech Republic koruna",  "CZK", 0.040436717,   0, 0},
+    {"Danish krone",           "DKK", 0.134410409,   0, 0},
+    {"European euro",          "EUR", 1,             0, 0},
+    {"Hong Kong dollar",       "HKD", 0.096427366,   0, 0},
+    {"Hungarian forint",       "HUF", 0.00339075,    0, 0},
+    {"Indian rupee",           "INR", 0.01481174275, 0, 0},
+    {"Indonesian rupiah",      "IDR", 8.16644e-05,   0, 0},
+    {"Israeli new sheqel",     "ILS", 0.20173492,    0, 0},
+    {"Japanese yen",           "JPY", 0.009127419,   0, 0},
+    {"Latvian lats",           "LVL", 1.427959446,   0, 0},
+    {"Lithuanian litas",       "LTL", 0.289620019,   0, 0},
+    {"Malaysian ringgit",      "MYR", 0.244403167,   0, 0},
+    {"Mexican peso",           "MXN", 0.058746813,   0, 0},
+    {"New Zealand dollar",     "NZD", 0.615233173,   0, 0},
+    {"Norwegian krone",        "NOK", 0.131509732,   0, 0},
+    {"Philippine peso",        "PHP", 0.017457796,   0, 0},
+    {"Polish zloty",           "PLN", 0.240836183,   0, 0},
+    {"Russian ruble",          "RUB", 0.02544853,    0, 0},
+    {"Romanian lei",           "RON", 0.228206298,   0, 0},
+    {"Singapore dollar",       "SGD", 0.596125186,   0, 0},
+    {"South African rand",     "ZAR", 0.097730693,   0, 0},
+    {"South Korean won",       "KRW", 0.000660947,   0, 0},
+    {"Swedish krona",          "SEK", 0.113051834,   0, 0},
+    {"Swiss franc",            "CHF", 0.830220008,   0, 0},
+    {"Thai baht",              "THB", 0.024285402,   0, 0},
+    {"Turkish lira",           "TRY", 0.420627576,   0, 0},
+    {"United States dollar",   "USD", 0.748727164,   0, 0},
+};
+}  // namespace currency
+
+// Base abampere (10 A). The statampere is 1/(10 c) A with c in m/s. The
+// gilbert is a magnetomotive force, 10/(4 pi) ampere-turn, listed here as
+// amperes.
+namespace current {
+constexpr double kAmpere = 0.1;
+constexpr double kStatA = kAmpere / def::kStatCoulombPerCoulomb;
+constexpr BuiltinUnit kUnits[] = {
+    {"abampere",       "abA", 1,                                0, 0},
+    {"ampere",         "A",   kAmpere,                          0, 0},
+    {"EMU of current", " ",   1,                                0, 0},
+    {"ESU of current", " ",   kStatA,                           0, 0},
+    {"gilbert",        " ",   kAmpere * 10 / (4 * def::kPi),    0, 0},
+    {"microampere",    "µA",  kAmpere * 1e-6,                   0, 0},
+    {"milliampere",    "mA",  kAmpere * 1e-3,                   0, 0},
+    {"statampere",     "stA", kStatA,                           0, 0},
+};
+}  // namespace current
+
+// Base bit. Binary multiples, as the shipped kilobyte of 8192 bit fixes;
+// megabyte and gigabyte are shipped rounded to six digits and the larger
+// byte multiples follow the gigabyte by powers of 1024. A block is 512
+// bytes, a character one byte, a word 16 bits, a MAPM-word 32 bits and a
+// quadruple-word 64 bits. Disc capacities are user-data bytes from their
+// standards: CD 333000 and 360000 sectors of 2048 bytes (ECMA-130), DVD
+// 4.70, 8.54, 9.40 and 17.08 GB (ECMA-267/268), Blu-ray 25.0 and 50.0 GB
+// (BD-ROM 1.0), HD DVD 15 and 30 GB (ECMA-375, decimal gigabytes).
+namespace data {
+constexpr double kByte = 8;
+constexpr double kGigabyte = 8589930000;
+constexpr BuiltinUnit kUnits[] = {
+    {"bit",                     "b",  1,                                   0, 0},
+    {"block",                   " ",  512 * kByte,                         0, 0},
+    {"byte",                    "B",  kByte,                               0, 0},
+    {"Blu-ray (1 layer)",       " ",  25025314816.0 * kByte,               0, 0},
+    {"Blu-ray (2 layer)",       " ",  50050629632.0 * kByte,               0, 0},
+    {"CD (74 minute)",          " ",  333000.0 * 2048 * kByte,             0, 0},
+    {"CD (80 minute)",          " ",  360000.0 * 2048 * kByte,             0, 0},
+    {"character",               " ",  kByte,                               0, 0},
+    {"DVD (1 layer, 1 side)",   " ",  4700372992.0 * kByte,                0, 0},
+    {"DVD (2 layer, 1 side)",   " ",  8543666176.0 * kByte,                0, 0},
+    {"DVD (1 layer, 2 side)",   " ",  9400745984.0 * kByte,                0, 0},
+    {"DVD (2 layer, 2 side)",   " ",  17087332352.0 * kByte,               0, 0},
+    {"HD-DVD (1 layer)",        " ",  15e9 * kByte,                        0, 0},
+    {"HD-DVD (2 layer)",        " ",  30e9 * kByte,                        0, 0},
+    {"kilobit",                 "kb", 1024.0,                              0, 0},
+    {"kilobyte",                "kB", 8192,                                0, 0},
+    {"megabit",                 "Mb", 1048576.0,                           0, 0},
+    {"megabyte",                "MB", 8388610,                             0, 0},
+    {"gigabit",                 "Gb", 1073741824.0,                        0, 0},
+    {"gigabyte",                "GB", kGigabyte,                           0, 0},
+    {"terabit",                 "Tb", 1099511627776.0,                     0, 0},
+    {"terabyte",                "TB", kGigabyte * 1024,                    0, 0},
+    {"petabit",                 "Pb", 1125899906842624.0,                  0, 0},
+    {"petabyte",                "PB", kGigabyte * 1024 * 1024,             0, 0},
+    {"exabit",                  "Eb", 1152921504606846976.0,               0, 0},
+    {"exabyte",                 "EB", kGigabyte * 1024 * 1024 * 1024,      0, 0},
+    {"nibble",                  " ",  4,                                   0, 0},
+    {"zettabyte",               "ZB", kGigabyte * 1024 * 1024 * 1024 * 1024, 0, 0},
+    {"word",                    " ",  16,                                  0, 0},
+    {"MAPM-word",               " ",  32,                                  0, 0},
+    {"quadruple-word",          " ",  64,                                  0, 0},
+};
+}  // namespace data
+
+// Base bit/second. Plain multiples are binary (kilobit/second = 1024), the
+// "(SI)" and "(SI def.)" rows decimal, as the shipped rows fix. Interfaces
+// and line rates are nominal, in bit/s, from their standards: Ethernet IEEE
+// 802.3; ISDN and H channels ITU-T I.412; T-carrier ANSI T1.107 (payload:
+// 56 kbit/s per channel, "Z" and B8ZS: 64 kbit/s clear channel); E-carrier
+// (E.P.T.A.) ITU-T G.704/G.751 (payload: 30, 120, 480 channels of 64 kbit/s);
+// SONET ANSI T1.105, SDH ITU-T G.707, virtual tributaries GR-253; ATM at the
+// OC-3 rate; CD-ROM 1X = 75 sectors of 2048 bytes/s (ECMA-130); DVD-ROM 1X =
+// 11.08 Mbit/s (ECMA-267); IDE modes from the ATA cycle times (2 bytes per
+// cycle); parallel buses at clock × width (AGP 66 2/3 MHz × 32 bit, PCI and
+// VLB 33 1/3 MHz); SCSI at its SPI byte rate; USB 1.1 full speed and USB 2.0
+// high speed; FireWire S400; 1GFC fibre channel line rate; token ring
+// 16 Mbit/s; IrDA SIR 115.2 kbit/s and FIR 4 Mbit/s; ISA 8-bit at 4.77 MHz
+// and 16-bit at 8.33 MHz (customary figures, vague).
+namespace data_transfer {
+constexpr double kKbit = 1024;
+constexpr double kMbit = kKbit * 1024;
+constexpr double kGbit = kMbit * 1024;
+constexpr double kTbit = kGbit * 1024;
+constexpr double kMB = 8e6;                    // decimal megabyte/second of bus rates
+constexpr double kCdRom = 75 * 2048 * 8;       // 1X
+constexpr double kDvdRom = 11.08e6;            // 1X
+constexpr double kAgp = 200e6 / 3 * 32;        // 1X
+constexpr double kPci = 100e6 / 3 * 32;        // 33 MHz, 32 bit
+constexpr double kAtaWord = 16;                // bits per ATA cycle
+constexpr BuiltinUnit kUnits[] = {
+    {"bit/second",                     " ", 1,                0, 0},
+    {"byte/second",                    " ", 8,                0, 0},
+    {"kilobit/second (SI)",            " ", 1000,             0, 0},
+    {"kilobyte/second (SI)",           " ", 8e3,              0, 0},
+    {"megabit/second (SI)",            " ", 1e6,              0, 0},
+    {"megabyte/second (SI)",           " ", 8e6,              0, 0},
+    {"gigabit/second (SI)",            " ", 1e9,              0, 0},
+    {"gigabyte/second (SI)",           " ", 8e9,              0, 0},
+    {"terabit/second (SI)",            " ", 1e12,             0, 0},
+    {"terabyte/second (SI)",           " ", 8e12,             0, 0},
+    {"terabit/second",                 " ", kTbit,            0, 0},
+    {"terabyte/second",                " ", 8 * kTbit,        0, 0},
+    {"ethernet",                       " ", 10e6,             0, 0},
+    {"ethernet (fast)",                " ", 100e6,            0, 0},
+    {"ethernet (gigabit)",             " ", 1e9,              0, 0},
+    {"ISDN (single channel)",          " ", 64e3,             0, 0},
+    {"ISDN (dual channel)",            " ", 128e3,            0, 0},
+    {"SCSI (Fast)",                    " ", 10 * kMB,         0, 0},
+    {"T2 (signal)",                    " ", 6.312e6,          0, 0},
+    {"T3 (signal)",                    " ", 44.736e6,         0, 0},
+    {"T3 (payload)",                   " ", 672 * 56e3,       0, 0},
+    {"T3Z (payload)",                  " ", 672 * 64e3,       0, 0},
+    {"T4 (signal)",                    " ", 274.176e6,        0, 0},
+    {"STS3 (signal)",                  " ", 155.52e6,         0, 0},
+    {"STS3 (payload)",                 " ", 150.336e6,        0, 0},
+    {"STS3c (signal)",                 " ", 155.52e6,         0, 0},
+    {"STS3c (payload)",                " ", 149.76e6,         0, 0},
+    {"STS48 (signal)",                 " ", 2488.32e6,        0, 0},
+    {"AGP",                            " ", kAgp,             0, 0},
+    {"AGP 2X",                         " ", 2 * kAgp,         0, 0},
+    {"AGP 4X",                         " ", 4 * kAgp,         0, 0},
+    {"AGP 8X",                         " ", 8 * kAgp,         0, 0},
+    {"ATM",                            " ", 155.52e6,         0, 0},
+    {"CD-ROM 12X",                     " ", 12 * kCdRom,      0, 0},
+    {"CD-ROM 16X",                     " ", 16 * kCdRom,      0, 0},
+    {"CD-ROM 1X",                      " ", kCdRom,           0, 0},
+    {"CD-ROM 24X",                     " ", 24 * kCdRom,      0, 0},
+    {"CD-ROM 2X",                      " ", 2 * kCdRom,       0, 0},
+    {"CD-ROM 32X",                     " ", 32 * kCdRom,      0, 0},
+    {"CD-ROM 3X",                      " ", 3 * kCdRom,       0, 0},
+    {"CD-ROM 40X",                     " ", 40 * kCdRom,      0, 0},
+    {"CD-ROM 48X",                     " ", 48 * kCdRom,      0, 0},
+    {"CD-ROM 4X",                      " ", 4 * kCdRom,       0, 0},
+    {"CD-ROM 52X",                     " ", 52 * kCdRom,      0, 0},
+    {"CD-ROM 6X",                      " ", 6 * kCdRom,       0, 0},
+    {"CD-ROM 8X",                      " ", 8 * kCdRom,       0, 0},
+    {"character/second",               " ", 8,                0, 0},
+    {"DVD-ROM 1X",                     " ", kDvdRom,          0, 0},
+    {"DVD-ROM 2X",                     " ", 2 * kDvdRom,      0, 0},
+    {"DVD-ROM 3X",                     " ", 3 * kDvdRom,      0, 0},
+    {"DVD-ROM 4X",                     " ", 4 * kDvdRom,      0, 0},
+    {"DVD-ROM 6X",                     " ", 6 * kDvdRom,      0, 0},
+    {"DVD-ROM 8X",                     " ", 8 * kDvdRom,      0, 0},
+    {"E.P.T.A. 1 (payload)",           " ", 30 * 64e3,        0, 0},
+    {"E.P.T.A. 1 (signal)",            " ", 2.048e6,          0, 0},
+    {"E.P.T.A. 2 (payload)",           " ", 120 * 64e3,       0, 0},
+    {"E.P.T.A. 2 (signal)",            " ", 8.448e6,          0, 0},
+    {"E.P.T.A. 3 (payload)",           " ", 480 * 64e3,       0, 0},
+    {"E.P.T.A. 3 (signal)",            " ", 34.368e6,         0, 0},
+    {"ethernet (10 gigabit)",          " ", 10e9,             0, 0},
+    {"fiber channel",                  " ", 1.0625e9,         0, 0},
+    {"firewire (IEEE-1394)",           " ", 400e6,            0, 0},
+    {"gigabit/second",                 " ", kGbit,            0, 0},
+    {"gigabit/second (SI def.)",       " ", 1e9,              0, 0},
+    {"gigabyte/second",                " ", 8 * kGbit,        0, 0},
+    {"gigabyte/second (SI def.)",      " ", 8e9,              0, 0},
+    {"H0",                             " ", 384e3,            0, 0},
+    {"H11",                            " ", 1.536e6,          0, 0},
+    {"H12",                            " ", 1.92e6,           0, 0},
+    {"IDE (DMA mode 0)",               " ", kAtaWord / 480e-9, 0, 0},
+    {"IDE (DMA mode 1)",               " ", kAtaWord / 150e-9, 0, 0},
+    {"IDE (DMA mode 2)",               " ", kAtaWord / 120e-9, 0, 0},
+    {"IDE (PIO mode 0)",               " ", kAtaWord / 600e-9, 0, 0},
+    {"IDE (PIO mode 1)",               " ", kAtaWord / 383e-9, 0, 0},
+    {"IDE (PIO mode 2)",               " ", kAtaWord / 240e-9, 0, 0},
+    {"IDE (PIO mode 3)",               " ", kAtaWord / 180e-9, 0, 0},
+    {"IDE (PIO mode 4)",               " ", kAtaWord / 120e-9, 0, 0},
+    {"IDE (UDMA mode 0)",              " ", 50.0 / 3 * kMB,   0, 0},
+    {"IDE (UDMA mode 1)",              " ", 25 * kMB,         0, 0},
+    {"IDE (UDMA mode 2)",              " ", 100.0 / 3 * kMB,  0, 0},
+    {"IDE (UDMA mode 3)",              " ", 400.0 / 9 * kMB,  0, 0},
+    {"IDE (UDMA mode 4)",              " ", 200.0 / 3 * kMB,  0, 0},
+    {"IDE (UDMA mode 5)",              " ", 100 * kMB,        0, 0},
+    {"IDE (UDMA mode 6)",              " ", 400.0 / 3 * kMB,  0, 0},
+    {"IDE (UDMA-100)",                 " ", 100 * kMB,        0, 0},
+    {"IDE (UDMA-133)",                 " ", 400.0 / 3 * kMB,  0, 0},
+    {"IDE (UDMA-33)",                  " ", 100.0 / 3 * kMB,  0, 0},
+    {"IDE (UDMA-66)",                  " ", 200.0 / 3 * kMB,  0, 0},
+    {"IrDA",                           " ", 115200,           0, 0},
+    {"IrDA-2",                         " ", 4e6,              0, 0},
+    {"ISA (16-bit)",                   " ", 8.33e6 * 16 / 2,  0, 0},
+    {"ISA (8-bit)",                    " ", 4.77e6 * 8 / 4,   0, 0},
+    {"kilobit/second",                 " ", kKbit,            0, 0},
+    {"kilobyte/second",                " ", 8 * kKbit,        0, 0},
+    {"megabit/second",                 " ", kMbit,            0, 0},
+    {"megabyte/second",                " ", 8 * kMbit,        0, 0},
+    {"modem (110)",                    " ", 110,              0, 0},
+    {"modem (1200)",                   " ", 1200,             0, 0},
+    {"modem (14.4k)",                  " ", 14400,            0, 0},
+    {"modem (2400)",                   " ", 2400,             0, 0},
+    {"modem (28.8k)",                  " ", 28800,            0, 0},
+    {"modem (300)",                    " ", 300,              0, 0},
+    {"modem (33.6k)",                  " ", 33600,            0, 0},
+    {"modem (56k)",                    " ", 56000,            0, 0},
+    {"modem (9600)",                   " ", 9600,             0, 0},
+    {"OC1",                            " ", 51.84e6,          0, 0},
+    {"OC12",                           " ", 622.08e6,         0, 0},
+    {"OC192",                          " ", 9953.28e6,        0, 0},
+    {"OC24",                           " ", 1244.16e6,        0, 0},
+    {"OC3",                            " ", 155.52e6,         0, 0},
+    {"OC48",                           " ", 2488.32e6,        0, 0},
+    {"OC768",                          " ", 39813.12e6,       0, 0},
+    {"PCI",                            " ", kPci,             0, 0},
+    {"PCI (64-bit 66MHz)",             " ", 4 * kPci,         0, 0},
+    {"PCI (64-bit)",                   " ", 2 * kPci,         0, 0},
+    {"PCI-X",                          " ", 8 * kPci,         0, 0},
+    {"SCSI (Async)",                   " ", 1.5 * kMB,        0, 0},
+    {"SCSI (Fast Ultra Wide)",         " ", 40 * kMB,         0, 0},
+    {"SCSI (Fast Ultra)",              " ", 20 * kMB,         0, 0},
+    {"SCSI (Fast Wide)",               " ", 20 * kMB,         0, 0},
+    {"SCSI (LVD Ultra160)",            " ", 160 * kMB,        0, 0},
+    {"SCSI (LVD Ultra320)",            " ", 320 * kMB,        0, 0},
+    {"SCSI (LVD Ultra80)",             " ", 80 * kMB,         0, 0},
+    {"SCSI (Sync)",                    " ", 5 * kMB,          0, 0},
+    {"SCSI (Ultra-2)",                 " ", 40 * kMB,         0, 0},
+    {"SCSI (Ultra-3)",                 " ", 160 * kMB,        0, 0},
+    {"STM-1 (signal)",                 " ", 155.52e6,         0, 0},
+    {"STM-16 (signal)",                " ", 2488.32e6,        0, 0},
+    {"STM-4 (signal)",                 " ", 622.08e6,         0, 0},
+    {"STM-64 (signal)",                " ", 9953.28e6,        0, 0},
+    {"STS1 (payload)",                 " ", 50.112e6,         0, 0},
+    {"STS1 (signal)",                  " ", 51.84e6,          0, 0},
+    {"STS12 (signal)",                 " ", 622.08e6,         0, 0},
+    {"STS192 (signal)",                " ", 9953.28e6,        0, 0},
+    {"STS24 (signal)",                 " ", 1244.16e6,        0, 0},
+    {"T0 (B8ZS payload)",              " ", 64e3,             0, 0},
+    {"T0 (payload)",                   " ", 56e3,             0, 0},
+    {"T1 (payload)",                   " ", 24 * 56e3,        0, 0},
+    {"T1 (signal)",                    " ", 1.544e6,          0, 0},
+    {"T1C (payload)",                  " ", 48 * 56e3,        0, 0},
+    {"T1C (signal)",                   " ", 3.152e6,          0, 0},
+    {"T1Z (payload)",                  " ", 24 * 64e3,        0, 0},
+    {"token ring",                     " ", 16e6,             0, 0},
+    {"USB",                            " ", 12e6,             0, 0},
+    {"USB 2.0",                        " ", 480e6,            0, 0},
+    {"Virtual Tributary 1 (payload)",  " ", 1.544e6,          0, 0},
+    {"Virtual Tributary 1 (signal)",   " ", 1.728e6,          0, 0},
+    {"Virtual Tributary 2 (payload)",  " ", 2.048e6,          0, 0},
+    {"Virtual Tributary 2 (signal)",   " ", 2.304e6,          0, 0},
+    {"Virtual Tributary 6 (payload)",  " ", 6.312e6,          0, 0},
+    {"Virtual Tributary 6 (signal)",   " ", 6.912e6,          0, 0},
+    {"VLB",                            " ", kPci,             0, 0},
+};
+}  // namespace data_transfer
+
+// Base gram/centimeter³ (kilogram/liter). Metric rows follow the shipped
+// kilogram/meter³; the English rows follow the shipped pound/foot³ by exact
+// ratios (1728 in³ to the foot³, 231 in³ to the US gallon, 7000 grain and
+// 16 ounce to the pound, the slug of g_n/0.3048 pound, the short ton).
+namespace density {
+constexpr double kKgPerM3 = 0.001;
+constexpr double kLbPerFt3 = 0.0160185;
+constexpr double kLbPerGalUS = kLbPerFt3 * 1728 / 231;
+constexpr BuiltinUnit kUnits[] = {
+    {"grain/gallon (US)",  "gr/gal (US)",  kLbPerGalUS / 7000,                          0, 0},
+    {"gram/centimeter³",   "g/cm³",        1,                                           0, 0},
+    {"gram/liter",         "g/L",          kKgPerM3,                                    0, 0},
+    {"gram/meter³",        "g/m³",         kKgPerM3 * 1e-3,                             0, 0},
+    {"kilogram/meter³",    "kg/m³",        kKgPerM3,                                    0, 0},
+    {"kilogram/liter",     "kg/L",         1,                                           0, 0},
+    {"milligram/meter³",   "mg/m³",        kKgPerM3 * 1e-6,                             0, 0},
+    {"ounce/gallon",       "oz/gal",       kLbPerGalUS / 16,                            0, 0},
+    {"pound/foot³",        "lb/ft³",       kLbPerFt3,                                   0, 0},
+    {"pound/gallon (UK)",  "lb/gal (UK)",  kLbPerFt3 * def::kFoot3 / def::kGallonUK,    0, 0},
+    {"pound/gallon (US)",  "lb/gal (US)",  kLbPerGalUS,                                 0, 0},
+    {"pound/inch³",        "lb/in³",       kLbPerFt3 * 1728,                            0, 0},
+    {"pound/yard³",        "lb/yd³",       kLbPerFt3 / 27,                              0, 0},
+    {"slug/foot³",         "slug/ft³",     kLbPerFt3 * def::kSlug / def::kPound,        0, 0},
+    {"ton/yard³",          "t/yd³",        kLbPerFt3 * 2000 / 27,                       0, 0},
+};
+}  // namespace density
+
+// Base centimeter. Shipped: meter, inch, foot, mile, nautical mile, light
+// year. Units defined in feet or inches (yard, chain, furlong, link, rod,
+// fathom, cable, the typographic units) follow the shipped foot and inch;
+// the league follows the shipped mile, the nautical league and the
+// international cable the shipped nautical mile, light day to light second
+// the shipped light year (of 365.25 days). Metric and astronomical rows are
+// exact: au 149597870700 m (IAU 2012), parsec 648000/pi au (IAU 2015),
+// Bohr radius and x unit CODATA 2022, Planck length CODATA 2022. Survey
+// feet per EPSG (Benoit 1895 A 0.3047997333 m, Clarke 0.3047972654 m, Indian
+// 0.30479951 m, Sears 1922 0.30479947153867626 m, US survey 1200/3937 m).
+// Japanese units from the shaku of 10/33 m. Typographic points: PostScript
+// 1/72 in, TeX 1/72.27 in, ATA 0.013837 in, Didot 0.376065 mm (DIN 16507),
+// metric 0.375 mm; cicero 12 Didot points; em (pica) 12 PostScript points.
+// Judgements on vague or regional units: arm length 28 in, bamboo 3.2 m,
+// mkono (the Swahili cubit) 18 in, faden 1.8 m, klafter (Vienna) 1.896484 m,
+// fuß (Prussian) 0.3138535 m, meile (Prussian) 7532.5 m, geographical mile
+// one minute of arc of the WGS 84 equator, megalithic yard 2.72 ft, mondo
+// point 1 mm, mickey 1/200 in, leather ounce 1/64 in, pied (Canada) the
+// pied du roi of 144/443.296 m, marathon 42195 m, metric mile 1500 m.
+namespace distance {
+constexpr double kMeter = 100;
+constexpr double kInch = 2.54;
+constexpr double kFoot = 30.48;
+constexpr double kMile = 160934;
+constexpr double kNauticalMile = 185200;
+constexpr double kLightYear = 9.46053e+17;
+constexpr double kLightDay = kLightYear / 365.25;
+constexpr double kAu = 149597870700 * kMeter;
+constexpr double kParsec = kAu * 648000 / def::kPi;
+constexpr double kShaku = kMeter * 10 / 33;
+constexpr double kBohr = 5.29177210544e-11 * kMeter;
+constexpr double kXUnit = 1.00207697e-13 * kMeter;
+constexpr BuiltinUnit kUnits[] = {
+    {"agate line",                " ",                 kInch / 14,                 0, 0},
+    {"angstrom",                  "\u212B",           kMeter * 1e-10,             0, 0},  // U+212B
+    {"arm length",                " ",                 28 * kInch,                 0, 0},
+    {"astronomical unit",         "AU",                kAu,                        0, 0},
+    {"atomic unit of length",     "au",                kBohr,                      0, 0},
+    {"bamboo",                    " ",                 3.2 * kMeter,               0, 0},
+    {"barleycorn",                " ",                 kInch / 3,                  0, 0},
+    {"Bohr radius",               "b",                 kBohr,                      0, 0},
+    {"bu (Japan)",                " ",                 kShaku / 100,               0, 0},
+    {"cable (int.)",              " ",                 kNauticalMile / 10,         0, 0},
+    {"cable (UK)",                " ",                 608 * kFoot,                0, 0},
+    {"cable (US)",                " ",                 720 * kFoot,                0, 0},
+    {"calibre",                   "cal",               kInch / 100,                0, 0},
+    {"centimeter",                "cm",                1,                          0, 0},
+    {"chain (Gunter, Survey)",    "ch",                66 * kFoot,                 0, 0},
+    {"chain (Ramsden, Engineer)", "ch",                100 * kFoot,                0, 0},
+    {"cho (Japan)",               " ",                 360 * kShaku,               0, 0},
+    {"cicero",                    " ",                 12 * 0.376065e-3 * kMeter,  0, 0},
+    {"cubit",                     " ",                 18 * kInch,                 0, 0},
+    {"decimeter",                 "dm",                kMeter / 10,                0, 0},
+    {"dekameter",                 "dam",               kMeter * 10,                0, 0},
+    {"ell (UK)",                  " ",                 45 * kInch,                 0, 0},
+    {"em (pica)",                 " ",                 kInch / 6,                  0, 0},
+    {"faden (German)",            " ",                 1.8 * kMeter,               0, 0},
+    {"fathom",                    "fm",                6 * kFoot,                  0, 0},
+    {"fermi",                     "fm",                kMeter * 1e-15,             0, 0},
+    {"finger",                    " ",                 kInch * 7 / 8,              0, 0},
+    {"finger (cloth)",            " ",                 4.5 * kInch,                0, 0},
+    {"foot (Benoit)",             "ft (Benoit)",       0.3047997333 * kMeter,      0, 0},
+    {"foot (Clarke, Cape)",       "ft (Clarke, Cape)", 0.3047972654 * kMeter,      0, 0},
+    {"foot",                      "ft",                kFoot,                      0, 0},
+    {"foot (Indian)",             "ft (Indian)",       0.30479951 * kMeter,        0, 0},
+    {"foot (Sear)",               "ft (Sear)",         0.30479947153867626 * kMeter,      0, 0},
+    {"foot (US Survey)",          "ft (US Survey)",    kMeter * 1200 / 3937,       0, 0},
+    {"furlong",                   "fur",               660 * kFoot,                0, 0},
+    {"fuß (German)",              " ",                 0.3138535 * kMeter,         0, 0},
+    {"geographical mile",         " ",                 6378137 * kMeter * 2 * def::kPi / 21600, 0, 0},
+    {"hand",                      " ",                 4 * kInch,                  0, 0},
+    {"hectometer",                "hm",                kMeter * 100,               0, 0},
+    {"inch",                      "in",                kInch,                      0, 0},
+    {"jo (Japan)",                " ",                 10 * kShaku,                0, 0},
+    {"ken (Japan)",               " ",                 6 * kShaku,                 0, 0},
+    {"kilometer",                 "km",                kMeter * 1000,              0, 0},
+    {"klafter",                   " ",                 1.896484 * kMeter,          0, 0},
+    {"league",                    "lea",               3 * kMile,                  0, 0},
+    {"league (nautical)",         "lea (nautical)",    3 * kNauticalMile,          0, 0},
+    {"light day",                 " ",                 kLightDay,                  0, 0},
+    {"light hour",                " ",                 kLightDay / 24,             0, 0},
+    {"light minute",              " ",                 kLightDay / 1440,           0, 0},
+    {"light second",              " ",                 kLightDay / 86400,          0, 0},
+    {"light year",                "ly",                kLightYear,                 0, 0},
+    {"line",                      "li",                kInch / 12,                 0, 0},
+    {"link (Gunter, Surveyor)",   " ",                 0.66 * kFoot,               0, 0},
+    {"link (Ramsden, Engineer)",  " ",                 kFoot,                      0, 0},
+    {"marathon",                  " ",                 42195 * kMeter,             0, 0},
+    {"megalithic yard",           " ",                 2.72 * kFoot,               0, 0},
+    {"megameter",                 "Mm",                kMeter * 1e6,               0, 0},
+    {"megaparsec",                "Mpc",               kParsec * 1e6,              0, 0},
+    {"meile (German)",            " ",                 7532.5 * kMeter,            0, 0},
+    {"meter",                     "m",                 kMeter,                     0, 0},
+    {"mickey",                    " ",                 kInch / 200,                0, 0},
+    {"microinch",                 "µin",               kInch * 1e-6,               0, 0},
+    {"micrometer",                "µm",                kMeter * 1e-6,              0, 0},
+    {"micron",                    "µ",                 kMeter * 1e-6,              0, 0},
+    {"mil",                       " ",                 kInch / 1000,               0, 0},
+    {"mile",                      "mi",                kMile,                      0, 0},
+    {"mile (metric)",             "mi (metric)",       1500 * kMeter,              0, 0},
+    {"millimeter",                "mm",                kMeter / 1000,              0, 0},
+    {"millimicron",               "mµ",                kMeter * 1e-9,              0, 0},
+    {"milliparsec",               "mpc",               kParsec / 1000,             0, 0},
+    {"mkono (Africa)",            " ",                 18 * kInch,                 0, 0},
+    {"mo (Japan)",                " ",                 kShaku / 10000,             0, 0},
+    {"mondo point",               " ",                 kMeter / 1000,              0, 0},
+    {"nail (cloth)",              " ",                 2.25 * kInch,               0, 0},
+    {"nanometer",                 "nm",                kMeter * 1e-9,              0, 0},
+    {"nautical mile",             "NM, nmi",           kNauticalMile,              0, 0},
+    {"parsec",                    "pc",                kParsec,                    0, 0},
+    {"pace",                      " ",                 2.5 * kFoot,                0, 0},
+    {"palm",                      " ",                 3 * kInch,                  0, 0},
+    {"perch",                     " ",                 16.5 * kFoot,               0, 0},
+    {"pica (ATA)",                " ",                 12 * 0.013837 * kInch,      0, 0},
+    {"pica (PostScript)",         " ",                 kInch / 6,                  0, 0},
+    {"pica (Tex)",                " ",                 12 * kInch / 72.27,         0, 0},
+    {"picometer",                 "pm",                kMeter * 1e-12,             0, 0},
+    {"pied (Canada)",             " ",                 kMeter * 144 / 443.296,     0, 0},
+    {"point (ATA)",               " ",                 0.013837 * kInch,           0, 0},
+    {"point (Didot, Europe)",     " ",                 0.376065e-3 * kMeter,       0, 0},
+    {"point (metric)",            " ",                 0.375e-3 * kMeter,          0, 0},
+    {"point (PostScript)",        " ",                 kInch / 72,                 0, 0},
+    {"point (Tex)",               " ",                 kInch / 72.27,              0, 0},
+    {"Planck",                    " ",                 1.616255e-35 * kMeter,      0, 0},
+    {"pole",                      " ",                 16.5 * kFoot,               0, 0},
+    {"siegbahn",                  " ",                 kXUnit,                     0, 0},
+    {"ounce",                     " ",                 kInch / 64,                 0, 0},
+    {"span",                      " ",                 9 * kInch,                  0, 0},
+    {"span (cloth)",              " ",                 9 * kInch,                  0, 0},
+    {"spat",                      "S",                 1e12 * kMeter,              0, 0},
+    {"twip",                      "twp",               kInch / 1440,               0, 0},
+    {"x unit",                    "xu",                kXUnit,                     0, 0},
+    {"yard",                      "yd",                3 * kFoot,                  0, 0},
+};
+}  // namespace distance
+
+// Base joule. Shipped: calorie (IT), kilowatt hour, Btu (IT); the kilocalorie
+// (IT) follows the calorie, the watt hour the kilowatt hour, the quad (1e15
+// Btu) and the EC therm (1e5 Btu) the Btu (IT). The rest per NIST SP 811:
+// Btu (th) 1054.350264488..., Btu (mean) 1055.87, Btu (39 °F) 1059.67,
+// Btu (59 °F) 1054.804, calories (th) 4.184, (mean) 4.19002, (15 °C) 4.1858,
+// (20 °C) 4.1819, US therm 1.054804e8, ton of TNT 4.184e9; electronvolt
+// exact since 2019.
+namespace energy {
+constexpr double kCalIT = 4.1868;
+constexpr double kKWh = 3600000;
+constexpr double kBtuIT = 1055.06;
+constexpr BuiltinUnit kUnits[] = {
+    {"British thermal unit (IT)",     "Btu (IT)",     kBtuIT,                  0, 0},
+    {"British thermal unit (th)",     "Btu (th)",     def::kBtuTh,             0, 0},
+    {"British thermal unit (mean)",   "Btu (mean)",   1055.87,                 0, 0},
+    {"British thermal unit (39 °F)",  "Btu (39 °F)",  1059.67,                 0, 0},
+    {"British thermal unit (59 °F)",  "Btu (59 °F)",  1054.804,                0, 0},
+    {"calorie (IT)",                  "cal (IT)",     kCalIT,                  0, 0},
+    {"calorie (th)",                  "cal (th)",     def::kCalTh,             0, 0},
+    {"calorie (mean)",                "cal (mean)",   4.19002,                 0, 0},
+    {"calorie (15 °C)",               "cal (15 °C)",  4.1858,                  0, 0},
+    {"calorie (20 °C)",               "cal (20 °C)",  4.1819,                  0, 0},
+    {"electronvolt",                  "eV",           def::kElementaryCharge,  0, 0},
+    {"erg",                           "erg",          1e-7,                    0, 0},
+    {"foot poundal",                  " ",            def::kFoot * def::kPoundal, 0, 0},
+    {"foot pound-force",              "ft·lbf",       def::kFootPoundForce,    0, 0},
+    {"joule",                         "J",            1,                       0, 0},
+    {"kilocalorie (IT)",              "kcal (IT)",    kCalIT * 1000,           0, 0},
+    {"kilocalorie (th)",              "kcal (th)",    def::kCalTh * 1000,      0, 0},
+    {"kilocalorie (mean)",            "kcal (mean)",  4190.02,                 0, 0},
+    {"kilojoule",                     "kJ",           1000,                    0, 0},
+    {"kilowatt hour",                 "kW·h",         kKWh,                    0, 0},
+    {"megajoule",                     "MJ",           1e6,                     0, 0},
+    {"quad",                          " ",            kBtuIT * 1e15,           0, 0},
+    {"therm (EC)",                    " ",            kBtuIT * 1e5,            0, 0},
+    {"therm (US)",                    " ",            1.054804e8,              0, 0},
+    {"ton of TNT",                    "tTNT",         4.184e9,                 0, 0},
+    {"watt hour",                     "W·h",          kKWh / 1000,             0, 0},
+    {"watt second",                   "W·s",          1,                       0, 0},
+};
+}  // namespace energy
+
+// Base kilojoule/kilogram. Shipped: Btu/pound. Calories are IT calories, as
+// in the molar table.
+namespace enthalpy_mass {
+constexpr BuiltinUnit kUnits[] = {
+    {"British thermal units/pound", "Btu/lb",   2.32601,            0, 0},
+    {"calorie/gram",                "cal/g",    def::kCalIT,        0, 0},
+    {"joule/kilogram",              "J/kg",     1e-3,               0, 0},
+    {"kilocalorie/kilogram",        "kcal/kg",  def::kCalIT,        0, 0},
+    {"kilojoule/kilogram",          "kJ/kg",    1,                  0, 0},
+};
+}  // namespace enthalpy_mass
+
+// Base joule/mole. Shipped: calorie/mole (IT calorie); the kilocalorie rows
+// follow it. Btu (IT)/pound mole is exactly 2.326 J/mol.
+namespace enthalpy_molar {
+constexpr double kCalPerMol = 4.1868;
+constexpr BuiltinUnit kUnits[] = {
+    {"British thermal units/pound mole", "Btu/lbmol", def::kBtuIT / (def::kPound * 1e3), 0, 0},
+    {"calorie/mole",                     "cal/mol",   kCalPerMol,                       0, 0},
+    {"joule/mole",                       "J/mol",     1,                                0, 0},
+    {"joule/kilomole",                   "J/kmol",    1e-3,                             0, 0},
+    {"kilocalorie/kilomole",             "kcal/kmol", kCalPerMol,                       0, 0},
+    {"kilocalorie/mole",                 "kcal/mol",  kCalPerMol * 1000,                0, 0},
+    {"kilojoule/mole",                   "kJ/mol",    1000,                             0, 0},
+};
+}  // namespace enthalpy_molar
+
+// Base megajoule/meter³. Btu (IT) against the foot³ and the US gallon,
+// IT kilocalorie.
+namespace enthalpy_volume {
+constexpr double kKJPerM3 = 0.001;
+constexpr BuiltinUnit kUnits[] = {
+    {"British thermal units/foot³",  "Btu/ft³",  def::kBtuIT / def::kFoot3 * kKJPerM3,     0, 0},
+    {"British thermal units/gallon", "Btu/gal",  def::kBtuIT / def::kGallonUS * kKJPerM3,  0, 0},
+    {"kilocalorie/meter³",           "kcal/m³",  def::kCalIT * kKJPerM3,                   0, 0},
+    {"kilojoule/meter³",             "kJ/m³",    kKJPerM3,                                 0, 0},
+    {"megajoule/meter³",             "MJ/m³",    1,                                        0, 0},
+};
+}  // namespace enthalpy_volume
+
+// Base centimeter³/hour (milliliter/hour). Metric rows follow the shipped
+// liter/minute, US gallons and US fluid ounces (1/128 gallon) the shipped
+// gallon/minute, million gallon the gallon. UK gallon 4.54609 L and UK fluid
+// ounce 1/160 of it, foot³ 28.316846592 L, yard³ 27 foot³: exact.
+namespace flow {
+constexpr double kLiterPerMin = 60000;
+constexpr double kLiterPerHour = kLiterPerMin / 60;
+constexpr double kGalPerMin = 227125;
+constexpr double kGalPerHour = kGalPerMin / 60;
+constexpr double kGalUKPerHour = def::kGallonUK * 1000;
+constexpr double kFt3PerHour = def::kFoot3 * 1000;
+constexpr BuiltinUnit kUnits[] = {
+    {"centimeter³/hour",    "cm³/h",       1,                        0, 0},
+    {"centimeter³/minute",  "cm³/min",     60,                       0, 0},
+    {"centimeter³/second",  "cm³/s",       3600,                     0, 0},
+    {"foot³/hour",          "ft³/h",       kFt3PerHour,              0, 0},
+    {"foot³/minute",        "ft³/min",     kFt3PerHour * 60,         0, 0},
+    {"foot³/second",        "ft³/s",       kFt3PerHour * 3600,       0, 0},
+    {"gallon/day(UK)",      "gal/d (UK)",  kGalUKPerHour / 24,       0, 0},
+    {"gallon/hour (UK)",    "gal/h (UK)",  kGalUKPerHour,            0, 0},
+    {"gallon/minute (UK)",  "gal/min (UK)", kGalUKPerHour * 60,      0, 0},
+    {"gallon/second (UK)",  "gal/s (UK)",  kGalUKPerHour * 3600,     0, 0},
+    {"gallon/day",          "gal/d",       kGalPerHour / 24,         0, 0},
+    {"gallon/hour",         "gal/h",       kGalPerHour,              0, 0},
+    {"gallon/minute",       "gal/min",     kGalPerMin,               0, 0},
+    {"gallon/second",       "gal/s",       kGalPerHour * 3600,       0, 0},
+    {"liter/day",           "L/d",         kLiterPerHour / 24,       0, 0},
+    {"liter/hour",          "L/h",         kLiterPerHour,            0, 0},
+    {"liter/minute",        "L/min",       kLiterPerMin,             0, 0},
+    {"liter/second",        "L/s",         kLiterPerHour * 3600,     0, 0},
+    {"megaliter/day",       "ML/d",        kLiterPerHour / 24 * 1e6, 0, 0},
+    {"meter³/day",          "m³/d",        kLiterPerHour / 24 * 1e3, 0, 0},
+    {"meter³/hour",         "m³/h",        kLiterPerHour * 1e3,      0, 0},
+    {"meter³/minute",       "m³/min",      kLiterPerMin * 1e3,       0, 0},
+    {"meter³/second",       "m³/s",        kLiterPerHour * 3600 * 1e3, 0, 0},
+    {"million gallon/day",  "10^6 g/d",    kGalPerHour / 24 * 1e6,   0, 0},
+    {"milliliter/hour",     "mL/h",        1,                        0, 0},
+    {"milliliter/minute",   "mL/min",      60,                       0, 0},
+    {"milliliter/second",   "mL/s",        3600,                     0, 0},
+    {"ounce/hour (UK)",     "oz/h (UK)",   kGalUKPerHour / 160,      0, 0},
+    {"ounce/minute (UK)",   "oz/min (UK)", kGalUKPerHour * 60 / 160, 0, 0},
+    {"ounce/second (UK)",   "oz/s (UK)",   kGalUKPerHour * 3600 / 160, 0, 0},
+    {"ounce/hour",          "oz/h",        kGalPerHour / 128,        0, 0},
+    {"ounce/minute",        "oz/min",      kGalPerMin / 128,         0, 0},
+    {"ounce/second",        "oz/s",        kGalPerHour * 3600 / 128, 0, 0},
+    {"yard³/hour",          "yd³/h",       kFt3PerHour * 27,         0, 0},
+    {"yard³/minute",        "yd³/min",     kFt3PerHour * 27 * 60,    0, 0},
+    {"yard³/second",        "yd³/s",       kFt3PerHour * 27 * 3600,  0, 0},
+};
+}  // namespace flow
+
+// Base dyne. SI rows follow the shipped newton, the pound-force family
+// (ounce-force 1/16, kip 1000, short ton-force 2000) the shipped
+// pound-force. Gram- and kilogram-force and the poundal are exact.
+namespace force {
+constexpr double kNewton = 100000;
+constexpr double kPoundForce = 444822;
+constexpr BuiltinUnit kUnits[] = {
+    {"dyne",                   "dyn",            1,                           0, 0},
+    {"gram-force",             "gf",             def::kGn * 1e-3 * kNewton,   0, 0},
+    {"joule/centimeter",       "J/cm",           kNewton * 100,               0, 0},
+    {"joule/meter",            "J/m",            kNewton,                     0, 0},
+    {"kilogram-force",         "kgf",            def::kGn * kNewton,          0, 0},
+    {"kilonewton",             "kN",             kNewton * 1000,              0, 0},
+    {"kip",                    "kip",            kPoundForce * 1000,          0, 0},
+    {"millinewton",            "mN",             kNewton / 1000,              0, 0},
+    {"newton",                 "N",              kNewton,                     0, 0},
+    {"ounce-force",            "ozf",            kPoundForce / 16,            0, 0},
+    {"pound-force",            "lbf",            kPoundForce,                 0, 0},
+    {"poundal",                "pdl",            def::kPoundal * kNewton,     0, 0},
+    {"ton-force (2000 lbf)",   "tf (2000 lbf)",  kPoundForce * 2000,          0, 0},
+};
+}  // namespace force
+
+// Base kilometer/liter; inverse rows hold volume per distance. All shipped.
+namespace fuel {
+constexpr BuiltinUnit kUnits[] = {
+    {"gallon (UK)/100-mile",        "gal (UK)/100-mi",  35.400619,   0, 1},
+    {"gallon (US)/100-mile",        "gal (US)/100-mi",  42.5143707,  0, 1},
+    {"gallon (UK)/100-kilometer",   "gal (UK)/100-km",  21.9969248,  0, 1},
+    {"gallon (US)/100-kilometer",   "gal (US)/100-km",  26.4172052,  0, 1},
+    {"kilometer/gallon (UK)",       "km/gal (UK)",      0.219969,    0, 0},
+    {"kilometer/gallon (US)",       "km/gal (US)",      0.264172,    0, 0},
+    {"kilometer/liter",             "km/L",             1,           0, 0},
+    {"liter/100-kilometer",         "L/100-km",         100,         0, 1},
+    {"liter/100-mile",              "L/100-mi",         160.9344,    0, 1},
+    {"meter/gallon (US)",           "m/gal (US)",       0.000264172, 0, 0},
+    {"meter/gallon (UK)",           "m/gal (UK)",       0.000219969, 0, 0},
+    {"meter/liter",                 "m/L",              0.001,       0, 0},
+    {"mile/gallon(US)",             "mi/gal (US)",      0.425144,    0, 0},
+    {"mile/gallon(UK)",             "mi/gal (UK)",      0.354006,    0, 0},
+    {"mile/liter",                  "mi/L",             1.60934,     0, 0},
+    {"nautical mile/gallon (UK)",   "nmi/gal (UK)",     0.407383,    0, 0},
+    {"nautical mile/gallon (US)",   "nmi/gal (US)",     0.489247,    0, 0},
+    {"nautical mile/liter",         "nmi/L",            1.852,       0, 0},
+};
+}  // namespace fuel
+
+// Base watt/meter² (joule/second·meter²). The (int.) Btu rows and the
+// centigrade heat unit (1.8 Btu) follow the shipped Btu/hour·foot² (int.);
+// thermochemical Btu and calories, IT calories, the foot pound-force and the
+// horsepowers (550 ft·lbf/s and 75 kgf·m/s) are exact. The erg row is per
+// meter², as its name says (its symbol reads mm²).
+namespace heat_flux {
+constexpr double kBtuHFt2 = 3.154590745;
+constexpr double kFt2 = def::kFoot * def::kFoot;
+constexpr double kIn2 = def::kInch * def::kInch;
+constexpr double kCm2 = 1e-4;
+constexpr BuiltinUnit kUnits[] = {
+    {"Btu/second·foot² (int.)",            "Btu/s·ft² (int.)",     kBtuHFt2 * 3600,              0, 0},
+    {"Btu/minute·foot² (int.)",            "Btu/min·ft² (int.)",   kBtuHFt2 * 60,                0, 0},
+    {"Btu/hour·foot² (int.)",              "Btu/h·ft² (int.)",     kBtuHFt2,                     0, 0},
+    {"Btu/second·inch² (th.)",             "Btu/s·in² (th.)",      def::kBtuTh / kIn2,           0, 0},
+    {"Btu/second·foot² (th.)",             "Btu/s·ft² (th.)",      def::kBtuTh / kFt2,           0, 0},
+    {"Btu/minute·foot² (th.)",             "Btu/min·ft² (th.)",    def::kBtuTh / 60 / kFt2,      0, 0},
+    {"Btu/hour·foot² (th.)",               "Btu/h·ft² (th.)",      def::kBtuTh / 3600 / kFt2,    0, 0},
+    {"chu/hour·foot²",                     "Chu/h·ft²",            kBtuHFt2 * 1.8,               0, 0},
+    {"watt/meter²",                        "W/m²",                 1,                            0, 0},
+    {"kilowatt/meter²",                    "kW/m²",                1000,                         0, 0},
+    {"watt/centimeter²",                   "W/cm²",                1e4,                          0, 0},
+    {"joule/second·meter²",                "J/s·m²",               1,                            0, 0},
+    {"kilocalorie/hour·meter² (int.)",     "kcal/h·m² (int.)",     def::kCalIT * 1000 / 3600,    0, 0},
+    {"kilocalorie/hour·foot² (int.)",      "kcal/h·ft² (int.)",    def::kCalIT * 1000 / 3600 / kFt2, 0, 0},
+    {"calorie/second·centimeter² (int.)",  "cal/s·cm² (int.)",     def::kCalIT / kCm2,           0, 0},
+    {"calorie/minute·centimeter² (int.)",  "cal/min·cm² (int.)",   def::kCalIT / 60 / kCm2,      0, 0},
+    {"calorie/hour·centimeter² (int.)",    "cal/h·cm² (int.)",     def::kCalIT / 3600 / kCm2,    0, 0},
+    {"calorie/second·centimeter² (th.)",   "cal/s·cm² (th.)",      def::kCalTh / kCm2,           0, 0},
+    {"calorie/minute·centimeter² (th.)",   "cal/min·cm² (th.)",    def::kCalTh / 60 / kCm2,      0, 0},
+    {"calorie/hour·centimeter² (th.)",     "cal/h·cm² (th.)",      def::kCalTh / 3600 / kCm2,    0, 0},
+    {"dyne/hour·centimeter",               "dyn/h·cm",             1e-5 / 3600 / 1e-2,           0, 0},
+    {"erg/hour·meter²",                    "erg/h·mm²",            1e-7 / 3600,                  0, 0},
+    {"foot pound/minute·foot²",            "ft·lb/min·ft²",        def::kFootPoundForce / 60 / kFt2, 0, 0},
+    {"horsepower/foot²",                   "hp/ft²",               def::kHorsepower / kFt2,      0, 0},
+    {"horsepower/foot² (metric)",          "hp/ft² (metric)",      def::kMetricHorsepower / kFt2, 0, 0},
+};
+}  // namespace heat_flux
+
+// Base watt/meter³ (joule/second·meter³). The (int.) Btu rows follow the
+// shipped Btu/hour·foot³ (int.); the thermochemical Btu is exact.
+namespace heat_generation {
+constexpr double kBtuHFt3 = 10.349707;
+constexpr double kThBtuHFt3 = def::kBtuTh / 3600 / (def::kFoot3 * 1e-3);
+constexpr BuiltinUnit kUnits[] = {
+    {"Btu/hour·foot³ (int.)",    "Btu/h·ft³ (int.)",   kBtuHFt3,             0, 0},
+    {"Btu/minute·foot³ (int.)",  "Btu/min·ft³ (int.)", kBtuHFt3 * 60,        0, 0},
+    {"Btu/second·foot³ (int.)",  "Btu/s·ft³ (int.)",   kBtuHFt3 * 3600,      0, 0},
+    {"Btu/hour·foot³ (th.)",     "Btu/h·ft³ (th.)",    kThBtuHFt3,           0, 0},
+    {"Btu/minute·foot³ (th.)",   "Btu/min·ft³ (th.)",  kThBtuHFt3 * 60,      0, 0},
+    {"Btu/second·foot³ (th.)",   "Btu/s·ft³ (th.)",    kThBtuHFt3 * 3600,    0, 0},
+    {"joule/second·meter³",      "J/s·m³",             1,                    0, 0},
+    {"kilowatt/meter³",          "kW/m³",              1000,                 0, 0},
+    {"watt/meter³",              "W/m³",               1,                    0, 0},
+    {"watt/centimeter³",         "W/cm³",              1e6,                  0, 0},
+    {"watt/millimeter³",         "W/mm³",              1e9,                  0, 0},
+};
+}  // namespace heat_generation
+
+// Base centimeter·candle (phot, lumen/centimeter²). Metric rows follow the
+// shipped lux, the flame (4 lumen/foot²) the shipped lumen/foot²; the nox is
+// a millilux.
+namespace illumination {
+constexpr double kLux = 0.0001;
+constexpr double kLmPerFt2 = 0.00107639;
+constexpr BuiltinUnit kUnits[] = {
+    {"centimeter·candle",   "cm·c",    1,               0, 0},
+    {"flame",               " ",       4 * kLmPerFt2,   0, 0},
+    {"lumen/centimeter²",   "lm/cm²",  1,               0, 0},
+    {"lumen/foot²",         "lm/ft²",  kLmPerFt2,       0, 0},
+    {"lumen/meter²",        "lm/m²",   kLux,            0, 0},
+    {"lux",                 "lx",      kLux,            0, 0},
+    {"meter candle",        "m·c",     kLux,            0, 0},
+    {"nox",                 " ",       kLux / 1000,     0, 0},
+    {"phot",                "ph",      1,               0, 0},
+};
+}  // namespace illumination
+
+// Base abhenry (nanohenry). SI prefixes of the shipped henry; the stathenry
+// is c² abhenry with c in cm/s.
+namespace inductance {
+constexpr double kHenry = 1000000000;
+constexpr double kStatHenry = def::kC * def::kC * 1e4;
+constexpr BuiltinUnit kUnits[] = {
+    {"abhenry",              "abH", 1,               0, 0},
+    {"attohenry",            "aH",  kHenry * 1e-18,  0, 0},
+    {"centihenry",           "cH",  kHenry * 1e-2,   0, 0},
+    {"decihenry",            "dH",  kHenry * 1e-1,   0, 0},
+    {"dekahenry",            "daH", kHenry * 10,     0, 0},
+    {"EMU of inductance",    " ",   1,               0, 0},
+    {"ESU of inductance",    " ",   kStatHenry,      0, 0},
+    {"exahenry",             "EH",  kHenry * 1e18,   0, 0},
+    {"femtohenry",           "fH",  kHenry * 1e-15,  0, 0},
+    {"gigahenry",            "GH",  kHenry * 1e9,    0, 0},
+    {"hectohenry",           "hH",  kHenry * 100,    0, 0},
+    {"henry",                "H",   kHenry,          0, 0},
+    {"kilohenry",            "kH",  kHenry * 1e3,    0, 0},
+    {"megahenry",            "MH",  kHenry * 1e6,    0, 0},
+    {"microhenry",           "µH",  kHenry * 1e-6,   0, 0},
+    {"millihenry",           "mH",  kHenry * 1e-3,   0, 0},
+    {"nanohenry",            "nH",  1,               0, 0},
+    {"petahenry",            "PH",  kHenry * 1e15,   0, 0},
+    {"picohenry",            "pH",  kHenry * 1e-12,  0, 0},
+    {"stathenry",            "stH", kStatHenry,      0, 0},
+    {"terahenry",            "TH",  kHenry * 1e12,   0, 0},
+};
+}  // namespace inductance
+
+// Base weber. The line, kiloline and megaline follow the shipped maxwell;
+// the unit pole carries 4 pi maxwell; the flux quantum is h/2e (exact since
+// 2019).
+namespace magnetic_flux {
+constexpr double kMaxwell = 1e-08;
+constexpr BuiltinUnit kUnits[] = {
+    {"weber",                   "Wb",   1,                                        0, 0},
+    {"milliweber",              "mWb",  1e-3,                                     0, 0},
+    {"microweber",              "µWb",  1e-6,                                     0, 0},
+    {"volt·second",             "V·s",  1,                                        0, 0},
+    {"unit pole",               " ",    4 * def::kPi * kMaxwell,                  0, 0},
+    {"megaline",                " ",    kMaxwell * 1e6,                           0, 0},
+    {"kiloline",                " ",    kMaxwell * 1e3,                           0, 0},
+    {"line",                    " ",    kMaxwell,                                 0, 0},
+    {"maxwell",                 "Mx",   kMaxwell,                                 0, 0},
+    {"tesla·meter²",            "T·m²", 1,                                        0, 0},
+    {"tesla·centimeter²",       "T·cm²", 1e-4,                                    0, 0},
+    {"gauss·meter²",            "G·m²", 1e-4,                                     0, 0},
+    {"gauss·centimeter²",       "G·cm²", kMaxwell,                                0, 0},
+    {"magnetic flux quantum",   " ",    def::kPlanck / (2 * def::kElementaryCharge), 0, 0},
+};
+}  // namespace magnetic_flux
+
+// Base gram. The avoirdupois and troy rows follow the shipped pound (7000
+// grain, 14 pound to the stone, short ton 2000 and long ton 2240 pound, troy
+// ounce 480 grain, troy pound 5760 grain, pennyweight 24 grain); the metric
+// carat is 200 mg.
+namespace mass {
+constexpr double kKilogram = 1000;
+constexpr double kPound = 453.592;
+constexpr double kGrain = kPound / 7000;
+constexpr BuiltinUnit kUnits[] = {
+    {"carat",        "kt",      0.2,               0, 0},
+    {"grain",        "gr",      kGrain,            0, 0},
+    {"gram",         "g",       1,                 0, 0},
+    {"kilogram",     "kg",      kKilogram,         0, 0},
+    {"microgram",    "µg",      1e-6,              0, 0},
+    {"milligram",    "mg",      1e-3,              0, 0},
+    {"ounce",        "oz",      28.3495,           0, 0},
+    {"ounce(troy)",  "oz (tr)", 480 * kGrain,      0, 0},
+    {"pennyweight",  "dwt",     24 * kGrain,       0, 0},
+    {"pound",        "lb",      kPound,            0, 0},
+    {"pound(troy)",  "lb (tr)", 5760 * kGrain,     0, 0},
+    {"stone",        "st",      14 * kPound,       0, 0},
+    {"ton",          " ",       2000 * kPound,     0, 0},
+    {"ton(long)",    " ",       2240 * kPound,     0, 0},
+    {"ton(metric)",  "t",       kKilogram * 1000,  0, 0},
+};
+}  // namespace mass
+
+// Number bases: converted by ConvertNumberBase, which reads the base out of
+// the name; the factors are never used.
+namespace numbers {
+constexpr BuiltinUnit kUnits[] = {
+    {"base-02 (binary)",      " ", 0, 0, 0},
+    {"base-03",               " ", 0, 0, 0},
+    {"base-04",               " ", 0, 0, 0},
+    {"base-05",               " ", 0, 0, 0},
+    {"base-06",               " ", 0, 0, 0},
+    {"base-07",               " ", 0, 0, 0},
+    {"base-08 (octal)",       " ", 0, 0, 0},
+    {"base-09",               " ", 0, 0, 0},
+    {"base-10 (decimal)",     " ", 0, 0, 0},
+    {"base-11",               " ", 0, 0, 0},
+    {"base-12",               " ", 0, 0, 0},
+    {"base-13",               " ", 0, 0, 0},
+    {"base-14",               " ", 0, 0, 0},
+    {"base-15",               " ", 0, 0, 0},
+    {"base-16 (hexadecimal)", " ", 0, 0, 0},
+    {"base-17",               " ", 0, 0, 0},
+    {"base-18",               " ", 0, 0, 0},
+    {"base-19",               " ", 0, 0, 0},
+    {"base-20",               " ", 0, 0, 0},
+    {"base-21",               " ", 0, 0, 0},
+    {"base-22",               " ", 0, 0, 0},
+    {"base-23",               " ", 0, 0, 0},
+    {"base-24",               " ", 0, 0, 0},
+    {"base-25",               " ", 0, 0, 0},
+    {"base-26",               " ", 0, 0, 0},
+    {"base-27",               " ", 0, 0, 0},
+    {"base-28",               " ", 0, 0, 0},
+    {"base-29",               " ", 0, 0, 0},
+    {"base-30",               " ", 0, 0, 0},
+    {"base-31",               " ", 0, 0, 0},
+    {"base-32",               " ", 0, 0, 0},
+    {"base-33",               " ", 0, 0, 0},
+    {"base-34",               " ", 0, 0, 0},
+    {"base-35",               " ", 0, 0, 0},
+    {"base-36",               " ", 0, 0, 0},
+};
+}  // namespace numbers
+
+// Base kilogram/(pascal·second·meter²). Perms per NIST SP 811 (0 °C shipped,
+// 23 °C 5.74525e-11); a perm inch is a perm times one inch of thickness.
+namespace permeability {
+constexpr double kPerm0 = 5.72135e-11;
+constexpr double kPerm23 = 5.74525e-11;
+constexpr BuiltinUnit kUnits[] = {
+    {"kilogram/(pascal-second-meter²)", "kg/Pa-s-m²", 1,                     0, 0},
+    {"permeability (0 °C)",             " ",          kPerm0,                0, 0},
+    {"permeability (23 °C)",            " ",          kPerm23,               0, 0},
+    {"permeability inches (0 °C)",      " ",          kPerm0 * def::kInch,   0, 0},
+    {"permeability inches (23 °C)",     " ",          kPerm23 * def::kInch,  0, 0},
+};
+}  // namespace permeability
+
+// Base Btu/hour (int.). Everything defined in joules (watt prefixes, joule
+// rates, calories, boiler, electric, metric, UK and water horsepower)
+// follows the shipped watt; the foot pound-force rows follow the shipped
+// horsepower (550 ft·lbf/s); Btu rates, MBH and
+// MBtu/hour (thousands of Btu/h, the trade's M) and the ton of refrigeration
+// (12000 Btu/h) are multiples of the base; the thermochemical Btu is the
+// exact ratio 1054.350264488.../1055.05585262. NIST SP 811: boiler hp
+// 9809.5 W, electric hp 746 W, metric hp (and pferdestärke) 735.49875 W, UK hp 745.70 W, water hp
+// 746.043 W.
+namespace power {
+constexpr double kWatt = 3.41214;
+constexpr double kHorsepower = 2544.43;
+constexpr double kBtuTh = def::kBtuTh / def::kBtuIT;
+constexpr double kFtLbfPerS = kHorsepower / 550;
+constexpr BuiltinUnit kUnits[] = {
+    {"attojoule/second",           "aJ/s",              kWatt * 1e-18,              0, 0},
+    {"attowatt",                   "aW",                kWatt * 1e-18,              0, 0},
+    {"Btu/hour (int.)",            "Btu/h (int.)",      1,                          0, 0},
+    {"Btu/hour (th.)",             "Btu/h (th.)",       kBtuTh,                     0, 0},
+    {"Btu/minute (int.)",          "Btu/min (int.)",    60,                         0, 0},
+    {"Btu/minute (th.)",           "Btu/min (th.)",     kBtuTh * 60,                0, 0},
+    {"Btu/second (int.)",          "Btu/s (int.)",      3600,                       0, 0},
+    {"Btu/second (th.)",           "Btu/s (th.)",       kBtuTh * 3600,              0, 0},
+    {"calorie/hour (int.)",        "cal/h (int.)",      kWatt * def::kCalIT / 3600, 0, 0},
+    {"calorie/hour (th.)",         "cal/h (th.)",       kWatt * def::kCalTh / 3600, 0, 0},
+    {"calorie/minute (int.)",      "cal/min (int.)",    kWatt * def::kCalIT / 60,   0, 0},
+    {"calorie/minute (th.)",       "cal/min (th.)",     kWatt * def::kCalTh / 60,   0, 0},
+    {"calorie/second (int.)",      "cal/s (int.)",      kWatt * def::kCalIT,        0, 0},
+    {"calorie/second (th.)",       "cal/s (th.)",       kWatt * def::kCalTh,        0, 0},
+    {"centijoule/second",          "cJ/s",              kWatt * 1e-2,               0, 0},
+    {"centiwatt",                  "cW",                kWatt * 1e-2,               0, 0},
+    {"decijoule/second",           "dJ/s",              kWatt * 1e-1,               0, 0},
+    {"deciwatt",                   "dW",                kWatt * 1e-1,               0, 0},
+    {"dekajoule/second",           "daJ/s",             kWatt * 10,                 0, 0},
+    {"dekawatt",                   "daW",               kWatt * 10,                 0, 0},
+    {"erg/second",                 "erg/s",             kWatt * 1e-7,               0, 0},
+    {"exajoule/second",            "EJ/s",              kWatt * 1e18,               0, 0},
+    {"exawatt",                    "EW",                kWatt * 1e18,               0, 0},
+    {"femtojoule/second",          "fJ/s",              kWatt * 1e-15,              0, 0},
+    {"femtowatt",                  "fW",                kWatt * 1e-15,              0, 0},
+    {"gigajoule/second",           "GJ/s",              kWatt * 1e9,                0, 0},
+    {"gigawatt",                   "GW",                kWatt * 1e9,                0, 0},
+    {"hectojoule/second",          "hJ/s",              kWatt * 100,                0, 0},
+    {"hectowatt",                  "hW",                kWatt * 100,                0, 0},
+    {"horsepower",                 "hp",                kHorsepower,                0, 0},
+    {"horsepower (boiler)",        "hp (boiler)",       kWatt * 9809.5,                      0, 0},
+    {"horsepower (electric)",      "hp (electric)",     kWatt * 746,                0, 0},
+    {"horsepower (metric)",        "hp (metric)",       kWatt * def::kMetricHorsepower, 0, 0},
+    {"horsepower (UK)",            "hp (UK)",           kWatt * 745.70,             0, 0},
+    {"horsepower (water)",         "hp (water)",        kWatt * 746.043,            0, 0},
+    {"joule/hour",                 "J/h",               kWatt / 3600,               0, 0},
+    {"joule/minute",               "J/min",             kWatt / 60,                 0, 0},
+    {"joule/second",               "J/s",               kWatt,                      0, 0},
+    {"kilocalorie/hour (int.)",    "kcal/h (int.)",     kWatt * def::kCalIT * 1000 / 3600, 0, 0},
+    {"kilocalorie/hour (th.)",     "kcal/h (th.)",      kWatt * def::kCalTh * 1000 / 3600, 0, 0},
+    {"kilocalorie/minute (int.)",  "kcal/min (int.)",   kWatt * def::kCalIT * 1000 / 60,   0, 0},
+    {"kilocalorie/minute (th.)",   "kcal/min (th.)",    kWatt * def::kCalTh * 1000 / 60,   0, 0},
+    {"kilocalorie/second (int.)",  "kcal/s (int.)",     kWatt * def::kCalIT * 1000, 0, 0},
+    {"kilocalorie/second (th.)",   "kcal/s (th.)",      kWatt * def::kCalTh * 1000, 0, 0},
+    {"kilojoule/hour",             "kJ/h",              kWatt * 1000 / 3600,        0, 0},
+    {"kilojoule/minute",           "kJ/min",            kWatt * 1000 / 60,          0, 0},
+    {"kilojoule/second",           "kJ/s",              3412.14,                    0, 0},
+    {"kilowatt",                   "kW",                3412.14,                    0, 0},
+    {"MBH",                        " ",                 1000,                       0, 0},
+    {"MBtu/hour",                  "MBtu/h",            1000,                       0, 0},
+    {"megajoule/second",           "MJ/s",              kWatt * 1e6,                0, 0},
+    {"megawatt",                   "MW",                kWatt * 1e6,                0, 0},
+    {"microjoule/second",          "µJ/s",              kWatt * 1e-6,               0, 0},
+    {"microwatt",                  "µW",                kWatt * 1e-6,               0, 0},
+    {"millijoule/second",          "mJ/s",              kWatt * 1e-3,               0, 0},
+    {"milliwatt",                  "mW",                kWatt * 1e-3,               0, 0},
+    {"nanojoule/second",           "nJ/s",              kWatt * 1e-9,               0, 0},
+    {"nanowatt",                   "nW",                kWatt * 1e-9,               0, 0},
+    {"petajoule/second",           "PJ/s",              kWatt * 1e15,               0, 0},
+    {"petawatt",                   "PW",                kWatt * 1e15,               0, 0},
+    {"pferdesta\u0308rke",         "ps",                kWatt * def::kMetricHorsepower, 0, 0},
+    {"picojoule/second",           "pJ/s",              kWatt * 1e-12,              0, 0},
+    {"picowatt",                   "pW",                kWatt * 1e-12,              0, 0},
+    {"foot pound-force/hour",      "ft·lbf/h",          kFtLbfPerS / 3600,          0, 0},
+    {"foot pound-force/minute",    "ft·lbf/min",        kFtLbfPerS / 60,            0, 0},
+    {"foot pound-force/second",    "ft·lbf/s",          kFtLbfPerS,                 0, 0},
+    {"terajoule/second",           "TJ/s",              kWatt * 1e12,               0, 0},
+    {"terawatt",                   "TW",                kWatt * 1e12,               0, 0},
+    {"ton (refrigeration)",        " ",                 12000,                      0, 0},
+    {"watt",                       "W",                 kWatt,                      0, 0},
+};
+}  // namespace power
+
+// Base atmosphere. Pascal-based rows (and the kilogram-force ones, g_n
+// pascal per kg/m²) follow the shipped pascal; millibar and microbar the
+// shipped bar; pound-force rows (1/144 for the foot², 2000 for the short
+// ton-force) the shipped psi; centimeter and inch of mercury (25.4 mm) the
+// shipped millimeter of mercury; the torr is 1/760 atmosphere exactly.
+namespace pressure {
+constexpr double kPascal = 9.86923267e-06;
+constexpr double kBar = 0.986923;
+constexpr double kPsi = 0.068046;
+constexpr double kMmHg = 0.00131579;
+constexpr BuiltinUnit kUnits[] = {
+    {"atmosphere",               "atm",     1,                     0, 0},
+    {"bar",                      " ",       kBar,                  0, 0},
+    {"centimeter of mercury",    "cmHg",    kMmHg * 10,            0, 0},
+    {"dyne/centimeter²",         "dyn/cm²", kPascal / 10,          0, 0},
+    {"hectopascal",              "hPa",     kPascal * 100,         0, 0},
+    {"inch of Mercury",          "inHg",    kMmHg * 25.4,          0, 0},
+    {"kilogram/centimeter²",     "kg/cm²",  kPascal * def::kGn * 1e4, 0, 0},
+    {"kilogram/meter²",          "kg/m²",   kPascal * def::kGn,    0, 0},
+    {"kilopascal",               "kPa",     kPascal * 1e3,         0, 0},
+    {"megapascal",               "MPa",     kPascal * 1e6,         0, 0},
+    {"microbar",                 "µbar",    kBar * 1e-6,           0, 0},
+    {"millibar",                 "mbar",    kBar * 1e-3,           0, 0},
+    {"millimeter of mercury",    "mmHg",    kMmHg,                 0, 0},
+    {"newton/meter²",            "N/m²",    kPascal,               0, 0},
+    {"newton/mm²",               "N/mm²",   kPascal * 1e6,         0, 0},
+    {"pascal",                   "Pa",      kPascal,               0, 0},
+    {"pound-force/foot²",        "lbf/ft²", kPsi / 144,            0, 0},
+    {"pound-force/inch²",        "lbf/in²", kPsi,                  0, 0},
+    {"psi",                      "psi",     kPsi,                  0, 0},
+    {"ton-force/foot²",          "tf/ft²",  kPsi * 2000 / 144,     0, 0},
+    {"ton-force/inch²",          "tf/in²",  kPsi * 2000,           0, 0},
+    {"torr",                     "torr",    1.0 / 760,             0, 0},
+};
+}  // namespace pressure
+
+// Base attogray/second. SI prefixes of the shipped gray/second; the rad is
+// a centigray.
+namespace radiation {
+constexpr double kGray = 1e+18;
+constexpr BuiltinUnit kUnits[] = {
+    {"attogray/second",        "aGy/s",  1,              0, 0},
+    {"centigray/second",       "cGy/s",  kGray * 1e-2,   0, 0},
+    {"decigray/second",        "dGy/s",  kGray * 1e-1,   0, 0},
+    {"dekagray/second",        "daGy/s", kGray * 10,     0, 0},
+    {"exagray/second",         "EGy/s",  kGray * 1e18,   0, 0},
+    {"femtogray/second",       "fGy/s",  kGray * 1e-15,  0, 0},
+    {"gigagray/second",        "GGy/s",  kGray * 1e9,    0, 0},
+    {"gray/second",            "Gy/s",   kGray,          0, 0},
+    {"hectogray/second",       "hGy/s",  kGray * 100,    0, 0},
+    {"joule/kilogram/second",  "J/kg/s", kGray,          0, 0},
+    {"kilogray/second",        "kGy/s",  kGray * 1e3,    0, 0},
+    {"megagray/second",        "MGy/s",  kGray * 1e6,    0, 0},
+    {"microgray/second",       "µGy/s",  kGray * 1e-6,   0, 0},
+    {"milligray/second",       "mGy/s",  kGray * 1e-3,   0, 0},
+    {"nanogray/second",        "nGy/s",  kGray * 1e-9,   0, 0},
+    {"petagray/second",        "PGy/s",  kGray * 1e15,   0, 0},
+    {"picogray/second",        "pGy/s",  kGray * 1e-12,  0, 0},
+    {"rad/second",             "rd/s",   kGray * 1e-2,   0, 0},
+    {"teragray/second",        "TGy/s",  kGray * 1e12,   0, 0},
+};
+}  // namespace radiation
+
+// Base coulomb/kilogram. Only the roentgen (shipped, 2.58e-4 C/kg) is an
+// exposure. The dose units listed beside it are equated to exposure by the
+// customary rule of thumb for soft tissue: one rep, parker, tissue roentgen
+// or rem per roentgen, 100 rem to the sievert. The millicurie of intensity
+// hour is taken as 8.4 roentgen (a filtered radium source at 1 cm). All of
+// these are approximations by nature.
+namespace radiation_exposure {
+constexpr double kRoentgen = 0.000258;
+constexpr BuiltinUnit kUnits[] = {
+    {"coulomb/kilogram",               "C/kg",   1,                  0, 0},
+    {"microcoulomb/kilogram",          "µC/kg",  1e-6,               0, 0},
+    {"millicoulomb/kilogram",          "mC/kg",  1e-3,               0, 0},
+    {"millicurie of intensity hour",   " ",      8.4 * kRoentgen,    0, 0},
+    {"millirem",                       "mrem",   kRoentgen / 1000,   0, 0},
+    {"parker",                         " ",      kRoentgen,          0, 0},
+    {"rem",                            " ",      kRoentgen,          0, 0},
+    {"rep",                            " ",      kRoentgen,          0, 0},
+    {"roentgen",                       "R",      kRoentgen,          0, 0},
+    {"sievert",                        "Sv",     kRoentgen * 100,    0, 0},
+    {"tissue roentgen",                " ",      kRoentgen,          0, 0},
+};
+}  // namespace radiation_exposure
+
+// Base unity. All shipped.
+namespace si_prefix {
+constexpr BuiltinUnit kUnits[] = {
+    {"peta",  "P",  1e+15,         0, 0},
+    {"tera",  "T",  1000000000000, 0, 0},
+    {"giga",  "G",  1000000000,    0, 0},
+    {"mega",  "M",  1000000,       0, 0},
+    {"kilo",  "k",  1000,          0, 0},
+    {"hecto", "h",  100,           0, 0},
+    {"deca",  "da", 10,            0, 0},
+    {"unity", " ",  1,             0, 0},
+    {"deci",  "d",  0.1,           0, 0},
+    {"centi", "c",  0.01,          0, 0},
+    {"milli", "m",  0.001,         0, 0},
+    {"micro", "µ",  1e-06,         0, 0},
+    {"nano",  "n",  1e-09,         0, 0},
+    {"pico",  "p",  1e-12,         0, 0},
+    {"femto", "f",  1e-15,         0, 0},
+    {"yotta", "Y",  1e+24,         0, 0},
+    {"zetta", "Z",  1e+21,         0, 0},
+    {"exa",   "E",  1e+18,         0, 0},
+};
+}  // namespace si_prefix
+
+// Base dyne/centimeter (erg/centimeter², gram/second²). SI rows follow the
+// shipped newton/meter; pound-force and poundal rows are exact.
+namespace surface_tension {
+constexpr double kNewtonPerM = 1000;
+constexpr BuiltinUnit kUnits[] = {
+    {"dyne/centimeter",       "dyn/cm",  1,                                              0, 0},
+    {"erg/centimeter²",       "erg/cm²", 1,                                              0, 0},
+    {"erg/millimeter²",       "erg/mm²", 100,                                            0, 0},
+    {"gram-force/centimeter", "gf/cm",   def::kGn * 1e-3 / 1e-2 * kNewtonPerM,           0, 0},
+    {"gram/second²",          "g/s²",    1,                                              0, 0},
+    {"joule/meter²",          "J/m²",    kNewtonPerM,                                    0, 0},
+    {"kilogram/second²",      "kg/s²",   kNewtonPerM,                                    0, 0},
+    {"pound-force/foot",      "lbf/ft",  def::kPoundForce / def::kFoot * kNewtonPerM,    0, 0},
+    {"pound-force/inch",      "lbf/in",  def::kPoundForce / def::kInch * kNewtonPerM,    0, 0},
+    {"poundal/inch",          "pdl/in",  def::kPoundal / def::kInch * kNewtonPerM,       0, 0},
+    {"newton/meter",          "N/m",     kNewtonPerM,                                    0, 0},
+};
+}  // namespace surface_tension
+
+// Base degree Celsius; the only offsets. All shipped: the Fahrenheit and
+// Rankine factor is the stored decimal 0.5555555555, not 5/9.
+namespace temperature {
+constexpr BuiltinUnit kUnits[] = {
+    {"degree Celsius",    "°C", 1,            0,                0},
+    {"degree Fahrenheit", "°F", 0.5555555555, -17.777777777777, 0},
+    {"Kelvin",            "K",  1,            -273.15,          0},
+    {"degree Rankine",    "°R", 0.5555555555, -273.15,          0},
+    {"degree Reaumur",    "°r", 1.25,         0,                0},
+};
+}  // namespace temperature
+
+// Base U-value (metric); the R-values are its inverses. All shipped.
+namespace thermal_conductance {
+constexpr BuiltinUnit kUnits[] = {
+    {"R-value (imperial)", "h·ft²·°F/Btu",   5.67826333, 0, 1},
+    {"R-value (metric)",   "m²·K/W",         1,          0, 1},
+    {"U-value (imperial)", "Btu/(h·ft²·°F)", 5.67826333, 0, 0},
+    {"U-value (metric)",   "W/(m²·K)",       1,          0, 0},
+};
+}  // namespace thermal_conductance
+
+// Base second. Calendar rows follow the shipped minute, hour, day and the
+// two shipped years: decade, century, lustrum and millennium are counted in
+// the plain year of 365 days, the Gregorian millennium in the shipped
+// Gregorian year; Julian rows are 365.25 days. Cycles in days: Callippic
+// 27759, Hipparchic 111035, Metonic (enneadecaeteris) 6940, octaeteris
+// 2922, Sothic 1461 years of 365 days. Sidereal day 86164.0905 s and
+// sidereal year 365.256363004 d (IERS), tropical year 365.24219 d (J2000).
+// Helek 1/1080 hour, moment 90 s, jiffy 0.01 s (alternate 1/60 s), shake
+// 1e-8 s, sigma 1 µs, svedberg 1e-13 s. Atomic unit of time and Planck time
+// CODATA 2022.
+namespace time {
+constexpr double kMinute = 60;
+constexpr double kHour = 3600;
+constexpr double kDay = 86400;
+constexpr double kYear = 31536000;
+constexpr double kGregorianYear = 31557000;
+constexpr double kJulianYear = 365.25 * kDay;
+constexpr double kSiderealDay = 86164.0905;
+constexpr BuiltinUnit kUnits[] = {
+    {"atomic unit of time",    "au",            2.4188843265864e-17,      0, 0},
+    {"attosecond",             "as",            1e-18,                    0, 0},
+    {"Callippic cycle",        " ",             27759 * kDay,             0, 0},
+    {"century",                " ",             100 * kYear,              0, 0},
+    {"century (Julian)",       " ",             100 * kJulianYear,        0, 0},
+    {"day",                    "d",             kDay,                     0, 0},
+    {"day (sidereal)",         "d (sidereal)",  kSiderealDay,             0, 0},
+    {"decade",                 " ",             10 * kYear,               0, 0},
+    {"enneadecaeteris",        " ",             6940 * kDay,              0, 0},
+    {"femtosecond",            "fs",            1e-15,                    0, 0},
+    {"fortnight",              " ",             14 * kDay,                0, 0},
+    {"helek",                  " ",             kHour / 1080,             0, 0},
+    {"Hipparchic cycle",       " ",             111035 * kDay,            0, 0},
+    {"hour",                   "h",             kHour,                    0, 0},
+    {"hour (sidereal)",        "h (sidereal)",  kSiderealDay / 24,        0, 0},
+    {"jiffy",                  " ",             0.01,                     0, 0},
+    {"jiffy (alternate)",      " ",             1.0 / 60,                 0, 0},
+    {"lustre",                 " ",             5 * kYear,                0, 0},
+    {"lustrum",                " ",             5 * kYear,                0, 0},
+    {"Metonic cycle",          " ",             6940 * kDay,              0, 0},
+    {"microsecond",            "µs",            1e-6,                     0, 0},
+    {"millennium",             " ",             1000 * kYear,             0, 0},
+    {"millennium (Gregorian)", " ",             1000 * kGregorianYear,    0, 0},
+    {"millennium (Julian)",    " ",             1000 * kJulianYear,       0, 0},
+    {"millisecond",            "ms",            1e-3,                     0, 0},
+    {"minute",                 "min",           kMinute,                  0, 0},
+    {"minute (sidereal)",      "min (sidereal)", kSiderealDay / 1440,     0, 0},
+    {"month (30 days)",        " ",             30 * kDay,                0, 0},
+    {"month (hollow)",         " ",             29 * kDay,                0, 0},
+    {"moment",                 " ",             1.5 * kMinute,            0, 0},
+    {"nanosecond",             "ns",            1e-9,                     0, 0},
+    {"octaeteris",             " ",             2922 * kDay,              0, 0},
+    {"picosecond",             "ps",            1e-12,                    0, 0},
+    {"Planck time",            " ",             5.391247e-44,             0, 0},
+    {"second",                 "s",             1,                        0, 0},
+    {"second (sidereal)",      "s (sidereal)",  kSiderealDay / 86400,     0, 0},
+    {"shake",                  " ",             1e-8,                     0, 0},
+    {"sigma",                  " ",             1e-6,                     0, 0},
+    {"Sothic cycle",           " ",             1461 * 365 * kDay,        0, 0},
+    {"svedberg",               "S",             1e-13,                    0, 0},
+    {"week",                   "wk",            7 * kDay,                 0, 0},
+    {"year",                   " ",             kYear,                    0, 0},
+    {"year (365 days)",        " ",             kYear,                    0, 0},
+    {"year (Gregorian)",       " ",             kGregorianYear,           0, 0},
+    {"year (Julian)",          " ",             kJulianYear,              0, 0},
+    {"year (leap)",            " ",             366 * kDay,               0, 0},
+    {"year (sidereal)",        " ",             365.256363004 * kDay,     0, 0},
+    {"year (tropical)",        " ",             365.24219 * kDay,         0, 0},
+};
+}  // namespace time
+
+// Base newton meter. The pound-force and ounce-force rows follow the
+// shipped pound-force foot (12 inch to the foot, 16 ounce to the pound);
+// gram- and kilogram-force (kilopond) rows are exact.
+namespace torque {
+constexpr double kLbfFt = 1.35582;
+constexpr BuiltinUnit kUnits[] = {
+    {"dyne centimeter",         "dyn·cm",  1e-7,               0, 0},
+    {"gram-force centimeter",   "gf·cm",   def::kGn * 1e-5,    0, 0},
+    {"kilogram-force meter",    "kgf·m",   def::kGn,           0, 0},
+    {"kilonewton meter",        "kN·m",    1e3,                0, 0},
+    {"kilopond meter",          "kp·m",    def::kGn,           0, 0},
+    {"meganewton meter",        "MN·m",    1e6,                0, 0},
+    {"micronewton meter",       "µN·m",    1e-6,               0, 0},
+    {"millinewton meter",       "mN·m",    1e-3,               0, 0},
+    {"newton meter",            "N·m",     1,                  0, 0},
+    {"ounce-force foot",        "ozf·ft",  kLbfFt / 16,        0, 0},
+    {"ounce-force inch",        "ozf·in",  kLbfFt / 16 / 12,   0, 0},
+    {"pound-force foot",        "lbf·ft",  kLbfFt,             0, 0},
+    {"pound-force inch",        "lbf·in",  kLbfFt / 12,        0, 0},
+};
+}  // namespace torque
+
+// Base centimeter/hour. Metric rows and c (299792458 m/s) follow the shipped
+// meter/second and kilometer/hour; feet and miles follow the shipped
+// mile/hour (5280 ft to the mile). Mach: the speed of sound at sea level in
+// the ISO 2533 standard atmosphere, 340.294 m/s (a convention).
+namespace velocity {
+constexpr double kKmPerH = 100000;
+constexpr double kMPerS = 360000;
+constexpr double kMiPerH = 160934;
+constexpr double kFtPerH = kMiPerH / 5280;
+constexpr BuiltinUnit kUnits[] = {
+    {"c",                 " ",      def::kC * kMPerS,    0, 0},
+    {"centimeter/hour",   "cm/h",   1,                   0, 0},
+    {"centimeter/minute", "cm/min", 60,                  0, 0},
+    {"centimeter/second", "cm/s",   3600,                0, 0},
+    {"feet/hour",         "ft/h",   kFtPerH,             0, 0},
+    {"feet/minute",       "ft/min", kFtPerH * 60,        0, 0},
+    {"feet/second",       "ft/s",   kFtPerH * 3600,      0, 0},
+    {"kilometer/hour",    "km/h",   kKmPerH,             0, 0},
+    {"kilometer/minute",  "km/min", kKmPerH * 60,        0, 0},
+    {"kilometer/second",  "km/s",   kKmPerH * 3600,      0, 0},
+    {"knot",              "kn",     185200,              0, 0},
+    {"mach",              "M",      340.294 * kMPerS,    0, 0},
+    {"meter/hour",        "m/h",    kMPerS / 3600,       0, 0},
+    {"meter/minute",      "m/min",  kMPerS / 60,         0, 0},
+    {"meter/second",      "m/s",    kMPerS,              0, 0},
+    {"mile/hour",         "mi/h",   kMiPerH,             0, 0},
+    {"mile/minute",       "mi/min", kMiPerH * 60,        0, 0},
+    {"mile/second",       "mi/s",   kMiPerH * 3600,      0, 0},
+};
+}  // namespace velocity
+
+// Base centipoise (millipascal·second). Metric and gravitational-metric rows
+// follow the shipped poise and pascal·second; the English rows are exact
+// (pound, foot, poundal, slug, pound-force). The hyl is the metric slug,
+// 9.80665 kg.
+namespace viscosity_dynamic {
+constexpr double kPoise = 100;
+constexpr double kPaS = 1000;
+constexpr double kLbPerFtS = def::kPound / def::kFoot * kPaS;
+constexpr double kLbfSPerFt2 = def::kPoundForce / (def::kFoot * def::kFoot) * kPaS;
+constexpr BuiltinUnit kUnits[] = {
+    {"centipoise",                       "cP",          1,                                0, 0},
+    {"decipoise",                        "dP",          kPoise / 10,                      0, 0},
+    {"dyne second/centimeter²",          "dyn·s/cm²",   kPoise,                           0, 0},
+    {"gram-force·second/centimeter²",    "gf·s/cm²",    def::kGn * 1e-3 / 1e-4 * kPaS,    0, 0},
+    {"gram/centimeter·second",           "g/cm·s",      kPoise,                           0, 0},
+    {"hyl/meter·second",                 "hyl/m·s",     def::kGn * kPaS,                  0, 0},
+    {"kilogram-force·second/meter²",     "kgf·s/m²",    def::kGn * kPaS,                  0, 0},
+    {"kilogram/meter·hour",              "kg/m·h",      kPaS / 3600,                      0, 0},
+    {"kilogram/meter·second",            "kg/m·s",      kPaS,                             0, 0},
+    {"millipascal·second",               "mPa·s",       1,                                0, 0},
+    {"millipoise",                       "mP",          kPoise / 1000,                    0, 0},
+    {"newton·second/meter²",             "N·s/m²",      kPaS,                             0, 0},
+    {"pascal·second",                    "Pa·s",        kPaS,                             0, 0},
+    {"poise",                            "P",           kPoise,                           0, 0},
+    {"poiseuille",                       " ",           kPaS,                             0, 0},
+    {"pound-force·second/foot²",         "lbf·s/ft²",   kLbfSPerFt2,                      0, 0},
+    {"pound-force·second/inch²",         "lbf·s/in²",   kLbfSPerFt2 * 144,                0, 0},
+    {"pound/foot·hour",                  "lb/ft·h",     kLbPerFtS / 3600,                 0, 0},
+    {"pound/foot·second",                "lb/ft·s",     kLbPerFtS,                        0, 0},
+    {"poundal·hour/foot²",               "pdl·h/ft²",   kLbPerFtS * 3600,                 0, 0},
+    {"poundal·second/foot²",             "pdl·s/ft²",   kLbPerFtS,                        0, 0},
+    {"reyn",                             " ",           kLbfSPerFt2 * 144,                0, 0},
+    {"slug/foot·second",                 "slug/ft·s",   kLbfSPerFt2,                      0, 0},
+};
+}  // namespace viscosity_dynamic
+
+// Base meter²/second. Centimeter² rows (and the lentor and the
+// poise·centimeter³/gram, both a stokes) follow the shipped stokes,
+// millimeter² rows the shipped centistokes; foot² and inch² are exact. A
+// liter/centimeter is 0.1 m².
+namespace viscosity_kinematic {
+constexpr double kStokes = 0.0001;
+constexpr double kCentistokes = 1e-06;
+constexpr double kFt2 = def::kFoot * def::kFoot;
+constexpr double kIn2 = def::kInch * def::kInch;
+constexpr BuiltinUnit kUnits[] = {
+    {"centistokes",                "cSt",       kCentistokes,          0, 0},
+    {"centimeter²/day",            "cm²/d",     kStokes / 86400,       0, 0},
+    {"centimeter²/hour",           "cm²/h",     kStokes / 3600,        0, 0},
+    {"centimeter²/minute",         "cm²/min",   kStokes / 60,          0, 0},
+    {"centimeter²/second",         "cm²/sec",   kStokes,               0, 0},
+    {"foot²/day",                  "ft²/d",     kFt2 / 86400,          0, 0},
+    {"foot²/hour",                 "ft²/h",     kFt2 / 3600,           0, 0},
+    {"foot²/minute",               "ft²/min",   kFt2 / 60,             0, 0},
+    {"foot²/second",               "ft²/s",     kFt2,                  0, 0},
+    {"inch²/day",                  "in²/d",     kIn2 / 86400,          0, 0},
+    {"inch²/hour",                 "in²/h",     kIn2 / 3600,           0, 0},
+    {"inch²/minute",               "in²/min",   kIn2 / 60,             0, 0},
+    {"inch²/second",               "in²/s",     kIn2,                  0, 0},
+    {"lentor",                     " ",         kStokes,               0, 0},
+    {"liter/centimeter·day",       "L/cm·d",    0.1 / 86400,           0, 0},
+    {"liter/centimeter·hour",      "L/cm·h",    0.1 / 3600,            0, 0},
+    {"liter/centimeter·minute",    "L/cm·min",  0.1 / 60,              0, 0},
+    {"liter/centimeter·second",    "L/cm·sec",  0.1,                   0, 0},
+    {"meter²/day",                 "m²/d",      1.0 / 86400,           0, 0},
+    {"meter²/hour",                "m²/h",      1.0 / 3600,            0, 0},
+    {"meter²/minute",              "m²/min",    1.0 / 60,              0, 0},
+    {"meter²/second",              "m²/s",      1,                     0, 0},
+    {"millimeter²/day",            "mm²/d",     kCentistokes / 86400,  0, 0},
+    {"millimeter²/hour",           "mm²/h",     kCentistokes / 3600,   0, 0},
+    {"millimeter²/minute",         "mm²/min",   kCentistokes / 60,     0, 0},
+    {"millimeter²/second",         "mm²/s",     kCentistokes,          0, 0},
+    {"poise·centimeter³/gram",     "P·cm³/g",   kStokes,               0, 0},
+    {"stokes",                     "St",        kStokes,               0, 0},
+};
+}  // namespace viscosity_kinematic
+
+// Base centimeter³ (milliliter). Metric rows follow the shipped liter; US
+// liquid measure the shipped gallon (quart 1/4, pint 1/8, barrels 31.5 and
+// 42 gallon) and the shipped fluid ounce (cup 8, tablespoon 1/2, teaspoon
+// 1/6, drop 1/360, alternate drop the minim of 1/480); Imperial measure the
+// shipped UK gallon (fluid ounce 1/160, drop 1/288 of that ounce, alternate
+// drop the minim of 1/480, English beer barrel 36 gallon). Cubic inch, foot
+// and yard and the acre-foot (43560 ft³, and in US survey feet) are exact.
+// Metric drop 0.05 mL; medical drop 1/12 mL (a judgement).
+namespace volume {
+constexpr double kLiter = 1000;
+constexpr double kGallon = 3785.41;
+constexpr double kGallonUK = 4546.09;
+constexpr double kOunce = 29.5735;
+constexpr double kOunceUK = kGallonUK / 160;
+constexpr double kInch3 = 2.54 * 2.54 * 2.54;
+constexpr double kFoot3 = 1728 * kInch3;
+constexpr double kSurveyFoot = 1200.0 / 3937 * 100;  // cm
+constexpr BuiltinUnit kUnits[] = {
+    {"acre-foot",                "AF",             43560 * kFoot3,                          0, 0},
+    {"acre-foot (US survey)",    "AF",             43560 * kSurveyFoot * kSurveyFoot * kSurveyFoot, 0, 0},
+    {"barrel (US liq.)",         "bbl (US liq.)",  31.5 * kGallon,                          0, 0},
+    {"barrel (oil)",             "bbl (oil)",      42 * kGallon,                            0, 0},
+    {"barrel (English)",         "bbl (English)",  36 * kGallonUK,                          0, 0},
+    {"centimeter³",              "cm³",            1,                                       0, 0},
+    {"cup",                      " ",              8 * kOunce,                              0, 0},
+    {"drop (metric)",            " ",              kLiter * 5e-5,                           0, 0},
+    {"drop (U.S.) (alt)",        "gtt",            kOunce / 480,                            0, 0},
+    {"drop (Imperial) (alt)",    "gtt",            kOunceUK / 480,                          0, 0},
+    {"drop (U.S.)",              "gtt",            kOunce / 360,                            0, 0},
+    {"drop (medical)",           " ",              kLiter / 12000,                          0, 0},
+    {"drop (Imperial)",          "gtt",            kOunceUK / 288,                          0, 0},
+    {"feet³",                    "ft³",            kFoot3,                                  0, 0},
+    {"gallon",                   "gal",            kGallon,                                 0, 0},
+    {"gallon (UK)",              "gal (UK)",       kGallonUK,                               0, 0},
+    {"inch³",                    "in³",            kInch3,                                  0, 0},
+    {"liter",                    "L",              kLiter,                                  0, 0},
+    {"meter³",                   "m³",             kLiter * 1000,                           0, 0},
+    {"milliliter",               "mL",             1,                                       0, 0},
+    {"millimeter³",              "mm³",            1e-3,                                    0, 0},
+    {"ounce",                    "fl oz",          kOunce,                                  0, 0},
+    {"ounce (UK)",               "fl oz (UK)",     kOunceUK,                                0, 0},
+    {"pint",                     "pt",             kGallon / 8,                             0, 0},
+    {"quart",                    "qt",             kGallon / 4,                             0, 0},
+    {"stere",                    "st",             kLiter * 1000,                           0, 0},
+    {"tablespoon",               " ",              kOunce / 2,                              0, 0},
+    {"teaspoon",                 " ",              kOunce / 6,                              0, 0},
+    {"yard³",                    "yd³",            27 * kFoot3,                             0, 0},
+};
+}  // namespace volume
+
+// Base barrel (US dry, 7056 in³). Dry measure follows the shipped bushel
+// (peck 1/4, quart 1/32, pint 1/64); the gills, liquid measures, follow the
+// shipped liter (UK gill 142.0653125 mL, US gill 118.29411825 mL).
+namespace volume_dry {
+constexpr double kBushel = 0.304765;
+constexpr double kLiter = 0.00864849;
+constexpr BuiltinUnit kUnits[] = {
+    {"barrel (US)", "bbl (US)", 1,                        0, 0},
+    {"bushel",      "bu",       kBushel,                  0, 0},
+    {"liter",       "L",        kLiter,                   0, 0},
+    {"peck",        "pk",       kBushel / 4,              0, 0},
+    {"pint",        "pt",       kBushel / 64,             0, 0},
+    {"quart",       "qt",       kBushel / 32,             0, 0},
+    {"gill (UK)",   "gi (UK)",  kLiter * 0.1420653125,    0, 0},
+    {"gill (US)",   "gi (US)",  kLiter * 0.11829411825,   0, 0},
+};
+}  // namespace volume_dry
+
 constexpr BuiltinCategory kCategories[] = {
-    {"Currency",         1, kCurrency},
-    {"Distance",         1, kDistance},
-    {"Fuel Consumption", 1, kFuelConsumption},
-    {"Numbers",          1, kNumbers},
-    {"Temperature",      1, kTemperature},
+    {"Acceleration",                   1, acceleration::kUnits},
+    {"Amount of Substance",            0, amount::kUnits},
+    {"Angle",                          1, angle::kUnits},
+    {"Angle (Solid)",                  0, solid_angle::kUnits},
+    {"Angular Velocity",               0, angular_velocity::kUnits},
+    {"Area",                           1, area::kUnits},
+    {"Capacitance",                    0, capacitance::kUnits},
+    {"Charge",                         1, charge::kUnits},
+    {"Concentration (Liquid)",         0, concentration_liquid::kUnits},
+    {"Concentration (Molar)",          0, concentration_molar::kUnits},
+    {"Conductance",                    1, conductance::kUnits},
+    {"Currency",                       1, currency::kUnits},
+    {"Current",                        1, current::kUnits},
+    {"Data",                           1, data::kUnits},
+    {"Data Transfer",                  1, data_transfer::kUnits},
+    {"Density",                        1, density::kUnits},
+    {"Distance",                       1, distance::kUnits},
+    {"Energy",                         1, energy::kUnits},
+    {"Enthalpy (Mass)",                0, enthalpy_mass::kUnits},
+    {"Enthalpy (Molar)",               0, enthalpy_molar::kUnits},
+    {"Enthalpy (Volume)",              0, enthalpy_volume::kUnits},
+    {"Flow",                           0, flow::kUnits},
+    {"Force",                          1, force::kUnits},
+    {"Fuel Consumption",               1, fuel::kUnits},
+    {"Heat Flux",                      0, heat_flux::kUnits},
+    {"Heat Generation (Vol.)",         0, heat_generation::kUnits},
+    {"Illumination",                   0, illumination::kUnits},
+    {"Inductance",                     0, inductance::kUnits},
+    {"Magnetic Flux",                  0, magnetic_flux::kUnits},
+    {"Mass",                           1, mass::kUnits},
+    {"Numbers",                        1, numbers::kUnits},
+    {"Permeability",                   1, permeability::kUnits},
+    {"Power",                          1, power::kUnits},
+    {"Pressure",                       1, pressure::kUnits},
+    {"Radiation",                      0, radiation::kUnits},
+    {"Radiation Exposure",             0, radiation_exposure::kUnits},
+    {"SI Prefix",                      1, si_prefix::kUnits},
+    {"Surface Tension",                0, surface_tension::kUnits},
+    {"Temperature",                    1, temperature::kUnits},
+    {"Thermal Conductance (building)", 1, thermal_conductance::kUnits},
+    {"Time",                           1, time::kUnits},
+    {"Torque",                         1, torque::kUnits},
+    {"Velocity",                       1, velocity::kUnits},
+    {"Viscosity (Dynamic)",            0, viscosity_dynamic::kUnits},
+    {"Viscosity (Kinematic)",          0, viscosity_kinematic::kUnits},
+    {"Volume",                         1, volume::kUnits},
+    {"Volume (Dry)",                   1, volume_dry::kUnits},
 };
+
 // clang-format on
 
 }  // namespace

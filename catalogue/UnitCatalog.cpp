@@ -36,11 +36,14 @@ const UnitEntry* CUnitCategory::FindUnit(std::string_view unitName) const {
     return it == index_.end() ? nullptr : it->second;
 }
 
+void CUnitCategory::ReserveUnits(std::size_t n) {
+    units_.reserve(n);
+    index_.reserve(n);
+}
+
 CatalogResult CUnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
                                      double factor, double offset, int inverse, int customFlag,
                                      int store) {
-    if (index_.count(unitName))
-        return AlreadyExists;
     auto unit = std::make_unique<UnitEntry>();
     unit->name = std::string(unitName);
     unit->abbreviation = std::string(abbreviation);
@@ -48,9 +51,12 @@ CatalogResult CUnitCategory::AddUnit(std::string_view unitName, std::string_view
     unit->offset = offset;
     unit->inverse = inverse;
     unit->custom = customFlag;
+    // One look-up, keyed by the new unit's own name: the whole built-in table
+    // passes through here at every start. A taken name drops the new unit.
+    if (!index_.emplace(unit->name, unit.get()).second)
+        return AlreadyExists;
     UnitEntry* raw = unit.get();
     units_.push_back(std::move(unit));
-    index_.emplace(raw->name, raw);
     if (store != 0) {
         catalog_.store_.WriteProfileString(settings::kCustomUnitsSection,
                                            StoredUnitKey(raw->name, name, factor, inverse), " ");
@@ -177,9 +183,12 @@ std::string CUnitCategory::Convert(double x) const {
 
 CUnitCatalog::CUnitCatalog(SettingsStore& store, const Preferences& prefs)
     : store_(store), prefs_(prefs) {
+    categories_.reserve(BuiltinCatalog().size());
+    index_.reserve(BuiltinCatalog().size());
     for (const BuiltinCategory& category : BuiltinCatalog()) {
         AddCategory(category.name, 0, 0, category.visible);
         SelectCategory(category.name);
+        current_->ReserveUnits(category.units.size());
         for (const BuiltinUnit& u : category.units) {
             AddUnitToCurrent(u.name, u.abbreviation, u.factor, u.offset, u.inverse, 0, 0);
         }

@@ -62,6 +62,8 @@ class CUnitCategory {
     CatalogResult SetUnitFactor(std::string_view unitName, double factor);
 
     const UnitEntry* FindUnit(std::string_view unitName) const;
+    // Room for n units without regrowing: the built-in table knows its sizes.
+    void ReserveUnits(std::size_t n);
     std::size_t UnitCount() const { return units_.size(); }
     // Units in the order they were added.
     const std::vector<std::unique_ptr<UnitEntry>>& Units() const { return units_; }

@@ -188,9 +188,10 @@ TEST_F(Restart, RemovedUnitsAndCategoriesStayRemoved) {
     ASSERT_EQ(catalog->FindCategory("Cooking")->AddUnit("cup", " ", 250, 0, 0, 1, 1), Done);
     ASSERT_EQ(catalog->FindCategory("Cooking")->AddUnit("spoon", " ", 15, 0, 0, 1, 1), Done);
     ASSERT_EQ(catalog->FindCategory("Distance")->AddUnit("stride", " ", 76.2, 0, 0, 1, 1), Done);
-    ASSERT_EQ(catalog->FindCategory("Distance")->AddUnit("pace", " ", 152.4, 0, 0, 1, 1), Done);
+    ASSERT_EQ(catalog->FindCategory("Distance")->AddUnit("double stride", " ", 152.4, 0, 0, 1, 1),
+              Done);
 
-    ASSERT_EQ(catalog->FindCategory("Distance")->RemoveUnit("pace"), Done);
+    ASSERT_EQ(catalog->FindCategory("Distance")->RemoveUnit("double stride"), Done);
     ASSERT_EQ(catalog->RemoveCategory("Cooking"), Done);
     EXPECT_TRUE(store.EntryNames("CustomCategories").empty());
     EXPECT_EQ(store.EntryNames("CustomUnits"),
@@ -198,7 +199,7 @@ TEST_F(Restart, RemovedUnitsAndCategoriesStayRemoved) {
 
     Run();
     EXPECT_EQ(catalog->FindCategory("Cooking"), nullptr);
-    EXPECT_EQ(Unit("Distance", "pace"), nullptr);
+    EXPECT_EQ(Unit("Distance", "double stride"), nullptr);
     EXPECT_NE(Unit("Distance", "stride"), nullptr);
 }
 

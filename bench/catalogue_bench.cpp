@@ -1,0 +1,39 @@
+// Building the catalogue: every start of the program and of vardimo-cli
+// enters the whole built-in table, so its cost is paid before the first
+// conversion. The goal is well under a millisecond.
+#include <benchmark/benchmark.h>
+
+#include "catalogue/UnitCatalog.h"
+#include "shell/Preferences.h"
+#include "shell/SettingsStore.h"
+
+namespace {
+
+void BM_BuildCatalogue(benchmark::State& state) {
+    MemorySettingsStore store;
+    Preferences prefs;
+    for (auto _ : state) {
+        CUnitCatalog catalog(store, prefs);
+        benchmark::DoNotOptimize(catalog.CategoryCount());
+    }
+}
+BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMicrosecond);
+
+// One conversion on a built catalogue, for scale: select, set both units,
+// convert and format.
+void BM_ConvertOnce(benchmark::State& state) {
+    MemorySettingsStore store;
+    Preferences prefs;
+    CUnitCatalog catalog(store, prefs);
+    for (auto _ : state) {
+        catalog.SelectCategory("Distance");
+        catalog.Current()->SetInputUnit("foot");
+        catalog.Current()->SetOutputUnit("meter");
+        benchmark::DoNotOptimize(catalog.ConvertInCurrent(1.0));
+    }
+}
+BENCHMARK(BM_ConvertOnce);
+
+}  // namespace
+
+BENCHMARK_MAIN();

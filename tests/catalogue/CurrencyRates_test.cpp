@@ -1,0 +1,435 @@
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "catalogue/CurrencyRates.h"
+#include "catalogue/UnitCatalog.h"
+#include "shell/Preferences.h"
+#include "shell/SettingsStore.h"
+#include "support/HttpTestServer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+const std::string& RatesDocument() {
+    static const std::string bytes =
+        ReadFileBytes(VARDIMO_FIXTURES "/eurofxref-daily-2018-09-12.xml");
+    return bytes;
+}
+
+// ---------------------------------------------------------------------------
+// Reading the document
+
+struct DateCase {
+    const char* name;
+    std::string text;
+    std::optional<std::string> date;
+};
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RatesDate : public testing::TestWithParam<DateCase> {};
+
+TEST_P(RatesDate, IsReadBetweenTheMarkers) {
+    EXPECT_EQ(ParseRatesDate(GetParam().text), GetParam().date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, RatesDate,
+    testing::Values(
+        DateCase{"TheBanksDocument", RatesDocument(), "2018-09-12"},
+        DateCase{"ASmallDocument", "<Cube><Cube time='2012-08-06'><Cube/>", "2012-08-06"},
+        DateCase{"DoubleQuotesHaveNoDateMarker", "<Cube time=\"2018-09-12\">", std::nullopt},
+        // The end marker is searched from the start, not from the date marker.
+        DateCase{"AnEndMarkerBeforeTheDateMarker", "<a b='c'><Cube time='2018-09-12'>",
+                 std::nullopt},
+        DateCase{"NoEndMarker", "<Cube time='2018-09-12\">", std::nullopt},
+        DateCase{"AnEmptyDate", "<Cube time=''>", std::nullopt},
+        DateCase{"NoText", "", std::nullopt}),
+    [](const testing::TestParamInfo<DateCase>& info) { return info.param.name; });
+
+struct RateCase {
+    const char* name;
+    std::string text;
+    const char* code;
+    std::optional<double> rate;
+};
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RatesRead : public testing::TestWithParam<RateCase> {};
+
+TEST_P(RatesRead, OnlyAPositiveDecimalIsARate) {
+    EXPECT_EQ(ReadRate(GetParam().text, GetParam().code), GetParam().rate);
+}
+
+RateCase Line(const char* name, const char* rate, std::optional<double> expected) {
+    return {name, std::string("<Cube currency='USD' rate='") + rate + "'/>", "USD", expected};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, RatesRead,
+    testing::Values(
+        RateCase{"DollarInTheBanksDocument", RatesDocument(), "USD", 1.1585},
+        RateCase{"YenInTheBanksDocument", RatesDocument(), "JPY", 129.13},
+        RateCase{"ACodeThatIsNotThere", RatesDocument(), "XAU", std::nullopt},
+        RateCase{"ACodeAtTheVeryStartIsNotUsed", "USD' rate='1.5'/>", "USD", std::nullopt},
+        RateCase{"ACodeOneCharacterIn", "xUSD' rate='1.5'/>", "USD", 1.5},
+        RateCase{"DoubleQuotesReadTheSame", "<Cube currency=\"USD\" rate=\"1.5\"/>", "USD", 1.5},
+        RateCase{"NoClosingBracket", "<Cube currency='USD' rate='1.5'", "USD", std::nullopt},
+        RateCase{"TooShortForARate", "<Cube currency='USD'>", "USD", std::nullopt},
+        Line("Exponent", "1.5e2", 150.0), Line("Letters", "abc", std::nullopt),
+        Line("Zero", "0", std::nullopt), Line("Negative", "-1.5", std::nullopt),
+        Line("NotANumber", "nan", std::nullopt), Line("Infinity", "inf", std::nullopt),
+        Line("Overflow", "1e999", std::nullopt), Line("TrailingGarbage", "1.5x", std::nullopt),
+        Line("Empty", "", std::nullopt), Line("Hexadecimal", "0x10", std::nullopt),
+        Line("ReciprocalOverflows", "1e-320", std::nullopt)),
+    [](const testing::TestParamInfo<RateCase>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// Applying rates to the catalogue
+
+class CurrencyCatalog : public testing::Test {
+  protected:
+    void SetUp() override {
+        currency = catalog.FindCategory("Currency");
+        ASSERT_NE(currency, nullptr);
+        dollar = Factor("United States dollar");
+        // More codes, under names of their own so that the tests hold whatever
+        // currencies the built-in table lists. The bank's document of
+        // 2018-09-12 rates GBP and CHF, not XAU.
+        ASSERT_EQ(currency->AddUnit("test pound", "GBP", 1.1, 0, 0, 0, 0), Done);
+        ASSERT_EQ(currency->AddUnit("test franc", "CHF", 0.87, 0, 0, 0, 0), Done);
+        ASSERT_EQ(currency->AddUnit("test gold", "XAU", 1000, 0, 0, 0, 0), Done);
+        // A user's unit in the Currency category has no code.
+        ASSERT_EQ(currency->AddUnit("my coin", " ", 2.5, 0, 0, 1, 0), Done);
+    }
+
+    double Factor(std::string_view unit) const { return currency->FindUnit(unit)->factor; }
+    std::vector<std::string> CurrencyValues() const {
+        return store.EntryNames(settings::kCurrencyValuesSection);
+    }
+
+    MemorySettingsStore store;
+    Preferences prefs;
+    CUnitCatalog catalog{store, prefs};
+    CUnitCategory* currency = nullptr;
+    double dollar = 0;  // the built-in factor
+};
+
+TEST_F(CurrencyCatalog, ARateBecomesTheReciprocalFactorAndOneStoredEntry) {
+    EXPECT_EQ(ApplyRates(catalog,
+                         "<Cube time='2012-08-06'>\n"
+                         "<Cube currency='USD' rate='1.2345'/>\n"),
+              1);
+    EXPECT_EQ(Factor("United States dollar"), 1 / 1.2345);
+    EXPECT_THAT(CurrencyValues(), ElementsAre("United States dollar@Currency?val=0.81004455"));
+    EXPECT_EQ(store.GetProfileString("CurrencyValues", CurrencyValues()[0], "?"), " ");
+}
+
+TEST_F(CurrencyCatalog, TheBanksDocumentSetsEveryListedCodeAndNothingElse) {
+    int applied = ApplyRates(catalog, RatesDocument());
+    EXPECT_EQ(Factor("United States dollar"), 1 / 1.1585);
+    EXPECT_EQ(Factor("Japanese yen"), 1 / 129.13);
+    EXPECT_EQ(Factor("test pound"), 1 / 0.89028);
+    EXPECT_EQ(Factor("test franc"), 1 / 1.1277);
+    // No rate for these: the euro is the base, gold is not listed, and the
+    // user's unit has no code (it would otherwise read a non-number).
+    EXPECT_EQ(Factor("European euro"), 1.0);
+    EXPECT_EQ(Factor("test gold"), 1000.0);
+    EXPECT_EQ(Factor("my coin"), 2.5);
+    std::vector<std::string> stored = CurrencyValues();
+    EXPECT_EQ(stored.size(), static_cast<std::size_t>(applied));
+    EXPECT_THAT(stored, IsSupersetOf({"United States dollar@Currency?val=0.86318515",
+                                      "Japanese yen@Currency?val=0.0077441338",
+                                      "test pound@Currency?val=1.1232421",
+                                      "test franc@Currency?val=0.88676066"}));
+    for (const std::string& entry : stored) {
+        EXPECT_FALSE(entry.starts_with("European euro@") || entry.starts_with("test gold@") ||
+                     entry.starts_with("my coin@"))
+            << entry;
+    }
+}
+
+TEST_F(CurrencyCatalog, UnreadableRatesChangeNoFactorAndStoreNothing) {
+    EXPECT_EQ(ApplyRates(catalog,
+                         "<Cube time='2018-09-13'>\n"
+                         "<Cube currency='USD' rate='abc'/>\n"
+                         "<Cube currency='JPY' rate='0'/>\n"
+                         "<Cube currency='GBP' rate='-2'/>\n"
+                         "<Cube currency='CHF' rate='1e999'/>\n"),
+              0);
+    EXPECT_EQ(Factor("United States dollar"), dollar);
+    EXPECT_EQ(Factor("test pound"), 1.1);
+    EXPECT_EQ(Factor("test franc"), 0.87);
+    EXPECT_THAT(CurrencyValues(), IsEmpty());
+}
+
+TEST_F(CurrencyCatalog, ANewRateReplacesTheCurrencysEarlierEntriesOnly) {
+    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
+    store.WriteProfileString("CurrencyValues", "Japanese yen@Currency?val=0.0077", " ");
+    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.6", " ");
+    // Another unit whose name begins like the dollar's.
+    store.WriteProfileString("CurrencyValues", "United States dollar (old)@Currency?val=0.9", " ");
+    store.WriteProfileString("CustomUnits", "United States dollar@Currency?val=0.5?i=0", " ");
+
+    ApplyRates(catalog, "<Cube currency='USD' rate='1.2345'/>");
+
+    EXPECT_THAT(CurrencyValues(), ElementsAre("Japanese yen@Currency?val=0.0077",
+                                              "United States dollar (old)@Currency?val=0.9",
+                                              "United States dollar@Currency?val=0.81004455"));
+    EXPECT_THAT(store.EntryNames("CustomUnits"),
+                ElementsAre("United States dollar@Currency?val=0.5?i=0"));
+}
+
+// The fault pruning removes: a rate that returns to an earlier value found
+// that value's entry in its old place, so the start-up, which applies the
+// entries in the store's order, ended on a newer entry with another rate.
+TEST_F(CurrencyCatalog, AfterARestartTheLastRateReceivedHolds) {
+    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.81004455", " ");
+    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.6", " ");
+    ApplyRates(catalog, "<Cube currency='USD' rate='1.2345'/>");
+
+    Preferences restartedPrefs;
+    CUnitCatalog restarted(store, restartedPrefs);
+    restarted.LoadCustomizations();
+    EXPECT_EQ(restarted.FindCategory("Currency")->FindUnit("United States dollar")->factor,
+              0.81004455);
+}
+
+TEST_F(CurrencyCatalog, TheFormsCategoryUnitsAndWalkStayAsTheyWere) {
+    ASSERT_TRUE(catalog.SelectCategory("Distance"));
+    CUnitCategory* distance = catalog.Current();
+    ASSERT_TRUE(distance->SetInputUnit("meter"));
+    ASSERT_TRUE(distance->SetOutputUnit("foot"));
+    ASSERT_TRUE(currency->SetInputUnit("Japanese yen"));
+    ASSERT_TRUE(currency->SetOutputUnit("European euro"));
+    distance->RestartUnits();
+    const UnitEntry* first = distance->NextUnit();
+
+    ApplyRates(catalog, RatesDocument());
+
+    EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
+    EXPECT_EQ(distance->inputUnit->name, "meter");
+    EXPECT_EQ(distance->outputUnit->name, "foot");
+    EXPECT_EQ(catalog.ConvertInCurrent(30.48), "100");
+    EXPECT_EQ(currency->inputUnit->name, "Japanese yen");
+    EXPECT_EQ(currency->outputUnit->name, "European euro");
+    // The walk goes on where it stood.
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(distance->NextUnit(), distance->Units()[1].get());
+}
+
+// ---------------------------------------------------------------------------
+// The update over HTTP
+
+class CurrencyUpdate : public CurrencyCatalog {
+  protected:
+    static void SetUpTestSuite() {
+        BypassProxiesForLoopback();
+        server = std::make_unique<HttpTestServer>();
+    }
+    static void TearDownTestSuite() { server.reset(); }
+    void SetUp() override {
+        CurrencyCatalog::SetUp();
+        ASSERT_NE(server->Port(), 0) << "the loopback server did not start";
+        updater.SetTodayDate("2018-09-12");
+    }
+
+    static std::string Url(std::string_view path) { return server->Url(path); }
+
+    CatalogResult UpdateFrom(std::string url) {
+        updater.SetRatesDocumentUrl(std::move(url));
+        return updater.UpdateCurrencyRates();
+    }
+
+    // Everything an update may change.
+    struct Snapshot {
+        std::vector<double> factors;
+        std::string lastUpdateDate;
+        std::string storedDate;
+        std::vector<std::string> currencyValues;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot Take() const {
+        Snapshot s;
+        for (const auto& unit : currency->Units())
+            s.factors.push_back(unit->factor);
+        s.lastUpdateDate = prefs.lastUpdateDate;
+        s.storedDate = store.GetProfileString("Settings", "LastUpdateDate", "(none)");
+        s.currencyValues = CurrencyValues();
+        return s;
+    }
+
+    static std::unique_ptr<HttpTestServer> server;
+    CCurrencyUpdater updater{catalog, prefs};
+};
+std::unique_ptr<HttpTestServer> CurrencyUpdate::server;
+
+TEST_F(CurrencyUpdate, TheBanksDocumentUpdatesDateRatesAndStore) {
+    prefs.lastUpdateDate = "2018-09-11";
+    EXPECT_EQ(UpdateFrom(Url("/rates.xml")), Done);
+    EXPECT_EQ(prefs.lastUpdateDate, "2018-09-12");
+    EXPECT_EQ(store.GetProfileString("Settings", "LastUpdateDate", ""), "2018-09-12");
+    EXPECT_EQ(Factor("United States dollar"), 1 / 1.1585);
+    EXPECT_EQ(Factor("test pound"), 1 / 0.89028);
+    EXPECT_THAT(CurrencyValues(), Contains("United States dollar@Currency?val=0.86318515"));
+    EXPECT_EQ(updater.RatesText(), RatesDocument());
+    EXPECT_EQ(RatesOutcomeText(Done, prefs.lastUpdateDate),
+              "Download success. Currency last updated 2018-09-12");
+}
+
+TEST_F(CurrencyUpdate, ADocumentDatedTodayStopsFurtherDownloadsThatDay) {
+    ASSERT_EQ(UpdateFrom(Url("/rates.xml")), Done);
+    // Nothing listens there: only a download could fail.
+    EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), Done);
+    // On the next day the rule no longer holds.
+    updater.SetTodayDate("2018-09-13");
+    EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), Failed);
+}
+
+TEST_F(CurrencyUpdate, AnEmptyLastUpdateDateAlwaysDownloads) {
+    updater.SetTodayDate("");
+    prefs.lastUpdateDate = "";
+    EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), Failed);
+}
+
+TEST_F(CurrencyUpdate, WithoutAStoredAddressTheBanksHttpsDocumentIsUsed) {
+    EXPECT_TRUE(updater.RatesDocumentUrl().starts_with("https://"));
+    EXPECT_TRUE(updater.RatesDocumentUrl().ends_with("/stats/eurofxref/eurofxref-daily.xml"));
+    store.WriteProfileString("Settings", "RatesDocumentUrl", Url("/rates-2012.xml"));
+    CCurrencyUpdater fromStore(catalog, prefs);
+    EXPECT_EQ(fromStore.UpdateCurrencyRates(), Done);
+    EXPECT_EQ(prefs.lastUpdateDate, "2012-08-06");
+}
+
+struct FailureCase {
+    const char* name;
+    const char* path;  // nullptr: nothing listens
+};
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CurrencyUpdateFailure : public CurrencyUpdate,
+                              public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CurrencyUpdateFailure, FailsAndChangesNothing) {
+    prefs.lastUpdateDate = "2018-09-10";
+    store.WriteProfileString("Settings", "LastUpdateDate", "2018-09-10");
+    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
+    Snapshot before = Take();
+    std::vector<std::string> shown;
+    updater.SetRatesDocumentUrl(GetParam().path ? Url(GetParam().path) : UnusedLoopbackUrl());
+    EXPECT_EQ(updater.UpdateShowingProgress([&](const std::string& t) { shown.push_back(t); }),
+              Failed);
+    EXPECT_EQ(Take(), before);
+    EXPECT_THAT(shown, ElementsAre("Connecting to site...",
+                                   "Could not download curency rates. This may be due to server "
+                                   "being down. Please check your internet connection and try "
+                                   "again later."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loopback, CurrencyUpdateFailure,
+                         testing::Values(FailureCase{"NothingListens", nullptr},
+                                         FailureCase{"NotFound", "/404"},
+                                         FailureCase{"TheDocumentBehindAServerError", "/500"},
+                                         FailureCase{"AnEmptyBody", "/empty"},
+                                         FailureCase{"APageWithoutDateOrRates", "/not-rates.html"},
+                                         FailureCase{"ABodyOverEightMiB", "/oversized"},
+                                         FailureCase{"AConnectionClosedMidBody", "/close-mid-body"},
+                                         FailureCase{"ARedirectToAFile", "/redirect-file"}),
+                         [](const testing::TestParamInfo<FailureCase>& info) {
+                             return info.param.name;
+                         });
+
+struct PartialCase {
+    const char* name;
+    const char* path;
+    const char* date;            // LastUpdateDate afterwards
+    std::optional<double> rate;  // the dollar's, none: unchanged
+    int storedValues;            // "CurrencyValues" entries afterwards; -1: one per rate
+};
+void PrintTo(const PartialCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CurrencyUpdatePartial : public CurrencyUpdate,
+                              public testing::WithParamInterface<PartialCase> {};
+
+TEST_P(CurrencyUpdatePartial, TakesWhatTheDocumentHolds) {
+    const PartialCase& c = GetParam();
+    prefs.lastUpdateDate = "2018-09-10";
+    std::vector<std::string> shown;
+    updater.SetRatesDocumentUrl(Url(c.path));
+    EXPECT_EQ(updater.UpdateShowingProgress([&](const std::string& t) { shown.push_back(t); }),
+              Done);
+    EXPECT_EQ(prefs.lastUpdateDate, c.date);
+    EXPECT_EQ(Factor("United States dollar"), c.rate ? 1 / *c.rate : dollar);
+    if (c.storedValues >= 0)
+        EXPECT_EQ(CurrencyValues().size(), static_cast<std::size_t>(c.storedValues));
+    else
+        EXPECT_THAT(CurrencyValues(), Contains("United States dollar@Currency?val=0.86318515"));
+    EXPECT_EQ(Factor("my coin"), 2.5);
+    EXPECT_THAT(shown,
+                ElementsAre("Connecting to site...",
+                            "Download success. Currency last updated " + std::string(c.date)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loopback, CurrencyUpdatePartial,
+    testing::Values(
+        // The date marker needs single quotes; the rates are read all the same.
+        PartialCase{"DoubleQuotedAttributes", "/rates-double-quoted.xml", "2018-09-10", 1.1585, -1},
+        PartialCase{"NoDate", "/rates-no-date.xml", "2018-09-10", 1.1585, -1},
+        PartialCase{"ACompressedDocument", "/gzip", "2018-09-12", 1.1585, -1},
+        // Only the dollar's rate reads as a number; nothing is stored for the rest.
+        PartialCase{"BadRates", "/rates-bad.xml", "2018-09-13", 1.25, 1},
+        // Nothing after a zero byte is read.
+        PartialCase{"RatesAfterAZeroByte", "/rates-after-nul.xml", "2018-09-14", std::nullopt, 0}),
+    [](const testing::TestParamInfo<PartialCase>& info) { return info.param.name; });
+
+TEST_F(CurrencyUpdate, TheStoredTimeOutBoundsTheDownload) {
+    prefs.currencyTimeout = 1;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(UpdateFrom(Url("/stall")), Failed);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(updater.WebGrab().Timeout(), 1000);
+    EXPECT_EQ(updater.RatesText(), "");
+}
+
+TEST(CurrencyTriggers, OnlyOptionOneUpdatesAtStartup) {
+    Preferences prefs;
+    std::vector<bool> updates;
+    for (int option : {kCurrencyUpdateOnSelect, kCurrencyUpdateAtStart, kCurrencyUpdateManual}) {
+        prefs.currencyUpdateOption = option;
+        updates.push_back(UpdatesAtStartup(prefs));
+    }
+    EXPECT_THAT(updates, ElementsAre(false, true, false));
+}
+
+TEST(CurrencyTriggers, TodayIsTheLocalDateAsTheDocumentWritesDates) {
+    EXPECT_EQ(DateText(2012, 8, 6), "2012-08-06");
+    EXPECT_EQ(DateText(2026, 12, 31), "2026-12-31");
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::string today = TodayDate();
+    // Unless midnight passed in between.
+    EXPECT_EQ(today, DateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+// The loopback HTTP server of tests/support/http_test_server.py, serving the
+// download cases by path. Started by the constructor (which waits at most
+// kStartSeconds for it) and stopped by the destructor; Port() is 0 when it
+// could not start.
+class HttpTestServer {
+  public:
+    HttpTestServer();
+    ~HttpTestServer();
+    HttpTestServer(const HttpTestServer&) = delete;
+    HttpTestServer& operator=(const HttpTestServer&) = delete;
+
+    int Port() const { return port_; }
+    // "http://127.0.0.1:<port>" + path
+    std::string Url(std::string_view path) const;
+
+    static constexpr int kStartSeconds = 20;
+
+  private:
+    pid_t pid_ = -1;
+    int stdinFd_ = -1;  // closing it tells the server to end
+    int port_ = 0;
+};
+
+// A loopback URL at which nothing listens (a port just released).
+std::string UnusedLoopbackUrl();
+
+// The test's requests go straight to 127.0.0.1 whatever proxy the machine
+// has configured.
+void BypassProxiesForLoopback();

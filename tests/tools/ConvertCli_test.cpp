@@ -1,0 +1,250 @@
+// vardimo-cli convert, units and categories, run as a process against a
+// store in a temporary folder.
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shell/SettingsStore.h"
+#include "support/CliRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// Test names from the rows' sentences.
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.what; *p != '\0'; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+class ConvertCli : public testing::Test {
+  protected:
+    TempDir dir;
+    std::string store = (dir / "Vardimo.INI").string();
+
+    CliRun Cli(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--store", store});
+        return RunCli(args);
+    }
+};
+
+struct ConvertCase {
+    const char* what;
+    std::vector<std::string> args;
+    std::string out;
+};
+
+class ConvertCliCases : public ConvertCli, public testing::WithParamInterface<ConvertCase> {};
+
+TEST_P(ConvertCliCases, PrintsWhatTheOutputBoxShows) {
+    const ConvertCase& c = GetParam();
+    std::vector<std::string> args{"convert"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out, c.out + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+const ConvertCase kConvertCases[] = {
+    {"abbreviations", {"1", "ft", "m"}, "0.3048"},
+    {"a fraction as the value", {"7/8", "in", "mm"}, "22.225"},
+    {"a mixed number written as a sum", {"2+3/4", "ft", "in"}, "33"},
+    {"full names", {"1", "stone", "pound"}, "14"},
+    {"offset units", {"212", "°F", "°C"}, "100"},
+    {"a negative value is not an option", {"-40", "°C", "°F"}, "-40"},
+    {"inverse units", {"10", "L/100-km", "km/L"}, "10"},
+    {"a family converts exactly", {"1", "km²", "m²"}, "1000000"},
+    {"the category settles a name found in two",
+     {"1", "liter", "pint", "--category", "Volume"},
+     "2.1133774"},
+    {"format and precision override the store",
+     {"1", "ft", "m", "--format", "1", "--precision", "3"},
+     "3.048e-001"},
+    {"options in the NAME=VALUE form", {"--format=2", "--precision=2", "1", "ft", "m"}, "0.30"},
+    {"number bases go through the integer routine",
+     {"ff", "base-16 (hexadecimal)", "base-10 (decimal)"},
+     "255"},
+    {"a negative number in base 16 is its two's complement",
+     {"-1", "base-10 (decimal)", "base-16 (hexadecimal)"},
+     "ffffffff"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliCases, testing::ValuesIn(kConvertCases),
+                         CaseName<ConvertCase>);
+
+struct FailureCase {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> mentions;  // texts the message must carry
+};
+
+class ConvertCliFailures : public ConvertCli, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConvertCliFailures, ExplainOnStandardErrorWithAStatus) {
+    const FailureCase& c = GetParam();
+    std::vector<std::string> args{"convert"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.exit, c.status) << run.err;
+    for (const std::string& text : c.mentions)
+        EXPECT_NE(run.err.find(text), std::string::npos) << text << " not in: " << run.err;
+}
+
+const FailureCase kFailureCases[] = {
+    {"an unknown unit", {"1", "furlongs", "m"}, 2, {"unknown unit 'furlongs'"}},
+    {"a name in the wrong case suggests the unit",
+     {"1", "Meter", "ft"},
+     2,
+     {"Distance: meter [m]"}},
+    {"part of a name suggests the units that contain it",
+     {"1", "horse", "W"},
+     2,
+     {"Power: horsepower [hp]", "Power: horsepower (boiler)"}},
+    {"an abbreviation two units share", {"1", "gr", "circle"}, 2, {"gon [gr]", "grade [gr]"}},
+    {"names found in two categories",
+     {"1", "liter", "pint"},
+     2,
+     {"Volume:", "Volume (Dry):", "--category"}},
+    {"units of different categories",
+     {"1", "kg", "m"},
+     2,
+     {"Mass: kilogram [kg]", "Distance: meter [m]"}},
+    {"an unknown category", {"1", "ft", "m", "--category", "Lengths"}, 2, {"'Lengths'"}},
+    {"a unit outside the chosen category",
+     {"1", "ft", "m", "--category", "Mass"},
+     2,
+     {"unknown unit 'ft'"}},
+    {"an unknown name in the value", {"12abc", "ft", "m"}, 1, {"error 2: "}},
+    {"a division by zero in the value", {"1/0", "ft", "m"}, 1, {"error 18: "}},
+    {"an empty value", {"", "ft", "m"}, 1, {"error 4: "}},
+    {"a format out of range", {"1", "ft", "m", "--format", "3"}, 2, {"--format"}},
+    {"a precision that is not a number", {"1", "ft", "m", "--precision", "x"}, 2, {"--precision"}},
+    {"too few arguments", {"1", "ft"}, 2, {"VALUE FROM TO"}},
+    {"a number too large for 32 bits",
+     {"2147483648", "base-10 (decimal)", "base-16 (hexadecimal)"},
+     1,
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliFailures, testing::ValuesIn(kFailureCases),
+                         CaseName<FailureCase>);
+
+TEST_F(ConvertCli, UsesTheStoredResultFormatAndLeavesTheStoreAlone) {
+    const std::string stored = "[Settings]\nFormat=1\nPrecision=2\n";
+    WriteFileBytes(store, stored);
+    const CliRun run = Cli({"convert", "1", "ft", "m"});
+    EXPECT_EQ(run.out, "3.05e-001\n");
+    EXPECT_EQ(ReadFileBytes(store), stored);
+}
+
+// Loading the customisations writes visibility flags back in the program; the
+// tool must not.
+TEST_F(ConvertCli, ReadsCustomUnitsCategoriesAndRatesButWritesNothing) {
+    {
+        FileSettingsStore file(store);
+        file.WriteProfileString("CustomCategories", "Strides", "");
+        file.WriteProfileString("CustomUnits", "stride@Distance?val=76.2?i=0", " ");
+        file.WriteProfileString("CustomUnits", "leg@Strides?val=1?i=0", " ");
+        file.WriteProfileString("CustomUnits", "double leg@Strides?val=2?i=0", " ");
+        file.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
+        file.WriteProfileInt("Visibility", "Angle", 0);
+    }
+    const std::string stored = ReadFileBytes(store);
+    EXPECT_EQ(Cli({"convert", "2", "stride", "m"}).out, "1.524\n");
+    EXPECT_EQ(Cli({"convert", "3", "double leg", "leg"}).out, "6\n");
+    EXPECT_EQ(Cli({"convert", "10", "USD", "EUR"}).out, "5\n");
+    const std::vector<std::string> categories = Lines(Cli({"categories"}).out);
+    EXPECT_EQ(categories.size(), 48u);
+    EXPECT_NE(std::find(categories.begin(), categories.end(), "Angle\t16\t0"), categories.end());
+    EXPECT_NE(std::find(categories.begin(), categories.end(), "Strides\t2\t1"), categories.end());
+    EXPECT_NE(Cli({"units", "Distance"})
+                  .out.find("Distance\tstride\t \t76.200000000000003\t0\t0\t1\t1\n"),
+              std::string::npos);
+    EXPECT_EQ(ReadFileBytes(store), stored);
+}
+
+TEST_F(ConvertCli, AMissingStoreMeansDefaultsAndIsNotCreated) {
+    EXPECT_EQ(Cli({"convert", "1", "yd", "ft"}).out, "3\n");
+    EXPECT_FALSE(std::filesystem::exists(store));
+}
+
+TEST_F(ConvertCli, UnitsListsTheWholeCatalogueInOrder) {
+    const CliRun run = Cli({"units"});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1 + 1028u);
+    EXPECT_EQ(lines[0], "category\tname\tabbreviation\tfactor\toffset\tinverse\tcustom\tvisible");
+    std::vector<std::string> categories;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> f = Fields(lines[i]);
+        ASSERT_EQ(f.size(), 8u) << lines[i];
+        if (categories.empty() || categories.back() != f[0])
+            categories.push_back(f[0]);
+    }
+    EXPECT_EQ(categories.size(), 47u);
+    EXPECT_EQ(categories.front(), "Acceleration");
+    EXPECT_EQ(categories.back(), "Volume (Dry)");
+    EXPECT_EQ(lines[1], "Acceleration\tcentimeter/second²\tcm/s²\t1\t0\t0\t0\t1");
+}
+
+TEST_F(ConvertCli, UnitsOfOneCategoryCarryAllDigits) {
+    const CliRun run = Cli({"units", "Temperature"});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(
+        Lines(run.out),
+        (std::vector<std::string>{
+            "category\tname\tabbreviation\tfactor\toffset\tinverse\tcustom\tvisible",
+            "Temperature\tdegree Celsius\t°C\t1\t0\t0\t0\t1",
+            "Temperature\tdegree Fahrenheit\t°F\t0.55555555550000002\t-17.777777777777001\t0\t0\t1",
+            "Temperature\tKelvin\tK\t1\t-273.14999999999998\t0\t0\t1",
+            "Temperature\tdegree Rankine\t°R\t0.55555555550000002\t-273.14999999999998\t0\t0\t1",
+            "Temperature\tdegree Reaumur\t°r\t1.25\t0\t0\t0\t1",
+        }));
+    EXPECT_EQ(Cli({"units", "Lengths"}).exit, 2);
+}
+
+TEST_F(ConvertCli, CategoriesCountUnitsAndShowVisibility) {
+    const CliRun run = Cli({"categories"});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 47u);
+    long total = 0;
+    int hidden = 0;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> f = Fields(line);
+        ASSERT_EQ(f.size(), 3u) << line;
+        total += std::stol(f[1]);
+        hidden += f[2] == "0" ? 1 : 0;
+    }
+    EXPECT_EQ(total, 1028);
+    EXPECT_EQ(hidden, 20);
+    EXPECT_EQ(lines[14], "Data Transfer\t152\t1");
+    EXPECT_EQ(lines[1], "Amount of Substance\t4\t0");
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "catalogue/CurrencyRates.h"
+#include "catalogue/UnitCatalog.h"
+#include "shell/NumberText.h"
+#include "shell/Preferences.h"
+#include "shell/SettingsStore.h"
+#include "support/CliRun.h"
+#include "support/HttpTestServer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class RatesCli : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        BypassProxiesForLoopback();
+        server = std::make_unique<HttpTestServer>();
+    }
+    static void TearDownTestSuite() { server.reset(); }
+    void SetUp() override { ASSERT_NE(server->Port(), 0) << "the loopback server did not start"; }
+
+    struct Run {
+        int exit = -1;
+        std::vector<std::string> lines;  // standard output
+        std::string err;
+    };
+    Run Rates(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--store", (dir / "Vardimo.INI").string(), "rates"});
+        CliRun run = RunCli(args);
+        Run result{run.exit, {}, run.err};
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            result.lines.push_back(line);
+        return result;
+    }
+
+    // The line the listing gives a unit with this factor.
+    static std::string Row(const std::string& name, const std::string& code, double factor) {
+        return name + "\t" + code + "\t" + FormatRoundTrip(factor);
+    }
+
+    FileSettingsStore Store() { return FileSettingsStore(dir / "Vardimo.INI"); }
+
+    static std::unique_ptr<HttpTestServer> server;
+    TempDir dir;
+};
+std::unique_ptr<HttpTestServer> RatesCli::server;
+
+TEST_F(RatesCli, ListsTheDateThenEveryCurrencyOfTheCatalogue) {
+    std::vector<std::string> expected = {""};  // no rates received yet
+    {
+        FileSettingsStore store = Store();
+        Preferences prefs;
+        CUnitCatalog catalog(store, prefs);
+        for (const auto& unit : catalog.FindCategory("Currency")->Units())
+            expected.push_back(Row(unit->name, unit->abbreviation, unit->factor));
+    }
+    Run run = Rates({});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.lines, expected);
+    EXPECT_THAT(run.lines, Contains("European euro\tEUR\t1"));
+}
+
+TEST_F(RatesCli, UpdateDownloadsStoresAndListsTheNewRates) {
+    Run run = Rates({"--update", "--timeout", "10", "--url", server->Url("/rates.xml")});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines[0], "Download success. Currency last updated 2018-09-12");
+    EXPECT_THAT(run.lines, Contains(Row("United States dollar", "USD", 1 / 1.1585)));
+    EXPECT_THAT(run.lines, Contains(Row("Japanese yen", "JPY", 1 / 129.13)));
+
+    {
+        FileSettingsStore store = Store();
+        EXPECT_EQ(store.GetProfileString("Settings", "LastUpdateDate", ""), "2018-09-12");
+        EXPECT_THAT(store.EntryNames("CurrencyValues"),
+                    Contains("United States dollar@Currency?val=0.86318515"));
+        // The options were for that run only.
+        EXPECT_EQ(store.GetProfileValue("Settings", "CurrencyTimeout"), std::nullopt);
+        EXPECT_EQ(store.GetProfileValue("Settings", "RatesDocumentUrl"), std::nullopt);
+    }
+
+    // The next listing starts from the stored rates (kept to 8 digits).
+    Run list = Rates({});
+    EXPECT_EQ(list.exit, 0) << list.err;
+    ASSERT_FALSE(list.lines.empty());
+    EXPECT_EQ(list.lines[0], "2018-09-12");
+    EXPECT_THAT(list.lines, Contains(Row("United States dollar", "USD", 0.86318515)));
+}
+
+TEST_F(RatesCli, TodaysRatesAreNotFetchedAgainUnlessForced) {
+    std::string today = TodayDate();
+    Store().WriteProfileString("Settings", "LastUpdateDate", today);
+    // Nothing listens there: only a download could fail.
+    std::string url = UnusedLoopbackUrl();
+
+    Run again = Rates({"--update", "--url", url});
+    EXPECT_EQ(again.exit, 0) << again.err;
+    ASSERT_FALSE(again.lines.empty());
+    EXPECT_EQ(again.lines[0], "Download success. Currency last updated " + today);
+
+    Run forced = Rates({"--update", "--force", "--url", url});
+    EXPECT_EQ(forced.exit, 1);
+    ASSERT_FALSE(forced.lines.empty());
+    EXPECT_EQ(forced.lines[0],
+              "Could not download curency rates. This may be due to server being down. Please "
+              "check your internet connection and try again later.");
+    EXPECT_THAT(forced.err, HasSubstr("vardimo-cli rates: "));
+    EXPECT_EQ(Store().GetProfileString("Settings", "LastUpdateDate", ""), today);
+}
+
+TEST_F(RatesCli, AnErrorPageFailsAndChangesNothing) {
+    Run run = Rates({"--update", "--url", server->Url("/500")});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_THAT(run.err, HasSubstr("500"));
+    FileSettingsStore store = Store();
+    EXPECT_EQ(store.GetProfileValue("Settings", "LastUpdateDate"), std::nullopt);
+    EXPECT_TRUE(store.EntryNames("CurrencyValues").empty());
+}
+
+TEST_F(RatesCli, TheTimeOutOptionBoundsTheDownload) {
+    Run run = Rates({"--update", "--timeout", "1", "--url", server->Url("/stall")});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_THAT(run.err, HasSubstr("timed out"));
+}
+
+TEST_F(RatesCli, BadArgumentsAreUsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {{"--bogus"},
+                                                         {"--update", "--timeout"},
+                                                         {"--update", "--timeout", "-1"},
+                                                         {"--update", "--timeout", "soon"},
+                                                         {"--force"},
+                                                         {"--url", "x"},
+                                                         {"--update", "--url"}};
+    for (const auto& args : cases) {
+        Run run = Rates(args);
+        EXPECT_EQ(run.exit, 2) << testing::PrintToString(args);
+        EXPECT_THAT(run.err, HasSubstr("vardimo-cli rates: ")) << testing::PrintToString(args);
+    }
+}
+
+}  // namespace

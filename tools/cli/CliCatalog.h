@@ -1,0 +1,54 @@
+// The catalogue as the program sees it, for the subcommands that only read:
+// the built-in table with the stored customisations laid over it, and the
+// preferences, from the per-user store (or --store), read from a snapshot so
+// that nothing a subcommand does reaches the file.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/UnitCatalog.h"
+#include "shell/Preferences.h"
+#include "shell/SettingsStore.h"
+
+struct CliContext;
+
+// A copy of the store file's document in memory: the catalogue may write
+// (adding to the store is part of its bookkeeping), the user's file stays as
+// it is.
+class CliSnapshotStore : public MemorySettingsStore {
+  public:
+    void Load(std::string_view text);
+};
+
+class CliCatalog {
+  public:
+    // Null (with a message in error) when the store file exists but cannot
+    // be read.
+    static std::unique_ptr<CliCatalog> Open(CliContext& context, std::string& error);
+
+    Preferences prefs;
+    CUnitCatalog& Catalog() { return *catalog_; }
+
+  private:
+    CliSnapshotStore snapshot_;
+    std::unique_ptr<CUnitCatalog> catalog_;
+};
+
+// A unit found by full name or by an abbreviation no other unit of its
+// category shares.
+struct UnitMatch {
+    CUnitCategory* category = nullptr;
+    const UnitEntry* from = nullptr;
+    const UnitEntry* to = nullptr;
+};
+
+// Finds the one category in which both texts name a unit (only `category`
+// when it is not empty). On failure returns nothing and explains in error,
+// listing the candidates.
+std::optional<UnitMatch> FindUnitPair(CUnitCatalog& catalog, std::string_view category,
+                                      std::string_view from, std::string_view to,
+                                      std::string& error);

@@ -1,0 +1,145 @@
+// vardimo-cli convert VALUE FROM TO: the conversion form in one command.
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "evaluator/KX_eval_math_expression.h"
+#include "shell/NumberText.h"
+#include "tools/cli/Cli.h"
+#include "tools/cli/CliCatalog.h"
+#include "workspace/FormatResult.h"
+
+namespace {
+
+// The number VALUE stands for, or the evaluator's fault as "error N:
+// message". This is the one place that decides which texts the input box
+// accepts: whatever the evaluator reduces to a number (plain numbers,
+// fractions such as 7/8, whole expressions).
+std::optional<double> ReadValue(const std::string& text, std::string& error) {
+    int code = 0;
+    const double value = eval_math_expression_xyzt(text.c_str(), 0, 0, 0, 0, code, 0);
+    if (code != 0) {
+        char message[KX_MATH_EXPRESSION_LENGTH];
+        math_expression_error_text(message, code);
+        error = "error " + std::to_string(code) + ": " + message;
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct ConvertArgs {
+    std::vector<std::string> positional;
+    std::string category;
+    std::optional<int> format;
+    std::optional<int> precision;
+};
+
+// A negative VALUE ("-40") is a positional argument, not an option.
+bool IsOption(const std::string& arg) {
+    return arg.size() > 2 && arg[0] == '-' && arg[1] == '-';
+}
+
+std::optional<ConvertArgs> ParseArgs(const std::vector<std::string>& args, std::string& error) {
+    ConvertArgs parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!IsOption(args[i])) {
+            parsed.positional.push_back(args[i]);
+            continue;
+        }
+        std::string name = args[i];
+        std::string value;
+        if (const std::size_t eq = name.find('='); eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        if (name == "--category") {
+            parsed.category = value;
+        } else if (name == "--format" || name == "--precision") {
+            std::size_t used = 0;
+            const auto n = ParseInteger(value, 10, &used);
+            const bool isFormat = name == "--format";
+            if (!n || used != value.size() || value.empty() || *n < 0 ||
+                *n > (isFormat ? 2 : kMaxFormatPrecision)) {
+                error =
+                    name + " takes " +
+                    (isFormat ? std::string("0, 1 or 2")
+                              : "a whole number from 0 to " + std::to_string(kMaxFormatPrecision)) +
+                    ", not '" + value + "'";
+                return std::nullopt;
+            }
+            (isFormat ? parsed.format : parsed.precision) = static_cast<int>(*n);
+        } else {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+    }
+    if (parsed.positional.size() != 3) {
+        error = "convert takes VALUE FROM TO";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+int Convert(CliContext& c) {
+    std::string error;
+    const auto args = ParseArgs(c.args, error);
+    if (!args) {
+        c.err << "vardimo-cli convert: " << error << " (see vardimo-cli --help)\n";
+        return kExitUsage;
+    }
+    auto opened = CliCatalog::Open(c, error);
+    if (!opened) {
+        c.err << "vardimo-cli convert: " << error << "\n";
+        return kExitFailure;
+    }
+    CUnitCatalog& catalog = opened->Catalog();
+    const auto match =
+        FindUnitPair(catalog, args->category, args->positional[1], args->positional[2], error);
+    if (!match) {
+        c.err << "vardimo-cli convert: " << error;
+        return kExitUsage;
+    }
+    const std::string& text = args->positional[0];
+    if (match->category->name == "Numbers") {
+        // Whole numbers in a base: the text itself, never the evaluator.
+        const std::string result =
+            CUnitCatalog::ConvertNumberBase(text, match->from->name, match->to->name);
+        c.out << result << "\n";
+        return result == "Error" ? kExitFailure : kExitOk;
+    }
+    const auto value = ReadValue(text, error);
+    if (!value) {
+        c.err << "vardimo-cli convert: " << error << "\n";
+        return kExitFailure;
+    }
+    if (args->format)
+        opened->prefs.format = *args->format;
+    if (args->precision)
+        opened->prefs.precision = *args->precision;
+    match->category->SetInputUnit(match->from->name);
+    match->category->SetOutputUnit(match->to->name);
+    c.out << match->category->Convert(*value) << "\n";
+    return kExitOk;
+}
+
+}  // namespace
+
+VARDIMO_CLI_COMMAND(
+    "convert",
+    "  convert VALUE FROM TO [--category NAME] [--format 0|1|2] [--precision N]\n"
+    "      Converts VALUE from unit FROM to unit TO and prints what the output box\n"
+    "      shows. Units are full names or unambiguous abbreviations; --category\n"
+    "      picks the category when the units exist in several. --format (0 auto,\n"
+    "      1 scientific, 2 fixed) and --precision override the stored result format.\n"
+    "      In \"Numbers\", VALUE is a whole number written in the FROM base.\n"
+    "      VALUE is anything the input box accepts: a number or an expression\n"
+    "      (7/8, 2+3/4, sqrt(2)). Exit status 1 when the evaluator reports a\n"
+    "      fault (printed as \"error N: message\") or a base conversion gives\n"
+    "      \"Error\"; 2 for unknown or ambiguous units and bad options.",
+    Convert);

@@ -1,0 +1,103 @@
+// vardimo-cli rates: the currency factors the program would use, and the
+// update that the Currency page's Update Now runs.
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "catalogue/CurrencyRates.h"
+#include "catalogue/UnitCatalog.h"
+#include "shell/NumberText.h"
+#include "shell/Preferences.h"
+#include "shell/SettingsStore.h"
+#include "tools/cli/Cli.h"
+
+namespace {
+
+struct RatesArgs {
+    bool update = false;
+    bool force = false;
+    std::optional<int> timeoutSeconds;
+    std::optional<std::string> url;
+};
+
+// Returns the error text, or nothing when the arguments are good.
+std::optional<std::string> ParseRatesArgs(const std::vector<std::string>& args, RatesArgs& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        bool hasValue = i + 1 < args.size();
+        if (arg == "--update") {
+            out.update = true;
+        } else if (arg == "--force") {
+            out.force = true;
+        } else if (arg == "--timeout" && hasValue) {
+            int seconds = ParseIntOr(args[++i], -1);
+            if (seconds < 0)
+                return "--timeout wants whole seconds, 0 or more: '" + args[i] + "'";
+            out.timeoutSeconds = seconds;
+        } else if (arg == "--url" && hasValue) {
+            out.url = args[++i];
+        } else {
+            return "unknown or incomplete argument '" + arg + "'";
+        }
+    }
+    if (!out.update && (out.force || out.timeoutSeconds || out.url))
+        return "--timeout, --url and --force go with --update";
+    return std::nullopt;
+}
+
+void PrintCurrencyRows(const CUnitCatalog& catalog, std::ostream& out) {
+    const CUnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
+    if (!currency)
+        return;
+    for (const auto& unit : currency->Units())
+        out << unit->name << '\t' << unit->abbreviation << '\t' << FormatRoundTrip(unit->factor)
+            << '\n';
+}
+
+}  // namespace
+
+VARDIMO_CLI_COMMAND(
+    "rates",
+    "  rates                       the date of the last rates received, then one line per\n"
+    "                              currency: name, code, factor in euros (tab-separated)\n"
+    "  rates --update [--timeout S] [--url URL] [--force]\n"
+    "                              download the bank's rates as Update Now does (not when\n"
+    "                              today's are already in; --force: anyway), print the\n"
+    "                              outcome, then the currencies; exit 1 when it failed",
+    [](CliContext& c) {
+        RatesArgs args;
+        if (auto error = ParseRatesArgs(c.args, args)) {
+            c.err << "vardimo-cli rates: " << *error << '\n';
+            return kExitUsage;
+        }
+        SettingsStore& store = c.Store();
+        Preferences prefs;
+        prefs.Load(store);
+        // What the program holds at start: custom units in the Currency
+        // category and the stored rates over the built-in factors.
+        CUnitCatalog catalog(store, prefs);
+        catalog.LoadCustomizations();
+
+        if (!args.update) {
+            c.out << prefs.lastUpdateDate << '\n';
+            PrintCurrencyRows(catalog, c.out);
+            return kExitOk;
+        }
+        CCurrencyUpdater updater(catalog, prefs);
+        // Options of this run only; the stored settings stay.
+        if (args.timeoutSeconds)
+            prefs.currencyTimeout = *args.timeoutSeconds;
+        if (args.url)
+            updater.SetRatesDocumentUrl(*args.url);
+        CatalogResult result =
+            args.force ? updater.DownloadCurrencyRates() : updater.UpdateCurrencyRates();
+        c.out << RatesOutcomeText(result, prefs.lastUpdateDate) << '\n';
+        if (result == Failed) {
+            const std::string& reason = updater.WebGrab().StatusText();
+            c.err << "vardimo-cli rates: "
+                  << (reason.empty() ? "the document holds neither a date nor a rate" : reason)
+                  << '\n';
+        }
+        PrintCurrencyRows(catalog, c.out);
+        return result == Failed ? kExitFailure : kExitOk;
+    });
