@@ -13,7 +13,7 @@ packages=(
   python3 locales xvfb xauth
 )
 if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(libmuparser-dev libgeographiclib-dev units hyperfine convertall valgrind)
+  packages+=(libmuparser-dev libgeographiclib-dev units hyperfine convertall valgrind libx11-dev x11-utils imagemagick)
 fi
 
 missing=()

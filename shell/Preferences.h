@@ -7,6 +7,20 @@
 
 class SettingsStore;
 
+// Build-time defaults of the web addresses (see CMakeLists.txt).
+#ifndef VARDIMO_HOME_PAGE
+#define VARDIMO_HOME_PAGE ""
+#endif
+#ifndef VARDIMO_PRODUCT_PAGE
+#define VARDIMO_PRODUCT_PAGE ""
+#endif
+#ifndef VARDIMO_SOCIAL_PAGE
+#define VARDIMO_SOCIAL_PAGE ""
+#endif
+#ifndef VARDIMO_MANUAL_PAGE
+#define VARDIMO_MANUAL_PAGE ""
+#endif
+
 struct SettingDef {
     std::string_view section;
     std::string_view entry;
@@ -28,6 +42,18 @@ inline constexpr SettingDef kRememberLast         {"Settings", "RememberLast",  
 // Not offered in any window: the address of the bank's daily euro reference rates.
 inline constexpr SettingDef kRatesDocumentUrl     {"Settings", "RatesDocumentUrl",     SettingDef::Kind::Text,    0, "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"};
 inline constexpr SettingDef kApplicationLook      {"Workspace", "ApplicationLook",     SettingDef::Kind::Integer, 219, {}};
+// The main window's placement and its panes' layout, as the toolkit saves
+// them (base64).
+inline constexpr SettingDef kWindowPlacement      {"Workspace", "WindowPlacement",     SettingDef::Kind::Text,    0, ""};
+inline constexpr SettingDef kDockLayout           {"Workspace", "DockLayout",          SettingDef::Kind::Text,    0, ""};
+// Desktop calculators tried in order, separated by ';'; the first that starts wins.
+inline constexpr SettingDef kCalculators          {"Settings", "Calculators",          SettingDef::Kind::Text,    0, "gnome-calculator;kcalc;qalculate-qt;galculator;xcalc"};
+// Web addresses; an empty one opens the documentation installed beside the
+// program. Packagers set the defaults at build time.
+inline constexpr SettingDef kHomePage             {"Settings", "HomePage",             SettingDef::Kind::Text,    0, VARDIMO_HOME_PAGE};
+inline constexpr SettingDef kProductPage          {"Settings", "ProductPage",          SettingDef::Kind::Text,    0, VARDIMO_PRODUCT_PAGE};
+inline constexpr SettingDef kSocialPage           {"Settings", "SocialPage",           SettingDef::Kind::Text,    0, VARDIMO_SOCIAL_PAGE};
+inline constexpr SettingDef kManualPage           {"Settings", "ManualPage",           SettingDef::Kind::Text,    0, VARDIMO_MANUAL_PAGE};
 // clang-format on
 
 inline constexpr std::string_view kHistorySection = "History";

@@ -1,0 +1,53 @@
+// One keystroke in the input box of the real main window, offscreen: the
+// line edit's own handling, the model, the output box, both labels, the
+// status pane and the History pane's refill. Figures only.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <memory>
+
+#include "shell/MainFrame_ui.h"
+#include "shell/SettingsStore.h"
+#include "shell/VardimoApp_ui.h"
+#include "workspace/VardimoView_ui.h"
+
+namespace {
+
+void BM_KeystrokeWidget(benchmark::State& state) {
+    CVardimoApp app;
+    app.InitInstance(std::make_unique<MemorySettingsStore>());
+    CVardimoView* view = app.MainFrame()->View();
+    QListWidget* in = view->InputList();
+    QListWidget* out = view->OutputList();
+    in->setCurrentRow(0);
+    out->setCurrentRow(in->count() > 1 ? 1 : 0);
+    QLineEdit* box = view->InputBox();
+    box->setFocus();
+    box->setText(QStringLiteral("1"));
+    box->end(false);
+    bool add = true;
+    for (auto _ : state) {
+        if (add)
+            QTest::keyClick(box, Qt::Key_5);
+        else
+            QTest::keyClick(box, Qt::Key_Backspace);
+        add = !add;
+    }
+    state.SetItemsProcessed(state.iterations());
+    app.MainFrame()->hide();
+}
+BENCHMARK(BM_KeystrokeWidget);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

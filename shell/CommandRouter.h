@@ -1,0 +1,28 @@
+// The one place commands go: the ribbon, the quick access toolbar, the
+// accelerators and the menus all issue a command id here, and whoever owns a
+// command (frame, form, application, a dialog) registers its handler once.
+#pragma once
+
+#include <functional>
+#include <map>
+
+class CommandRouter {
+  public:
+    using Handler = std::function<void()>;
+
+    // A later registration for the same id replaces the earlier one.
+    void Add(int id, Handler handler) { handlers_[id] = std::move(handler); }
+    bool Has(int id) const { return handlers_.count(id) != 0; }
+
+    // False when nobody handles the id; the command is then ignored.
+    bool Dispatch(int id) const {
+        auto it = handlers_.find(id);
+        if (it == handlers_.end() || !it->second)
+            return false;
+        it->second();
+        return true;
+    }
+
+  private:
+    std::map<int, Handler> handlers_;
+};

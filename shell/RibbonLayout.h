@@ -1,0 +1,42 @@
+// The ribbon, the quick access toolbar, the accelerators and the application
+// looks as data, in the order they are shown.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+struct RibbonElement {
+    enum class Kind { Button, CheckBox, Separator } kind;
+    std::string_view text;
+    int command;
+    int image;  // index into the strip of small images; -1 none
+    std::string_view keyTip;
+    // Tooltip description; a part after '\n' is the tooltip's short title.
+    std::string_view description;
+};
+
+struct RibbonTab {
+    std::string_view name;  // the tab and its one panel carry the same name
+    std::string_view keyTip;
+    std::span<const RibbonElement> elements;
+};
+
+std::span<const RibbonTab> RibbonTabs();
+
+// Command ids of the quick access toolbar in order; 0 is a separator.
+std::span<const int> QuickAccessCommands();
+
+struct Accelerator {
+    std::string_view key;  // in the portable key-sequence form, "Ctrl+L"
+    int command;
+};
+std::span<const Accelerator> AcceleratorTable();
+
+struct ApplicationLook {
+    int id;
+    std::string_view menuText;
+};
+std::span<const ApplicationLook> ApplicationLooks();
+
+// The element of a command, or nullptr.
+const RibbonElement* FindRibbonElement(int command);

@@ -1,0 +1,26 @@
+#include "shell/VardimoDoc_ui.h"
+
+#include "catalogue/UnitCatalog.h"
+#include "shell/SettingsStore.h"
+
+CVardimoDoc::CVardimoDoc(std::unique_ptr<SettingsStore> store, QObject* parent)
+    : QObject(parent),
+      store_(std::move(store)),
+      catalog_(std::make_unique<CUnitCatalog>(*store_, prefs_)) {}
+
+CVardimoDoc::~CVardimoDoc() = default;
+
+void CVardimoDoc::SetStatusText(const QString& text) {
+    if (text == statusText_)
+        return;
+    statusText_ = text;
+    emit statusTextChanged(statusText_);
+}
+
+void CVardimoDoc::StoreHistory() {
+    catalog_->StoreHistory();
+}
+
+void CVardimoDoc::UpdateCurrencyRates() {
+    // Wired to the rates download once it is part of the catalogue.
+}

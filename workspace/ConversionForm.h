@@ -1,0 +1,96 @@
+// The conversion form without its widgets: what the chooser, the two unit
+// lists, the boxes, the labels and the status bar show, and the decisions
+// behind each change. The widget binds its controls to this and copies out
+// what an operation reports as changed.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CUnitCatalog;
+struct Preferences;
+
+class ConversionForm {
+  public:
+    // What an operation changed, for the widget to copy out.
+    enum Change : unsigned {
+        kNothing = 0,
+        kChooserItems = 1u << 0,
+        kChooserSelection = 1u << 1,
+        kUnitItems = 1u << 2,
+        kUnitSelection = 1u << 3,
+        kResult = 1u << 4,  // output text, both labels and the status-bar text
+    };
+
+    ConversionForm(CUnitCatalog& catalog, const Preferences& prefs);
+
+    // Raised after the history list changed, so the History pane refills.
+    std::function<void()> historyChanged;
+    // Raised with the main window's new title when the category changes.
+    std::function<void(const std::string&)> titleChanged;
+
+    // The form has been shown and has a size: from here on category changes
+    // take effect (before that the form is still being built).
+    void SetShown(bool shown) { shown_ = shown; }
+    bool Shown() const { return shown_; }
+
+    // The user's own edits and selections.
+    unsigned EditInput(std::string text);
+    unsigned PickInputUnit(int index);
+    unsigned PickOutputUnit(int index);
+    unsigned PickCategory(int index);
+    unsigned Invert();
+
+    unsigned Recalculate();
+    unsigned OnCategoryChange();
+    unsigned FillCategoryChooser();
+    unsigned ApplyCatalogSelection();
+    unsigned RestoreLastConversion();
+    // Selects a chooser row without raising the category change (-1: none).
+    unsigned SelectCategoryRow(int index);
+    unsigned SelectUnitRows(int inputIndex, int outputIndex);
+
+    // Exactly what the clipboard receives for "Copy Output".
+    const std::string& CopyText() const { return output_; }
+
+    const std::vector<std::string>& Categories() const { return categories_; }
+    int CategoryIndex() const { return categoryIndex_; }
+    const std::vector<std::string>& Units() const { return units_; }
+    int InputIndex() const { return inputIndex_; }
+    int OutputIndex() const { return outputIndex_; }
+    const std::string& InputText() const { return input_; }
+    const std::string& OutputText() const { return output_; }
+    const std::string& InputLabel() const { return inputLabel_; }
+    const std::string& OutputLabel() const { return outputLabel_; }
+    const std::string& StatusText() const { return status_; }
+
+    // The text before a faulty expression's message in the output box.
+    static constexpr std::string_view kErrorPrefix = "Error: ";
+
+  private:
+    std::string Label(std::string_view name, std::string_view abbreviation) const;
+    void RecordConversion(std::string_view category, std::string_view inputName,
+                          std::string_view outputName);
+
+    CUnitCatalog& catalog_;
+    const Preferences& prefs_;
+    bool shown_ = false;
+
+    std::vector<std::string> categories_;
+    int categoryIndex_ = -1;
+    std::vector<std::string> units_;
+    int inputIndex_ = -1;
+    int outputIndex_ = -1;
+    std::string input_ = "1";
+    std::string output_;
+    std::string inputLabel_ = "Static";
+    std::string outputLabel_ = "Static";
+    std::string status_ = " ";
+};
+
+// The status-bar text of a recalculation.
+std::string ConversionStatusText(std::string_view category, std::string_view input,
+                                 std::string_view inputUnit, std::string_view output,
+                                 std::string_view outputUnit, std::string_view lastUpdateDate);

@@ -1,0 +1,29 @@
+// The History pane: the 25 history rows, newest first; a double-click brings
+// the pair back into the form.
+#pragma once
+
+#include <QDockWidget>
+
+class CVardimoDoc;
+class QListWidget;
+
+class CHistoryPane : public QDockWidget {
+    Q_OBJECT
+  public:
+    explicit CHistoryPane(CVardimoDoc& doc, QWidget* parent = nullptr);
+
+    QListWidget* List() const { return list_; }
+    void Refill();
+    void PickRow(int row);
+
+  signals:
+    // The pane's own close button was used (not a hide by the program).
+    void closedByUser();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    CVardimoDoc& doc_;
+    QListWidget* list_;
+};

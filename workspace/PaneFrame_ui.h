@@ -1,0 +1,17 @@
+// The inside of a dockable pane: one control filling the pane less a pixel on
+// each side, with a one-pixel frame in the button-shadow colour around it.
+#pragma once
+
+#include <QWidget>
+
+class PaneFrame : public QWidget {
+    Q_OBJECT
+  public:
+    PaneFrame(QWidget* inner, QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QWidget* inner_;
+};
