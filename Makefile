@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps run build build-release test bench fuzz format clean
+.PHONY: deps run build build-release test sanitize bench fuzz format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,6 +22,14 @@ build: deps
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The whole suite, widget tests included, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a folder of its own. Any report fails the test
+# that made it.
+sanitize: deps
+	cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDIMO_WERROR=ON -DVARDIMO_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
 bench:
 	@scripts/install-deps.sh --bench
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDIMO_TESTS=OFF -DVARDIMO_BENCH=ON $(CMAKE_FLAGS)
@@ -35,4 +43,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-release $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-release $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-fuzz

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every fuzz target of tests/fuzz (<name>_fuzz.cpp) with clang,
 # libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for
-# SECONDS over a working copy of its seed corpus tests/fuzz/corpus/<name>
+# SECONDS (the evaluator, whose input space is the largest) or three quarters
+# of SECONDS (every other target) over a working copy of its seed corpus tests/fuzz/corpus/<name>
 # (with tests/fuzz/<name>.dict when there is one). Fails when any target
 # reports a crash, a leak, a timeout or undefined behaviour; the input that
 # did it is left in BUILD_DIR/fuzz-artifacts/<name>/.
@@ -29,12 +30,16 @@ for source in "$root"/tests/fuzz/*_fuzz.cpp; do
   artifacts="$build/fuzz-artifacts/$name"
   log="$build/fuzz-logs/$target.log"
   mkdir -p "$work" "$artifacts" "$(dirname "$log")"
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096
+  budget=$seconds
+  if [[ $name != eval ]]; then
+    budget=$(((seconds * 3 + 3) / 4))
+  fi
+  options=(-max_total_time="$budget" -timeout=10 -rss_limit_mb=2048 -max_len=4096
            -print_final_stats=1 -close_fd_mask=1 -artifact_prefix="$artifacts/")
   if [[ -f "$root/tests/fuzz/$name.dict" ]]; then
     options+=(-dict="$root/tests/fuzz/$name.dict")
   fi
-  echo "== $target: ${seconds}s"
+  echo "== $target: ${budget}s"
   status=0
   corpora=("$work")
   if [[ -d "$root/tests/fuzz/corpus/$name" ]]; then

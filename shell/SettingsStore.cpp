@@ -164,13 +164,16 @@ IniDocument IniDocument::Parse(std::string_view text) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
             end = text.size();
-        std::string_view line = text.substr(start, end - start);
+        const std::string_view whole = text.substr(start, end - start);
         start = end + 1;
+        std::string_view line = whole;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
 
-        auto keepRaw = [&doc, &current, line] {
-            doc.AddLine(current, Entry{{}, {}, std::string(line), true, false});
+        // Verbatim means with a CR the line ended in: dropping it would change
+        // the line each time the file is rewritten.
+        auto keepRaw = [&doc, &current, whole] {
+            doc.AddLine(current, Entry{{}, {}, std::string(whole), true, false});
         };
         if (line.empty() || line[0] == ';' || line[0] == '#') {
             keepRaw();
@@ -187,9 +190,14 @@ IniDocument IniDocument::Parse(std::string_view text) {
                 }
                 // Sized once for the lines up to the next header: a store of
                 // many custom units would otherwise rehash its index often.
-                std::size_t next = text.find("\n[", start == 0 ? 0 : start - 1);
-                std::string_view block = text.substr(
-                    start, next == std::string_view::npos ? std::string_view::npos : next - start);
+                // A header on the last line, without a line end, has no block:
+                // start is then past the end of the text.
+                std::size_t next = text.find("\n[", start - 1);
+                std::string_view block =
+                    start >= text.size()
+                        ? std::string_view()
+                        : text.substr(start, next == std::string_view::npos ? std::string_view::npos
+                                                                            : next - start);
                 std::size_t lines =
                     static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
                 current->index.reserve(current->index.size() + lines + 1);
@@ -476,6 +484,21 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// Temporary files are made only under the lock, so one found while holding
+// it was left by a writer that died before its rename (killed, power lost).
+// Without this every such death would leave a copy of the store behind.
+void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string& prefix) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
 }  // namespace
 
 bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
@@ -496,6 +519,11 @@ bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
             return false;
     }
 
+    // Named after the store, so that two stores in one folder, each under
+    // its own lock, never touch each other's temporary files.
+    const std::string tmpPrefix = "." + file_.filename().string() + ".";
+    RemoveStaleTemporaries(dir, tmpPrefix);
+
     std::string text;
     if (!ReadFile(text))
         return false;
@@ -513,7 +541,7 @@ bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
 
     bool ok = true;
     if (out != text || !std::filesystem::exists(file_)) {
-        std::string tmpPath = (dir / ".Vardimo.INI.XXXXXX").string();
+        std::string tmpPath = (dir / (tmpPrefix + "XXXXXX")).string();
         Fd tmp;
         tmp.fd = ::mkostemp(tmpPath.data(), O_CLOEXEC);
         if (tmp.fd < 0)

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,56 @@ TEST(IniDocument, UnparseableLinesAreKeptInPlace) {
         EXPECT_NE(out.find(kept), std::string::npos) << kept;
     }
 }
+
+// Files that broke the reader (found by fuzzing). Each must be read, written
+// back as expected, and read back as the same document: the first two threw
+// out of Parse, so the program could not start; the others lost a CR from a
+// kept line at every rewrite.
+struct ReadBack {
+    const char* fault;
+    std::string text;
+    std::string written;
+};
+
+class IniFilesThatBrokeTheReader : public testing::TestWithParam<ReadBack> {};
+
+TEST_P(IniFilesThatBrokeTheReader, ReadAndWriteBackUnchanged) {
+    const ReadBack& c = GetParam();
+    const IniDocument doc = IniDocument::Parse(c.text);
+    EXPECT_EQ(doc.Serialize(), c.written);
+    EXPECT_EQ(IniDocument::Parse(c.written).Serialize(), c.written);
+
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    WriteFileBytes(file, c.text);
+    FileSettingsStore store(file);
+    ASSERT_TRUE(store.WriteProfileInt("Settings", "Precision", 3));
+    const IniDocument after = IniDocument::Parse(ReadFileBytes(file));
+    for (const auto& section : doc.Sections()) {
+        for (const auto& entry : section.entries) {
+            if (entry.isRaw) {
+                EXPECT_NE(ReadFileBytes(file).find(entry.raw + "\n"), std::string::npos);
+            } else if (!(section.name == "Settings" && entry.name == "Precision")) {
+                EXPECT_NE(after.Find(section.name, entry.name), nullptr) << entry.name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regressions, IniFilesThatBrokeTheReader,
+    testing::Values(ReadBack{"a header on the last line without a line end",
+                             "[Settings]\nFormat=1\n[Empty]", "[Settings]\nFormat=1\n[Empty]\n"},
+                    ReadBack{"nothing but a header", "[Settings]", "[Settings]\n"},
+                    ReadBack{"a kept line ending in carriage returns", "[S]\n@\r\r\nx=1\r\n",
+                             "[S]\n@\r\r\nx=1\n"},
+                    ReadBack{"a blank line of one carriage return", "\r\n[S]\n", "\r\n[S]\n"}),
+    [](const testing::TestParamInfo<ReadBack>& info) {
+        std::string name;
+        for (const char* p = info.param.fault; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 // Deleted entries are left as holes and compacted later; whatever the mix of
 // writes and deletions, the document must read like a plain ordered list.

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <memory>
 #include <string>
 #include <vector>
+
+class TempDir;
 
 // One run of the built vardimo-cli with its two streams caught.
 struct CliRun {
@@ -12,3 +17,24 @@ struct CliRun {
 
 // Runs vardimo-cli with args (no shell in between) in the test's environment.
 CliRun RunCli(const std::vector<std::string>& args);
+
+// A vardimo-cli started and not yet waited for, so that several run at once
+// or one can be killed part way. The destructor kills and reaps one that is
+// still running.
+class CliProcess {
+  public:
+    explicit CliProcess(const std::vector<std::string>& args);
+    ~CliProcess();
+    CliProcess(const CliProcess&) = delete;
+    CliProcess& operator=(const CliProcess&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+    // Waits for the end; exit is -1 after a signal.
+    CliRun Wait();
+    // Sends SIGKILL and reaps the process.
+    void Kill();
+
+  private:
+    std::unique_ptr<TempDir> dir_;
+    pid_t pid_ = -1;
+};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/UnitCatalog.h"
+#include "catalogue/UnitLookup.h"
 #include "shell/Preferences.h"
 #include "shell/SettingsStore.h"
 
@@ -37,18 +38,3 @@ class CliCatalog {
     CliSnapshotStore snapshot_;
     std::unique_ptr<CUnitCatalog> catalog_;
 };
-
-// A unit found by full name or by an abbreviation no other unit of its
-// category shares.
-struct UnitMatch {
-    CUnitCategory* category = nullptr;
-    const UnitEntry* from = nullptr;
-    const UnitEntry* to = nullptr;
-};
-
-// Finds the one category in which both texts name a unit (only `category`
-// when it is not empty). On failure returns nothing and explains in error,
-// listing the candidates.
-std::optional<UnitMatch> FindUnitPair(CUnitCatalog& catalog, std::string_view category,
-                                      std::string_view from, std::string_view to,
-                                      std::string& error);

@@ -1,0 +1,140 @@
+#include "catalogue/UnitLookup.h"
+
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum class Lookup { None, One, Ambiguous };
+
+// name first; an abbreviation only when exactly one unit carries it.
+Lookup FindInCategory(const CUnitCategory& category, std::string_view text, const UnitEntry*& found,
+                      std::vector<const UnitEntry*>& candidates) {
+    if (const UnitEntry* byName = category.FindUnit(text)) {
+        found = byName;
+        return Lookup::One;
+    }
+    std::vector<const UnitEntry*> byAbbreviation;
+    for (const auto& u : category.Units()) {
+        if (u->abbreviation != " " && u->abbreviation == text)
+            byAbbreviation.push_back(u.get());
+    }
+    candidates.insert(candidates.end(), byAbbreviation.begin(), byAbbreviation.end());
+    if (byAbbreviation.size() == 1) {
+        found = byAbbreviation.front();
+        return Lookup::One;
+    }
+    return byAbbreviation.empty() ? Lookup::None : Lookup::Ambiguous;
+}
+
+std::string Candidate(const CUnitCategory& category, const UnitEntry& unit) {
+    std::string text = "  " + category.name + ": " + unit.name;
+    if (unit.abbreviation != " ")
+        text += " [" + unit.abbreviation + "]";
+    return text + "\n";
+}
+
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& ch : lower) {
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    return lower;
+}
+
+// Units whose name or abbreviation is the text in another case; failing
+// those, up to ten whose name contains it.
+std::string SimilarUnits(const std::vector<CUnitCategory*>& scope, std::string_view text) {
+    const std::string wanted = AsciiLower(text);
+    std::string sameLetters, containing;
+    int contained = 0;
+    for (const CUnitCategory* c : scope) {
+        for (const auto& u : c->Units()) {
+            const std::string name = AsciiLower(u->name);
+            if (name == wanted || (u->abbreviation != " " && AsciiLower(u->abbreviation) == wanted))
+                sameLetters += Candidate(*c, *u);
+            else if (wanted.size() >= 3 && name.find(wanted) != std::string::npos &&
+                     contained++ < 10)
+                containing += Candidate(*c, *u);
+        }
+    }
+    return sameLetters.empty() ? containing : sameLetters;
+}
+
+}  // namespace
+
+std::optional<UnitMatch> FindUnitPair(CUnitCatalog& catalog, std::string_view category,
+                                      std::string_view from, std::string_view to,
+                                      std::string& error) {
+    std::vector<CUnitCategory*> scope;
+    if (!category.empty()) {
+        CUnitCategory* c = catalog.FindCategory(category);
+        if (c == nullptr) {
+            error =
+                "unknown category '" + std::string(category) + "' (see vardimo-cli categories)\n";
+            return std::nullopt;
+        }
+        scope.push_back(c);
+    } else {
+        for (const auto& c : catalog.Categories())
+            scope.push_back(c.get());
+    }
+
+    std::vector<UnitMatch> matches;
+    // For the message: where each text was found at all, and where it was
+    // ambiguous.
+    std::string fromSeen, toSeen, ambiguous;
+    for (CUnitCategory* c : scope) {
+        UnitMatch m{c, nullptr, nullptr};
+        std::vector<const UnitEntry*> fromCandidates, toCandidates;
+        const Lookup f = FindInCategory(*c, from, m.from, fromCandidates);
+        const Lookup t = FindInCategory(*c, to, m.to, toCandidates);
+        if (f == Lookup::One)
+            fromSeen += Candidate(*c, *m.from);
+        if (t == Lookup::One)
+            toSeen += Candidate(*c, *m.to);
+        if (f == Lookup::Ambiguous) {
+            for (const UnitEntry* u : fromCandidates)
+                ambiguous += Candidate(*c, *u);
+        }
+        if (t == Lookup::Ambiguous) {
+            for (const UnitEntry* u : toCandidates)
+                ambiguous += Candidate(*c, *u);
+        }
+        if (f == Lookup::One && t == Lookup::One)
+            matches.push_back(m);
+    }
+    if (matches.size() == 1)
+        return matches.front();
+
+    std::ostringstream msg;
+    if (matches.size() > 1) {
+        msg << "'" << from << "' and '" << to
+            << "' name units in more than one category; choose one with --category:\n";
+        for (const UnitMatch& m : matches)
+            msg << "  " << m.category->name << ": " << m.from->name << " -> " << m.to->name << "\n";
+    } else if (!ambiguous.empty()) {
+        msg << "ambiguous abbreviation; use one of the full names:\n" << ambiguous;
+    } else if (fromSeen.empty() || toSeen.empty()) {
+        for (const auto& [text, seen] : {std::pair{from, &fromSeen}, std::pair{to, &toSeen}}) {
+            if (!seen->empty())
+                continue;
+            msg << "unknown unit '" << text << "'"
+                << (category.empty() ? "" : " in category '" + std::string(category) + "'");
+            const std::string similar = SimilarUnits(scope, text);
+            if (similar.empty())
+                msg << " (see vardimo-cli units)\n";
+            else
+                msg << "; did you mean\n" << similar;
+        }
+    } else {
+        msg << "'" << from << "' and '" << to << "' are not units of one category:\n"
+            << "'" << from << "' is\n"
+            << fromSeen << "'" << to << "' is\n"
+            << toSeen;
+    }
+    error = msg.str();
+    return std::nullopt;
+}

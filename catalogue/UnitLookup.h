@@ -1,0 +1,25 @@
+// The command line's lookup of a unit pair by the names (or abbreviations)
+// a user types, kept in the core so that any front end, and the fuzzer, can
+// use it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/UnitCatalog.h"
+
+// A unit found by full name or by an abbreviation no other unit of its
+// category shares.
+struct UnitMatch {
+    CUnitCategory* category = nullptr;
+    const UnitEntry* from = nullptr;
+    const UnitEntry* to = nullptr;
+};
+
+// Finds the one category in which both texts name a unit (only `category`
+// when it is not empty). On failure returns nothing and explains in error,
+// listing the candidates.
+std::optional<UnitMatch> FindUnitPair(CUnitCatalog& catalog, std::string_view category,
+                                      std::string_view from, std::string_view to,
+                                      std::string& error);

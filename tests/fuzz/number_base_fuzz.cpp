@@ -1,0 +1,71 @@
+// ConvertNumberBase on arbitrary text between bases 2 to 36, against a
+// reference built on the C library's strtoll and std::to_chars: the 32-bit
+// value in the output base, two's complement outside base 10, "Error" past
+// the 32-bit range or for a base outside 2..36. Unit names the input spells
+// out itself are fed too, for crashes only.
+#include <cerrno>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "catalogue/UnitCatalog.h"
+
+namespace {
+
+std::string Reference(const std::string& text, int from, int to) {
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), nullptr, from);
+    if (errno == ERANGE || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return "Error";
+    }
+    char buffer[40];
+    const auto v = static_cast<std::int32_t>(value);
+    auto done =
+        to == 10 ? std::to_chars(buffer, buffer + sizeof buffer, v)
+                 : std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint32_t>(v), to);
+    return std::string(buffer, done.ptr);
+}
+
+std::string UnitName(int base) {
+    return "base-" + std::string(base < 10 ? "0" : "") + std::to_string(base) + " (fuzz)";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2)
+        return 0;
+    const int from = 2 + data[0] % 35;
+    const int to = 2 + data[1] % 35;
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
+
+    // strtoll stops at a NUL; so must the text given to both.
+    const std::string text(rest.substr(0, rest.find('\0')));
+    const std::string got = CUnitCatalog::ConvertNumberBase(text, UnitName(from), UnitName(to));
+    if (got != Reference(text, from, to))
+        std::abort();
+    const bool negative = !text.empty() && std::strtoll(text.c_str(), nullptr, from) < 0;
+    if (got != "Error" && (to == 10 || !negative)) {
+        // And back: the output read in its own base is the same value. A
+        // negative value outside base 10 is shown as its two's complement,
+        // which reads back as a number past the 32-bit range: not that one.
+        const std::string back = CUnitCatalog::ConvertNumberBase(got, UnitName(to), UnitName(from));
+        if (back != CUnitCatalog::ConvertNumberBase(text, UnitName(from), UnitName(from)))
+            std::abort();
+    }
+
+    // Unit names from the input: "text\0input name\0output name".
+    const std::size_t a = rest.find('\0');
+    if (a != std::string_view::npos) {
+        const std::string_view names = rest.substr(a + 1);
+        const std::size_t b = names.find('\0');
+        CUnitCatalog::ConvertNumberBase(rest.substr(0, a), names.substr(0, b),
+                                        b == std::string_view::npos ? names : names.substr(b + 1));
+    }
+    return 0;
+}
