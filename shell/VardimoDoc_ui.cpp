@@ -1,12 +1,14 @@
 #include "shell/VardimoDoc_ui.h"
 
+#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "shell/SettingsStore.h"
 
 CVardimoDoc::CVardimoDoc(std::unique_ptr<SettingsStore> store, QObject* parent)
     : QObject(parent),
       store_(std::move(store)),
-      catalog_(std::make_unique<CUnitCatalog>(*store_, prefs_)) {}
+      catalog_(std::make_unique<CUnitCatalog>(*store_, prefs_)),
+      currency_(std::make_unique<CCurrencyUpdater>(*catalog_, prefs_)) {}
 
 CVardimoDoc::~CVardimoDoc() = default;
 
@@ -19,8 +21,4 @@ void CVardimoDoc::SetStatusText(const QString& text) {
 
 void CVardimoDoc::StoreHistory() {
     catalog_->StoreHistory();
-}
-
-void CVardimoDoc::UpdateCurrencyRates() {
-    // Wired to the rates download once it is part of the catalogue.
 }

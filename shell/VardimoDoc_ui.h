@@ -9,6 +9,7 @@
 
 #include "shell/Preferences.h"
 
+class CCurrencyUpdater;
 class CUnitCatalog;
 class SettingsStore;
 
@@ -25,15 +26,12 @@ class CVardimoDoc : public QObject {
     Preferences& Prefs() { return prefs_; }
     const Preferences& Prefs() const { return prefs_; }
 
-    // The local date "%d-%02d-%02d", set by the form's start-up.
-    const std::string& TodayDate() const { return todayDate_; }
-    void SetTodayDate(std::string date) { todayDate_ = std::move(date); }
+    // The currency download and what it keeps between updates (today's date,
+    // the last document).
+    CCurrencyUpdater& Currency() const { return *currency_; }
 
     const QString& StatusText() const { return statusText_; }
     void SetStatusText(const QString& text);
-
-    // Refreshes the currency rates (skipped while today's are held).
-    void UpdateCurrencyRates();
 
     // Writes the 25 history rows to the store.
     void StoreHistory();
@@ -52,6 +50,6 @@ class CVardimoDoc : public QObject {
     std::unique_ptr<SettingsStore> store_;
     Preferences prefs_;
     std::unique_ptr<CUnitCatalog> catalog_;
-    std::string todayDate_;
+    std::unique_ptr<CCurrencyUpdater> currency_;
     QString statusText_ = QStringLiteral(" ");
 };
