@@ -276,6 +276,36 @@ class MainWindowTest : public QObject {
         QVERIFY(p.view->isEnabled());
     }
 
+    void aCloseDuringTheRatesUpdateWaitsForIt() {
+        BypassProxiesForLoopback();
+        HttpTestServer server;
+        QVERIFY(server.Port() != 0);
+        {
+            auto store = Store();
+            store->WriteProfileString("Settings", "RatesDocumentUrl", server.Url("/stall"));
+            store->WriteProfileInt("Settings", "CurrencyTimeout", 1);
+        }
+        Program p(StoreFile());
+        p.ChooseCategory("Currency");
+        QSignalSpy finished(p.frame, &CMainFrame::currencyUpdateFinished);
+        // The close arrives while the download is still waiting.
+        bool visibleAfterClose = false;
+        int finishedAtClose = -1;
+        connect(p.app->Doc(), &CVardimoDoc::statusTextChanged, p.frame, [&](const QString& text) {
+            if (text != QString::fromUtf8(kRatesConnectingText.data(), kRatesConnectingText.size()))
+                return;
+            p.frame->close();
+            visibleAfterClose = p.frame->isVisible();
+            finishedAtClose = static_cast<int>(finished.count());
+        });
+        QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finishedAtClose, 0);
+        QVERIFY(visibleAfterClose);
+        QTRY_VERIFY(!p.frame->isVisible());
+        QCOMPARE(Store()->EntryNames("History").size(), std::size_t{25});
+    }
+
     void closingTheWindowStoresTwentyFiveHistoryRows() {
         {
             Program p(StoreFile());
