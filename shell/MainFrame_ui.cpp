@@ -209,7 +209,7 @@ void CMainFrame::RunCurrencyUpdate() {
             Qt::QueuedConnection);
     };
     std::thread worker([this, &loop, show] {
-        doc_.Currency().UpdateShowingProgress(show);
+        doc_.Updater().UpdateShowingProgress(show);
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec(QEventLoop::ExcludeUserInputEvents);

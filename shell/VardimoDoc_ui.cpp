@@ -8,7 +8,7 @@ CVardimoDoc::CVardimoDoc(std::unique_ptr<SettingsStore> store, QObject* parent)
     : QObject(parent),
       store_(std::move(store)),
       catalog_(std::make_unique<CUnitCatalog>(*store_, prefs_)),
-      currency_(std::make_unique<CCurrencyUpdater>(*catalog_, prefs_)) {}
+      updater_(std::make_unique<CCurrencyUpdater>(*catalog_, prefs_)) {}
 
 CVardimoDoc::~CVardimoDoc() = default;
 

@@ -26,9 +26,8 @@ class CVardimoDoc : public QObject {
     Preferences& Prefs() { return prefs_; }
     const Preferences& Prefs() const { return prefs_; }
 
-    // The currency download and what it keeps between updates (today's date,
-    // the last document).
-    CCurrencyUpdater& Currency() const { return *currency_; }
+    // The currency download and what it keeps between runs.
+    CCurrencyUpdater& Updater() const { return *updater_; }
 
     const QString& StatusText() const { return statusText_; }
     void SetStatusText(const QString& text);
@@ -50,6 +49,6 @@ class CVardimoDoc : public QObject {
     std::unique_ptr<SettingsStore> store_;
     Preferences prefs_;
     std::unique_ptr<CUnitCatalog> catalog_;
-    std::unique_ptr<CCurrencyUpdater> currency_;
+    std::unique_ptr<CCurrencyUpdater> updater_;
     QString statusText_ = QStringLiteral(" ");
 };

@@ -170,9 +170,9 @@ void CVardimoView::OnInitialUpdate() {
     catalog.LoadCustomizations();
 
     unsigned changes = model_.FillCategoryChooser();
-    doc_.Currency().SetTodayDate(TodayDate());
+    doc_.Updater().SetTodayDate(TodayDate());
     if (UpdatesAtStartup(doc_.Prefs()))
-        doc_.Currency().UpdateCurrencyRates();
+        doc_.Updater().UpdateCurrencyRates();
 
     changes |= model_.PickCategory(0);
     changes |= model_.SelectUnitRows(0, 0) | model_.Recalculate();
