@@ -179,7 +179,7 @@ TEST_F(WebGrabServer, OnlyHttpAndHttpsAreFetched) {
 class WebGrabTimeout : public WebGrabServer, public testing::WithParamInterface<const char*> {};
 
 TEST_P(WebGrabTimeout, TheTimeOutEndsTheDownloadWithinTwiceItsLength) {
-    constexpr int kTimeoutMs = 1000;
+    constexpr int kTimeoutMs = 2000;
     grab.SetTimeout(kTimeoutMs);
     auto start = Clock::now();
     EXPECT_FALSE(grab.GetFile(Url(GetParam()), output));

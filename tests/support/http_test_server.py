@@ -9,6 +9,7 @@ input closes (the test process went away) or after MAX_LIFETIME seconds, so a
 crashed test never leaves it behind.
 """
 
+import functools
 import gzip
 import http.server
 import os
@@ -53,8 +54,13 @@ AFTER_NUL = (b"<Cube>\n\t<Cube time='2018-09-14'>\n\x00"
              b"\t\t<Cube currency='USD' rate='2'/>\n</Cube>\n")
 NOT_RATES = b"<html><body><h1>Down for maintenance</h1></body></html>\n"
 NOT_FOUND = b"<html><body><h1>404 Not Found</h1></body></html>\n"
-LARGE = bytes(i % 251 for i in range(100000))
-GZIP_BOMB = gzip.compress(b"\0" * (9 * MIB))
+LARGE = bytes(range(251)) * 398 + bytes(range(102))  # byte i is i % 251, 100000 bytes
+
+
+@functools.cache
+def gzip_bomb():
+    """9 MiB of zeros in about 9 KiB; made on first use to keep start-up quick."""
+    return gzip.compress(b"\0" * (9 * MIB))
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -137,7 +143,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif path == "/gzip":
             self.send_body(gzip.compress(rates), extra=(("Content-Encoding", "gzip"),))
         elif path == "/gzip-bomb":
-            self.send_body(GZIP_BOMB, extra=(("Content-Encoding", "gzip"),))
+            self.send_body(gzip_bomb(), extra=(("Content-Encoding", "gzip"),))
         elif path == "/stall":
             self.send_slowly(True, 0, 0)
         elif path == "/drip":
