@@ -14,6 +14,7 @@
 
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "shell/AboutDlg_ui.h"
 #include "shell/AppLooks_ui.h"
 #include "shell/CommandIds.h"
 #include "shell/Icons_ui.h"
@@ -75,6 +76,8 @@ CMainFrame::CMainFrame(CVardimoDoc& doc, QWidget* parent)
     view_ = new CVardimoView(doc_, this);
     setCentralWidget(view_);
     connect(view_, &CVardimoView::titleChanged, this, &QWidget::setWindowTitle);
+    connect(view_, &CVardimoView::conversionsImported, this,
+            [this] { searchPane_->Search()->Build(); });
     connect(view_, &CVardimoView::logoClicked, this,
             [this] { OpenWebPage(doc_.Store(), settings::kHomePage, QStringLiteral("home")); });
 
@@ -108,6 +111,10 @@ void CMainFrame::RegisterFrameCommands() {
             edit->paste();
     });
     commands_.Add(cmd::ID_CALCULATOR, [this] { StartCalculator(doc_.Store()); });
+    commands_.Add(cmd::ID_APP_ABOUT, [this] {
+        CAboutDlg dialog(doc_.Store(), this);
+        dialog.exec();
+    });
     commands_.Add(cmd::ID_CHECKFORUPDATE, [this] {
         OpenWebPage(doc_.Store(), settings::kProductPage, QStringLiteral("updates"));
     });

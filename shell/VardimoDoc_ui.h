@@ -25,7 +25,6 @@ class CVardimoDoc : public QObject {
     SettingsStore& Store() const { return *store_; }
     Preferences& Prefs() { return prefs_; }
     const Preferences& Prefs() const { return prefs_; }
-
     // The currency download and what it keeps between runs.
     CCurrencyUpdater& Updater() const { return *updater_; }
 

@@ -12,13 +12,20 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "catalogue/CurrencyPage_ui.h"
 #include "catalogue/CurrencyRates.h"
+#include "catalogue/CustomCategories_ui.h"
+#include "catalogue/CustomUnits_ui.h"
 #include "catalogue/UnitCatalog.h"
 #include "coordinates/Coordinates_ui.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandRouter.h"
+#include "shell/HelpDialog_ui.h"
 #include "shell/Icons_ui.h"
+#include "shell/MySheet_ui.h"
+#include "shell/Picture_ui.h"
 #include "shell/VardimoDoc_ui.h"
+#include "workspace/ExportImportCommands_ui.h"
 
 namespace {
 
@@ -82,12 +89,16 @@ CVardimoView::CVardimoView(CVardimoDoc& doc, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     invertIcon_ = new QLabel(this);
     invertIcon_->setObjectName(QStringLiteral("InvertIcon"));
-    invertIcon_->setPixmap(InvertPicture());
+    // The two GIF pictures of the resources, 312 and 310.
+    CPicture picture;
+    picture.Load(CPicture::kInvertIcon, "GIF");
+    invertIcon_->setPixmap(QPixmap::fromImage(picture.Picture()));
     invertIcon_->setFixedSize(32, 32);
     invertIcon_->installEventFilter(this);
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Logo"));
-    logo_->setPixmap(LogoPicture());
+    picture.Load(CPicture::kLogo, "GIF");
+    logo_->setPixmap(QPixmap::fromImage(picture.Picture()));
     logo_->setFixedSize(218, 75);
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->installEventFilter(this);
@@ -112,16 +123,43 @@ CVardimoView::CVardimoView(CVardimoDoc& doc, QWidget* parent)
             [this] { Sync(model_.ApplyCatalogSelection()); });
 }
 
-// The dialogs' commands join here, one line each, and call the After...
-// refresh that belongs to them when the dialog closes: ID_PREFERENCES
-// (AfterPreferences), ID_MODIFY_UNITS (AfterModifyUnits), ID_MODIFY_CATEGORIES
-// (AfterModifyCategories), ID_HELP_CONTENTS, ID_EXPORT_CONVERSIONS,
-// ID_IMPORT_CONVERSIONS. Until then their buttons issue a command nobody
-// handles, which does nothing.
+// Each dialog command opens its dialog and then runs the After... refresh
+// that belongs to it.
 void CVardimoView::RegisterCommands(CommandRouter& commands) {
     commands.Add(cmd::ID_INVERTUNITS, [this] { Invert(); });
     commands.Add(cmd::ID_COPYOUTPUT, [this] { CopyOutput(); });
     commands.Add(cmd::ID_COORDINATES, [this] { CCoordinates::Open(window()); });
+    commands.Add(cmd::ID_PREFERENCES, [this] {
+        PreferencesOutcome outcome = RunPreferences(this, doc_.Catalog(), doc_.Prefs(), window(),
+                                                    CurrencyUpdateWith(doc_.Updater()));
+        AfterPreferences(outcome.visibilityChanged);
+    });
+    commands.Add(cmd::ID_MODIFY_UNITS, [this] {
+        const std::string noted = doc_.Catalog().CurrentCategoryName();
+        CCustomUnits dialog(doc_.Catalog(), this);
+        dialog.exec();
+        AfterModifyUnits(noted, dialog.LastResult() == Done ? dialog.ResultCategory().toStdString()
+                                                            : std::string());
+    });
+    commands.Add(cmd::ID_MODIFY_CATEGORIES, [this] {
+        const std::string noted = doc_.Catalog().CurrentCategoryName();
+        CCustomCategories dialog(doc_.Catalog(), this);
+        dialog.exec();
+        AfterModifyCategories(noted, dialog.LastResult() == Done);
+    });
+    commands.Add(cmd::ID_HELP_CONTENTS, [this] {
+        CHelpDialog dialog(doc_.Store(), this);
+        dialog.exec();
+    });
+    commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] { ExportConversions(this, doc_.Store()); });
+    commands.Add(cmd::ID_IMPORT_CONVERSIONS, [this] {
+        // The imports show at once: the chooser is refilled as after a new
+        // category (the closing message still speaks of a restart).
+        if (ImportConversions(this, doc_.Catalog())) {
+            AfterModifyCategories(doc_.Catalog().CurrentCategoryName(), true);
+            emit conversionsImported();
+        }
+    });
 }
 
 void CVardimoView::Sync(unsigned changes) {

@@ -53,6 +53,8 @@ class CVardimoView : public QWidget {
   signals:
     void titleChanged(const QString& title);
     void logoClicked();
+    // An import added categories or units: the unit search list is rebuilt.
+    void conversionsImported();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "shell/SettingsStore.h"
 
 // An in-memory store that counts the writes reaching its backing (a batch is
-// one) and can be told that its backing refuses them.
+// one), lists every change in order as "Section/Entry=value" ("Section/Entry"
+// for a deletion), and can be told that its backing refuses them.
 class RecordingStore : public MemorySettingsStore {
   public:
     int persists = 0;
     bool refuseWrites = false;
+    std::vector<std::string> writes;
 
   protected:
-    bool Persist(const std::vector<Change>&) override {
+    bool Persist(const std::vector<Change>& changes) override {
         ++persists;
+        for (const Change& c : changes)
+            writes.push_back(c.section + "/" + c.entry + (c.value ? "=" + *c.value : ""));
         return !refuseWrites;
     }
 };

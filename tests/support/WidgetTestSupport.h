@@ -18,3 +18,32 @@ class ModalDialogGuard : public QObject {
     QTimer timer_;
     int count_ = 0;
 };
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// Answers every modal message box that appears while it lives, with the given
+// button where the box has it and OK otherwise, and keeps what each one said.
+class MessageBoxRecorder : public QObject {
+    Q_OBJECT
+  public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+    };
+    explicit MessageBoxRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    const std::vector<Seen>& Boxes() const { return seen_; }
+
+  private:
+    void Check();
+    QTimer timer_;
+    QMessageBox::StandardButton answer_;
+    std::vector<Seen> seen_;
+};
+
+// Runs action on the modal dialog of class className once it is open, so a
+// test can drive a dialog shown with exec(); warns if none opens in 5 s.
+void WhenModalOpens(const char* className, std::function<void(QWidget*)> action);

@@ -1,0 +1,37 @@
+// The Add / Remove Categories dialog's decisions, without widgets.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/NameRules.h"
+
+class CUnitCatalog;
+
+class CustomCategoriesModel {
+  public:
+    // Control ids of dialog 321.
+    static constexpr int kNameEdit = 1052;
+    static constexpr int kAddButton = 1053;
+    static constexpr int kCategoryList = 1054;
+    static constexpr int kRemoveButton = 1055;
+
+    explicit CustomCategoriesModel(CUnitCatalog& catalog);
+
+    // Every category of the catalogue, built-in and custom, visible or not,
+    // in display order.
+    const std::vector<std::string>& CategoryNames() const { return names_; }
+
+    DialogMessage Add(std::string_view typedName);
+    // selected: the list's selected text, or nullptr when none is selected.
+    DialogMessage Remove(const std::string* selected);
+
+    // CatalogResult of the last add or remove; 0 before any.
+    int LastResult() const { return lastResult_; }
+
+  private:
+    CUnitCatalog& catalog_;
+    std::vector<std::string> names_;
+    int lastResult_ = 0;
+};

@@ -1,0 +1,20 @@
+// Dialog 322, "Help": the quick-help text and the manual button.
+#pragma once
+
+#include <QDialog>
+
+class QTextEdit;
+class SettingsStore;
+
+class CHelpDialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit CHelpDialog(const SettingsStore& store, QWidget* parent = nullptr);
+
+    // The folder name the text shows: where Vardimo.INI is written.
+    static QString SettingsFolderText();
+
+  private:
+    const SettingsStore& store_;
+    QTextEdit* text_;
+};

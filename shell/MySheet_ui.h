@@ -1,0 +1,77 @@
+// The options sheet: "Preferences" with its tabbed pages. Every page exists
+// from the moment the sheet opens, so OK runs every page's OK, in page order,
+// whether or not the user looked at it; Cancel runs none.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "catalogue/UnitCatalog.h"
+
+class QDialogButtonBox;
+class QTabWidget;
+struct Preferences;
+
+class COptionsPage : public QWidget {
+    Q_OBJECT
+  public:
+    using QWidget::QWidget;
+    virtual void OnOK() = 0;
+
+  signals:
+    // A page runs a long task while the sheet stays open; the sheet then
+    // refuses to close.
+    void busyChanged(bool busy);
+};
+
+class CMySheet : public QDialog {
+    Q_OBJECT
+  public:
+    static constexpr const char* kPageFontFamily = "Verdana";
+    static constexpr int kPageFontPoints = 8;
+
+    CMySheet(const QString& caption, QWidget* parent = nullptr, int firstPage = 0);
+
+    void AddPage(COptionsPage* page, const QString& title);
+    COptionsPage* Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+    QTabWidget* Tabs() const { return tabs_; }
+
+    void accept() override;
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void SetBusy(bool busy);
+
+    QTabWidget* tabs_;
+    QDialogButtonBox* buttons_;
+    std::vector<COptionsPage*> pages_;
+    int firstPage_;
+    bool busy_ = false;
+};
+
+// The one way to run a currency update from a page: update is called with a
+// function the download calls now and then, which keeps the window painting
+// and returns false once the user has cancelled.
+using CurrencyUpdateFn = std::function<CatalogResult(const std::function<bool()>& keepGoing)>;
+
+struct PreferencesOutcome {
+    bool accepted = false;
+    // The Visible Categories list received the focus: the category chooser
+    // must be refilled after an OK.
+    bool visibilityChanged = false;
+};
+
+// The sheet with General, Result Format, Visible Categories and Currency, in
+// that order. mainWindow receives the "Always on Top" choice; it may be null.
+std::unique_ptr<CMySheet> BuildPreferences(QWidget* parent, CUnitCatalog& catalog,
+                                           Preferences& prefs, QWidget* mainWindow,
+                                           CurrencyUpdateFn update);
+
+// Builds the sheet, runs it modally and reports what the opener must refresh.
+PreferencesOutcome RunPreferences(QWidget* parent, CUnitCatalog& catalog, Preferences& prefs,
+                                  QWidget* mainWindow, CurrencyUpdateFn update);

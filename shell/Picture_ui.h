@@ -1,0 +1,44 @@
+// A GIF picture from the program's resources, drawn into a rectangle. The
+// resources are Qt resources named ":/<type>/<id>", for example ":/GIF/310".
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cstddef>
+
+class QPaintDevice;
+class QPainter;
+
+class CPicture {
+  public:
+    CPicture() = default;
+    virtual ~CPicture();
+    CPicture(const CPicture&) = delete;
+    CPicture& operator=(const CPicture&) = delete;
+
+    // Each failure but an undecodable picture shows a "CPicture Error" box.
+    bool Load(int resourceId, const QString& resourceType);
+    bool LoadPictureData(const char* data, std::size_t count);
+    // Size in pixels for the device's resolution; false without a device or
+    // a picture.
+    bool UpdateSizeForDevice(const QPaintDevice* device);
+    // Draws the whole picture scaled into the rectangle (right and bottom
+    // outside); false without a painter or a picture.
+    bool Show(QPainter* painter, int left, int top, int right, int bottom) const;
+    void FreePictureData();
+
+    bool IsEmpty() const { return picture_.isNull(); }
+    const QImage& Picture() const { return picture_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    std::size_t Size() const { return size_; }
+
+    static constexpr int kLogo = 310;
+    static constexpr int kInvertIcon = 312;
+
+  private:
+    QImage picture_;
+    int height_ = 0;
+    std::size_t size_ = 0;
+    int width_ = 0;
+};

@@ -1,0 +1,91 @@
+// Saves a picture of every dialog into the folder given as the argument, for
+// the documentation. Runs on any Qt platform; scripts/take-screenshots.sh
+// runs it under Xvfb. Nothing is read from or written to the user's settings.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+
+#include "catalogue/CustomCategories_ui.h"
+#include "catalogue/CustomUnits_ui.h"
+#include "catalogue/UnitCatalog.h"
+#include "shell/AboutDlg_ui.h"
+#include "shell/HelpDialog_ui.h"
+#include "shell/MySheet_ui.h"
+#include "shell/Preferences.h"
+#include "shell/SettingsStore.h"
+
+namespace {
+
+QDir g_out;
+
+void Save(QWidget* window, const QString& name) {
+    window->show();
+    QApplication::processEvents();
+    // Let the window manager map and paint the window first.
+    QTimer timer;
+    timer.start(150);
+    QEventLoop loop;
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    loop.exec();
+    QString file = g_out.filePath(name + ".png");
+    if (!window->grab().save(file))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    else
+        std::printf("%s\n", qPrintable(file));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vardimo-screenshots FOLDER\n");
+        return 2;
+    }
+    g_out = QDir(QString::fromLocal8Bit(argv[1]));
+    g_out.mkpath(".");
+
+    MemorySettingsStore store;
+    Preferences prefs;
+    prefs.lastUpdateDate = "2012-08-06";
+    CUnitCatalog catalog(store, prefs);
+    catalog.AddCategory("Cooking", 1, 1, 1);
+
+    {
+        CCustomCategories dialog(catalog);
+        Save(&dialog, "categories");
+    }
+    {
+        CCustomUnits dialog(catalog);
+        auto* categories = dialog.findChild<QComboBox*>("1049");
+        categories->setCurrentText("Distance");
+        dialog.findChild<QComboBox*>("1050")->setCurrentText("meter");
+        dialog.findChild<QLineEdit*>("1047")->setText("triple meter");
+        dialog.findChild<QLineEdit*>("1048")->setText("3");
+        Save(&dialog, "units");
+    }
+    {
+        // Update Now is only shown, never pressed: no download happens.
+        std::unique_ptr<CMySheet> sheet = BuildPreferences(
+            nullptr, catalog, prefs, nullptr, [](const std::function<bool()>&) { return Failed; });
+        const char* names[] = {"preferences-general", "preferences-result-format",
+                               "preferences-visible", "preferences-currency"};
+        for (int page = 0; page < 4; ++page) {
+            sheet->Tabs()->setCurrentIndex(page);
+            Save(sheet.get(), names[page]);
+        }
+    }
+    {
+        CHelpDialog dialog(store);
+        Save(&dialog, "help");
+    }
+    {
+        CAboutDlg dialog(store);
+        Save(&dialog, "about");
+    }
+    return 0;
+}

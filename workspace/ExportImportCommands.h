@@ -1,0 +1,43 @@
+// The export and import commands' file dialogs and messages, without widgets.
+// The file format and the work itself belong to the export/import core; the
+// commands only ask for a file name and report.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace transfer {
+
+// Filter in the classic "description|patterns|...||" form the program has
+// always used; NameFilters turns it into a list of "description (patterns)".
+inline constexpr std::string_view kFileFilter =
+    "Zentrik Converter Files (*.zvc)|*.zvc|All Files (*.*)|*.*||";
+inline constexpr std::string_view kDefaultSuffix = "zvc";
+inline constexpr std::string_view kProposedName = "CustomConversions";
+
+inline constexpr std::string_view kExportFinished =
+    "Finished Exporting. You may now transfer the file to another computer.";
+inline constexpr std::string_view kImportFinished =
+    "Finished Importing. Please restart the program to view imported custom conversions.";
+
+// Descriptions of the filter's pairs; each carries its patterns in brackets.
+std::vector<std::string> NameFilters(std::string_view classicFilter);
+
+// What the core reports about the file: whether it could be created (export)
+// or opened (import) and written or read to the end, and why not.
+struct FileOutcome {
+    bool ok = true;
+    std::string error;  // what went wrong, naming the file; may be empty
+    // Entries the file could not carry; the others were written.
+    std::vector<std::string> unwritten;
+};
+
+// The message for a file that could not be created, written, opened or read:
+// the core's words as a sentence, or, without them, one that names the file.
+std::string FileErrorMessage(std::string_view path, bool writing, std::string_view error);
+
+// The warning that an export left entries out, naming them.
+std::string UnwrittenMessage(std::string_view path, const std::vector<std::string>& names);
+
+}  // namespace transfer
