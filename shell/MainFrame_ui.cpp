@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTabBar>
+#include <thread>
 
+#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "shell/AboutDlg_ui.h"
 #include "shell/AppLooks_ui.h"
@@ -41,6 +45,8 @@ CMainFrame::CMainFrame(CVardimoDoc& doc, QWidget* parent)
     status_->SetPaneText(doc_.StatusText());
     connect(&doc_, &CVardimoDoc::statusTextChanged, status_, &MyStatusBar::SetPaneText);
     connect(status_, &MyStatusBar::leftButtonReleased, this, &CMainFrame::OnStatusBarClick);
+    connect(this, &CMainFrame::currencyUpdateRequested, this, &CMainFrame::RunCurrencyUpdate,
+            Qt::QueuedConnection);
 
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
                    QMainWindow::AllowNestedDocks);
@@ -183,8 +189,49 @@ void CMainFrame::UpdateCheckBoxes() {
 }
 
 void CMainFrame::OnStatusBarClick() {
-    if (doc_.Catalog().CurrentCategoryName() == "Currency")
+    if (doc_.Catalog().CurrentCategoryName() == kCurrencyCategory)
         emit currencyUpdateRequested();
+}
+
+void CMainFrame::RunCurrencyUpdate() {
+    if (updatingRates_)
+        return;
+    updatingRates_ = true;
+    // The download may block for its whole time-out; it runs on a thread of
+    // its own while this one keeps painting. Input to the window is held, so
+    // nothing else touches the catalogue meanwhile.
+    auto* busy = new QProgressBar(status_);
+    busy->setRange(0, 0);
+    busy->setMaximumWidth(120);
+    status_->addPermanentWidget(busy);
+    centralWidget()->setEnabled(false);
+    ribbon_->setEnabled(false);
+    historyPane_->setEnabled(false);
+    searchPane_->setEnabled(false);
+
+    QEventLoop loop;
+    auto show = [this](const std::string& text) {
+        QMetaObject::invokeMethod(
+            this, [this, text = QString::fromStdString(text)] { doc_.SetStatusText(text); },
+            Qt::QueuedConnection);
+    };
+    std::thread worker([this, &loop, show] {
+        doc_.Updater().UpdateShowingProgress(show);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    QCoreApplication::sendPostedEvents(this);  // the last status text
+
+    delete busy;
+    centralWidget()->setEnabled(true);
+    ribbon_->setEnabled(true);
+    historyPane_->setEnabled(true);
+    searchPane_->setEnabled(true);
+    updatingRates_ = false;
+    emit currencyUpdateFinished();
+    if (closePending_)
+        close();
 }
 
 void CMainFrame::MoveFocusToPane(int step) {
@@ -228,6 +275,13 @@ void CMainFrame::RestoreLayout() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // The rates update writes to the store from its own thread: the close
+    // (and its writes) waits for it to end.
+    if (updatingRates_) {
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
     StoreHistory();
     SaveLayout();
     QMainWindow::closeEvent(event);

@@ -47,9 +47,15 @@ class CMainFrame : public QMainWindow {
     CHistoryPane* HistoryPane() const { return historyPane_; }
     CCategoryView* SearchPane() const { return searchPane_; }
 
+    // The currency update of a status-bar click: runs beside the event loop
+    // so that the window keeps painting, with a busy indicator in the status
+    // bar and the window's input held until it ends.
+    void RunCurrencyUpdate();
+
   signals:
     // A left-button release on the status bar while "Currency" is shown.
     void currencyUpdateRequested();
+    void currencyUpdateFinished();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +80,8 @@ class CMainFrame : public QMainWindow {
     bool searchShown_ = true;
     bool statusBarShown_ = true;
     bool altAlone_ = false;
+    bool updatingRates_ = false;
+    bool closePending_ = false;
 
     CMyMFCRibbonBar* ribbon_ = nullptr;
     MyStatusBar* status_ = nullptr;

@@ -50,8 +50,6 @@ bool CVardimoApp::InitInstance(std::unique_ptr<SettingsStore> store) {
     });
     term_ = std::make_unique<TermSignalNotifier>();
     connect(term_.get(), &TermSignalNotifier::terminateRequested, frame_.get(), &QWidget::close);
-    connect(term_.get(), &TermSignalNotifier::terminateRequested, qApp, &QApplication::quit,
-            Qt::QueuedConnection);
     return true;
 }
 

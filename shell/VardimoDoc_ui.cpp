@@ -22,7 +22,3 @@ void CVardimoDoc::SetStatusText(const QString& text) {
 void CVardimoDoc::StoreHistory() {
     catalog_->StoreHistory();
 }
-
-void CVardimoDoc::UpdateCurrencyRates() {
-    // Wired to the rates download once it is part of the catalogue.
-}

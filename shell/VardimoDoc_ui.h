@@ -28,15 +28,8 @@ class CVardimoDoc : public QObject {
     // The currency download and what it keeps between runs.
     CCurrencyUpdater& Updater() const { return *updater_; }
 
-    // The local date "%d-%02d-%02d", set by the form's start-up.
-    const std::string& TodayDate() const { return todayDate_; }
-    void SetTodayDate(std::string date) { todayDate_ = std::move(date); }
-
     const QString& StatusText() const { return statusText_; }
     void SetStatusText(const QString& text);
-
-    // Refreshes the currency rates (skipped while today's are held).
-    void UpdateCurrencyRates();
 
     // Writes the 25 history rows to the store.
     void StoreHistory();
@@ -56,6 +49,5 @@ class CVardimoDoc : public QObject {
     Preferences prefs_;
     std::unique_ptr<CUnitCatalog> catalog_;
     std::unique_ptr<CCurrencyUpdater> updater_;
-    std::string todayDate_;
     QString statusText_ = QStringLiteral(" ");
 };

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <QSignalBlocker>
 
 #include "catalogue/CurrencyPage_ui.h"
+#include "catalogue/CurrencyRates.h"
 #include "catalogue/CustomCategories_ui.h"
 #include "catalogue/CustomUnits_ui.h"
 #include "catalogue/UnitCatalog.h"
@@ -208,14 +208,9 @@ void CVardimoView::OnInitialUpdate() {
     catalog.LoadCustomizations();
 
     unsigned changes = model_.FillCategoryChooser();
-    const QDate today = QDate::currentDate();
-    doc_.SetTodayDate(QStringLiteral("%1-%2-%3")
-                          .arg(today.year())
-                          .arg(today.month(), 2, 10, QChar(u'0'))
-                          .arg(today.day(), 2, 10, QChar(u'0'))
-                          .toStdString());
-    if (doc_.Prefs().currencyUpdateOption == 1)
-        doc_.UpdateCurrencyRates();
+    doc_.Updater().SetTodayDate(TodayDate());
+    if (UpdatesAtStartup(doc_.Prefs()))
+        doc_.Updater().UpdateCurrencyRates();
 
     changes |= model_.PickCategory(0);
     changes |= model_.SelectUnitRows(0, 0) | model_.Recalculate();

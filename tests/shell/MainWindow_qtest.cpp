@@ -15,6 +15,7 @@
 #include <csignal>
 #include <memory>
 
+#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame_ui.h"
@@ -23,6 +24,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/VardimoApp_ui.h"
 #include "shell/VardimoDoc_ui.h"
+#include "support/HttpTestServer.h"
 #include "support/WidgetTestSupport.h"
 #include "workspace/CategoryView_ui.h"
 #include "workspace/HistoryPane_ui.h"
@@ -232,18 +234,76 @@ class MainWindowTest : public QObject {
         QCOMPARE(search->List()->count(), static_cast<int>(search->Model().Entries().size()));
     }
 
-    void statusBarClickAsksForTheCurrencyUpdateOnlyInCurrency() {
+    void statusBarClickUpdatesTheRatesOnlyInCurrency_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the rates document moves the date")
+            << "/rates.xml"
+            << "Download success. Currency last updated 2018-09-12";
+        QTest::newRow("a page without date or rates")
+            << "/not-rates.html"
+            << QString::fromUtf8(kRatesFailedText.data(), kRatesFailedText.size());
+        QTest::newRow("a server that is not there")
+            << "" << QString::fromUtf8(kRatesFailedText.data(), kRatesFailedText.size());
+    }
+    void statusBarClickUpdatesTheRatesOnlyInCurrency() {
+        QFETCH(QString, path);
+        QFETCH(QString, status);
+        BypassProxiesForLoopback();
+        HttpTestServer server;
+        QVERIFY(server.Port() != 0);
+        {
+            auto store = Store();
+            const std::string url =
+                path.isEmpty() ? UnusedLoopbackUrl() : server.Url(path.toStdString());
+            store->WriteProfileString("Settings", "RatesDocumentUrl", url);
+            store->WriteProfileString("Settings", "LastUpdateDate", "2001-01-01");
+            store->WriteProfileInt("Settings", "CurrencyTimeout", 5);
+        }
         Program p(StoreFile());
-        QSignalSpy spy(p.frame, &CMainFrame::currencyUpdateRequested);
+        QSignalSpy finished(p.frame, &CMainFrame::currencyUpdateFinished);
         p.ChooseCategory("Distance");
         QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
-        QCOMPARE(spy.count(), 0);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 0);  // no update outside "Currency"
         p.ChooseCategory("Currency");
-        QVERIFY(p.StatusText().startsWith(QStringLiteral("Currency last updated ")));
+        QCOMPARE(p.StatusText(),
+                 QStringLiteral("Currency last updated 2001-01-01. Click here to update"));
         QTest::mouseClick(p.frame->Status(), Qt::RightButton);
-        QCOMPARE(spy.count(), 0);
         QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
-        QCOMPARE(spy.count(), 1);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(p.StatusText(), status);
+        QVERIFY(p.view->isEnabled());
+    }
+
+    void aCloseDuringTheRatesUpdateWaitsForIt() {
+        BypassProxiesForLoopback();
+        HttpTestServer server;
+        QVERIFY(server.Port() != 0);
+        {
+            auto store = Store();
+            store->WriteProfileString("Settings", "RatesDocumentUrl", server.Url("/stall"));
+            store->WriteProfileInt("Settings", "CurrencyTimeout", 1);
+        }
+        Program p(StoreFile());
+        p.ChooseCategory("Currency");
+        QSignalSpy finished(p.frame, &CMainFrame::currencyUpdateFinished);
+        // The close arrives while the download is still waiting.
+        bool visibleAfterClose = false;
+        int finishedAtClose = -1;
+        connect(p.app->Doc(), &CVardimoDoc::statusTextChanged, p.frame, [&](const QString& text) {
+            if (text != QString::fromUtf8(kRatesConnectingText.data(), kRatesConnectingText.size()))
+                return;
+            p.frame->close();
+            visibleAfterClose = p.frame->isVisible();
+            finishedAtClose = static_cast<int>(finished.count());
+        });
+        QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finishedAtClose, 0);
+        QVERIFY(visibleAfterClose);
+        QTRY_VERIFY(!p.frame->isVisible());
+        QCOMPARE(Store()->EntryNames("History").size(), std::size_t{25});
     }
 
     void closingTheWindowStoresTwentyFiveHistoryRows() {
