@@ -118,15 +118,15 @@ int main(int argc, char** argv) {
         }
         if (arg.rfind("--measure=", 0) == 0) {
             // IMPL:LINE:N
-            const std::string spec(arg.substr(10));
-            const auto a = spec.find(':');
-            const auto b = spec.find(':', a + 1);
-            const Evaluator evaluate = Implementation(spec.substr(0, a));
-            const int line = std::atoi(spec.substr(a + 1, b - a - 1).c_str());
-            const int calls = std::atoi(spec.substr(b + 1).c_str());
+            const std::string request(arg.substr(10));
+            const auto a = request.find(':');
+            const auto b = request.find(':', a + 1);
+            const Evaluator evaluate = Implementation(request.substr(0, a));
+            const int line = std::atoi(request.substr(a + 1, b - a - 1).c_str());
+            const int calls = std::atoi(request.substr(b + 1).c_str());
             if (evaluate == nullptr || line < 1 || line > static_cast<int>(corpus.size()) ||
                 calls < 1) {
-                std::fprintf(stderr, "bad --measure=%s\n", spec.c_str());
+                std::fprintf(stderr, "bad --measure=%s\n", request.c_str());
                 return 2;
             }
             const std::string& text = corpus[static_cast<std::size_t>(line - 1)];
