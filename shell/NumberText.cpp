@@ -74,17 +74,29 @@ std::string FormatRoundTrip(double value) {
     return std::string(buffer, end);
 }
 
-double ParseDouble(std::string_view text, std::size_t* used) {
-    if (used)
-        *used = 0;
+namespace {
+
+// The common prefix of strtod and strtol: white space, then an optional sign.
+// Returns the position after them.
+std::size_t SkipSpaceAndSign(std::string_view text, bool& negative) {
     std::size_t i = 0;
     while (i < text.size() && IsCSpace(text[i]))
         ++i;
-    bool negative = false;
+    negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
+    return i;
+}
+
+}  // namespace
+
+double ParseDouble(std::string_view text, std::size_t* used) {
+    if (used)
+        *used = 0;
+    bool negative = false;
+    std::size_t i = SkipSpaceAndSign(text, negative);
     std::string_view rest = text.substr(i);
     double value = 0.0;
     std::size_t length = 0;
@@ -131,14 +143,8 @@ double ParseDouble(std::string_view text, std::size_t* used) {
 std::optional<std::int64_t> ParseInteger(std::string_view text, int base, std::size_t* used) {
     if (used)
         *used = 0;
-    std::size_t i = 0;
-    while (i < text.size() && IsCSpace(text[i]))
-        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    std::size_t i = SkipSpaceAndSign(text, negative);
     auto digitOf = [base](char c) -> int {
         int d = (c >= '0' && c <= '9')   ? c - '0'
                 : (c >= 'a' && c <= 'z') ? c - 'a' + 10
