@@ -6,13 +6,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <mutex>
 
-#include <curl/curl.h>
-
+#include "catalogue/CurlLibrary.h"
 #include "shell/NumberText.h"
 
 namespace {
+
+// Only reached once a session is open, which means the library loaded.
+const CurlLibrary& Curl() {
+    return *LoadCurlLibrary();
+}
 
 constexpr std::string_view kDefaultAgent = "Vardimo";
 constexpr std::string_view kAllowedProtocols = "http,https";
@@ -39,20 +42,16 @@ std::string HostOf(const char* url) {
     std::string host;
     if (!url)
         return host;
-    CURLU* parsed = curl_url();
+    CURLU* parsed = Curl().url();
     char* part = nullptr;
-    if (parsed && curl_url_set(parsed, CURLUPART_URL, url, CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+    if (parsed &&
+        Curl().url_set(parsed, CURLUPART_URL, url, CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+        Curl().url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
         host = part;
     }
-    curl_free(part);
-    curl_url_cleanup(parsed);
+    Curl().free(part);
+    Curl().url_cleanup(parsed);
     return host;
-}
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -62,18 +61,22 @@ void GlobalInit() {
 struct CWebGrabSession::Client {
     CURL* easy = nullptr;
     CURLM* multi = nullptr;
+    std::string failure;  // why the client could not be set up
 
     Client() {
-        GlobalInit();
-        easy = curl_easy_init();
-        multi = curl_multi_init();
+        if (!LoadCurlLibrary(&failure))
+            return;
+        easy = Curl().easy_init();
+        multi = Curl().multi_init();
+        if (!easy || !multi)
+            failure = "The HTTP client could not be set up";
     }
     ~Client() {
         // The multi handle holds the connection cache; it goes last.
         if (easy)
-            curl_easy_cleanup(easy);
+            Curl().easy_cleanup(easy);
         if (multi)
-            curl_multi_cleanup(multi);
+            Curl().multi_cleanup(multi);
     }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
@@ -229,7 +232,7 @@ struct CWebGrab::Transfer {
     static curl_socket_t OnOpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
         auto* t = static_cast<Transfer*>(user);
         char* url = nullptr;
-        curl_easy_getinfo(t->session.client_->easy, CURLINFO_EFFECTIVE_URL, &url);
+        Curl().easy_getinfo(t->session.client_->easy, CURLINFO_EFFECTIVE_URL, &url);
         t->session.OnStatus(kStatusNameResolved, HostOf(url));
         t->session.OnStatus(kStatusConnectingToServer, {});
         return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
@@ -250,36 +253,36 @@ struct CWebGrab::Transfer {
     }
 
     void SetOptions(CURL* easy, const std::string& url, std::int32_t timeoutMs) {
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols.data());
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols.data());
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, session.agent_.c_str());
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every encoding libcurl decodes
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+        Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols.data());
+        Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols.data());
+        Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        Curl().easy_setopt(easy, CURLOPT_USERAGENT, session.agent_.c_str());
+        Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every encoding libcurl decodes
+        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
         if (timeoutMs > 0)
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+            Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
         // Refuses early when the announced length is already too long.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnWrite);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
-        curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
-        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &OnPrerequest);
-        curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
+        Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+        Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+        Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnWrite);
+        Curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+        Curl().easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        Curl().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        Curl().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        Curl().easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+        Curl().easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
+        Curl().easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+        Curl().easy_setopt(easy, CURLOPT_PREREQFUNCTION, &OnPrerequest);
+        Curl().easy_setopt(easy, CURLOPT_PREREQDATA, this);
         // The debug function is how libcurl tells that the request went out;
         // with it set, nothing is printed.
-        curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &OnDebug);
-        curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
-        curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+        Curl().easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &OnDebug);
+        Curl().easy_setopt(easy, CURLOPT_DEBUGDATA, this);
+        Curl().easy_setopt(easy, CURLOPT_VERBOSE, 1L);
     }
 
     // Runs the transfer on the session's multi handle so that the loop can
@@ -287,12 +290,12 @@ struct CWebGrab::Transfer {
     CURLcode Run() {
         CURL* easy = session.client_->easy;
         CURLM* multi = session.client_->multi;
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK)
+        if (Curl().multi_add_handle(multi, easy) != CURLM_OK)
             return CURLE_FAILED_INIT;
         CURLcode result = CURLE_OK;
         int running = 1;
         for (;;) {
-            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            if (Curl().multi_perform(multi, &running) != CURLM_OK) {
                 result = CURLE_RECV_ERROR;
                 break;
             }
@@ -302,7 +305,7 @@ struct CWebGrab::Transfer {
                 result = CURLE_ABORTED_BY_CALLBACK;
                 break;
             }
-            if (curl_multi_poll(multi, nullptr, 0, static_cast<int>(kPollIntervalMs), nullptr) !=
+            if (Curl().multi_poll(multi, nullptr, 0, static_cast<int>(kPollIntervalMs), nullptr) !=
                 CURLM_OK) {
                 result = CURLE_RECV_ERROR;
                 break;
@@ -310,12 +313,12 @@ struct CWebGrab::Transfer {
         }
         if (running == 0) {
             int queued = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            while (CURLMsg* message = Curl().multi_info_read(multi, &queued)) {
                 if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
                     result = message->data.result;
             }
         }
-        curl_multi_remove_handle(multi, easy);
+        Curl().multi_remove_handle(multi, easy);
         return result;
     }
 };
@@ -331,8 +334,7 @@ void CWebGrab::Close() {
 }
 
 const std::string& CWebGrab::StatusText() const {
-    static const std::string none;
-    return session_ ? session_->StatusText() : none;
+    return session_ ? session_->StatusText() : openFailure_;
 }
 
 bool CWebGrab::GetFile(std::string_view url, std::string& output, std::string_view agent,
@@ -340,9 +342,12 @@ bool CWebGrab::GetFile(std::string_view url, std::string& output, std::string_vi
     output.clear();
     responseCode_ = 0;
     cancelRequested_ = false;
+    openFailure_.clear();
     if (!session_) {
         session_ = std::make_unique<CWebGrabSession>(agent, statusWindow);
         if (!session_->IsOpen()) {
+            session_->SetStatus(session_->client_->failure);
+            openFailure_ = session_->StatusText();
             session_.reset();
             return false;
         }
@@ -351,7 +356,7 @@ bool CWebGrab::GetFile(std::string_view url, std::string& output, std::string_vi
         session_->SetStatusWindow(std::move(statusWindow));
 
     CURL* easy = session_->client_->easy;
-    curl_easy_reset(easy);  // keeps the connection and name caches
+    Curl().easy_reset(easy);  // keeps the connection and name caches
     Transfer transfer(*this, *session_, output);
     std::string urlText(url);
     transfer.SetOptions(easy, urlText, timeoutMs_);
@@ -359,9 +364,9 @@ bool CWebGrab::GetFile(std::string_view url, std::string& output, std::string_vi
     session_->OnStatus(kStatusResolvingName, HostOf(urlText.c_str()));
 
     CURLcode result = transfer.Run();
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
+    Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
     // Nothing of this transfer may be reached from the handle afterwards.
-    curl_easy_reset(easy);
+    Curl().easy_reset(easy);
 
     if (transfer.cancelled) {
         session_->SetStatus("Download cancelled");
@@ -374,7 +379,7 @@ bool CWebGrab::GetFile(std::string_view url, std::string& output, std::string_vi
     }
     if (result != CURLE_OK) {
         session_->SetStatus(transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer
-                                                            : curl_easy_strerror(result));
+                                                            : Curl().easy_strerror(result));
         return false;
     }
     if (responseCode_ < 200 || responseCode_ > 299) {

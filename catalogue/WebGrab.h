@@ -122,4 +122,5 @@ class CWebGrab {
     std::function<bool()> cancelCheck_;
     std::atomic<bool> cancelRequested_ = false;
     long responseCode_ = 0;
+    std::string openFailure_;  // the status text when no session could be opened
 };

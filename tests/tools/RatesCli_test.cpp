@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class RatesCli : public testing::Test {
   protected:
@@ -95,6 +97,20 @@ TEST_F(RatesCli, UpdateDownloadsStoresAndListsTheNewRates) {
     ASSERT_FALSE(list.lines.empty());
     EXPECT_EQ(list.lines[0], "2018-09-12");
     EXPECT_THAT(list.lines, Contains(Row("United States dollar", "USD", 0.86318515)));
+}
+
+// The HTTP library and its thirty-odd dependencies are loaded only by a run
+// that downloads; every other run starts without them (the dynamic loader
+// names each library it opens when LD_DEBUG=files).
+TEST_F(RatesCli, OnlyADownloadLoadsTheHttpLibrary) {
+    ASSERT_EQ(::setenv("LD_DEBUG", "files", 1), 0);
+    Run list = Rates({});
+    Run update = Rates({"--update", "--url", server->Url("/rates.xml")});
+    ::unsetenv("LD_DEBUG");
+    EXPECT_EQ(list.exit, 0);
+    EXPECT_THAT(list.err, Not(HasSubstr("libcurl")));
+    EXPECT_EQ(update.exit, 0);
+    EXPECT_THAT(update.err, HasSubstr("libcurl"));
 }
 
 TEST_F(RatesCli, TodaysRatesAreNotFetchedAgainUnlessForced) {
