@@ -32,7 +32,7 @@ sanitize: deps
 
 bench:
 	@scripts/install-deps.sh --bench
-	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDIMO_TESTS=OFF -DVARDIMO_BENCH=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDIMO_TESTS=OFF -DVARDIMO_BENCH=ON -DVARDIMO_GUI=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	scripts/run-benchmarks.sh $(BUILD)-bench
 

@@ -2,6 +2,8 @@
 # vardimo-cli convert as a whole process, against GNU units doing the same ten
 # conversions and against /bin/true, the floor of starting ten processes. All
 # three in one hyperfine run; each command is ten process starts from one sh.
+# Leaves cli_convert.json (hyperfine's, with every run's time) and the
+# answers of both tools in BUILD_DIR/bench-results.
 # Usage: cli_convert.sh BUILD_DIR (needs hyperfine and units: install-deps.sh --bench)
 set -euo pipefail
 build=${1:-build-bench}
@@ -10,6 +12,8 @@ for tool in hyperfine units; do
   command -v "$tool" >/dev/null || { echo "cli_convert.sh: $tool not installed (scripts/install-deps.sh --bench)"; exit 0; }
 done
 [ -x "$cli" ] || { echo "cli_convert.sh: $cli not built"; exit 0; }
+out="$build/bench-results"
+mkdir -p "$out"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,15 +39,13 @@ for c in "${conversions[@]}"; do
   floor+="/bin/true; "
 done
 
-# Show that both tools answer the same before timing them.
-echo "conversion | vardimo-cli | units -t"
+# Both tools' answers, so that the table shows they did the same work.
 for c in "${conversions[@]}"; do
-  printf '%s | %s | %s\n' "${c%%|*}" "$(eval "'$cli' --store '$store' convert ${c%%|*}")" \
+  printf '%s\t%s\t%s\n' "${c%%|*}" "$(eval "'$cli' --store '$store' convert ${c%%|*}")" \
     "$(eval "units -t ${c#*|}")"
-done
+done | tee "$out/cli_convert_answers.tsv"
 
-hyperfine --warmup 5 --min-runs 50 --export-markdown "$work/table.md" \
+hyperfine --warmup 5 --min-runs 50 --export-json "$out/cli_convert.json" \
   -n "vardimo-cli convert (10 processes)" "$vardimo" \
   -n "units -t (10 processes)" "$gnu" \
   -n "/bin/true (10 processes)" "$floor"
-cat "$work/table.md"

@@ -4,4 +4,5 @@ set -euo pipefail
 build=${1:-build-bench}
 exe="$build/bench/coords_bench"
 [ -x "$exe" ] || { echo "coords_bench not built"; exit 0; }
-"$exe" --accuracy
+mkdir -p "$build/bench-results"
+"$exe" --accuracy | tee "$build/bench-results/coords_accuracy.md"

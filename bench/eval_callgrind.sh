@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Instructions per call of the evaluator and of muParser on every line of the
 # input-box corpus, counted by callgrind (they repeat within 0.5% from run to
-# run; times on a shared machine do not). When the Google Benchmark run left
-# its JSON (scripts/run-benchmarks.sh), the table also gets the time ratio.
+# run; times on a shared machine do not). Leaves one row per corpus line,
+# "line<TAB>ours<TAB>muParser", in BUILD_DIR/bench-results/eval_callgrind.tsv.
 #   eval_callgrind.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build-bench}
@@ -31,24 +31,5 @@ for ((line = 1; line <= lines; ++line)); do
   done
   echo "$row" >>"$counts"
 done
-python3 - "$exe" "$counts" "$out/eval_bench.json" <<'PY'
-import json, os, subprocess, sys
-exe, counts, bench_json = sys.argv[1:4]
-check = [l.split('\t') for l in subprocess.run([exe, '--check'], capture_output=True, text=True).stdout.splitlines()]
-times = {}
-if os.path.exists(bench_json):
-    for b in json.load(open(bench_json))['benchmarks']:
-        if b.get('aggregate_name', 'median') == 'median' and b.get('run_type') in ('aggregate', 'iteration'):
-            times[b['run_name'] if 'run_name' in b else b['name']] = b['cpu_time']
-print('| line | chars | Vardimo ns (CPU) | muParser ns (CPU) | time ratio | Vardimo Ir | muParser Ir | Ir ratio |')
-print('|---:|---:|---:|---:|---:|---:|---:|---:|')
-worst = None
-for row, c in zip((l.split('\t') for l in open(counts).read().splitlines()), check):
-    line, ours, theirs = int(row[0]), int(row[1]), int(row[2])
-    ratio = theirs / ours
-    worst = ratio if worst is None else min(worst, ratio)
-    tv, tm = times.get(f'Vardimo/{line}'), times.get(f'MuParser/{line}')
-    tcell = (f'{tv:.0f} | {tm:.0f} | {tm / tv:.1f}x') if tv and tm else '- | - | -'
-    print(f'| {line} | {c[1]} | {tcell} | {ours} | {theirs} | {ratio:.1f}x |')
-print(f'\nSmallest instruction ratio (muParser / Vardimo): {worst:.1f}x')
-PY
+printf 'line\tVardimo Ir\tmuParser Ir\n'
+cat "$counts"

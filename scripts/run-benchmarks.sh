@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# Runs every benchmark of a bench build and prints the figures. Benchmarks
-# report; they never pass or fail.
+# Runs every benchmark of a bench build, then writes bench/README.md from what
+# this run measured (scripts/write-bench-readme.py). Benchmarks report; they
+# never pass or fail.
+#   run-benchmarks.sh [BUILD_DIR] [README]
 set -euo pipefail
-build=${1:-build-bench}
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build-bench}
+readme=${2:-$root/bench/README.md}
 out="$build/bench-results"
+# Figures of an earlier run must not end up beside this run's.
+rm -rf "$out"
 mkdir -p "$out"
+date -u +%Y-%m-%dT%H:%M:%SZ >"$out/started"
+cut -d' ' -f1-3 /proc/loadavg >"$out/loadavg.start"
+
 for exe in "$build"/bench/*_bench; do
   name=$(basename "$exe")
   echo "== $name"
   "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$out/$name.json" --benchmark_out_format=json
 done
-# Whole-process and comparison scripts (bench/*.sh) write their own tables.
+# Whole-process and comparison scripts (bench/*.sh) leave their results in $out.
 for script in "$root"/bench/*.sh; do
-  [ -e "$script" ] || continue
   echo "== $(basename "$script")"
   bash "$script" "$build"
 done
+
+date -u +%Y-%m-%dT%H:%M:%SZ >"$out/finished"
+cut -d' ' -f1-3 /proc/loadavg >"$out/loadavg.end"
+python3 "$root/scripts/write-bench-readme.py" "$build" "$readme"
+echo "== wrote $readme"

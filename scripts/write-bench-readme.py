@@ -1,0 +1,584 @@
+#!/usr/bin/env python3
+"""Writes bench/README.md from the results of one benchmark run.
+
+scripts/run-benchmarks.sh (make bench) runs every benchmark into
+BUILD_DIR/bench-results and then calls this script, so every figure in the
+file comes from the same run as its peer's, on the machine described at its
+top. Medians throughout. A benchmark whose results are missing (a peer not
+installed, no X server) gets a line saying so instead of a row.
+
+    write-bench-readme.py BUILD_DIR README
+"""
+
+import json
+import math
+import os
+import platform
+import re
+import statistics
+import subprocess
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+
+# ---- reading the results ---------------------------------------------------
+
+UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def google_benchmark(results, name):
+    """Median CPU and wall time (ns) of each benchmark in NAME.json, by name."""
+    path = results / f"{name}.json"
+    if not path.exists():
+        return {}
+    medians = {}
+    for row in json.loads(path.read_text())["benchmarks"]:
+        if row.get("run_type") != "aggregate" or row.get("aggregate_name") != "median":
+            continue
+        scale = UNIT_NS[row.get("time_unit", "ns")]
+        medians[row["run_name"]] = {
+            "cpu": row["cpu_time"] * scale,
+            "real": row["real_time"] * scale,
+            # CPU time per item, for benchmarks that count items.
+            "item": 1e9 / row["items_per_second"] if row.get("items_per_second") else None,
+        }
+    return medians
+
+
+def hyperfine(results, name):
+    path = results / f"{name}.json"
+    if not path.exists():
+        return []
+    return json.loads(path.read_text())["results"]
+
+
+def startup_runs(results):
+    """Per program, the (first paint ms, peak RSS kB) of every start that painted."""
+    path = results / "startup.txt"
+    runs = {}
+    if not path.exists():
+        return runs
+    for line in path.read_text().splitlines():
+        m = re.match(r"(\S+) first_paint_ms=(\S+) peak_rss_kb=(\S+)", line)
+        if m and float(m.group(2)) >= 0:
+            runs.setdefault(m.group(1), []).append((float(m.group(2)), int(m.group(3))))
+    return runs
+
+
+def read_text(path, default=""):
+    try:
+        return Path(path).read_text().strip()
+    except OSError:
+        return default
+
+
+def command_output(args, default="unknown"):
+    try:
+        done = subprocess.run(args, capture_output=True, text=True, timeout=30, check=False)
+    except (OSError, subprocess.TimeoutExpired):
+        return default
+    text = done.stdout.strip()
+    return text if done.returncode == 0 and text else default
+
+
+def package_version(package):
+    return command_output(["dpkg-query", "-W", "-f=${Version}", package], "not installed")
+
+
+# ---- writing figures -------------------------------------------------------
+
+
+def significant(value, digits=3):
+    """value with digits significant digits, trailing zeros kept (16.0, 212, 0.577)."""
+    if value == 0:
+        return "0"
+    decimals = max(0, digits - 1 - math.floor(math.log10(abs(value))))
+    return f"{value:.{decimals}f}"
+
+
+def time_text(ns):
+    """Three significant digits in the unit that suits the size."""
+    for unit, scale in (("s", 1e9), ("ms", 1e6), ("µs", 1e3)):
+        if ns >= scale:
+            return f"{significant(ns / scale)} {unit}"
+    return f"{significant(ns)} ns"
+
+
+def mib(kb):
+    return f"{kb / 1024:.1f} MiB"
+
+
+def times(value):
+    return f"{value:.2f}×" if value < 10 else f"{value:.1f}×"
+
+
+def faster(ours, peer):
+    """How ours compares with peer, for figures where smaller is better."""
+    if ours <= peer:
+        return f"{times(peer / ours)} faster"
+    return f"{times(ours / peer)} slower"
+
+
+def verdict(holds):
+    return "met" if holds else "**missed**"
+
+
+class Document:
+    def __init__(self):
+        self.lines = []
+        self.summary = []
+
+    def add(self, *lines):
+        self.lines.extend(lines)
+
+    def table(self, header, rows, align=None):
+        self.add("| " + " | ".join(header) + " |")
+        self.add("|" + "|".join(align or ["---"] * len(header)) + "|")
+        for row in rows:
+            self.add("| " + " | ".join(str(cell) for cell in row) + " |")
+        self.add("")
+
+    def section(self, heading, *method):
+        """A heading and the paragraph saying what its figures measure."""
+        self.add(heading, "", *method, "")
+
+    def missing(self, what):
+        self.add(f"Not measured in this run: {what}.", "")
+
+    def goal(self, measurement, ours, peer="—", peers="—", ratio="—", goal="—", holds=None):
+        self.summary.append(
+            [measurement, ours, peer, peers, ratio, goal, "—" if holds is None else verdict(holds)]
+        )
+
+
+# ---- sections --------------------------------------------------------------
+
+
+def machine_section(doc, build, results):
+    cpu = "unknown"
+    for line in read_text("/proc/cpuinfo").splitlines():
+        if line.startswith("model name"):
+            cpu = line.split(":", 1)[1].strip()
+            break
+    clock = ""
+    for path in sorted(results.glob("*_bench.json")):
+        mhz = json.loads(path.read_text()).get("context", {}).get("mhz_per_cpu")
+        if mhz:
+            clock = f" at {mhz} MHz"
+            break
+    memory = "unknown"
+    for line in read_text("/proc/meminfo").splitlines():
+        if line.startswith("MemTotal:"):
+            memory = f"{int(line.split()[1]) / 1024 / 1024:.1f} GiB"
+    os_name = "unknown"
+    for line in read_text("/etc/os-release").splitlines():
+        if line.startswith("PRETTY_NAME="):
+            os_name = line.split("=", 1)[1].strip('"')
+    cache = {}
+    for line in read_text(build / "CMakeCache.txt").splitlines():
+        m = re.match(r"([A-Za-z_0-9]+):[A-Z]+=(.*)", line)
+        if m:
+            cache[m.group(1)] = m.group(2)
+    compiler = command_output([cache.get("CMAKE_CXX_COMPILER", "c++"), "--version"]).splitlines()[0]
+    build_type = cache.get("CMAKE_BUILD_TYPE", "")
+    flags = cache.get(f"CMAKE_CXX_FLAGS_{build_type.upper()}", "").strip()
+    commit = command_output(["git", "-C", str(ROOT), "rev-parse", "--short", "HEAD"])
+    changed = [
+        line
+        for line in command_output(
+            ["git", "-C", str(ROOT), "status", "--porcelain", "--untracked-files=no"], ""
+        ).splitlines()
+        if not line.endswith("bench/README.md")
+    ]
+    if changed:
+        commit += " with uncommitted changes"
+
+    doc.add("## Machine", "")
+    doc.table(
+        ["", ""],
+        [
+            ["Run", f"{read_text(results / 'started', '?')} to {read_text(results / 'finished', '?')}"],
+            ["Sources", commit],
+            ["Processor", f"{cpu}, {os.cpu_count()} logical CPUs{clock}"],
+            ["Memory", memory],
+            ["System", f"{os_name}, Linux {platform.release()}"],
+            ["Compiler", f"{compiler}, {build_type} ({flags})"],
+            [
+                "Load average (1, 5, 15 min)",
+                f"{read_text(results / 'loadavg.start', '?')} at the start, "
+                f"{read_text(results / 'loadavg.end', '?')} at the end",
+            ],
+            [
+                "Peers",
+                f"muParser {package_version('libmuparser-dev')}, "
+                f"GNU units {package_version('units')}, "
+                f"GeographicLib {package_version('libgeographiclib-dev')}, "
+                f"ConvertAll {package_version('convertall')}",
+            ],
+            [
+                "Tools",
+                f"Google Benchmark {package_version('libbenchmark-dev')}, "
+                f"hyperfine {package_version('hyperfine')}, "
+                f"valgrind {package_version('valgrind')}, "
+                f"Qt {package_version('qt6-base-dev')}",
+            ],
+        ],
+    )
+    doc.add(
+        "The machine may be shared with other work; the load average shows how quiet it was.",
+        "Instruction counts (callgrind) do not depend on load; times do.",
+        "",
+    )
+
+
+def format_section(doc, results):
+    doc.section(
+        "## Result formatting (`format_result_bench`)",
+        "Ten typical results per iteration, median CPU time per iteration. The peer is a bare",
+        "`std::to_chars` of the same values in the same form; `snprintf` is shown for scale.",
+    )
+    runs = google_benchmark(results, "format_result_bench")
+    if not runs:
+        return doc.missing("format_result_bench")
+    rows = []
+    for arg, label in ((0, "AutoFormat (`%1.8g`)"), (1, "Scientific (`%1.*e`)"), (2, "Fixed (`%1.*f`)")):
+        ours = runs[f"BM_FormatResult/{arg}"]["cpu"]
+        peer = runs[f"BM_ToChars/{arg}"]["cpu"]
+        printf = runs[f"BM_Snprintf/{arg}"]["cpu"]
+        rows.append([label, time_text(ours), time_text(peer), times(ours / peer), time_text(printf)])
+        doc.goal(
+            f"`FormatResult`, {label}",
+            time_text(ours),
+            "bare `std::to_chars`",
+            time_text(peer),
+            f"{times(ours / peer)} its time",
+            "within 1.5×",
+            ours / peer <= 1.5,
+        )
+    doc.table(["Format", "`FormatResult`", "bare `std::to_chars`", "ratio", "`snprintf`"], rows)
+
+
+def eval_section(doc, build, results):
+    doc.section(
+        "## Expression evaluator (`eval_bench`, `eval_callgrind.sh`)",
+        "Parse and evaluate per call, since the input box's text changes on every keystroke: each",
+        "call of ours is `eval_math_expression_xyzt` (diagnostics off) on the line; each call of",
+        "muParser is `SetExpr` plus one `Eval` on a parser built once, with `pi`, `e` and `pow`",
+        "defined as the corpus uses them. Corpus: the lines of `../shared/bench/expressions.txt`;",
+        "\"agree\" says whether both gave the same value. Instructions (Ir) are counted by callgrind",
+        "inside `vardimo_measured_calls` only, per call, averaged over 20 calls after one warm-up",
+        "call. Times are median CPU times of the Google Benchmark run. Ratios are muParser / ours.",
+    )
+    runs = google_benchmark(results, "eval_bench")
+    counts_path = results / "eval_callgrind.tsv"
+    if not runs or not counts_path.exists():
+        return doc.missing("eval_bench or its callgrind counts (valgrind and muParser: make bench installs them)")
+    check = command_output([str(build / "bench" / "eval_bench"), "--check"], "").splitlines()
+    lines = {int(c.split("\t")[0]): c.split("\t") for c in check if c}
+    rows = []
+    worst = None
+    our_total = peer_total = 0.0
+    for row in counts_path.read_text().splitlines():
+        line, ours_ir, peer_ir = (int(x) for x in row.split("\t"))
+        ours = runs.get(f"Vardimo/{line}", {}).get("cpu")
+        peer = runs.get(f"MuParser/{line}", {}).get("cpu")
+        info = lines.get(line, ["", "?", "", "", ""])
+        agree = "yes" if info[3] == info[4] else "no"
+        ir_ratio = peer_ir / ours_ir
+        if worst is None or ir_ratio < worst[0]:
+            worst = (ir_ratio, line, ours_ir, peer_ir)
+        if ours and peer:
+            our_total += ours
+            peer_total += peer
+        rows.append(
+            [
+                line,
+                info[1],
+                agree,
+                f"{ours:.0f}" if ours else "—",
+                f"{peer:.0f}" if peer else "—",
+                times(peer / ours) if ours and peer else "—",
+                ours_ir,
+                peer_ir,
+                times(ir_ratio),
+            ]
+        )
+    doc.table(
+        ["line", "chars", "agree", "Vardimo ns", "muParser ns", "time ratio", "Vardimo Ir", "muParser Ir", "Ir ratio"],
+        rows,
+        ["---:", "---:", "---", "---:", "---:", "---:", "---:", "---:", "---:"],
+    )
+    ratio, line, ours_ir, peer_ir = worst
+    doc.add(f"Smallest instruction ratio: {times(ratio)} (line {line}).", "")
+    doc.goal(
+        f"Evaluator, instructions per call, fewest-saving line ({line})",
+        f"{ours_ir} Ir",
+        "muParser",
+        f"{peer_ir} Ir",
+        f"{times(ratio)} fewer",
+        "≥ 10× fewer on every line",
+        ratio >= 10,
+    )
+    if our_total and peer_total:
+        doc.goal(
+            f"Evaluator, CPU time for the whole corpus ({len(rows)} lines)",
+            time_text(our_total),
+            "muParser",
+            time_text(peer_total),
+            faster(our_total, peer_total),
+        )
+
+
+def catalogue_section(doc, results):
+    doc.section(
+        "## Catalogue (`catalogue_bench`)",
+        "Constructing `CUnitCatalog` (every category and unit of the built-in table) on a",
+        "`MemorySettingsStore`, destruction included; and one conversion through the catalogue.",
+    )
+    runs = google_benchmark(results, "catalogue_bench")
+    if not runs:
+        return doc.missing("catalogue_bench")
+    build = runs["BM_BuildCatalogue"]
+    convert = runs["BM_ConvertOnce"]
+    doc.table(
+        ["Benchmark", "CPU time", "wall time"],
+        [
+            ["`BM_BuildCatalogue` (whole table)", time_text(build["cpu"]), time_text(build["real"])],
+            ["`BM_ConvertOnce` (select, set units, convert, format)", time_text(convert["cpu"]), time_text(convert["real"])],
+        ],
+    )
+    doc.goal("Building the catalogue", time_text(build["cpu"]), goal="well under 1 ms (< 0.5 ms)", holds=build["cpu"] < 0.5e6)
+
+
+def cli_section(doc, results):
+    doc.section(
+        "## Command line (`cli_convert.sh`)",
+        "`vardimo-cli convert` as a whole process against GNU `units -t` on the same ten",
+        "conversions, and `/bin/true` as the floor of starting a process; each command is ten",
+        "process starts from one `sh -c`. One hyperfine run holds all three (5 warm-up runs, at",
+        "least 50 runs each); medians.",
+    )
+    answers = results / "cli_convert_answers.tsv"
+    runs = {r["command"]: r for r in hyperfine(results, "cli_convert")}
+    if len(runs) < 3:
+        return doc.missing("cli_convert.sh (hyperfine and GNU units: make bench installs them)")
+    if answers.exists():
+        doc.table(
+            ["Conversion", "`vardimo-cli convert`", "`units -t`"],
+            [line.split("\t") for line in answers.read_text().splitlines()],
+        )
+    ours = runs["vardimo-cli convert (10 processes)"]
+    peer = runs["units -t (10 processes)"]
+    floor = runs["/bin/true (10 processes)"]
+    rows = []
+    for label, r in (("`vardimo-cli convert` ×10", ours), ("`units -t` ×10", peer), ("`/bin/true` ×10", floor)):
+        rows.append(
+            [label, f"{r['median'] * 1e3:.1f} ms", f"{r['mean'] * 1e3:.1f} ms", f"{r['min'] * 1e3:.1f} ms", len(r["times"])]
+        )
+    doc.table(["Command", "median", "mean", "minimum", "runs"], rows)
+    doc.goal(
+        "`vardimo-cli convert`, ten conversions",
+        f"{ours['median'] * 1e3:.1f} ms",
+        "GNU `units -t`",
+        f"{peer['median'] * 1e3:.1f} ms",
+        faster(ours["median"], peer["median"]),
+        "≥ 2× faster",
+        peer["median"] / ours["median"] >= 2,
+    )
+    doc.goal(
+        "`vardimo-cli convert`, ten conversions",
+        f"{ours['median'] * 1e3:.1f} ms",
+        "`/bin/true` (floor)",
+        f"{floor['median'] * 1e3:.1f} ms",
+        f"{times(ours['median'] / floor['median'])} the floor",
+        "within 2× the floor",
+        ours["median"] / floor["median"] <= 2,
+    )
+
+
+def coords_section(doc, results):
+    doc.section(
+        "## Coordinates (`coords_bench`, `coords_accuracy.sh`)",
+        "The UTM series of the Coordinate Conversion dialog (`LatLongToUtm`, `UtmToLatLong`) against",
+        "GeographicLib on one grid: every 2° of latitude from −79° to 83° and every 3° of longitude,",
+        "NAD83/WGS84. The inverse runs convert GeographicLib's UTM positions of the same points.",
+        "Median CPU time per point.",
+    )
+    runs = google_benchmark(results, "coords_bench")
+    if not runs:
+        doc.missing("coords_bench (GeographicLib: make bench installs it)")
+    else:
+        rows = []
+        for direction, label in (("Forward", "Forward (lat/long → UTM)"), ("Inverse", "Inverse (UTM → lat/long)")):
+            ours = runs[f"BM_{direction}_Series"]["item"]
+            peer = runs[f"BM_{direction}_GeographicLib_UTMUPS"]["item"]
+            projection = runs[f"BM_{direction}_GeographicLib_TransverseMercator"]["item"]
+            rows.append([label, time_text(ours), time_text(peer), faster(ours, peer), time_text(projection)])
+            doc.goal(
+                f"UTM, {direction.lower()}, per point",
+                time_text(ours),
+                "GeographicLib `UTMUPS`",
+                time_text(peer),
+                faster(ours, peer),
+                "≥ 4× faster",
+                peer / ours >= 4,
+            )
+        doc.table(
+            ["Direction", "series", "GeographicLib `UTMUPS`", "ratio", "GeographicLib `TransverseMercator` (projection only)"],
+            rows,
+        )
+    accuracy = results / "coords_accuracy.md"
+    doc.add("### Accuracy", "")
+    if not accuracy.exists():
+        return doc.missing("coords_accuracy.sh")
+    doc.add(
+        "How far the series lies from GeographicLib's exact transverse Mercator",
+        "(`TransverseMercatorExact` on the table's NAD83/WGS84 a and b, k0 = 0.9996). \"Forward\" is",
+        "the distance between the series' grid position and the exact one; \"Inverse\" the geodesic",
+        "distance between the true point and the series' inverse of its exact grid position.",
+        "docs/PERFORMANCE.md says what this means for the three decimals the dialog shows.",
+        "",
+    )
+    doc.add(*accuracy.read_text().rstrip().splitlines(), "")
+
+
+def custom_store_section(doc, results):
+    doc.section(
+        "## Custom store, export and import (`custom_store_bench`)",
+        "N custom units in N/1000 custom categories, one in three inverse. Import: a \".zvc\" file of",
+        "N units into a fresh `FileSettingsStore` (one batch, one durable write of Vardimo.INI).",
+        "Start-up load: open Vardimo.INI holding N units, read the preferences, build the catalogue,",
+        "`LoadCustomizations`. Remove a category: `RemoveCategory` of one category of 1000 units",
+        "from a store of N units. Median wall time, CPU time in brackets.",
+    )
+    runs = google_benchmark(results, "custom_store_bench")
+    if not runs:
+        return doc.missing("custom_store_bench")
+    sizes = sorted({int(name.split("/")[1]) for name in runs if "/" in name})
+    rows = []
+    for n in sizes:
+        cells = [f"{n:,}"]
+        for bench in ("BM_Import", "BM_StartupLoad", "BM_RemoveCategory"):
+            r = runs.get(f"{bench}/{n}")
+            cells.append(f"{time_text(r['real'])} ({time_text(r['cpu'])})" if r else "—")
+        rows.append(cells)
+    doc.table(["N units", "Import", "Start-up load", "Remove a category"], rows)
+    if len(sizes) >= 2:
+        small, large = sizes[0], sizes[-1]
+        growth = []
+        for bench, label in (("BM_Import", "import"), ("BM_StartupLoad", "start-up load")):
+            per_small = runs[f"{bench}/{small}"]["cpu"] / small
+            per_large = runs[f"{bench}/{large}"]["cpu"] / large
+            growth.append(f"{label} {times(per_large / per_small)}")
+        doc.add(
+            f"CPU time per unit at {large:,} against {small:,} units: " + ", ".join(growth) + " (1× is linear).",
+            "",
+        )
+    for bench, label in (("BM_Import", "Import"), ("BM_StartupLoad", "Start-up load")):
+        r = runs.get(f"{bench}/100000")
+        if r:
+            doc.goal(f"{label} of 100,000 custom units", time_text(r["real"]), goal="under 1 s", holds=r["real"] < 1e9)
+
+
+def main_window_section(doc, results):
+    doc.add("## Main window", "")
+    doc.section(
+        "### Start-up and peak memory (`startup.sh`)",
+        "Each program is started by `first_paint` (`bench/first_paint.cpp`), which times it from",
+        "`fork` to its first painted top-level window on the X display and then reads its peak",
+        "resident memory (`VmHWM`). The three run in turn, round after round, under one Xvfb server",
+        "(1280×900×24); medians. Vardimo starts on fresh settings with the full catalogue. The floor",
+        "is `bench/bare_form.cpp`, a bare Qt 6 window with the same kinds of widgets and no data.",
+        "ConvertAll (Python, PyQt) is started the same way.",
+    )
+    runs = startup_runs(results)
+    if "bare" not in runs or "vardimo" not in runs:
+        doc.missing("startup.sh (needs Xvfb, libx11-dev and the Qt program: make bench installs them)")
+    else:
+        median = {name: (statistics.median(r[0] for r in rs), statistics.median(r[1] for r in rs)) for name, rs in runs.items()}
+        bare_ms, bare_kb = median["bare"]
+        rows = []
+        for name, label in (("vardimo", "Vardimo"), ("bare", "bare Qt form (floor)"), ("convertall", "ConvertAll")):
+            if name not in median:
+                continue
+            ms, kb = median[name]
+            rows.append([label, len(runs[name]), f"{ms:.0f} ms", times(ms / bare_ms), mib(kb), times(kb / bare_kb)])
+        doc.table(["Program", "starts", "first paint", "vs bare form", "peak RSS", "vs bare form"], rows)
+        ms, kb = median["vardimo"]
+        doc.goal("First paint of the main window", f"{ms:.0f} ms", "bare Qt form (floor)", f"{bare_ms:.0f} ms",
+                 f"{times(ms / bare_ms)} the floor", "within 1.3× the floor", ms / bare_ms <= 1.3)
+        if "convertall" in median:
+            peer_ms, peer_kb = median["convertall"]
+            doc.goal("First paint of the main window", f"{ms:.0f} ms", "ConvertAll", f"{peer_ms:.0f} ms",
+                     faster(ms, peer_ms), "≥ 2.5× faster", peer_ms / ms >= 2.5)
+        doc.goal("Peak memory of the main window", mib(kb), "bare Qt form (floor)", mib(bare_kb),
+                 f"{times(kb / bare_kb)} the floor", "within 1.25× the floor", kb / bare_kb <= 1.25)
+        if "convertall" in median:
+            doc.goal("Peak memory of the main window", mib(kb), "ConvertAll", mib(peer_kb),
+                     f"{times(peer_kb / kb)} less")
+
+    doc.add("### Keystroke to output (`form_keystroke_bench`, `form_widget_bench`)", "")
+    doc.add("One keystroke in the input box, Distance meter → foot; medians.", "")
+    model = google_benchmark(results, "form_keystroke_bench")
+    widget = google_benchmark(results, "form_widget_bench")
+    rows = []
+    described = (
+        (model, "BM_KeystrokeModel", "the expression evaluator, conversion, formatting, the four texts, the history record and the History pane's 25 rows, without widgets"),
+        (model, "BM_KeystrokeNumbers", "the same in \"Numbers\" (base conversion instead of the evaluator)"),
+        (widget, "BM_KeystrokeWidget", "a key event into the real main window offscreen: the line edit, the model, output box, both labels, status pane and the History pane's refill"),
+    )
+    for runs_of, name, what in described:
+        r = runs_of.get(name)
+        if r:
+            rows.append([f"`{name}`", f"{time_text(r['cpu'])} CPU ({time_text(r['real'])} wall)", what])
+            doc.goal(f"Keystroke to output, `{name}`", time_text(r["real"]), goal="under 50 µs", holds=r["real"] < 50e3)
+    if rows:
+        doc.table(["Benchmark", "time per keystroke", "what it covers"], rows)
+    else:
+        doc.missing("form_keystroke_bench, form_widget_bench")
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: write-bench-readme.py BUILD_DIR README")
+    build = Path(sys.argv[1]).resolve()
+    results = build / "bench-results"
+    readme = Path(sys.argv[2])
+
+    body = Document()
+    machine_section(body, build, results)
+    sections = Document()
+    sections.summary = body.summary
+    format_section(sections, results)
+    eval_section(sections, build, results)
+    catalogue_section(sections, results)
+    cli_section(sections, results)
+    coords_section(sections, results)
+    custom_store_section(sections, results)
+    main_window_section(sections, results)
+
+    doc = Document()
+    doc.add(
+        "# Benchmarks",
+        "",
+        "Written by `make bench` (`scripts/run-benchmarks.sh`, then `scripts/write-bench-readme.py`)",
+        "from one run of every benchmark: each figure is a median, and each peer was measured in the",
+        "same run on the machine below. Do not edit by hand; change the scripts and run `make bench`.",
+        "Benchmarks report figures; they never pass or fail and are not part of `make test`. What",
+        "was changed to reach these figures, and what the accuracy table means, is in",
+        "docs/PERFORMANCE.md.",
+        "",
+    )
+    doc.lines.extend(body.lines)
+    doc.add("## Summary", "")
+    doc.table(["Measurement", "Vardimo", "Peer", "Peer's figure", "Ratio", "Goal", ""], sections.summary)
+    doc.lines.extend(sections.lines)
+    while doc.lines and doc.lines[-1] == "":
+        doc.lines.pop()
+    readme.write_text("\n".join(doc.lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
