@@ -1,9 +1,15 @@
 #include "shell/Icons_ui.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -183,10 +189,72 @@ void PaintRibbonImage(QPainter& p, int index) {
 
 }  // namespace
 
+namespace {
+
+// Draws a ribbon image the first time it is painted at a size, not when the
+// button is made: most buttons sit on tabs that are not shown at start-up,
+// and drawing all of them delayed the window's first paint.
+class RibbonIconEngine : public QIconEngine {
+  public:
+    explicit RibbonIconEngine(int index) : index_(index) {}
+
+    QIconEngine* clone() const override { return new RibbonIconEngine(index_); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        const QSize side = actualSize(size, mode, state);
+        const QString key = QStringLiteral("vardimo-ribbon-%1-%2-%3-%4")
+                                .arg(index_)
+                                .arg(side.width())
+                                .arg(scale)
+                                .arg(static_cast<int>(mode));
+        QPixmap image;
+        if (QPixmapCache::find(key, &image))
+            return image;
+        image = QPixmap(side * scale);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(side.width() / 16.0, side.height() / 16.0);
+            PaintRibbonImage(p, index_);
+        }
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            image = QApplication::style()->generatedIconPixmap(mode, image, &option);
+        }
+        QPixmapCache::insert(key, image);
+        return image;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap image = scaledPixmap(rect.size(), mode, state, scale);
+        painter->drawPixmap(rect, image);
+    }
+
+  private:
+    int index_;
+};
+
+}  // namespace
+
 QIcon RibbonIcon(int index) {
     if (index < 0 || index > 14)
         return {};
-    return QIcon(Draw(16, [index](QPainter& p) { PaintRibbonImage(p, index); }));
+    return QIcon(new RibbonIconEngine(index));
 }
 
 QIcon HistoryPaneIcon() {
