@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""The writer of bench/README.md, on small made-up benchmark results.
+
+make bench is not part of the test run, so this is what keeps the writer
+reading the formats the benchmarks leave and judging the goals right.
+"""
+
+import json
+import os
+import stat
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+WRITER = Path(__file__).resolve().parents[2] / "scripts" / "write-bench-readme.py"
+
+
+def medians(*rows, **extra):
+    """Google Benchmark JSON holding one median aggregate per (name, cpu ns, wall ns)."""
+    return {
+        "context": {"mhz_per_cpu": 2600, **extra},
+        "benchmarks": [
+            {
+                "name": f"{name}_median",
+                "run_name": name,
+                "run_type": "aggregate",
+                "aggregate_name": "median",
+                "cpu_time": cpu,
+                "real_time": wall,
+                "time_unit": "ns",
+            }
+            for name, cpu, wall in rows
+        ]
+        # Means and single repetitions are not medians and must be ignored.
+        + [
+            {
+                "name": f"{rows[0][0]}_mean",
+                "run_name": rows[0][0],
+                "run_type": "aggregate",
+                "aggregate_name": "mean",
+                "cpu_time": 1e12,
+                "real_time": 1e12,
+                "time_unit": "ns",
+            }
+        ],
+    }
+
+
+def hyperfine_result(command, median_s):
+    return {"command": command, "median": median_s, "mean": median_s * 1.1, "min": median_s * 0.9, "times": [median_s] * 60}
+
+
+class WriteBenchReadme(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.build = Path(self.dir.name) / "build"
+        self.results = self.build / "bench-results"
+        self.results.mkdir(parents=True)
+        self.readme = Path(self.dir.name) / "README.md"
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def put(self, name, content):
+        path = self.results / name
+        path.write_text(content if isinstance(content, str) else json.dumps(content))
+
+    def write(self):
+        done = subprocess.run(
+            [sys.executable, str(WRITER), str(self.build), str(self.readme)], capture_output=True, text=True
+        )
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return self.readme.read_text()
+
+    def summary_row(self, text, starts_with):
+        rows = [line for line in text.splitlines() if line.startswith("| " + starts_with)]
+        self.assertTrue(rows, f"no summary row starting {starts_with!r}")
+        return rows[0]
+
+    def test_ratios_against_peers_and_goals(self):
+        self.put(
+            "format_result_bench.json",
+            medians(
+                ("BM_FormatResult/0", 600, 610), ("BM_ToChars/0", 300, 300), ("BM_Snprintf/0", 1500, 1500),
+                ("BM_FormatResult/1", 400, 400), ("BM_ToChars/1", 300, 300), ("BM_Snprintf/1", 1500, 1500),
+                ("BM_FormatResult/2", 450, 450), ("BM_ToChars/2", 300, 300), ("BM_Snprintf/2", 1500, 1500),
+            ),
+        )
+        self.put(
+            "cli_convert.json",
+            {
+                "results": [
+                    hyperfine_result("vardimo-cli convert (10 processes)", 0.020),
+                    hyperfine_result("units -t (10 processes)", 0.060),
+                    hyperfine_result("/bin/true (10 processes)", 0.008),
+                ]
+            },
+        )
+        self.put("cli_convert_answers.tsv", "1 ft m\t0.3048\t0.3048\n")
+        # Three rounds; a start that never painted (-1) is left out.
+        self.put(
+            "startup.txt",
+            "vardimo first_paint_ms=60 peak_rss_kb=40000\nbare first_paint_ms=50 peak_rss_kb=32000\n"
+            "convertall first_paint_ms=160 peak_rss_kb=100000\n"
+            "vardimo first_paint_ms=58 peak_rss_kb=40100\nbare first_paint_ms=48 peak_rss_kb=32100\n"
+            "convertall first_paint_ms=150 peak_rss_kb=100000\n"
+            "vardimo first_paint_ms=-1 peak_rss_kb=0\nbare first_paint_ms=52 peak_rss_kb=31900\n",
+        )
+        # Line 2 saves only 9x the instructions: the goal of 10x on every line is missed.
+        self.put("eval_callgrind.tsv", "1\t100\t5000\n2\t1000\t9000\n")
+        self.put("eval_bench.json", medians(("Vardimo/1", 20, 20), ("MuParser/1", 1000, 1000)))
+        checker = self.build / "bench" / "eval_bench"
+        checker.parent.mkdir()
+        checker.write_text("#!/bin/sh\nprintf '1\\t1\\t0\\t1\\t1\\n2\\t4\\t0\\t2\\t2.5\\n'\n")
+        checker.chmod(checker.stat().st_mode | stat.S_IXUSR)
+
+        text = self.write()
+
+        self.assertIn("## Machine", text)
+        self.assertIn("2600 MHz", text)
+        row = self.summary_row(text, "`FormatResult`, AutoFormat")
+        self.assertIn("600 ns", row)
+        self.assertIn("2.00× its time", row)
+        self.assertIn("**missed**", row)
+        self.assertIn("| met |", self.summary_row(text, "`FormatResult`, Scientific"))
+        # 1.5x exactly is still within the goal.
+        self.assertIn("| met |", self.summary_row(text, "`FormatResult`, Fixed"))
+
+        rows = [line for line in text.splitlines() if line.startswith("| `vardimo-cli convert`, ten")]
+        self.assertEqual(len(rows), 2)
+        self.assertIn("3.00× faster", rows[0])
+        self.assertIn("| met |", rows[0])
+        self.assertIn("2.50× the floor", rows[1])
+        self.assertIn("**missed**", rows[1])
+
+        paint = [line for line in text.splitlines() if line.startswith("| First paint")]
+        self.assertIn("1.18× the floor", paint[0])  # medians 59 / 50
+        self.assertIn("| met |", paint[0])
+        self.assertIn("2.63× faster", paint[1])  # 155 / 59
+        self.assertIn("| met |", paint[1])
+        self.assertIn("| Vardimo | 2 |", text)  # the start that never painted is dropped
+
+        row = self.summary_row(text, "Evaluator, instructions")
+        self.assertIn("line (2)", row)
+        self.assertIn("9.00× fewer", row)
+        self.assertIn("**missed**", row)
+        self.assertIn("| 2 | 4 | no |", text)  # the two evaluators disagreed on line 2
+
+    def test_missing_results_are_named_not_fatal(self):
+        text = self.write()
+        for section in ("format_result_bench", "eval_bench", "catalogue_bench", "cli_convert.sh",
+                        "coords_bench", "custom_store_bench", "startup.sh"):
+            self.assertIn(f"Not measured in this run: {section}", text)
+        summary = text.split("## Summary", 1)[1].split("\n## ", 1)[0]
+        self.assertNotIn("| met |", summary)
+
+
+if __name__ == "__main__":
+    unittest.main()
