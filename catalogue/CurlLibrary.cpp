@@ -2,8 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <atomic>
-
 namespace {
 
 // The run-time names of the library; the first is Debian's and most Linux
@@ -17,8 +15,6 @@ constexpr const char* kLibraryNames[] = {
     "libcurl.so",
 #endif
 };
-
-std::atomic<bool> loaded = false;
 
 struct Loaded {
     CurlLibrary api;
@@ -49,7 +45,6 @@ Loaded Load() {
         result.error = std::string("Could not load libcurl: ") + (why ? why : "not found");
         return result;
     }
-    loaded = true;
     CurlLibrary& api = result.api;
     std::string& error = result.error;
     bool ok = Bind(library, "curl_global_init", api.global_init, error);
@@ -88,8 +83,4 @@ const CurlLibrary* LoadCurlLibrary(std::string* error) {
     if (!library.ok && error)
         *error = library.error;
     return library.ok ? &library.api : nullptr;
-}
-
-bool CurlLibraryLoaded() {
-    return loaded;
 }

@@ -36,6 +36,3 @@ struct CurlLibrary {
 // it cannot be loaded or lacks an entry point; *error then says why, and
 // every later call gives the same answer.
 const CurlLibrary* LoadCurlLibrary(std::string* error = nullptr);
-
-// Whether this process has loaded libcurl (for tests and measurements).
-bool CurlLibraryLoaded();

@@ -550,7 +550,6 @@ def main():
     body = Document()
     machine_section(body, build, results)
     sections = Document()
-    sections.summary = body.summary
     format_section(sections, results)
     eval_section(sections, build, results)
     catalogue_section(sections, results)
