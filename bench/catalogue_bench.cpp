@@ -3,9 +3,9 @@
 // conversion. The goal is well under a millisecond.
 #include <benchmark/benchmark.h>
 
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
-#include "workspace/ExportImport.h"
+#include "models/ExportImport.h"
 
 namespace {
 

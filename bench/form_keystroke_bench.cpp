@@ -3,12 +3,12 @@
 // the History pane's rows. Figures only; this never fails.
 #include <benchmark/benchmark.h>
 
+#include "base/ListOrder.h"
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
-#include "workspace/ConversionForm.h"
-#include "workspace/HistoryRows.h"
-#include "workspace/ListOrder.h"
+#include "models/ConversionForm.h"
+#include "models/HistoryRows.h"
 
 namespace {
 

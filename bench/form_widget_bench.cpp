@@ -9,10 +9,10 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/MainFrame_ui.h"
-#include "shell/SettingsStore.h"
-#include "shell/VardimoApp_ui.h"
-#include "workspace/VardimoView_ui.h"
+#include "base/SettingsStore.h"
+#include "gui/Application.h"
+#include "gui/ConversionFormWidget.h"
+#include "gui/MainWindow.h"
 
 namespace {
 

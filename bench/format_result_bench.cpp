@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "workspace/FormatResult.h"
+#include "base/ResultText.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <ctime>
 
-#include "shell/NumberText.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
+#include "base/NumberText.h"
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 
 namespace {
 

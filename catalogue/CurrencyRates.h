@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/HttpClient.h"
 #include "catalogue/UnitCatalog.h"
-#include "catalogue/WebGrab.h"
 
 class SettingsStore;
 struct Preferences;

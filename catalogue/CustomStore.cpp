@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "base/NumberText.h"
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/NumberText.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
 
 namespace {
 

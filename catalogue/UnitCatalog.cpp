@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/NumberText.h"
+#include "base/Preferences.h"
+#include "base/ResultText.h"
+#include "base/SettingsStore.h"
 #include "catalogue/BuiltinTable.h"
-#include "shell/NumberText.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
-#include "workspace/FormatResult.h"
 
 std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
                           int inverse) {

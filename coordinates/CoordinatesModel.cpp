@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "shell/NumberText.h"
+#include "base/NumberText.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "shell/NumberText.h"
+#include "base/NumberText.h"
 
 namespace {
 

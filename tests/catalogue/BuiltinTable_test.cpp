@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/BuiltinTable.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 

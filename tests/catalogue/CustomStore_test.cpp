@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/CustomStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
 #include "support/RecordingStore.h"
 #include "support/TempDir.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
 
 namespace {
 

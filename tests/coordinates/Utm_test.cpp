@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/NumberText.h"
+#include "base/NumberText.h"
 
 namespace {
 

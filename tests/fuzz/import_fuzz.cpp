@@ -13,11 +13,11 @@
 #include <tuple>
 #include <vector>
 
+#include "base/NumberText.h"
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/NumberText.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
-#include "workspace/ExportImport.h"
+#include "models/ExportImport.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view body(reinterpret_cast<const char*>(data), size);

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "catalogue/UnitLookup.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
 
 namespace {
 

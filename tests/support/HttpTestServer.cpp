@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "shell/NumberText.h"
+#include "base/NumberText.h"
 
 extern char** environ;
 

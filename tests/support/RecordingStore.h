@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 // An in-memory store that counts the writes reaching its backing (a batch is
 // one), lists every change in order as "Section/Entry=value" ("Section/Entry"

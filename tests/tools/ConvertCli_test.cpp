@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "support/CliRun.h"
 #include "support/TempDir.h"
 

@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shell/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "support/TempDir.h"
 
 extern char** environ;

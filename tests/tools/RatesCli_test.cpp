@@ -7,11 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/NumberText.h"
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/NumberText.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
 #include "support/CliRun.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"

@@ -20,8 +20,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "support/CliRun.h"
 #include "support/TempDir.h"
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "catalogue/UnitLookup.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
 
 struct CliContext;
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "base/NumberText.h"
+#include "base/ResultText.h"
 #include "evaluator/KX_eval_math_expression.h"
-#include "shell/NumberText.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliCatalog.h"
-#include "workspace/FormatResult.h"
 
 namespace {
 

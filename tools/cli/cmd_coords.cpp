@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/NumberText.h"
 #include "coordinates/CoordinatesModel.h"
-#include "shell/NumberText.h"
 #include "tools/cli/Cli.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/NumberText.h"
 #include "evaluator/KX_eval_math_expression.h"
-#include "shell/NumberText.h"
 #include "tools/cli/Cli.h"
 
 namespace {

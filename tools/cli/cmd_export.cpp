@@ -1,8 +1,8 @@
 #include <ostream>
 
-#include "shell/SettingsStore.h"
+#include "base/SettingsStore.h"
+#include "models/ExportImport.h"
 #include "tools/cli/Cli.h"
-#include "workspace/ExportImport.h"
 
 VARDIMO_CLI_COMMAND(
     "export", "  export FILE          write the stored custom categories and units to FILE (.zvc)",

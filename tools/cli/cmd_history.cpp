@@ -1,7 +1,7 @@
 #include <ostream>
 
+#include "base/Preferences.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/Preferences.h"
 #include "tools/cli/Cli.h"
 
 VARDIMO_CLI_COMMAND(

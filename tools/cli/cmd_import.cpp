@@ -1,10 +1,10 @@
 #include <ostream>
 
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
+#include "models/ExportImport.h"
 #include "tools/cli/Cli.h"
-#include "workspace/ExportImport.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
+#include "base/NumberText.h"
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/NumberText.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
 #include "tools/cli/Cli.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // vardimo-cli units [CATEGORY]: the catalogue as tab-separated rows.
 #include <iostream>
 
-#include "shell/NumberText.h"
+#include "base/NumberText.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliCatalog.h"
 

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "shell/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "tools/cli/Cli.h"
 
 namespace {

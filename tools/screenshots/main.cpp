@@ -9,14 +9,14 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "catalogue/CustomCategories_ui.h"
-#include "catalogue/CustomUnits_ui.h"
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "shell/AboutDlg_ui.h"
-#include "shell/HelpDialog_ui.h"
-#include "shell/MySheet_ui.h"
-#include "shell/Preferences.h"
-#include "shell/SettingsStore.h"
+#include "gui/AboutDialog.h"
+#include "gui/CustomCategoriesDialog.h"
+#include "gui/CustomUnitsDialog.h"
+#include "gui/HelpDialog.h"
+#include "gui/PreferencesDialog.h"
 
 namespace {
 

@@ -1,0 +1,8 @@
+#include <QApplication>
+
+#include "gui/Application.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    return CVardimoApp::Run(app);
+}

@@ -1,0 +1,201 @@
+#include "base/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+bool IsCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view word) {
+    if (text.size() < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (Lower(text[i]) != word[i])
+            return false;
+    }
+    return true;
+}
+
+// std::to_chars writes at least two exponent digits; widen to three in place.
+// buffer must have room for one more character past end.
+char* WidenExponent(char* begin, char* end) {
+    // The exponent is the tail after 'e' and its sign; find 'e' from the back.
+    char* e = end - 1;
+    while (e > begin && *e != 'e')
+        --e;
+    if (*e != 'e' || end - (e + 2) >= 3)
+        return end;
+    char* digits = e + 2;
+    std::memmove(digits + 1, digits, static_cast<std::size_t>(end - digits));
+    *digits = '0';
+    return end + 1;
+}
+
+}  // namespace
+
+std::string FormatDouble(char conv, int precision, double value) {
+    precision = std::clamp(precision, 0, 40);
+    std::chars_format fmt = conv == 'e'   ? std::chars_format::scientific
+                            : conv == 'f' ? std::chars_format::fixed
+                                          : std::chars_format::general;
+    if (conv == 'g' && precision == 0)
+        precision = 1;  // as printf treats %.0g
+    // Fixed notation of 1e308 with 40 decimals needs about 350 characters.
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    char buffer[400];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value, fmt, precision);
+    if (ec != std::errc())
+        return {};
+    if (fmt != std::chars_format::fixed)
+        end = WidenExponent(buffer, end);
+    return std::string(buffer, end);
+}
+
+std::string FormatRoundTrip(double value) {
+    char buffer[64];
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    if (ec != std::errc())
+        return {};
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    return std::string(buffer, end);
+}
+
+namespace {
+
+// The common prefix of strtod and strtol: white space, then an optional sign.
+// Returns the position after them.
+std::size_t SkipSpaceAndSign(std::string_view text, bool& negative) {
+    std::size_t i = 0;
+    while (i < text.size() && IsCSpace(text[i]))
+        ++i;
+    negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    return i;
+}
+
+}  // namespace
+
+double ParseDouble(std::string_view text, std::size_t* used) {
+    if (used)
+        *used = 0;
+    bool negative = false;
+    std::size_t i = SkipSpaceAndSign(text, negative);
+    std::string_view rest = text.substr(i);
+    double value = 0.0;
+    std::size_t length = 0;
+    if (StartsWithNoCase(rest, "infinity")) {
+        value = std::numeric_limits<double>::infinity();
+        length = 8;
+    } else if (StartsWithNoCase(rest, "inf")) {
+        value = std::numeric_limits<double>::infinity();
+        length = 3;
+    } else if (StartsWithNoCase(rest, "nan")) {
+        value = std::numeric_limits<double>::quiet_NaN();
+        length = 3;
+    } else if (rest.size() > 2 && rest[0] == '0' && Lower(rest[1]) == 'x') {
+        auto r = std::from_chars(rest.data() + 2, rest.data() + rest.size(), value,
+                                 std::chars_format::hex);
+        if (r.ptr == rest.data() + 2) {
+            length = 1;  // "0x" without hex digits reads the "0"
+            value = 0.0;
+        } else {
+            length = static_cast<std::size_t>(r.ptr - rest.data());
+        }
+    } else {
+        auto r = std::from_chars(rest.data(), rest.data() + rest.size(), value,
+                                 std::chars_format::general);
+        if (r.ec == std::errc::result_out_of_range) {
+            // strtod gives HUGE_VAL or 0 here; from_chars leaves value untouched.
+            std::string_view digits(rest.data(), static_cast<std::size_t>(r.ptr - rest.data()));
+            auto epos = digits.find_first_of("eE");
+            bool tiny = epos != std::string_view::npos && epos + 1 < digits.size() &&
+                        digits[epos + 1] == '-';
+            value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        } else if (r.ec != std::errc()) {
+            return 0.0;
+        }
+        length = static_cast<std::size_t>(r.ptr - rest.data());
+    }
+    if (length == 0)
+        return 0.0;
+    if (used)
+        *used = i + length;
+    return negative ? -value : value;
+}
+
+std::optional<std::int64_t> ParseInteger(std::string_view text, int base, std::size_t* used) {
+    if (used)
+        *used = 0;
+    bool negative = false;
+    std::size_t i = SkipSpaceAndSign(text, negative);
+    auto digitOf = [base](char c) -> int {
+        int d = (c >= '0' && c <= '9')   ? c - '0'
+                : (c >= 'a' && c <= 'z') ? c - 'a' + 10
+                : (c >= 'A' && c <= 'Z') ? c - 'A' + 10
+                                         : 99;
+        return d < base ? d : -1;
+    };
+    if (base == 16 && i + 2 < text.size() && text[i] == '0' && Lower(text[i + 1]) == 'x' &&
+        digitOf(text[i + 2]) >= 0) {
+        i += 2;
+    }
+    std::uint64_t magnitude = 0;
+    bool overflow = false;
+    std::size_t start = i;
+    for (; i < text.size(); ++i) {
+        int d = digitOf(text[i]);
+        if (d < 0)
+            break;
+        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - static_cast<unsigned>(d)) /
+                            static_cast<unsigned>(base)) {
+            overflow = true;
+        } else {
+            magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+        }
+    }
+    if (i == start)
+        return 0;
+    if (used)
+        *used = i;
+    const std::uint64_t limit =
+        negative ? std::uint64_t{1} << 63
+                 : static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (overflow || magnitude > limit)
+        return std::nullopt;
+    if (negative) {
+        return magnitude == limit ? std::numeric_limits<std::int64_t>::min()
+                                  : -static_cast<std::int64_t>(magnitude);
+    }
+    return static_cast<std::int64_t>(magnitude);
+}
+
+int ParseIntOr(std::string_view text, int fallback) {
+    std::size_t used = 0;
+    auto value = ParseInteger(text, 10, &used);
+    std::size_t end = used;
+    while (end < text.size() && IsCSpace(text[end]))
+        ++end;
+    if (used == 0 || end != text.size() || !value)
+        return fallback;
+    if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+        return fallback;
+    }
+    return static_cast<int>(*value);
+}

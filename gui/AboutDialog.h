@@ -1,0 +1,29 @@
+// Dialog 100, "About Zentrik Converter".
+#pragma once
+
+#include <QDialog>
+
+#include "gui/Picture.h"
+
+class QLabel;
+class QPlainTextEdit;
+class SettingsStore;
+
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+  public:
+    explicit CAboutDlg(const SettingsStore& store, QWidget* parent = nullptr);
+
+    const CPicture& Logo() const { return logo_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const SettingsStore& store_;
+    CPicture logo_;
+    QWidget* pictureArea_;
+    QLabel* link_;
+    QPlainTextEdit* notice_;
+};

@@ -1,0 +1,53 @@
+// The document: owns the settings store, the preference values and the one
+// unit catalogue for the life of the program, and carries the two
+// announcements the panes and the form exchange, and the status-bar text.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "base/Preferences.h"
+
+class CCurrencyUpdater;
+class CUnitCatalog;
+class SettingsStore;
+
+class CVardimoDoc : public QObject {
+    Q_OBJECT
+  public:
+    // The catalogue enters the built-in table here; nothing is read from
+    // the store until the form's first update.
+    explicit CVardimoDoc(std::unique_ptr<SettingsStore> store, QObject* parent = nullptr);
+    ~CVardimoDoc() override;
+
+    CUnitCatalog& Catalog() const { return *catalog_; }
+    SettingsStore& Store() const { return *store_; }
+    Preferences& Prefs() { return prefs_; }
+    const Preferences& Prefs() const { return prefs_; }
+    // The currency download and what it keeps between runs.
+    CCurrencyUpdater& Updater() const { return *updater_; }
+
+    const QString& StatusText() const { return statusText_; }
+    void SetStatusText(const QString& text);
+
+    // Writes the 25 history rows to the store.
+    void StoreHistory();
+
+    // A pane made a category and its two units current; the form shows them.
+    void AnnounceSelection() { emit applySelection(); }
+    // The history list changed; the History pane refills.
+    void AnnounceHistoryChange() { emit historyChanged(); }
+
+  signals:
+    void applySelection();
+    void historyChanged();
+    void statusTextChanged(const QString& text);
+
+  private:
+    std::unique_ptr<SettingsStore> store_;
+    Preferences prefs_;
+    std::unique_ptr<CUnitCatalog> catalog_;
+    std::unique_ptr<CCurrencyUpdater> updater_;
+    QString statusText_ = QStringLiteral(" ");
+};

@@ -1,0 +1,62 @@
+#include "gui/Application.h"
+
+#include <QSessionManager>
+#include <clocale>
+
+#include "base/SettingsStore.h"
+#include "base/Version.h"
+#include "catalogue/UnitCatalog.h"
+#include "gui/AppContext.h"
+#include "gui/MainWindow.h"
+#include "gui/TermSignal.h"
+#include "models/CommandIds.h"
+
+CVardimoApp::CVardimoApp() = default;
+
+CVardimoApp::~CVardimoApp() {
+    // The frame refers to the document: it goes first.
+    frame_.reset();
+    doc_.reset();
+}
+
+bool CVardimoApp::InitInstance(std::unique_ptr<SettingsStore> store) {
+    // QApplication adopted the user's locale for the C library; numbers are
+    // read and written locale-independently, but keep printf-family calls in
+    // third-party code honest too.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("Vardimo"));
+    QApplication::setOrganizationName(QStringLiteral("Zentrik"));
+    QApplication::setApplicationVersion(QStringLiteral(VARDIMO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("Vardimo"));
+
+    if (!store)
+        store = std::make_unique<FileSettingsStore>(FileSettingsStore::DefaultPath());
+    doc_ = std::make_unique<CVardimoDoc>(std::move(store));
+    // Start-up writes the look and every category's visibility; one file
+    // write for all of them instead of one durable rewrite each.
+    doc_->Store().BeginBatch();
+    frame_ = std::make_unique<CMainFrame>(*doc_);
+    // The form's start-up needs the form's real size, which it has once the
+    // window is shown; nothing is painted before the event loop runs.
+    frame_->show();
+    frame_->InitialUpdate();
+    frame_->setWindowTitle(QString::fromStdString(doc_->Catalog().CurrentCategoryName()) +
+                           QStringLiteral(" :Zentrik Converter"));
+    doc_->Store().CommitBatch();
+
+    // The end of the desktop session and SIGTERM are orderly closes too.
+    connect(qApp, &QGuiApplication::commitDataRequest, frame_.get(), [this](QSessionManager&) {
+        frame_->StoreHistory();
+        frame_->SaveLayout();
+    });
+    term_ = std::make_unique<TermSignalNotifier>();
+    connect(term_.get(), &TermSignalNotifier::terminateRequested, frame_.get(), &QWidget::close);
+    return true;
+}
+
+int CVardimoApp::Run(QApplication& app) {
+    CVardimoApp vardimo;
+    if (!vardimo.InitInstance())
+        return 1;
+    return app.exec();
+}

@@ -1,0 +1,326 @@
+#include "gui/ConversionFormWidget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "catalogue/CurrencyRates.h"
+#include "catalogue/UnitCatalog.h"
+#include "gui/AppContext.h"
+#include "gui/CoordinatesDialog.h"
+#include "gui/CurrencyPage.h"
+#include "gui/CustomCategoriesDialog.h"
+#include "gui/CustomUnitsDialog.h"
+#include "gui/ExportImportDialogs.h"
+#include "gui/HelpDialog.h"
+#include "gui/Picture.h"
+#include "gui/PreferencesDialog.h"
+#include "gui/RibbonIcons.h"
+#include "models/CommandIds.h"
+#include "models/CommandRouter.h"
+
+namespace {
+
+QString Shown(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+void FillList(QListWidget* list, const std::vector<std::string>& items) {
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items)
+        rows.append(QString::fromStdString(item));
+    list->clear();
+    list->addItems(rows);
+}
+
+void SelectRow(QListWidget* list, int row) {
+    if (row < 0) {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+    } else {
+        list->setCurrentRow(row);
+    }
+}
+
+const char kInputTip[] =
+    "Enter your value in the Input Box :\r\n\r\nas Decimal, e.g. 1.75\r\nas Exponent, e.g. "
+    "1.2e-5\r\nas Partial Fraction, e.g. 7/8  or\r\nas Mixed Fraction, e.g. 2+3/4  (for 2¾).";
+const char kInvertTip[] = "Click on the icon to invert currently selected units";
+
+}  // namespace
+
+CVardimoView::CVardimoView(CVardimoDoc& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc), model_(doc.Catalog(), doc.Prefs()) {
+    setObjectName(QStringLiteral("CVardimoView"));
+    // Group boxes first, so that the controls they frame lie above them.
+    categoryGroup_ = new QGroupBox(QStringLiteral("Select Category  "), this);
+    unitsGroup_ = new QGroupBox(QStringLiteral("Select Units   "), this);
+    resultGroup_ = new QGroupBox(QStringLiteral("Result  "), this);
+    chooser_ = new QComboBox(this);
+    chooser_->setObjectName(QStringLiteral("CategoryChooser"));
+    chooser_->setMaxVisibleItems(12);
+    inputHeading_ = new QLabel(QStringLiteral("INPUT"), this);
+    outputHeading_ = new QLabel(QStringLiteral("OUTPUT"), this);
+    inputList_ = new QListWidget(this);
+    inputList_->setObjectName(QStringLiteral("InputUnits"));
+    outputList_ = new QListWidget(this);
+    outputList_->setObjectName(QStringLiteral("OutputUnits"));
+    inputBox_ = new QLineEdit(QString::fromStdString(model_.InputText()), this);
+    inputBox_->setObjectName(QStringLiteral("InputBox"));
+    outputBox_ = new QLineEdit(this);
+    outputBox_->setObjectName(QStringLiteral("OutputBox"));
+    outputBox_->setReadOnly(true);
+    inputLabel_ = new QLabel(QStringLiteral("Static"), this);
+    inputLabel_->setObjectName(QStringLiteral("InputLabel"));
+    outputLabel_ = new QLabel(QStringLiteral("Static"), this);
+    outputLabel_->setObjectName(QStringLiteral("OutputLabel"));
+    for (QLabel* label : {inputLabel_, outputLabel_})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    invertIcon_ = new QLabel(this);
+    invertIcon_->setObjectName(QStringLiteral("InvertIcon"));
+    // The two GIF pictures of the resources, 312 and 310.
+    CPicture picture;
+    picture.Load(CPicture::kInvertIcon, "GIF");
+    invertIcon_->setPixmap(QPixmap::fromImage(picture.Picture()));
+    invertIcon_->setFixedSize(32, 32);
+    invertIcon_->installEventFilter(this);
+    logo_ = new QLabel(this);
+    logo_->setObjectName(QStringLiteral("Logo"));
+    picture.Load(CPicture::kLogo, "GIF");
+    logo_->setPixmap(QPixmap::fromImage(picture.Picture()));
+    logo_->setFixedSize(218, 75);
+    logo_->setCursor(Qt::PointingHandCursor);
+    logo_->installEventFilter(this);
+    resize(668, 405);  // 445 by 249 dialog units
+
+    model_.historyChanged = [this] { doc_.AnnounceHistoryChange(); };
+    model_.titleChanged = [this](const std::string& title) {
+        emit titleChanged(QString::fromStdString(title));
+    };
+
+    // Only the user's own edits and selections reach the model this way; the
+    // form's own changes are made with signals blocked.
+    connect(inputBox_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Sync(model_.EditInput(text.toStdString())); });
+    connect(inputList_, &QListWidget::currentRowChanged, this,
+            [this](int row) { Sync(model_.PickInputUnit(row)); });
+    connect(outputList_, &QListWidget::currentRowChanged, this,
+            [this](int row) { Sync(model_.PickOutputUnit(row)); });
+    connect(chooser_, &QComboBox::activated, this,
+            [this](int index) { Sync(model_.PickCategory(index)); });
+    connect(&doc_, &CVardimoDoc::applySelection, this,
+            [this] { Sync(model_.ApplyCatalogSelection()); });
+}
+
+// Each dialog command opens its dialog and then runs the After... refresh
+// that belongs to it.
+void CVardimoView::RegisterCommands(CommandRouter& commands) {
+    commands.Add(cmd::ID_INVERTUNITS, [this] { Invert(); });
+    commands.Add(cmd::ID_COPYOUTPUT, [this] { CopyOutput(); });
+    commands.Add(cmd::ID_COORDINATES, [this] { CCoordinates::Open(window()); });
+    commands.Add(cmd::ID_PREFERENCES, [this] {
+        PreferencesOutcome outcome = RunPreferences(this, doc_.Catalog(), doc_.Prefs(), window(),
+                                                    CurrencyUpdateWith(doc_.Updater()));
+        AfterPreferences(outcome.visibilityChanged);
+    });
+    commands.Add(cmd::ID_MODIFY_UNITS, [this] {
+        const std::string noted = doc_.Catalog().CurrentCategoryName();
+        CCustomUnits dialog(doc_.Catalog(), this);
+        dialog.exec();
+        AfterModifyUnits(noted, dialog.LastResult() == Done ? dialog.ResultCategory().toStdString()
+                                                            : std::string());
+    });
+    commands.Add(cmd::ID_MODIFY_CATEGORIES, [this] {
+        const std::string noted = doc_.Catalog().CurrentCategoryName();
+        CCustomCategories dialog(doc_.Catalog(), this);
+        dialog.exec();
+        AfterModifyCategories(noted, dialog.LastResult() == Done);
+    });
+    commands.Add(cmd::ID_HELP_CONTENTS, [this] {
+        CHelpDialog dialog(doc_.Store(), this);
+        dialog.exec();
+    });
+    commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] { ExportConversions(this, doc_.Store()); });
+    commands.Add(cmd::ID_IMPORT_CONVERSIONS, [this] {
+        // The imports show at once: the chooser is refilled as after a new
+        // category (the closing message still speaks of a restart).
+        if (ImportConversions(this, doc_.Catalog())) {
+            AfterModifyCategories(doc_.Catalog().CurrentCategoryName(), true);
+            emit conversionsImported();
+        }
+    });
+}
+
+void CVardimoView::Sync(unsigned changes) {
+    if (changes & ConversionForm::kChooserItems) {
+        QSignalBlocker block(chooser_);
+        chooser_->clear();
+        for (const std::string& name : model_.Categories())
+            chooser_->addItem(QString::fromStdString(name));
+    }
+    if (changes & (ConversionForm::kChooserItems | ConversionForm::kChooserSelection)) {
+        QSignalBlocker block(chooser_);
+        chooser_->setCurrentIndex(model_.CategoryIndex());
+    }
+    if (changes & ConversionForm::kUnitItems) {
+        QSignalBlocker blockIn(inputList_);
+        QSignalBlocker blockOut(outputList_);
+        FillList(inputList_, model_.Units());
+        FillList(outputList_, model_.Units());
+    }
+    if (changes & (ConversionForm::kUnitItems | ConversionForm::kUnitSelection)) {
+        QSignalBlocker blockIn(inputList_);
+        QSignalBlocker blockOut(outputList_);
+        if (inputList_->currentRow() != model_.InputIndex())
+            SelectRow(inputList_, model_.InputIndex());
+        if (outputList_->currentRow() != model_.OutputIndex())
+            SelectRow(outputList_, model_.OutputIndex());
+    }
+    if (changes & ConversionForm::kResult) {
+        inputLabel_->setText(Shown(model_.InputLabel()));
+        outputLabel_->setText(Shown(model_.OutputLabel()));
+        outputBox_->setText(QString::fromStdString(model_.OutputText()));
+        outputBox_->setCursorPosition(0);
+        doc_.SetStatusText(QString::fromStdString(model_.StatusText()));
+    }
+}
+
+void CVardimoView::OnInitialUpdate() {
+    initialWidth_ = width();
+    initialHeight_ = height();
+    model_.SetShown(initialWidth_ != 0 && initialHeight_ != 0);
+
+    CUnitCatalog& catalog = doc_.Catalog();
+    doc_.Prefs().Load(doc_.Store());
+    catalog.LoadHistory();
+    doc_.AnnounceHistoryChange();
+    catalog.LoadCustomizations();
+
+    unsigned changes = model_.FillCategoryChooser();
+    doc_.Updater().SetTodayDate(TodayDate());
+    if (UpdatesAtStartup(doc_.Prefs()))
+        doc_.Updater().UpdateCurrencyRates();
+
+    changes |= model_.PickCategory(0);
+    changes |= model_.SelectUnitRows(0, 0) | model_.Recalculate();
+    Sync(changes);
+    if (doc_.Prefs().rememberLast != 0)
+        Sync(model_.RestoreLastConversion());
+
+    const QRect chooser = chooser_->geometry();
+    logo_->setGeometry(width() - 268,
+                       static_cast<int>((chooser.top() + chooser.bottom()) * 0.5 - 30), 218, 75);
+
+    inputBox_->setToolTip(QString::fromUtf8(kInputTip).replace(QStringLiteral("\r\n"), "\n"));
+    inputBox_->setToolTipDuration(30000);
+    invertIcon_->setToolTip(QString::fromUtf8(kInvertTip));
+    invertIcon_->setToolTipDuration(30000);
+    // Every control is placed once now that the form may lay itself out.
+    Layout(width(), height());
+}
+
+void CVardimoView::Invert() {
+    Sync(model_.Invert());
+}
+
+void CVardimoView::CopyOutput() {
+    outputBox_->selectAll();
+    outputBox_->end(true);
+    QApplication::clipboard()->setText(QString::fromStdString(model_.CopyText()));
+}
+
+void CVardimoView::AfterPreferences(bool okWithVisibleTouched) {
+    if (!okWithVisibleTouched)
+        return;
+    unsigned changes = model_.FillCategoryChooser();
+    Sync(changes | model_.PickCategory(0));
+}
+
+void CVardimoView::AfterModifyCategories(const std::string& notedCategory, bool lastChangeDone) {
+    if (lastChangeDone) {
+        unsigned changes = model_.FillCategoryChooser();
+        Sync(changes | model_.PickCategory(0));
+    } else {
+        doc_.Catalog().SelectCategory(notedCategory);
+    }
+}
+
+void CVardimoView::AfterModifyUnits(const std::string& notedCategory, const std::string& doneIn) {
+    doc_.Catalog().SelectCategory(notedCategory);
+    if (!doneIn.empty() && doneIn == notedCategory)
+        Sync(model_.OnCategoryChange());
+}
+
+void CVardimoView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Layout(width(), height());
+}
+
+void CVardimoView::Layout(int cx, int cy) {
+    if (initialWidth_ == 0 || initialHeight_ == 0 || cx < 520 || cy < 400)
+        return;
+    const int a = cx / 2;
+    const int w = a - 55;
+    chooser_->setGeometry(25, 50, w, chooser_->sizeHint().height());
+    categoryGroup_->setGeometry(10, 25, a - 25, 60);
+    inputList_->setGeometry(25, 140, w, cy - 275);
+    outputList_->setGeometry(a + 30, 140, w, cy - 275);
+    unitsGroup_->setGeometry(10, 100, cx - 20, cy - 220);
+    inputHeading_->setGeometry(cx / 4, 120, 50, 18);
+    outputHeading_->setGeometry(3 * cx / 4, 120, 50, 18);
+    resultGroup_->setGeometry(10, cy - 100, cx - 20, 95);
+    inputBox_->setGeometry(25, cy - 72, w, 21);
+    outputBox_->setGeometry(a + 30, cy - 72, w, 21);
+    inputLabel_->setGeometry(25, cy - 47, w, 40);
+    outputLabel_->setGeometry(a + 30, cy - 47, w, 40);
+    invertIcon_->move((cx - invertIcon_->width()) / 2, cy / 2 - 10);
+    logo_->move(cx - logo_->width() - 15, 30);
+}
+
+void CVardimoView::contextMenuEvent(QContextMenuEvent* event) {
+    // The "Edit" menu acts on the edit box that has the focus; the form
+    // itself has nothing to cut, copy or paste.
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QMenu menu(QStringLiteral("Edit"), this);
+    QAction* cut = menu.addAction(QStringLiteral("Cu&t\tCtrl+X"));
+    QAction* copy = menu.addAction(QStringLiteral("&Copy\tCtrl+C"));
+    QAction* paste = menu.addAction(QStringLiteral("&Paste\tCtrl+V"));
+    cut->setEnabled(edit && !edit->isReadOnly() && edit->hasSelectedText());
+    copy->setEnabled(edit && edit->hasSelectedText());
+    paste->setEnabled(edit && !edit->isReadOnly());
+    QAction* chosen = menu.exec(event->globalPos());
+    if (!edit || !chosen)
+        return;
+    if (chosen == cut)
+        edit->cut();
+    else if (chosen == copy)
+        edit->copy();
+    else if (chosen == paste)
+        edit->paste();
+}
+
+bool CVardimoView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == invertIcon_) {
+            Invert();
+            return true;
+        }
+        if (watched == logo_) {
+            emit logoClicked();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,87 @@
+// The conversion form: the category chooser, the two unit lists, the input
+// and output boxes and their labels, bound to a ConversionForm.
+#pragma once
+
+#include <QWidget>
+
+#include "models/ConversionForm.h"
+
+class CVardimoDoc;
+class CommandRouter;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+class CVardimoView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CVardimoView(CVardimoDoc& doc, QWidget* parent = nullptr);
+
+    // The form's own commands, registered with the frame's router.
+    void RegisterCommands(CommandRouter& commands);
+
+    // The start-up of the form, once, when it is first shown: settings,
+    // history and customisations, first category, last conversion, pictures
+    // and tips. The frame does the rest (search list, placement).
+    void OnInitialUpdate();
+
+    void Invert();
+    void CopyOutput();
+    // After the Preferences sheet: okWithVisibleTouched as the sheet reports.
+    void AfterPreferences(bool okWithVisibleTouched);
+    // After the Add / Remove Categories dialog.
+    void AfterModifyCategories(const std::string& notedCategory, bool lastChangeDone);
+    // After the Add / Remove Units dialog; doneIn is the category of the
+    // dialog's last successful change (empty when none).
+    void AfterModifyUnits(const std::string& notedCategory, const std::string& doneIn);
+
+    ConversionForm& Model() { return model_; }
+    QComboBox* Chooser() const { return chooser_; }
+    QListWidget* InputList() const { return inputList_; }
+    QListWidget* OutputList() const { return outputList_; }
+    QLineEdit* InputBox() const { return inputBox_; }
+    QLineEdit* OutputBox() const { return outputBox_; }
+    QLabel* InputLabel() const { return inputLabel_; }
+    QLabel* OutputLabel() const { return outputLabel_; }
+    QLabel* InvertIcon() const { return invertIcon_; }
+    QLabel* Logo() const { return logo_; }
+
+    QSize minimumSizeHint() const override { return {520, 400}; }
+
+  signals:
+    void titleChanged(const QString& title);
+    void logoClicked();
+    // An import added categories or units: the unit search list is rebuilt.
+    void conversionsImported();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Sync(unsigned changes);
+    void Layout(int cx, int cy);
+
+    CVardimoDoc& doc_;
+    ConversionForm model_;
+    int initialWidth_ = 0;
+    int initialHeight_ = 0;
+
+    QComboBox* chooser_;
+    QGroupBox* categoryGroup_;
+    QGroupBox* unitsGroup_;
+    QGroupBox* resultGroup_;
+    QLabel* inputHeading_;
+    QLabel* outputHeading_;
+    QListWidget* inputList_;
+    QListWidget* outputList_;
+    QLineEdit* inputBox_;
+    QLineEdit* outputBox_;
+    QLabel* inputLabel_;
+    QLabel* outputLabel_;
+    QLabel* invertIcon_;
+    QLabel* logo_;
+};

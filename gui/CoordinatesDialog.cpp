@@ -1,0 +1,218 @@
+#include "gui/CoordinatesDialog.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString IdName(int id) {
+    return QString::number(id);
+}
+
+bool TextAllowed(const QString& text) {
+    for (char32_t c : text.toUcs4()) {
+        if (!CoordinateKeyAllowed(c))
+            return false;
+    }
+    return true;
+}
+
+// Whether the key would reach a control as a typed character the filter
+// refuses. Keys that act on their own (Enter, Esc, Tab, Delete, the arrows,
+// Shift+Insert) are not typed characters and pass; Ctrl with a letter types
+// the matching control character, so the paste shortcut is refused.
+bool RefusedKey(const QKeyEvent& key) {
+    const int k = key.key();
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    if (mods & (Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if ((mods & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
+        return !CoordinateKeyAllowed(static_cast<char32_t>(k - Qt::Key_A + 1));
+    switch (k) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Delete:
+            return false;
+        default:
+            break;
+    }
+    return !TextAllowed(key.text());
+}
+
+QGroupBox* Group(const QString& title, QLayout* layout) {
+    auto* box = new QGroupBox(title);
+    box->setLayout(layout);
+    return box;
+}
+
+}  // namespace
+
+CCoordinates::CCoordinates(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Coordinate Conversion");
+    setObjectName(IdName(coords_id::kDialog));
+
+    ellipsoid_ = new QComboBox;
+    ellipsoid_->setObjectName(IdName(coords_id::kEllipsoid));
+    for (const Ellipsoid& e : kEllipsoids)
+        ellipsoid_->addItem(QString::fromUtf8(e.name.data(), static_cast<int>(e.name.size())));
+    for (int id = coords_id::kFirstEdit; id <= coords_id::kLastEdit; ++id) {
+        Edit(id) = new QLineEdit;
+        Edit(id)->setObjectName(IdName(id));
+    }
+    northern_ = new QRadioButton("Northern");
+    northern_->setObjectName(IdName(coords_id::kNorthern));
+    southern_ = new QRadioButton("Southern");
+    southern_->setObjectName(IdName(coords_id::kSouthern));
+    hemisphere_ = new QButtonGroup(this);
+    hemisphere_->addButton(northern_, 0);
+    hemisphere_->addButton(southern_, 1);
+
+    auto* ellipsoidRow = new QVBoxLayout;
+    ellipsoidRow->addWidget(ellipsoid_);
+
+    auto* decimal = new QGridLayout;
+    decimal->addWidget(new QLabel("Latitude "), 0, 0);
+    decimal->addWidget(Edit(coords_id::kLatitude), 0, 1);
+    decimal->addWidget(new QLabel("Longitude"), 1, 0);
+    decimal->addWidget(Edit(coords_id::kLongitude), 1, 1);
+
+    // Room for a full latitude as users type it; D/M/S fields are short.
+    const int decimalWidth = fontMetrics().horizontalAdvance("-000.00000000") + 12;
+    Edit(coords_id::kLatitude)->setMinimumWidth(decimalWidth);
+    Edit(coords_id::kLongitude)->setMinimumWidth(decimalWidth);
+
+    auto* dms = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        dms->addWidget(Edit(coords_id::kLatitudeDegrees + i), 0, i);
+        dms->addWidget(Edit(coords_id::kLongitudeDegrees + i), 1, i);
+    }
+
+    auto* utm = new QGridLayout;
+    utm->addWidget(new QLabel("Northing "), 0, 0);
+    utm->addWidget(Edit(coords_id::kNorthing), 0, 1);
+    utm->addWidget(new QLabel("Easting"), 1, 0);
+    utm->addWidget(Edit(coords_id::kEasting), 1, 1);
+    utm->addWidget(new QLabel("Zone Number"), 0, 2);
+    utm->addWidget(Edit(coords_id::kZone), 0, 3);
+    auto* hemisphere = new QGridLayout;
+    hemisphere->addWidget(northern_, 0, 0);
+    hemisphere->addWidget(southern_, 1, 0);
+    utm->addWidget(new QLabel("Hemisphere"), 1, 2);
+    utm->addLayout(hemisphere, 1, 3);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Group("Select Ellipsoid ", ellipsoidRow), 0, 0, 1, 2);
+    grid->addWidget(Group("Decimal Lat / Long  ", decimal), 1, 0);
+    grid->addWidget(Group("  Degrees     Minutes     Seconds", dms), 1, 1);
+    grid->addWidget(Group("UTM ", utm), 2, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+
+    ellipsoid_->installEventFilter(this);
+    for (QLineEdit* edit : edits_)
+        edit->installEventFilter(this);
+
+    // Connected only now, so that filling the list above recomputes nothing.
+    connect(ellipsoid_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { model_.ChangeEllipsoid(index, *this); });
+    for (int id = coords_id::kFirstEdit; id <= coords_id::kLastEdit; ++id) {
+        const CoordinateNotation from = id == coords_id::kLatitude || id == coords_id::kLongitude
+                                            ? CoordinateNotation::Decimal
+                                        : id >= coords_id::kNorthing ? CoordinateNotation::Utm
+                                                                     : CoordinateNotation::Dms;
+        connect(Edit(id), &QLineEdit::textChanged, this, [this, from] { Recompute(from); });
+    }
+    connect(northern_, &QRadioButton::clicked, this,
+            [this] { Recompute(CoordinateNotation::Utm); });
+    connect(southern_, &QRadioButton::clicked, this,
+            [this] { Recompute(CoordinateNotation::Utm); });
+
+    model_.Open(*this);
+}
+
+CCoordinates::~CCoordinates() = default;
+
+void CCoordinates::Open(QWidget* parent) {
+    CCoordinates dialog(parent);
+    dialog.exec();
+}
+
+void CCoordinates::Recompute(CoordinateNotation from) {
+    model_.Recompute(from, *this);
+}
+
+void CCoordinates::accept() {
+    if (std::optional<int> bad = model_.ReadFrom(*this)) {
+        TellNotWholeNumber(NotWholeNumberMessage(*bad));
+        return;
+    }
+    QDialog::accept();
+}
+
+void CCoordinates::keyPressEvent(QKeyEvent* event) {
+    // With no push buttons, Enter would otherwise do nothing.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool CCoordinates::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && RefusedKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    if (event->type() == QEvent::InputMethod &&
+        !TextAllowed(static_cast<QInputMethodEvent*>(event)->commitString()))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+int CCoordinates::EllipsoidSelection() const {
+    return ellipsoid_->currentIndex();
+}
+
+std::string CCoordinates::EditText(int id) const {
+    return Edit(id)->text().toStdString();
+}
+
+int CCoordinates::CheckedHemisphere() const {
+    return hemisphere_->checkedId();
+}
+
+void CCoordinates::SelectEllipsoid(int index) {
+    ellipsoid_->setCurrentIndex(index);
+}
+
+void CCoordinates::SetEditText(int id, const std::string& text) {
+    Edit(id)->setText(QString::fromStdString(text));
+}
+
+void CCoordinates::CheckHemisphere(int hemisphere) {
+    if (hemisphere == 0 || hemisphere == 1) {
+        hemisphere_->button(hemisphere)->setChecked(true);
+        return;
+    }
+    // Neither button: an exclusive group will not uncheck its last button.
+    hemisphere_->setExclusive(false);
+    northern_->setChecked(false);
+    southern_->setChecked(false);
+    hemisphere_->setExclusive(true);
+}
+
+void CCoordinates::TellNotWholeNumber(const std::string& message) {
+    QMessageBox::warning(this, "Error", QString::fromStdString(message));
+}

@@ -1,0 +1,55 @@
+#include "gui/CustomCategoriesDialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/ControlIds.h"
+#include "gui/DialogMessageBox.h"
+
+using M = CustomCategoriesModel;
+
+CCustomCategories::CCustomCategories(CUnitCatalog& catalog, QWidget* parent)
+    : QDialog(parent), model_(catalog) {
+    setObjectName("CCustomCategories");
+    setWindowTitle("Add / Remove Categories");
+
+    auto* addGroup = new QGroupBox("Add Categories ", this);
+    name_ = WithControlId(new QLineEdit(addGroup), M::kNameEdit);
+    auto* add = WithControlId(new QPushButton("Add", addGroup), M::kAddButton);
+    add->setDefault(true);
+    auto* addRow = new QHBoxLayout(addGroup);
+    addRow->addWidget(name_, 1);
+    addRow->addWidget(add);
+
+    auto* removeGroup = new QGroupBox("Remove Categories ", this);
+    categories_ = WithControlId(new QComboBox(removeGroup), M::kCategoryList);
+    for (const std::string& name : model_.CategoryNames())
+        categories_->addItem(QString::fromStdString(name));
+    categories_->setCurrentIndex(categories_->count() > 0 ? 0 : -1);
+    auto* remove = WithControlId(new QPushButton("Remove", removeGroup), M::kRemoveButton);
+    remove->setAutoDefault(false);
+    auto* removeRow = new QHBoxLayout(removeGroup);
+    removeRow->addWidget(categories_, 1);
+    removeRow->addWidget(remove);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(addGroup);
+    layout->addWidget(removeGroup);
+    setMinimumWidth(320);
+
+    connect(add, &QPushButton::clicked, this, &CCustomCategories::OnAdd);
+    connect(remove, &QPushButton::clicked, this, &CCustomCategories::OnRemove);
+}
+
+void CCustomCategories::OnAdd() {
+    FinishAction(this, model_.Add(name_->text().toStdString()));
+}
+
+void CCustomCategories::OnRemove() {
+    std::string selected = categories_->currentText().toStdString();
+    FinishAction(this, model_.Remove(categories_->currentIndex() >= 0 ? &selected : nullptr));
+}

@@ -1,0 +1,27 @@
+// Dialog 321, "Add / Remove Categories".
+#pragma once
+
+#include <QDialog>
+
+#include "models/CustomCategoriesModel.h"
+
+class QComboBox;
+class QLineEdit;
+
+class CCustomCategories : public QDialog {
+    Q_OBJECT
+  public:
+    CCustomCategories(CUnitCatalog& catalog, QWidget* parent = nullptr);
+
+    // CatalogResult of the last add or remove, 0 before any; the opener
+    // reads it after the dialog closes.
+    int LastResult() const { return model_.LastResult(); }
+
+  private:
+    void OnAdd();
+    void OnRemove();
+
+    CustomCategoriesModel model_;
+    QLineEdit* name_;
+    QComboBox* categories_;
+};

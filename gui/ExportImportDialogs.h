@@ -1,0 +1,27 @@
+// ID_EXPORT_CONVERSIONS and ID_IMPORT_CONVERSIONS: the file dialog, the work
+// (given by the caller, done by the export/import core) and the closing
+// message.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "models/ExportImportCommands.h"
+
+class QWidget;
+
+using TransferFn = std::function<transfer::FileOutcome(const QString& path)>;
+
+// Both return true when the work ran to the end (the closing message was
+// shown); false after Cancel or a file error.
+bool RunExportCommand(QWidget* parent, const TransferFn& exportTo);
+bool RunImportCommand(QWidget* parent, const TransferFn& importFrom);
+
+class CUnitCatalog;
+class SettingsStore;
+
+// ID_EXPORT_CONVERSIONS: the store's custom categories and units into a file.
+void ExportConversions(QWidget* parent, const SettingsStore& store);
+// ID_IMPORT_CONVERSIONS. True when a file was opened, so that the catalogue
+// may hold new categories and units for the form to show.
+bool ImportConversions(QWidget* parent, CUnitCatalog& catalog);

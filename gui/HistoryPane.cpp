@@ -1,0 +1,51 @@
+#include "gui/HistoryPane.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+
+#include "gui/AppContext.h"
+#include "gui/PaneFrame.h"
+#include "models/HistoryRows.h"
+
+CHistoryPane::CHistoryPane(CVardimoDoc& doc, QWidget* parent)
+    : QDockWidget(QStringLiteral("History"), parent), doc_(doc), list_(new QListWidget) {
+    setObjectName(QStringLiteral("HistoryPane"));
+    list_->setObjectName(QStringLiteral("HistoryList"));
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setSortingEnabled(false);
+    list_->setFrameShape(QFrame::NoFrame);
+    setWidget(new PaneFrame(list_));
+    setFocusProxy(list_);
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { PickRow(list_->row(item)); });
+    connect(&doc_, &CVardimoDoc::historyChanged, this, &CHistoryPane::Refill);
+    Refill();
+}
+
+void CHistoryPane::Refill() {
+    const std::vector<std::string> rows = HistoryRows(doc_.Catalog());
+    // Rewrites only rows whose text changed: this runs on every keystroke.
+    while (list_->count() > static_cast<int>(rows.size()))
+        delete list_->takeItem(list_->count() - 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString text = QString::fromStdString(rows[i]);
+        if (QListWidgetItem* item = list_->item(static_cast<int>(i))) {
+            if (item->text() != text)
+                item->setText(text);
+        } else {
+            list_->addItem(text);
+        }
+    }
+}
+
+void CHistoryPane::PickRow(int row) {
+    if (PickHistoryRow(doc_.Catalog(), row))
+        doc_.AnnounceSelection();
+}
+
+void CHistoryPane::closeEvent(QCloseEvent* event) {
+    QDockWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closedByUser();
+}

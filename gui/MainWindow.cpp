@@ -1,0 +1,331 @@
+#include "gui/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTabBar>
+#include <thread>
+
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
+#include "catalogue/CurrencyRates.h"
+#include "catalogue/UnitCatalog.h"
+#include "gui/AboutDialog.h"
+#include "gui/AppContext.h"
+#include "gui/ConversionFormWidget.h"
+#include "gui/HistoryPane.h"
+#include "gui/Launch.h"
+#include "gui/Looks.h"
+#include "gui/RibbonBar.h"
+#include "gui/RibbonIcons.h"
+#include "gui/SearchUnitsPane.h"
+#include "gui/StatusBar.h"
+#include "models/CommandIds.h"
+#include "models/RibbonLayout.h"
+
+CMainFrame::CMainFrame(CVardimoDoc& doc, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), look_(ReadSetting(doc.Store(), settings::kApplicationLook)) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowTitle(QStringLiteral("Vardimo"));
+    setWindowIcon(ApplicationIcon());
+    ApplyLook(look_);
+
+    ribbon_ = new CMyMFCRibbonBar(this);
+    setMenuWidget(ribbon_);
+    connect(ribbon_, &CMyMFCRibbonBar::command, this, &CMainFrame::OnCommand);
+
+    status_ = new MyStatusBar(this);
+    setStatusBar(status_);
+    status_->SetPaneText(doc_.StatusText());
+    connect(&doc_, &CVardimoDoc::statusTextChanged, status_, &MyStatusBar::SetPaneText);
+    connect(status_, &MyStatusBar::leftButtonReleased, this, &CMainFrame::OnStatusBarClick);
+    connect(this, &CMainFrame::currencyUpdateRequested, this, &CMainFrame::RunCurrencyUpdate,
+            Qt::QueuedConnection);
+
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
+                   QMainWindow::AllowNestedDocks);
+    setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::South);
+    searchPane_ = new CCategoryView(doc_, this);
+    historyPane_ = new CHistoryPane(doc_, this);
+    searchPane_->setWindowIcon(SearchPaneIcon());
+    historyPane_->setWindowIcon(HistoryPaneIcon());
+    for (QDockWidget* pane :
+         {static_cast<QDockWidget*>(searchPane_), static_cast<QDockWidget*>(historyPane_)}) {
+        pane->setAllowedAreas(Qt::AllDockWidgetAreas);
+        pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                          QDockWidget::DockWidgetFloatable);
+    }
+    addDockWidget(Qt::RightDockWidgetArea, historyPane_);
+    tabifyDockWidget(historyPane_, searchPane_);
+    resizeDocks({historyPane_}, {230}, Qt::Horizontal);
+    connect(historyPane_, &CHistoryPane::closedByUser, this, [this] {
+        historyShown_ = !historyShown_;
+        UpdateCheckBoxes();
+    });
+    connect(searchPane_, &CCategoryView::closedByUser, this, [this] {
+        searchShown_ = !searchShown_;
+        UpdateCheckBoxes();
+    });
+
+    view_ = new CVardimoView(doc_, this);
+    setCentralWidget(view_);
+    connect(view_, &CVardimoView::titleChanged, this, &QWidget::setWindowTitle);
+    connect(view_, &CVardimoView::conversionsImported, this,
+            [this] { searchPane_->Search()->Build(); });
+    connect(view_, &CVardimoView::logoClicked, this,
+            [this] { OpenWebPage(doc_.Store(), settings::kHomePage, QStringLiteral("home")); });
+
+    RegisterFrameCommands();
+    view_->RegisterCommands(commands_);
+    resize(940, 640);
+    RestoreLayout();
+    ShowPane(historyPane_, historyShown_);
+    ShowPane(searchPane_, searchShown_);
+    status_->setVisible(statusBarShown_);
+    searchPane_->raise();
+    UpdateCheckBoxes();
+    qApp->installEventFilter(this);
+}
+
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+}
+
+void CMainFrame::RegisterFrameCommands() {
+    for (int id = cmd::ID_VIEW_APPLOOK_FIRST; id <= cmd::ID_VIEW_APPLOOK_LAST; ++id)
+        commands_.Add(id, [this, id] { ApplyLook(id); });
+    commands_.Add(cmd::ID_CHECK_HISTORY, [this] { ToggleHistory(); });
+    commands_.Add(cmd::ID_CHECK_SEARCHUNITS, [this] { ToggleSearch(); });
+    commands_.Add(cmd::IDC_STATUSBAR, [this] { ToggleStatusBar(); });
+    commands_.Add(cmd::ID_APP_EXIT, [this] { close(); });
+    commands_.Add(cmd::ID_NEXT_PANE, [this] { MoveFocusToPane(1); });
+    commands_.Add(cmd::ID_PREV_PANE, [this] { MoveFocusToPane(-1); });
+    commands_.Add(cmd::ID_EDIT_PASTE, [] {
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            edit->paste();
+    });
+    commands_.Add(cmd::ID_CALCULATOR, [this] { StartCalculator(doc_.Store()); });
+    commands_.Add(cmd::ID_APP_ABOUT, [this] {
+        CAboutDlg dialog(doc_.Store(), this);
+        dialog.exec();
+    });
+    commands_.Add(cmd::ID_CHECKFORUPDATE, [this] {
+        OpenWebPage(doc_.Store(), settings::kProductPage, QStringLiteral("updates"));
+    });
+    commands_.Add(cmd::ID_FACEBOOK, [this] {
+        OpenWebPage(doc_.Store(), settings::kSocialPage, QStringLiteral("community"));
+    });
+}
+
+bool CMainFrame::OnCommand(int id) {
+    const bool handled = commands_.Dispatch(id);
+    UpdateCheckBoxes();
+    return handled;
+}
+
+void CMainFrame::InitialUpdate() {
+    view_->OnInitialUpdate();
+    searchPane_->Search()->Build();
+    move(150, 150);
+    // Changing window flags re-creates the native window: only when needed.
+    if ((doc_.Prefs().onTop != 0) != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, doc_.Prefs().onTop != 0);
+        show();
+    }
+}
+
+void CMainFrame::ApplyLook(int lookId) {
+    if (lookId < cmd::ID_VIEW_APPLOOK_FIRST || lookId > cmd::ID_VIEW_APPLOOK_LAST)
+        lookId = cmd::ID_VIEW_APPLOOK_WIN7;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    look_ = lookId;
+    ApplyLookStyle(lookId);
+    WriteSetting(doc_.Store(), settings::kApplicationLook, lookId);
+    QApplication::restoreOverrideCursor();
+    if (ribbon_)
+        ribbon_->SetCurrentLook(lookId);
+    // The panes' lists take the look's regular font again.
+    if (historyPane_)
+        historyPane_->List()->setFont(QApplication::font());
+    if (searchPane_)
+        searchPane_->Search()->setFont(QApplication::font());
+}
+
+void CMainFrame::ShowPane(QWidget* pane, bool show) {
+    pane->setVisible(show);
+    if (show)
+        pane->raise();
+}
+
+void CMainFrame::ToggleHistory() {
+    historyShown_ = !historyShown_;
+    ShowPane(historyPane_, historyShown_);
+    update();
+}
+
+void CMainFrame::ToggleSearch() {
+    searchShown_ = !searchShown_;
+    ShowPane(searchPane_, searchShown_);
+    update();
+}
+
+void CMainFrame::ToggleStatusBar() {
+    statusBarShown_ = !statusBarShown_;
+    status_->setVisible(statusBarShown_);
+    update();
+}
+
+void CMainFrame::UpdateCheckBoxes() {
+    ribbon_->SetChecked(cmd::ID_CHECK_HISTORY, historyShown_);
+    ribbon_->SetChecked(cmd::ID_CHECK_SEARCHUNITS, searchShown_);
+    ribbon_->SetChecked(cmd::IDC_STATUSBAR, statusBarShown_);
+    ribbon_->SetCurrentLook(look_);
+}
+
+void CMainFrame::OnStatusBarClick() {
+    if (doc_.Catalog().CurrentCategoryName() == kCurrencyCategory)
+        emit currencyUpdateRequested();
+}
+
+void CMainFrame::RunCurrencyUpdate() {
+    if (updatingRates_)
+        return;
+    updatingRates_ = true;
+    // The download may block for its whole time-out; it runs on a thread of
+    // its own while this one keeps painting. Input to the window is held, so
+    // nothing else touches the catalogue meanwhile.
+    auto* busy = new QProgressBar(status_);
+    busy->setRange(0, 0);
+    busy->setMaximumWidth(120);
+    status_->addPermanentWidget(busy);
+    centralWidget()->setEnabled(false);
+    ribbon_->setEnabled(false);
+    historyPane_->setEnabled(false);
+    searchPane_->setEnabled(false);
+
+    QEventLoop loop;
+    auto show = [this](const std::string& text) {
+        QMetaObject::invokeMethod(
+            this, [this, text = QString::fromStdString(text)] { doc_.SetStatusText(text); },
+            Qt::QueuedConnection);
+    };
+    std::thread worker([this, &loop, show] {
+        doc_.Updater().UpdateShowingProgress(show);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    QCoreApplication::sendPostedEvents(this);  // the last status text
+
+    delete busy;
+    centralWidget()->setEnabled(true);
+    ribbon_->setEnabled(true);
+    historyPane_->setEnabled(true);
+    searchPane_->setEnabled(true);
+    updatingRates_ = false;
+    emit currencyUpdateFinished();
+    if (closePending_)
+        close();
+}
+
+void CMainFrame::MoveFocusToPane(int step) {
+    QList<QWidget*> panes = {view_->InputBox()};
+    if (historyPane_->isVisible())
+        panes.append(historyPane_->List());
+    if (searchPane_->isVisible())
+        panes.append(searchPane_->Search()->Edit());
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < panes.size(); ++i) {
+        if (panes[i] == QApplication::focusWidget() ||
+            panes[i]->isAncestorOf(QApplication::focusWidget()))
+            at = i;
+    }
+    const qsizetype next = (at + step + panes.size()) % panes.size();
+    QWidget* target = panes[next];
+    if (auto* dock = qobject_cast<QDockWidget*>(target->parentWidget()->parentWidget()))
+        dock->raise();
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void CMainFrame::StoreHistory() {
+    doc_.StoreHistory();
+}
+
+void CMainFrame::SaveLayout() {
+    SettingsStore& store = doc_.Store();
+    store.BeginBatch();
+    WriteTextSetting(store, settings::kWindowPlacement, saveGeometry().toBase64().toStdString());
+    WriteTextSetting(store, settings::kDockLayout, saveState().toBase64().toStdString());
+    store.CommitBatch();
+}
+
+void CMainFrame::RestoreLayout() {
+    const std::string geometry = ReadTextSetting(doc_.Store(), settings::kWindowPlacement);
+    const std::string state = ReadTextSetting(doc_.Store(), settings::kDockLayout);
+    if (!geometry.empty())
+        restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
+    if (!state.empty())
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // The rates update writes to the store from its own thread: the close
+    // (and its writes) waits for it to end.
+    if (updatingRates_) {
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    StoreHistory();
+    SaveLayout();
+    QMainWindow::closeEvent(event);
+}
+
+bool CMainFrame::HandleAccelerator(int key, Qt::KeyboardModifiers modifiers) {
+    const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+    for (const Accelerator& accelerator : AcceleratorTable()) {
+        const QKeySequence sequence = QKeySequence::fromString(
+            QString::fromUtf8(accelerator.key.data(),
+                              static_cast<qsizetype>(accelerator.key.size())),
+            QKeySequence::PortableText);
+        if (sequence == pressed) {
+            OnCommand(accelerator.command);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // Keys are taken before the focused control sees them, and only while
+    // this window (not a dialog above it) is the active one.
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyRelease) {
+        if (key->key() == Qt::Key_Alt && altAlone_ && !key->isAutoRepeat()) {
+            altAlone_ = false;
+            if (ribbon_->KeyTipsActive())
+                ribbon_->EndKeyTips();
+            else
+                ribbon_->StartKeyTips();
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    altAlone_ = key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == 0;
+    if (ribbon_->KeyTipsActive() && key->key() != Qt::Key_Alt)
+        return ribbon_->HandleKeyTip(key->key(), key->text());
+    if (HandleAccelerator(key->key(), key->modifiers() & ~Qt::KeypadModifier))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}

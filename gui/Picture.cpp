@@ -1,0 +1,105 @@
+#include "gui/Picture.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPaintDevice>
+#include <QPainter>
+
+// The resources are compiled into a static library, whose registration the
+// linker drops unless something refers to it.
+static void InitResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(vardimo);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+void ShowPictureError(const char* text) {
+    QMessageBox box(QMessageBox::Critical, "CPicture Error", text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+// The pictures were made for a 96 dpi screen.
+int ScaleToDevice(int pixels, int dpi) {
+    return (pixels * dpi + 48) / 96;
+}
+
+}  // namespace
+
+CPicture::~CPicture() {
+    FreePictureData();
+}
+
+void CPicture::FreePictureData() {
+    picture_ = QImage();
+    height_ = 0;
+    size_ = 0;
+    width_ = 0;
+}
+
+bool CPicture::Load(int resourceId, const QString& resourceType) {
+    if (!IsEmpty())
+        FreePictureData();
+    InitResources();
+    QFile resource(QStringLiteral(":/%1/%2").arg(resourceType).arg(resourceId));
+    if (!resource.exists()) {
+        ShowPictureError("FindResource() Failed\t");
+        return false;
+    }
+    if (!resource.open(QIODevice::ReadOnly)) {
+        ShowPictureError("LoadResource() Failed\t");
+        return false;
+    }
+    QByteArray bytes = resource.readAll();
+    bool loaded = LoadPictureData(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    size_ = static_cast<std::size_t>(bytes.size());
+    if (IsEmpty()) {
+        height_ = 0;
+        width_ = 0;
+        return false;
+    }
+    height_ = picture_.height();
+    width_ = picture_.width();
+    return loaded;
+}
+
+bool CPicture::LoadPictureData(const char* data, std::size_t count) {
+    QByteArray bytes(data, static_cast<qsizetype>(count));
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer);
+    if (reader.format().isEmpty() && !bytes.isEmpty()) {
+        // The data may be fine; no installed image plugin understands it.
+        ShowPictureError("IPicture interface is not supported\t");
+        return false;
+    }
+    picture_ = reader.read();
+    return true;
+}
+
+bool CPicture::UpdateSizeForDevice(const QPaintDevice* device) {
+    if (!device || IsEmpty()) {
+        height_ = 0;
+        width_ = 0;
+        return false;
+    }
+    bool printing = device->devType() == QInternal::Printer;
+    height_ = ScaleToDevice(picture_.height(), printing ? 96 : device->logicalDpiY());
+    width_ = ScaleToDevice(picture_.width(), printing ? 96 : device->logicalDpiX());
+    return true;
+}
+
+bool CPicture::Show(QPainter* painter, int left, int top, int right, int bottom) const {
+    if (!painter || IsEmpty())
+        return false;
+    painter->drawImage(QRect(left, top, right - left, bottom - top), picture_);
+    return true;
+}

@@ -1,0 +1,70 @@
+#include "gui/SearchUnitsPane.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "gui/AppContext.h"
+#include "gui/PaneFrame.h"
+
+CSearchUnits::CSearchUnits(CVardimoDoc& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc), edit_(new QLineEdit), list_(new QListWidget) {
+    setObjectName(QStringLiteral("CSearchUnits"));
+    edit_->setObjectName(QStringLiteral("SearchEdit"));
+    list_->setObjectName(QStringLiteral("SearchList"));
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list_->setUniformItemSizes(true);  // thousands of rows, refilled per keystroke
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(edit_);
+    layout->addWidget(list_, 1);
+    setFocusProxy(edit_);
+    // textEdited, not textChanged: text the field takes from a chosen row
+    // does not filter.
+    connect(edit_, &QLineEdit::textEdited, this, &CSearchUnits::Filter);
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { edit_->setText(item->text()); });
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { Pick(list_->row(item)); });
+}
+
+void CSearchUnits::Build() {
+    search_.Build(doc_.Catalog());
+    ShowRows();
+}
+
+void CSearchUnits::Filter(const QString& typed) {
+    search_.Filter(typed.toStdString());
+    ShowRows();
+}
+
+void CSearchUnits::ShowRows() {
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(search_.Rows().size()));
+    for (const std::string& row : search_.Rows())
+        rows.append(QString::fromStdString(row));
+    list_->setUpdatesEnabled(false);
+    list_->clear();
+    list_->addItems(rows);
+    list_->setUpdatesEnabled(true);
+}
+
+void CSearchUnits::Pick(int row) {
+    if (search_.Pick(doc_.Catalog(), row))
+        doc_.AnnounceSelection();
+}
+
+CCategoryView::CCategoryView(CVardimoDoc& doc, QWidget* parent)
+    : QDockWidget(QStringLiteral("Search Units"), parent), search_(new CSearchUnits(doc)) {
+    setObjectName(QStringLiteral("SearchUnitsPane"));
+    setWidget(new PaneFrame(search_));
+    setFocusProxy(search_);
+}
+
+void CCategoryView::closeEvent(QCloseEvent* event) {
+    QDockWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closedByUser();
+}

@@ -1,0 +1,51 @@
+// The Search Units pane: a text field over the list of every unit of every
+// category, narrowed with each keystroke; a double-click shows the unit.
+#pragma once
+
+#include <QDockWidget>
+#include <QWidget>
+
+#include "models/UnitSearch.h"
+
+class CVardimoDoc;
+class QLineEdit;
+class QListWidget;
+
+// An always-open combo box: the edit field and its list.
+class CSearchUnits : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CSearchUnits(CVardimoDoc& doc, QWidget* parent = nullptr);
+
+    void Build();
+    void Filter(const QString& typed);
+    void Pick(int row);
+
+    QLineEdit* Edit() const { return edit_; }
+    QListWidget* List() const { return list_; }
+    const UnitSearch& Model() const { return search_; }
+
+  private:
+    void ShowRows();
+
+    CVardimoDoc& doc_;
+    UnitSearch search_;
+    QLineEdit* edit_;
+    QListWidget* list_;
+};
+
+class CCategoryView : public QDockWidget {
+    Q_OBJECT
+  public:
+    explicit CCategoryView(CVardimoDoc& doc, QWidget* parent = nullptr);
+    CSearchUnits* Search() const { return search_; }
+
+  signals:
+    void closedByUser();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    CSearchUnits* search_;
+};

@@ -1,0 +1,45 @@
+// The About dialog's texts and layout rule, without widgets.
+#pragma once
+
+#include <string_view>
+
+#include "base/Version.h"
+
+namespace about {
+
+// Control ids of dialog 100.
+inline constexpr int kNoticeLine = 1060;
+inline constexpr int kPictureArea = 1059;
+inline constexpr int kLink = 1061;
+inline constexpr int kNoticeBox = 1062;
+
+inline constexpr std::string_view kCaption = "About Zentrik Converter";
+inline constexpr std::string_view kCreditLine = "Zentrik unit conversion tools";
+inline constexpr std::string_view kVersionLine =
+    "Zentrik Vardimo Version " VARDIMO_VERSION_MAJOR_MINOR;
+inline constexpr std::string_view kNoticeLineText = "Free software.";
+inline constexpr std::string_view kTermsLine =
+    "For more information and complete terms of use visit :";
+
+// The picture area's rectangle, in pixels: 20 below the notice line, at its
+// left edge, 250 by 57. Rectangles are left, top, right, bottom with the
+// right and bottom edges outside.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const Rect&) const = default;
+};
+inline constexpr int kPictureGap = 20;
+inline constexpr int kPictureAreaWidth = 250;
+inline constexpr int kPictureAreaHeight = 57;
+// The logo is drawn at its own size from the area's top left.
+inline constexpr Rect kLogoRect = {0, 0, 218, 75};
+
+constexpr Rect PictureArea(Rect noticeLine) {
+    int top = noticeLine.bottom + kPictureGap;
+    return {noticeLine.left, top, noticeLine.left + kPictureAreaWidth, top + kPictureAreaHeight};
+}
+
+}  // namespace about

@@ -1,0 +1,188 @@
+#include "models/ConversionForm.h"
+
+#include <utility>
+
+#include "base/ListOrder.h"
+#include "base/Preferences.h"
+#include "catalogue/UnitCatalog.h"
+#include "models/HistoryRows.h"
+#include "models/InputEvaluation.h"
+
+namespace {
+
+constexpr std::string_view kCurrency = "Currency";
+constexpr std::string_view kNumbers = "Numbers";
+
+bool InRange(int index, std::size_t size) {
+    return index >= 0 && static_cast<std::size_t>(index) < size;
+}
+
+}  // namespace
+
+std::string ConversionStatusText(std::string_view category, std::string_view input,
+                                 std::string_view inputUnit, std::string_view output,
+                                 std::string_view outputUnit, std::string_view lastUpdateDate) {
+    std::string text;
+    if (category == kCurrency) {
+        text.append("Currency last updated ")
+            .append(lastUpdateDate)
+            .append(". Click here to update");
+        return text;
+    }
+    text.append(input).append(" ").append(inputUnit).append(" = ").append(output);
+    text.append(" ").append(outputUnit);
+    return text;
+}
+
+ConversionForm::ConversionForm(CUnitCatalog& catalog, const Preferences& prefs)
+    : catalog_(catalog), prefs_(prefs) {}
+
+unsigned ConversionForm::EditInput(std::string text) {
+    input_ = std::move(text);
+    return Recalculate();
+}
+
+unsigned ConversionForm::PickInputUnit(int index) {
+    inputIndex_ = InRange(index, units_.size()) ? index : -1;
+    return kUnitSelection | Recalculate();
+}
+
+unsigned ConversionForm::PickOutputUnit(int index) {
+    outputIndex_ = InRange(index, units_.size()) ? index : -1;
+    return kUnitSelection | Recalculate();
+}
+
+unsigned ConversionForm::PickCategory(int index) {
+    return SelectCategoryRow(index) | OnCategoryChange();
+}
+
+unsigned ConversionForm::SelectCategoryRow(int index) {
+    categoryIndex_ = InRange(index, categories_.size()) ? index : -1;
+    return kChooserSelection;
+}
+
+unsigned ConversionForm::SelectUnitRows(int inputIndex, int outputIndex) {
+    inputIndex_ = InRange(inputIndex, units_.size()) ? inputIndex : -1;
+    outputIndex_ = InRange(outputIndex, units_.size()) ? outputIndex : -1;
+    return kUnitSelection;
+}
+
+std::string ConversionForm::Label(std::string_view name, std::string_view abbreviation) const {
+    std::string label(name);
+    // A blank abbreviation marks "none" and is appended as it is.
+    if (prefs_.showAbbreviation == 1)
+        label.append(" \r\n").append(abbreviation);
+    return label;
+}
+
+unsigned ConversionForm::Recalculate() {
+    if (inputIndex_ < 0 || outputIndex_ < 0)
+        return kNothing;
+    CUnitCategory* category = catalog_.Current();
+    if (!category)
+        return kNothing;
+    category->SetInputUnit(units_[static_cast<std::size_t>(inputIndex_)]);
+    category->SetOutputUnit(units_[static_cast<std::size_t>(outputIndex_)]);
+    // The list names are the category's own, so both units are set; a
+    // category emptied behind the form's back is the one way they are not.
+    if (!category->inputUnit || !category->outputUnit)
+        return kNothing;
+    const UnitEntry& in = *category->inputUnit;
+    const UnitEntry& out = *category->outputUnit;
+
+    if (category->name == kNumbers) {
+        output_ = CUnitCatalog::ConvertNumberBase(input_, in.name, out.name);
+    } else {
+        InputValue value = EvaluateInput(input_);
+        if (value.code != 0)
+            output_ = std::string(kErrorPrefix) + value.message;
+        else
+            output_ = catalog_.ConvertInCurrent(value.value);
+    }
+    inputLabel_ = Label(in.name, in.abbreviation);
+    outputLabel_ = Label(out.name, out.abbreviation);
+    if (output_.starts_with(kErrorPrefix) && category->name != kCurrency &&
+        category->name != kNumbers)
+        status_ = output_;
+    else
+        status_ = ConversionStatusText(category->name, input_, in.name, output_, out.name,
+                                       prefs_.lastUpdateDate);
+    RecordConversion(category->name, in.name, out.name);
+    return kResult;
+}
+
+void ConversionForm::RecordConversion(std::string_view category, std::string_view inputName,
+                                      std::string_view outputName) {
+    if (inputName == outputName)
+        return;
+    catalog_.AddHistoryEntry(HistoryEntryText(category, inputName, outputName));
+    if (historyChanged)
+        historyChanged();
+}
+
+unsigned ConversionForm::OnCategoryChange() {
+    if (!shown_ || categoryIndex_ < 0)
+        return kNothing;
+    const std::string name = categories_[static_cast<std::size_t>(categoryIndex_)];
+    if (!catalog_.SelectCategory(name))
+        return kNothing;
+    units_.clear();
+    if (titleChanged)
+        titleChanged(name + ": Zentrik Converter");
+    catalog_.Current()->RestartUnits();
+    for (std::string unit = catalog_.NextDisplayNameInCurrent(0); !unit.empty();
+         unit = catalog_.NextDisplayNameInCurrent(0)) {
+        units_.push_back(std::move(unit));
+    }
+    SortList(units_);
+    inputIndex_ = units_.empty() ? -1 : 0;
+    outputIndex_ = inputIndex_;
+    return kUnitItems | kUnitSelection | Recalculate();
+}
+
+unsigned ConversionForm::FillCategoryChooser() {
+    categories_.clear();
+    categoryIndex_ = -1;
+    catalog_.RestartCategories();
+    while (CUnitCategory* category = catalog_.NextCategory()) {
+        if (category->visible == 1)
+            categories_.push_back(category->name);
+    }
+    SortList(categories_);
+    return kChooserItems | kChooserSelection;
+}
+
+unsigned ConversionForm::ApplyCatalogSelection() {
+    CUnitCategory* category = catalog_.Current();
+    if (!category)
+        return kNothing;
+    const std::string name = category->name;
+    const std::string inputName = category->inputUnit ? category->inputUnit->name : "";
+    const std::string outputName = category->outputUnit ? category->outputUnit->name : "";
+
+    unsigned changes = kNothing;
+    if (catalog_.CategoryVisible(name) == 0) {
+        if (catalog_.SetCategoryVisible(name, 1) != Done)
+            return changes;
+        changes |= FillCategoryChooser();
+    }
+    int row = FindPrefix(categories_, name);
+    if (row < 0)
+        return changes;
+    changes |= SelectCategoryRow(row) | OnCategoryChange();
+    // A unit the category lacks (or never had) leaves its list unselected.
+    changes |= SelectUnitRows(inputName.empty() ? -1 : FindPrefix(units_, inputName),
+                              outputName.empty() ? -1 : FindPrefix(units_, outputName));
+    return changes | Recalculate();
+}
+
+unsigned ConversionForm::RestoreLastConversion() {
+    if (!MakePairCurrent(catalog_, catalog_.GetHistoryEntry(0)))
+        return kNothing;
+    return ApplyCatalogSelection();
+}
+
+unsigned ConversionForm::Invert() {
+    std::swap(inputIndex_, outputIndex_);
+    return kUnitSelection | Recalculate();
+}

@@ -1,0 +1,32 @@
+#include "models/CurrencyPageModel.h"
+
+#include <algorithm>
+
+#include "base/Preferences.h"
+#include "catalogue/CurrencyRates.h"
+
+CurrencyPageModel::CurrencyPageModel(const Preferences& prefs)
+    : option(prefs.currencyUpdateOption),
+      timeout(std::clamp(prefs.currencyTimeout, 0, kMaxTimeout)) {
+    if (!prefs.lastUpdateDate.empty())
+        status_ = "Currency Last Updated: " + prefs.lastUpdateDate;
+}
+
+std::string CurrencyPageModel::TimeoutText() const {
+    return "Connection timeout (" + std::to_string(timeout) + " sec)";
+}
+
+void CurrencyPageModel::BeginUpdate() {
+    status_ = kRatesConnectingText;
+}
+
+void CurrencyPageModel::FinishUpdate(CatalogResult result, std::string_view lastUpdateDate) {
+    status_ = RatesOutcomeText(result, lastUpdateDate);
+}
+
+void CurrencyPageModel::Ok(Preferences& prefs, SettingsStore& store) const {
+    prefs.currencyUpdateOption = option;
+    prefs.currencyTimeout = timeout;
+    WriteSetting(store, settings::kCurrencyUpdateOption, option);
+    WriteSetting(store, settings::kCurrencyTimeout, timeout);
+}

@@ -1,0 +1,38 @@
+#include "models/CustomCategoriesModel.h"
+
+#include "base/ListOrder.h"
+#include "catalogue/UnitCatalog.h"
+
+CustomCategoriesModel::CustomCategoriesModel(CUnitCatalog& catalog) : catalog_(catalog) {
+    catalog_.RestartCategories();
+    while (CUnitCategory* category = catalog_.NextCategory())
+        names_.push_back(category->name);
+    SortList(names_);
+}
+
+DialogMessage CustomCategoriesModel::Add(std::string_view typedName) {
+    if (!NameLengthAccepted(typedName))
+        return DialogMessage::Error("The category name must be between 2 and 25 characters long.");
+    std::string name = CapitaliseName(typedName);
+    CatalogResult result = catalog_.AddCategory(name, 1, 1, 1);
+    lastResult_ = result;
+    if (result == AlreadyExists)
+        return DialogMessage::Error("This category name already exists.");
+    if (result == Done)
+        return DialogMessage::Success(
+            FillPlaceholders("Category [%s] was successfully added.", {name}));
+    return {};
+}
+
+DialogMessage CustomCategoriesModel::Remove(const std::string* selected) {
+    if (!selected)
+        return {};
+    CatalogResult result = catalog_.RemoveCategory(*selected);
+    lastResult_ = result;
+    if (result == NotCustom)
+        return DialogMessage::Error("You may only remove previously added custom categories.");
+    if (result == Done)
+        return DialogMessage::Success(
+            FillPlaceholders("Category [%s] was successfully removed.", {*selected}));
+    return {};
+}

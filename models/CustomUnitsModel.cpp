@@ -1,0 +1,131 @@
+#include "models/CustomUnitsModel.h"
+
+#include <cmath>
+
+#include "base/ListOrder.h"
+#include "base/NumberText.h"
+#include "catalogue/UnitCatalog.h"
+
+namespace {
+
+bool Among(char32_t c, std::string_view allowed) {
+    return c < 0x80 && allowed.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+}  // namespace
+
+CustomUnitsModel::CustomUnitsModel(CUnitCatalog& catalog) : catalog_(catalog) {
+    catalog_.RestartCategories();
+    while (CUnitCategory* category = catalog_.NextCategory())
+        categories_.push_back(category->name);
+    SortList(categories_);
+    if (!categories_.empty())
+        SelectCategory(categories_.front());
+}
+
+bool CustomUnitsModel::NameKeyAccepted(char32_t c) {
+    return Among(c, "-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ /\b");
+}
+
+bool CustomUnitsModel::CoefficientKeyAccepted(char32_t c) {
+    return Among(c, "+-0123456789.eE/\b");
+}
+
+bool CustomUnitsModel::SelectCategory(std::string_view name) {
+    if (!catalog_.SelectCategory(name))
+        return false;
+    selectedCategory_ = std::string(name);
+    sources_.clear();
+    selectedSource_.clear();
+    catalog_.Current()->RestartUnits();
+    for (std::string unit = catalog_.NextDisplayNameInCurrent(0); !unit.empty();
+         unit = catalog_.NextDisplayNameInCurrent(0)) {
+        sources_.push_back(std::move(unit));
+    }
+    SortList(sources_);
+    if (!sources_.empty())
+        SelectSource(sources_.front());
+    return true;
+}
+
+void CustomUnitsModel::SelectSource(std::string_view name) {
+    if (catalog_.Current() && catalog_.Current()->SetInputUnit(name))
+        selectedSource_ = std::string(name);
+}
+
+double CustomUnitsModel::CoefficientValue() const {
+    // atof rules: "1/3" reads as 1, an empty text as 0.
+    return ParseDouble(coefficient_);
+}
+
+std::string CustomUnitsModel::Preview() const {
+    const CUnitCategory* category = catalog_.Current();
+    if (sources_.empty() || !category || !category->inputUnit)
+        return {};
+    std::string text = "Output = " + FormatDouble('g', 8, CoefficientValue());
+    text += invert_ ? " × (1.0 / Input) " : " × Input ";
+    text += "\r\nInput is in " + category->inputUnit->name;
+    text += "\r\nOutput is in " + name_;
+    return text;
+}
+
+DialogMessage CustomUnitsModel::Add() {
+    if (!NameLengthAccepted(name_))
+        return DialogMessage::Error("The unit name must be between 2 and 25 characters long.");
+    CUnitCategory* category = catalog_.Current();
+    if (!category)
+        return {};
+    if (sources_.empty()) {
+        // The first unit of an empty category is its base unit.
+        CatalogResult result = catalog_.AddUnitToCurrent(name_, " ", 1.0, 0.0, 0, 1, 1);
+        lastResult_ = result;
+        if (result == AlreadyExists)
+            return DialogMessage::Error("This unit name already exists.");
+        return result == Done ? Added() : DialogMessage{};
+    }
+    const UnitEntry* source = category->inputUnit;
+    if (!source)
+        return {};
+    double c = CoefficientValue();
+    int k = invert_ ? 1 : 0;
+    double factor = 0.0;
+    int inverse = 0;
+    if (k == source->inverse) {
+        factor = c * source->factor;
+    } else {
+        factor = source->factor / c;
+        inverse = 1;
+    }
+    // A zero coefficient would define a unit every value converts to 0 or to
+    // infinity, and an infinite factor is stored as "inf", which reads back as
+    // a different unit; refuse both before anything is stored.
+    if (factor == 0.0 || !std::isfinite(factor))
+        return DialogMessage::Error("The coefficient must be a number other than 0.");
+    CatalogResult result = catalog_.AddUnitToCurrent(name_, " ", factor, 0.0, inverse, 1, 1);
+    lastResult_ = result;
+    if (result == AlreadyExists)
+        return DialogMessage::Error("This unit name already exists.");
+    return result == Done ? Added() : DialogMessage{};
+}
+
+DialogMessage CustomUnitsModel::Added() {
+    resultCategory_ = catalog_.CurrentCategoryName();
+    return DialogMessage::Success(FillPlaceholders("Unit name [%s] was successfully added to [%s]",
+                                                   {name_, resultCategory_}));
+}
+
+DialogMessage CustomUnitsModel::Remove() {
+    CUnitCategory* category = catalog_.Current();
+    if (sources_.empty() || !category || !category->inputUnit)
+        return {};
+    std::string unit = category->inputUnit->name;
+    CatalogResult result = catalog_.RemoveUnitFromCurrent(unit);
+    lastResult_ = result;
+    if (result == NotCustom)
+        return DialogMessage::Error("You may only remove previously added custom units.");
+    if (result != Done)
+        return {};
+    resultCategory_ = catalog_.CurrentCategoryName();
+    return DialogMessage::Success(
+        FillPlaceholders("Unit name [%s] was removed from [%s]", {unit, resultCategory_}));
+}

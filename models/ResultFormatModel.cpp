@@ -1,0 +1,47 @@
+#include "models/ResultFormatModel.h"
+
+#include "base/NumberText.h"
+#include "base/Preferences.h"
+
+ResultFormatModel::ResultFormatModel(const Preferences& prefs) {
+    format_ = prefs.format >= 0 && prefs.format <= 2 ? prefs.format : -1;
+    precisionIndex_ =
+        prefs.precision >= 0 && prefs.precision <= kMaxPagePrecision ? prefs.precision : -1;
+}
+
+std::vector<std::string> ResultFormatModel::PrecisionItems() {
+    std::vector<std::string> items;
+    for (int i = 0; i <= kMaxPagePrecision; ++i)
+        items.push_back(std::to_string(i));
+    return items;
+}
+
+std::string ResultFormatModel::Preview() const {
+    // With no item selected the C library's rule for a negative precision
+    // applies: as if none was given, that is 6.
+    int precision = precisionIndex_ >= 0 ? precisionIndex_ : 6;
+    switch (format_) {
+        case 0:
+            return FormatDouble('g', 14, kSample);
+        case 1:
+            return FormatDouble('e', precision, kSample);
+        case 2:
+            return FormatDouble('f', precision, kSample);
+        default:
+            return {};
+    }
+}
+
+void ResultFormatModel::Ok(Preferences& prefs, SettingsStore& store) const {
+    // Nothing on the page stands for a Format outside 0..2 or for an unlisted
+    // precision; storing "none selected" (-1) would replace the user's value
+    // with one no format understands, so such values stay as they are.
+    if (format_ < 0 || format_ > 2)
+        return;
+    prefs.format = format_;
+    WriteSetting(store, settings::kFormat, format_);
+    if ((format_ == 1 || format_ == 2) && precisionIndex_ >= 0) {
+        prefs.precision = precisionIndex_;
+        WriteSetting(store, settings::kPrecision, precisionIndex_);
+    }
+}

@@ -1,0 +1,320 @@
+#include "base/SettingsStore.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+
+namespace {
+
+// Names that carry data must come back byte for byte.
+const std::vector<std::string> kHostileNames = {
+    "plain",
+    "with=equals",
+    "[bracketed]",
+    ";comment-like",
+    "#hash",
+    "back\\slash",
+    "per%cent@at?query=1",
+    " leading and trailing ",
+    "tab\there",
+    "line\nfeed\rreturn",
+    "quotes \"double\" 'single'",
+    "Größe µm² ·",
+    std::string("nul\0inside", 10),
+    "a/b/c",
+    "stride@Distance?val=76.2?i=0",
+    "]",
+    "=",
+    "\\",
+};
+
+TEST(IniDocument, HostileNamesAndValuesRoundTrip) {
+    IniDocument doc;
+    for (const auto& name : kHostileNames)
+        doc.Set(name, name, name);
+    IniDocument back = IniDocument::Parse(doc.Serialize());
+    for (const auto& name : kHostileNames) {
+        const std::string* v = back.Find(name, name);
+        ASSERT_NE(v, nullptr) << name;
+        EXPECT_EQ(*v, name);
+    }
+    EXPECT_EQ(back.Serialize(), doc.Serialize());
+}
+
+TEST(IniDocument, OrdinaryEntriesStayReadable) {
+    IniDocument doc;
+    doc.Set("Settings", "Format", "0");
+    doc.Set("CustomUnits", "stride@Distance?val=76.2?i=0", " ");
+    EXPECT_EQ(doc.Serialize(),
+              "[Settings]\nFormat=0\n[CustomUnits]\nstride@Distance?val\\=76.2?i\\=0=\\s\n");
+}
+
+TEST(IniDocument, UnparseableLinesAreKeptInPlace) {
+    const std::string text =
+        "junk before any section\n[Settings]\nFormat=2\nthis line has no equals sign\n"
+        "bad\\qescape=1\n; a comment\n\n[broken section\nPrecision=3\n";
+    IniDocument doc = IniDocument::Parse(text);
+    ASSERT_NE(doc.Find("Settings", "Format"), nullptr);
+    EXPECT_EQ(*doc.Find("Settings", "Format"), "2");
+    EXPECT_EQ(*doc.Find("Settings", "Precision"), "3");
+    doc.Set("Settings", "OnTop", "1");
+    std::string out = doc.Serialize();
+    for (const char* kept : {"junk before any section", "this line has no equals sign",
+                             "bad\\qescape=1", "; a comment", "[broken section"}) {
+        EXPECT_NE(out.find(kept), std::string::npos) << kept;
+    }
+}
+
+// Files that broke the reader (found by fuzzing). Each must be read, written
+// back as expected, and read back as the same document: the first two threw
+// out of Parse, so the program could not start; the others lost a CR from a
+// kept line at every rewrite.
+struct ReadBack {
+    const char* fault;
+    std::string text;
+    std::string written;
+};
+
+class IniFilesThatBrokeTheReader : public testing::TestWithParam<ReadBack> {};
+
+TEST_P(IniFilesThatBrokeTheReader, ReadAndWriteBackUnchanged) {
+    const ReadBack& c = GetParam();
+    const IniDocument doc = IniDocument::Parse(c.text);
+    EXPECT_EQ(doc.Serialize(), c.written);
+    EXPECT_EQ(IniDocument::Parse(c.written).Serialize(), c.written);
+
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    WriteFileBytes(file, c.text);
+    FileSettingsStore store(file);
+    ASSERT_TRUE(store.WriteProfileInt("Settings", "Precision", 3));
+    const IniDocument after = IniDocument::Parse(ReadFileBytes(file));
+    for (const auto& section : doc.Sections()) {
+        for (const auto& entry : section.entries) {
+            if (entry.isRaw) {
+                EXPECT_NE(ReadFileBytes(file).find(entry.raw + "\n"), std::string::npos);
+            } else if (!(section.name == "Settings" && entry.name == "Precision")) {
+                EXPECT_NE(after.Find(section.name, entry.name), nullptr) << entry.name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regressions, IniFilesThatBrokeTheReader,
+    testing::Values(ReadBack{"a header on the last line without a line end",
+                             "[Settings]\nFormat=1\n[Empty]", "[Settings]\nFormat=1\n[Empty]\n"},
+                    ReadBack{"nothing but a header", "[Settings]", "[Settings]\n"},
+                    ReadBack{"a kept line ending in carriage returns", "[S]\n@\r\r\nx=1\r\n",
+                             "[S]\n@\r\r\nx=1\n"},
+                    ReadBack{"a blank line of one carriage return", "\r\n[S]\n", "\r\n[S]\n"}),
+    [](const testing::TestParamInfo<ReadBack>& info) {
+        std::string name;
+        for (const char* p = info.param.fault; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+// Deleted entries are left as holes and compacted later; whatever the mix of
+// writes and deletions, the document must read like a plain ordered list.
+TEST(IniDocument, ManyWritesAndDeletionsMatchAnOrderedList) {
+    std::mt19937 random(4711);
+    IniDocument doc;
+    std::vector<std::pair<std::string, std::string>> model;
+    for (int step = 0; step < 20000; ++step) {
+        std::string name = "unit " + std::to_string(random() % 500);
+        auto it = std::find_if(model.begin(), model.end(),
+                               [&name](const auto& e) { return e.first == name; });
+        if (random() % 3 == 0) {
+            EXPECT_EQ(doc.Set("CustomUnits", name, std::nullopt), it != model.end());
+            if (it != model.end())
+                model.erase(it);
+        } else {
+            std::string value = std::to_string(step);
+            EXPECT_TRUE(doc.Set("CustomUnits", name, value));
+            if (it != model.end())
+                it->second = value;
+            else
+                model.emplace_back(name, value);
+        }
+        if (step % 997 == 0 || step == 19999) {
+            std::vector<std::string> names;
+            std::string text = "[CustomUnits]\n";
+            for (const auto& [n, v] : model) {
+                names.push_back(n);
+                text += n + "=" + v + "\n";
+                const std::string* found = doc.Find("CustomUnits", n);
+                ASSERT_NE(found, nullptr) << n;
+                EXPECT_EQ(*found, v);
+            }
+            ASSERT_EQ(doc.EntryNames("CustomUnits"), names) << "at step " << step;
+            ASSERT_EQ(doc.Serialize(), text);
+        }
+    }
+    EXPECT_EQ(doc.Find("CustomUnits", "unit 9999"), nullptr);
+}
+
+TEST(MemorySettingsStore, DefaultsDeleteAndOrder) {
+    MemorySettingsStore store;
+    EXPECT_EQ(store.GetProfileInt("Settings", "Precision", 5), 5);
+    EXPECT_EQ(store.GetProfileString("Settings", "LastUpdateDate", "none"), "none");
+
+    store.WriteProfileString("Settings", "Precision", "not a number");
+    EXPECT_EQ(store.GetProfileInt("Settings", "Precision", 5), 5);
+    store.WriteProfileString("Settings", "Precision", "12abc");
+    EXPECT_EQ(store.GetProfileInt("Settings", "Precision", 5), 5);
+    store.WriteProfileInt("Settings", "Precision", -7);
+    EXPECT_EQ(store.GetProfileInt("Settings", "Precision", 5), -7);
+
+    // An empty text is a value; only a null text deletes.
+    store.WriteProfileString("CustomCategories", "Mine", "");
+    EXPECT_EQ(store.GetProfileString("CustomCategories", "Mine", "default"), "");
+    store.WriteProfileString("CustomCategories", "Mine", std::nullopt);
+    EXPECT_EQ(store.GetProfileString("CustomCategories", "Mine", "default"), "default");
+
+    for (const char* name : {"zeta", "alpha", "Alpha", "mid"}) {
+        store.WriteProfileString("S", name, " ");
+    }
+    store.WriteProfileString("S", "alpha", "rewritten");  // keeps its place
+    EXPECT_EQ(store.EntryNames("S"), (std::vector<std::string>{"zeta", "alpha", "Alpha", "mid"}));
+    EXPECT_TRUE(store.EntryNames("Missing").empty());
+}
+
+TEST(MemorySettingsStore, WalkEndsAtFirstNameOf200Characters) {
+    MemorySettingsStore store;
+    store.WriteProfileString("S", "first", " ");
+    store.WriteProfileString("S", std::string(199, 'a'), " ");
+    store.WriteProfileString("S", std::string(200, 'b'), " ");
+    store.WriteProfileString("S", "after", " ");
+    std::string name;
+    EXPECT_TRUE(store.EnumEntryName("S", 0, name));
+    EXPECT_EQ(name, "first");
+    EXPECT_TRUE(store.EnumEntryName("S", 1, name));
+    EXPECT_EQ(name.size(), 199u);
+    EXPECT_FALSE(store.EnumEntryName("S", 2, name));
+    EXPECT_EQ(store.EntryNames("S").size(), 2u);
+}
+
+TEST(FileSettingsStore, RoundTripsAcrossRestartsInFirstWrittenOrder) {
+    TempDir dir;
+    auto file = dir / "sub" / "Vardimo.INI";  // the folder is created on first write
+    {
+        FileSettingsStore store(file);
+        for (const auto& name : kHostileNames)
+            store.WriteProfileString("CustomUnits", name, name);
+        store.WriteProfileInt("Settings", "Format", 2);
+    }
+    FileSettingsStore again(file);
+    EXPECT_EQ(again.EntryNames("CustomUnits"), kHostileNames);
+    EXPECT_EQ(again.GetProfileInt("Settings", "Format", 0), 2);
+}
+
+TEST(FileSettingsStore, TwoStoresOnOneFileKeepEachOthersWrites) {
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    FileSettingsStore a(file);
+    FileSettingsStore b(file);
+    for (int i = 0; i < 20; ++i) {
+        (i % 2 ? a : b).WriteProfileInt("Mixed", "k" + std::to_string(i), i);
+    }
+    EXPECT_EQ(a.GetProfileInt("Mixed", "k18", -1), 18);  // a sees b's write
+    FileSettingsStore c(file);
+    EXPECT_EQ(c.EntryNames("Mixed").size(), 20u);
+}
+
+TEST(FileSettingsStore, BatchWritesTheFileOnce) {
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    FileSettingsStore store(file);
+    store.WriteProfileInt("Settings", "Format", 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    store.BeginBatch();
+    for (int i = 0; i < 47; ++i)
+        store.WriteProfileInt("Visibility", "c" + std::to_string(i), 1);
+    // Nothing reached the file yet: the same inode is still in place.
+    struct stat during {};
+    ASSERT_EQ(::stat(file.c_str(), &during), 0);
+    EXPECT_EQ(during.st_ino, before.st_ino);
+    EXPECT_EQ(store.GetProfileInt("Visibility", "c46", 0), 1);  // but reads see it
+    EXPECT_TRUE(store.CommitBatch());
+    FileSettingsStore fresh(file);
+    EXPECT_EQ(fresh.EntryNames("Visibility").size(), 47u);
+}
+
+TEST(FileSettingsStore, KeepsUnparseableLinesThroughRewrites) {
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    WriteFileBytes(file, "[Settings]\n<<garbage>>\nFormat=1\n");
+    FileSettingsStore store(file);
+    EXPECT_EQ(store.GetProfileInt("Settings", "Format", 0), 1);
+    store.WriteProfileInt("Settings", "Precision", 3);
+    EXPECT_EQ(ReadFileBytes(file), "[Settings]\n<<garbage>>\nFormat=1\nPrecision=3\n");
+}
+
+TEST(FileSettingsStore, UnwritableFolderFailsQuietlyAndKeepsFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root ignores folder permissions";
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    WriteFileBytes(file, "[Settings]\nFormat=1\n");
+    ::chmod(dir.Path().c_str(), 0500);
+    FileSettingsStore store(file);
+    EXPECT_FALSE(store.WriteProfileInt("Settings", "Format", 2));
+    EXPECT_EQ(store.GetProfileInt("Settings", "Format", 0), 2);  // the run goes on
+    ::chmod(dir.Path().c_str(), 0700);
+    EXPECT_EQ(ReadFileBytes(file), "[Settings]\nFormat=1\n");
+}
+
+TEST(FileSettingsStore, ReadOnlyFileIsNeitherReplacedNorLost) {
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    // A file that is a folder cannot be read or replaced, even by root.
+    std::filesystem::create_directory(file);
+    FileSettingsStore store(file);
+    EXPECT_FALSE(store.WriteProfileInt("Settings", "Format", 2));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+TEST(FileSettingsStore, CrashBeforeRenameLeavesTheOldFile) {
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    {
+        FileSettingsStore store(file);
+        store.WriteProfileInt("Settings", "Format", 1);
+    }
+    // A child writes a large batch and is killed before it can finish; the
+    // kill lands at an arbitrary point of the write, rename included.
+    for (int round = 0; round < 20; ++round) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            FileSettingsStore store(file);
+            store.BeginBatch();
+            for (int i = 0; i < 20000; ++i)
+                store.WriteProfileInt("Big", std::to_string(i), i);
+            store.CommitBatch();
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(1000 * (round % 10)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        FileSettingsStore after(file);
+        EXPECT_EQ(after.GetProfileInt("Settings", "Format", 0), 1);
+        const auto big = after.EntryNames("Big").size();
+        EXPECT_TRUE(big == 0 || big == 20000) << big;
+    }
+    // Leftover temporary files are never mistaken for the store.
+    FileSettingsStore after(file);
+    EXPECT_EQ(after.GetProfileInt("Settings", "Format", 0), 1);
+}
+
+}  // namespace

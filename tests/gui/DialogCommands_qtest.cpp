@@ -1,0 +1,76 @@
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "base/SettingsStore.h"
+#include "gui/Application.h"
+#include "gui/ControlIds.h"
+#include "gui/ConversionFormWidget.h"
+#include "gui/MainWindow.h"
+#include "models/CommandIds.h"
+#include "models/CustomCategoriesModel.h"
+#include "support/WidgetTestSupport.h"
+
+// The ribbon's dialog commands reach their dialogs through the frame's
+// dispatch, and the form refreshes after them.
+class DialogCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        app_ = std::make_unique<CVardimoApp>();
+        QVERIFY(app_->InitInstance(
+            std::make_unique<FileSettingsStore>(dir_.filePath("Vardimo.INI").toStdString())));
+        QVERIFY(QTest::qWaitForWindowExposed(app_->MainFrame()));
+    }
+    void cleanup() { app_.reset(); }
+
+    void eachCommandOpensItsDialog_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("Preferences opens the options sheet") << cmd::ID_PREFERENCES << "CMySheet";
+        QTest::newRow("Units opens Add / Remove Units") << cmd::ID_MODIFY_UNITS << "CCustomUnits";
+        QTest::newRow("Categories opens Add / Remove Categories")
+            << cmd::ID_MODIFY_CATEGORIES << "CCustomCategories";
+        QTest::newRow("Help opens the help") << cmd::ID_HELP_CONTENTS << "CHelpDialog";
+        QTest::newRow("About opens the about box") << cmd::ID_APP_ABOUT << "CAboutDlg";
+        QTest::newRow("Export asks for a file") << cmd::ID_EXPORT_CONVERSIONS << "QFileDialog";
+        QTest::newRow("Import asks for a file") << cmd::ID_IMPORT_CONVERSIONS << "QFileDialog";
+    }
+    void eachCommandOpensItsDialog() {
+        QFETCH(int, id);
+        QFETCH(QString, dialogClass);
+        QString opened;
+        const QByteArray className = dialogClass.toLatin1();
+        WhenModalOpens(className.constData(), [&](QWidget* dialog) {
+            opened = dialog->metaObject()->className();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        QVERIFY(app_->MainFrame()->OnCommand(id));
+        QCOMPARE(opened, dialogClass);
+    }
+
+    void aNewCategoryReachesTheChooserAtOnce() {
+        QComboBox* chooser = app_->MainFrame()->View()->Chooser();
+        QCOMPARE(chooser->findText("Cooking"), -1);
+        MessageBoxRecorder boxes;
+        WhenModalOpens("CCustomCategories", [](QWidget* dialog) {
+            FindControl<QLineEdit>(dialog, CustomCategoriesModel::kNameEdit)->setText("cooking");
+            FindControl<QPushButton>(dialog, CustomCategoriesModel::kAddButton)->click();
+        });
+        QVERIFY(app_->MainFrame()->OnCommand(cmd::ID_MODIFY_CATEGORIES));
+        QCOMPARE(boxes.Boxes().size(), 1u);
+        QVERIFY(chooser->findText("Cooking") >= 0);
+        QCOMPARE(chooser->currentIndex(), 0);
+    }
+
+  private:
+    QTemporaryDir dir_;
+    std::unique_ptr<CVardimoApp> app_;
+};
+
+QTEST_MAIN(DialogCommandsTest)
+#include "DialogCommands_qtest.moc"

@@ -1,0 +1,429 @@
+// The main window as users meet it, each case on a store file of its own.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <csignal>
+#include <memory>
+
+#include "base/SettingsStore.h"
+#include "catalogue/CurrencyRates.h"
+#include "catalogue/UnitCatalog.h"
+#include "gui/AppContext.h"
+#include "gui/Application.h"
+#include "gui/ConversionFormWidget.h"
+#include "gui/HistoryPane.h"
+#include "gui/MainWindow.h"
+#include "gui/RibbonBar.h"
+#include "gui/SearchUnitsPane.h"
+#include "gui/StatusBar.h"
+#include "models/CommandIds.h"
+#include "support/HttpTestServer.h"
+#include "support/WidgetTestSupport.h"
+
+namespace {
+
+// One running program on a store file of its own.
+struct Program {
+    explicit Program(const QString& storeFile) {
+        app = std::make_unique<CVardimoApp>();
+        QVERIFY(app->InitInstance(std::make_unique<FileSettingsStore>(storeFile.toStdString())));
+        frame = app->MainFrame();
+        view = frame->View();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+    }
+    std::unique_ptr<CVardimoApp> app;
+    CMainFrame* frame = nullptr;
+    CVardimoView* view = nullptr;
+
+    void ChooseCategory(const QString& name) {
+        const int row = view->Chooser()->findText(name);
+        QVERIFY2(row >= 0, qPrintable(name));
+        view->Chooser()->setCurrentIndex(row);
+        emit view->Chooser()->activated(row);  // as the user's pick raises it
+    }
+    static void ClickRow(QListWidget* list, const QString& text) {
+        const auto items = list->findItems(text, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(text));
+        list->scrollToItem(items.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(items.first()).center());
+    }
+    static void DoubleClickRow(QListWidget* list, int row) {
+        QListWidgetItem* item = list->item(row);
+        QVERIFY(item);
+        list->scrollToItem(item);
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    void ShowPair(const QString& category, const QString& in, const QString& out) {
+        ChooseCategory(category);
+        ClickRow(view->InputList(), in);
+        ClickRow(view->OutputList(), out);
+    }
+    QString StatusText() const { return frame->Status()->Pane()->text(); }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ModalDialogGuard> guard_;
+    QString StoreFile() const { return dir_->filePath(QStringLiteral("Vardimo.INI")); }
+    std::unique_ptr<FileSettingsStore> Store() const {
+        return std::make_unique<FileSettingsStore>(StoreFile().toStdString());
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        guard_ = std::make_unique<ModalDialogGuard>();
+    }
+    void cleanup() {
+        QCOMPARE(guard_->Count(), 0);
+        guard_.reset();
+        dir_.reset();
+    }
+
+    void freshStoreShowsTheDefaults() {
+        Program p(StoreFile());
+        CMainFrame* frame = p.frame;
+        QCOMPARE(frame->CurrentLook(), 219);
+        QCOMPARE(p.view->InputBox()->text(), QStringLiteral("1"));
+        QCOMPARE(p.view->Chooser()->currentIndex(), 0);
+        QCOMPARE(p.view->InputList()->currentRow(), 0);
+        QCOMPARE(p.view->OutputList()->currentRow(), 0);
+        QVERIFY(frame->windowTitle().endsWith(QStringLiteral(" :Zentrik Converter")));
+        for (int id : {cmd::ID_CHECK_HISTORY, cmd::ID_CHECK_SEARCHUNITS, cmd::IDC_STATUSBAR})
+            QVERIFY(frame->Ribbon()->Element(id)->isChecked());
+        // History docked at the right with Search Units as the active tab.
+        QCOMPARE(frame->dockWidgetArea(frame->HistoryPane()), Qt::RightDockWidgetArea);
+        QVERIFY(frame->tabifiedDockWidgets(frame->HistoryPane()).contains(frame->SearchPane()));
+        QVERIFY(!frame->SearchPane()->visibleRegion().isEmpty());
+        QVERIFY(frame->HistoryPane()->visibleRegion().isEmpty());
+        QCOMPARE(frame->HistoryPane()->List()->count(), 25);
+        QCOMPARE(frame->HistoryPane()->List()->item(0)->text(), QStringLiteral("..."));
+
+        auto store = Store();
+        QCOMPARE(store->GetProfileInt("Workspace", "ApplicationLook", 0), 219);
+        for (const auto& category : p.app->Doc()->Catalog().Categories())
+            QVERIFY(store->GetProfileValue("Visibility", category->name).has_value());
+        // The history reaches the store only when the window closes.
+        QVERIFY(store->EntryNames("History").empty());
+    }
+
+    void storedCustomisationsReachTheChooserAndTheSearch() {
+        {
+            auto store = Store();
+            store->WriteProfileString("CustomCategories", "Brewing", "");
+            store->WriteProfileString("CustomUnits", StoredUnitKey("barrel", "Brewing", 2, 0), "");
+            store->WriteProfileString("CustomUnits", StoredUnitKey("pint", "Brewing", 0.5, 0), "");
+        }
+        Program p(StoreFile());
+        QVERIFY(p.view->Chooser()->findText("Brewing") >= 0);
+        CSearchUnits* search = p.frame->SearchPane()->Search();
+        QTest::keyClicks(search->Edit(), "brewing");
+        QCOMPARE(search->List()->count(), 2);
+        p.ShowPair("Brewing", "barrel", "pint");
+        QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("4"));
+    }
+
+    void typingUpdatesOutputLabelsAndStatusOnEveryKeystroke() {
+        Program p(StoreFile());
+        p.ShowPair("Distance", "meter", "foot");
+        p.view->InputBox()->clear();
+        const QStringList outputs = {"6.5616798", "82.020997", "820.20997"};
+        const QString typed = QStringLiteral("250");
+        for (int i = 0; i < typed.size(); ++i) {
+            QTest::keyClick(p.view->InputBox(), typed[i].toLatin1());
+            QCOMPARE(p.view->OutputBox()->text(), outputs[i]);
+            QCOMPARE(p.StatusText(), typed.left(i + 1) + " meter = " + outputs[i] + " foot");
+        }
+        QCOMPARE(p.view->InputLabel()->text(), QStringLiteral("meter \nm"));
+        QCOMPARE(p.view->OutputLabel()->text(), QStringLiteral("foot \nft"));
+        QCOMPARE(p.frame->HistoryPane()->List()->item(0)->text(),
+                 QStringLiteral("Distance: meter >> foot"));
+        // A faulty expression shows its message instead of a number.
+        QTest::keyClick(p.view->InputBox(), 'x');
+        QVERIFY(p.view->OutputBox()->text().startsWith(QStringLiteral("Error: ")));
+        QCOMPARE(p.StatusText(), p.view->OutputBox()->text());
+    }
+
+    void invertAndCopyOutput() {
+        Program p(StoreFile());
+        p.ShowPair("Distance", "meter", "foot");
+        const int in = p.view->InputList()->currentRow();
+        const int out = p.view->OutputList()->currentRow();
+        QTest::mouseClick(p.view->InvertIcon(), Qt::LeftButton);
+        QCOMPARE(p.view->InputList()->currentRow(), out);
+        QCOMPARE(p.view->OutputList()->currentRow(), in);
+        QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("0.3048"));
+        QCOMPARE(p.view->InputBox()->text(), QStringLiteral("1"));
+        // Ctrl+I inverts back; Ctrl+C in the input box copies the output box.
+        p.view->InputBox()->setFocus();
+        p.view->InputBox()->selectAll();
+        QTest::keyClick(p.view->InputBox(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(p.view->InputList()->currentRow(), in);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(p.view->InputBox(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.2808399"));
+    }
+
+    void categoryChangeListsTheUnitsAndRetitles() {
+        Program p(StoreFile());
+        p.ChooseCategory("Temperature");
+        QCOMPARE(p.frame->windowTitle(), QStringLiteral("Temperature: Zentrik Converter"));
+        QCOMPARE(
+            p.view->InputList()->count(),
+            static_cast<int>(p.app->Doc()->Catalog().FindCategory("Temperature")->UnitCount()));
+        QCOMPARE(p.view->InputList()->currentRow(), 0);
+        QCOMPARE(p.view->OutputList()->currentRow(), 0);
+        QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("1"));
+    }
+
+    void historyDoubleClickBringsThePairBack() {
+        Program p(StoreFile());
+        p.ShowPair("Temperature", "Kelvin", "degree Celsius");
+        p.ChooseCategory("Distance");
+        CHistoryPane* pane = p.frame->HistoryPane();
+        pane->raise();
+        QCOMPARE(pane->List()->item(0)->text(),
+                 QStringLiteral("Temperature: Kelvin >> degree Celsius"));
+        Program::DoubleClickRow(pane->List(), 0);
+        QCOMPARE(p.view->Chooser()->currentText(), QStringLiteral("Temperature"));
+        QCOMPARE(p.view->InputList()->currentItem()->text(), QStringLiteral("Kelvin"));
+        QCOMPARE(p.view->OutputList()->currentItem()->text(), QStringLiteral("degree Celsius"));
+        QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("-272.15"));
+        // A placeholder row does nothing.
+        Program::DoubleClickRow(pane->List(), 24);
+        QCOMPARE(p.view->Chooser()->currentText(), QStringLiteral("Temperature"));
+    }
+
+    void searchFilterAndPickShowsAHiddenCategory() {
+        Store()->WriteProfileInt("Visibility", "Temperature", 0);
+        Program p(StoreFile());
+        QCOMPARE(p.view->Chooser()->findText("Temperature"), -1);
+        CSearchUnits* search = p.frame->SearchPane()->Search();
+        QTest::keyClicks(search->Edit(), "KELVIN");
+        QCOMPARE(search->List()->count(), 1);
+        QCOMPARE(search->List()->item(0)->text(), QStringLiteral("Temperature >> Kelvin [K]"));
+        Program::DoubleClickRow(search->List(), 0);
+        QCOMPARE(p.view->Chooser()->currentText(), QStringLiteral("Temperature"));
+        QCOMPARE(p.view->InputList()->currentItem()->text(), QStringLiteral("Kelvin"));
+        QCOMPARE(p.view->OutputList()->currentItem()->text(), QStringLiteral("Kelvin"));
+        QCOMPARE(Store()->GetProfileInt("Visibility", "Temperature", -1), 1);
+        // Text matching nothing empties the list; deleting it shows all again.
+        search->Edit()->clear();
+        QTest::keyClicks(search->Edit(), "zzqqy");
+        QCOMPARE(search->List()->count(), 0);
+        search->Edit()->selectAll();
+        QTest::keyClick(search->Edit(), Qt::Key_Backspace);
+        QCOMPARE(search->List()->count(), static_cast<int>(search->Model().Entries().size()));
+    }
+
+    void statusBarClickUpdatesTheRatesOnlyInCurrency_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the rates document moves the date")
+            << "/rates.xml"
+            << "Download success. Currency last updated 2018-09-12";
+        QTest::newRow("a page without date or rates")
+            << "/not-rates.html"
+            << QString::fromUtf8(kRatesFailedText.data(), kRatesFailedText.size());
+        QTest::newRow("a server that is not there")
+            << "" << QString::fromUtf8(kRatesFailedText.data(), kRatesFailedText.size());
+    }
+    void statusBarClickUpdatesTheRatesOnlyInCurrency() {
+        QFETCH(QString, path);
+        QFETCH(QString, status);
+        BypassProxiesForLoopback();
+        HttpTestServer server;
+        QVERIFY(server.Port() != 0);
+        {
+            auto store = Store();
+            const std::string url =
+                path.isEmpty() ? UnusedLoopbackUrl() : server.Url(path.toStdString());
+            store->WriteProfileString("Settings", "RatesDocumentUrl", url);
+            store->WriteProfileString("Settings", "LastUpdateDate", "2001-01-01");
+            store->WriteProfileInt("Settings", "CurrencyTimeout", 5);
+        }
+        Program p(StoreFile());
+        QSignalSpy finished(p.frame, &CMainFrame::currencyUpdateFinished);
+        p.ChooseCategory("Distance");
+        QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 0);  // no update outside "Currency"
+        p.ChooseCategory("Currency");
+        QCOMPARE(p.StatusText(),
+                 QStringLiteral("Currency last updated 2001-01-01. Click here to update"));
+        QTest::mouseClick(p.frame->Status(), Qt::RightButton);
+        QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(p.StatusText(), status);
+        QVERIFY(p.view->isEnabled());
+    }
+
+    void aCloseDuringTheRatesUpdateWaitsForIt() {
+        BypassProxiesForLoopback();
+        HttpTestServer server;
+        QVERIFY(server.Port() != 0);
+        {
+            auto store = Store();
+            store->WriteProfileString("Settings", "RatesDocumentUrl", server.Url("/stall"));
+            store->WriteProfileInt("Settings", "CurrencyTimeout", 1);
+        }
+        Program p(StoreFile());
+        p.ChooseCategory("Currency");
+        QSignalSpy finished(p.frame, &CMainFrame::currencyUpdateFinished);
+        // The close arrives while the download is still waiting.
+        bool visibleAfterClose = false;
+        int finishedAtClose = -1;
+        connect(p.app->Doc(), &CVardimoDoc::statusTextChanged, p.frame, [&](const QString& text) {
+            if (text != QString::fromUtf8(kRatesConnectingText.data(), kRatesConnectingText.size()))
+                return;
+            p.frame->close();
+            visibleAfterClose = p.frame->isVisible();
+            finishedAtClose = static_cast<int>(finished.count());
+        });
+        QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finishedAtClose, 0);
+        QVERIFY(visibleAfterClose);
+        QTRY_VERIFY(!p.frame->isVisible());
+        QCOMPARE(Store()->EntryNames("History").size(), std::size_t{25});
+    }
+
+    void closingTheWindowStoresTwentyFiveHistoryRows() {
+        {
+            Program p(StoreFile());
+            p.ShowPair("Distance", "meter", "foot");
+            p.frame->close();
+        }
+        auto store = Store();
+        QCOMPARE(store->EntryNames("History").size(), std::size_t{25});
+        QCOMPARE(store->GetProfileString("History", "0", ""),
+                 std::string("Distance: meter >> foot"));
+        QCOMPARE(store->GetProfileString("History", "24", ""), std::string("..."));
+        // The next start restores the last conversion.
+        Program again(StoreFile());
+        QCOMPARE(again.view->Chooser()->currentText(), QStringLiteral("Distance"));
+        QCOMPARE(again.view->OutputBox()->text(), QStringLiteral("3.2808399"));
+    }
+
+    void sigtermIsAnOrderlyClose() {
+        Program p(StoreFile());
+        p.ShowPair("Distance", "foot", "meter");
+        std::raise(SIGTERM);
+        QTRY_VERIFY(!p.frame->isVisible());
+        QCOMPARE(Store()->GetProfileString("History", "0", ""),
+                 std::string("Distance: foot >> meter"));
+    }
+
+    void viewCheckBoxesFollowThePanes() {
+        {
+            Program p(StoreFile());
+            CMainFrame* frame = p.frame;
+            auto* history = frame->Ribbon()->Element(cmd::ID_CHECK_HISTORY);
+            frame->HistoryPane()->close();  // the pane's own close button
+            QVERIFY(!history->isChecked());
+            QVERIFY(!frame->HistoryShown());
+            history->click();
+            QVERIFY(history->isChecked());
+            QVERIFY(frame->HistoryPane()->isVisible());
+            auto* statusBox = frame->Ribbon()->Element(cmd::IDC_STATUSBAR);
+            statusBox->click();
+            QVERIFY(!statusBox->isChecked());
+            QVERIFY(!frame->Status()->isVisible());
+            frame->Ribbon()->Element(cmd::ID_CHECK_SEARCHUNITS)->click();
+            QVERIFY(!frame->SearchPane()->isVisible());
+            frame->close();
+        }
+        // Every start shows all three, whatever they were at exit.
+        Program p(StoreFile());
+        for (int id : {cmd::ID_CHECK_HISTORY, cmd::ID_CHECK_SEARCHUNITS, cmd::IDC_STATUSBAR})
+            QVERIFY(p.frame->Ribbon()->Element(id)->isChecked());
+        QVERIFY(p.frame->SearchPane()->isVisible());
+        QVERIFY(p.frame->Status()->isVisible());
+    }
+
+    void lookAndPlacementAreRestored() {
+        {
+            Program p(StoreFile());
+            p.frame->OnCommand(216);
+            p.frame->resize(1000, 700);
+            p.frame->close();
+        }
+        QCOMPARE(Store()->GetProfileInt("Workspace", "ApplicationLook", 0), 216);
+        Program p(StoreFile());
+        QCOMPARE(p.frame->CurrentLook(), 216);
+        QCOMPARE(p.frame->size(), QSize(1000, 700));
+        p.frame->OnCommand(219);
+    }
+
+    void coordinatesCommandOpensTheDialogModally() {
+        Program p(StoreFile());
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                title = modal->windowTitle();
+                modal->close();
+            }
+        });
+        QVERIFY(p.frame->OnCommand(cmd::ID_COORDINATES));
+        QVERIFY(!title.isEmpty());
+    }
+
+    void pasteAndPaneKeysWorkFromTheInputBox() {
+        Program p(StoreFile());
+        p.ShowPair("Distance", "meter", "foot");
+        QLineEdit* box = p.view->InputBox();
+        box->setFocus();
+        box->clear();
+        QApplication::clipboard()->setText(QStringLiteral("2"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("2"));
+        QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("6.5616798"));
+        // F6 goes round the form and the panes; Shift+F6 comes back.
+        QTest::keyClick(box, Qt::Key_F6);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next != box);
+        QVERIFY(p.frame->HistoryPane()->isAncestorOf(next) ||
+                p.frame->SearchPane()->isAncestorOf(next));
+        QTest::keyClick(next, Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    void keyTipsReachTheRibbonFromTheKeyboard() {
+        Program p(StoreFile());
+        p.ShowPair("Distance", "meter", "foot");
+        p.view->InputBox()->setFocus();
+        QTest::keyPress(p.view->InputBox(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(p.view->InputBox(), Qt::Key_Alt);
+        QVERIFY(p.frame->Ribbon()->KeyTipsActive());
+        QTest::keyClick(p.view->InputBox(), Qt::Key_E, {}, 0);
+        QCOMPARE(p.frame->Ribbon()->Tabs()->tabText(p.frame->Ribbon()->Tabs()->currentIndex()),
+                 QStringLiteral("Edit"));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(p.view->InputBox(), Qt::Key_C);
+        QVERIFY(!p.frame->Ribbon()->KeyTipsActive());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.2808399"));
+        // The input box saw none of it.
+        QCOMPARE(p.view->InputBox()->text(), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindow_qtest.moc"

@@ -1,0 +1,184 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+
+#include "base/Preferences.h"
+#include "catalogue/UnitCatalog.h"
+#include "gui/ControlIds.h"
+#include "gui/CurrencyPage.h"
+#include "gui/PreferencesDialog.h"
+#include "support/RecordingStore.h"
+#include "support/WidgetTestSupport.h"
+
+namespace {
+
+QPushButton* SheetButton(QWidget* sheet, QDialogButtonBox::StandardButton which) {
+    return sheet->findChild<QDialogButtonBox*>()->button(which);
+}
+
+}  // namespace
+
+class OptionsSheetTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void sheetHasFourPagesTwoButtonsAndTheVerdanaFace() {
+        RecordingStore store;
+        Preferences prefs;
+        CUnitCatalog catalog(store, prefs);
+        QStringList titles;
+        QStringList buttons;
+        QFont font;
+        WhenModalOpens("CMySheet", [&](QWidget* sheet) {
+            QCOMPARE(sheet->windowTitle(), QString("Preferences"));
+            auto* tabs = sheet->findChild<QTabWidget*>("tabs");
+            for (int i = 0; i < tabs->count(); ++i)
+                titles << tabs->tabText(i);
+            for (QAbstractButton* b : sheet->findChild<QDialogButtonBox*>()->buttons())
+                buttons << b->text().remove('&');
+            font = tabs->widget(2)->font();
+            SheetButton(sheet, QDialogButtonBox::Cancel)->click();
+        });
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, {});
+        QCOMPARE(titles,
+                 (QStringList{"General", "Result Format", "Visible Categories", "Currency"}));
+        QCOMPARE(buttons.size(), 2);
+        QVERIFY(buttons.contains("OK") && buttons.contains("Cancel"));
+        QCOMPARE(font.family(), QString("Verdana"));
+        QCOMPARE(font.pointSize(), 8);
+        QVERIFY(!outcome.accepted);
+        QVERIFY(store.writes.empty());
+    }
+
+    void okAtOnceWritesEveryPageInPageOrderButNotVisibility() {
+        RecordingStore store;
+        Preferences prefs;
+        prefs.format = 2;
+        prefs.precision = 3;
+        CUnitCatalog catalog(store, prefs);
+        WhenModalOpens("CMySheet",
+                       [](QWidget* sheet) { SheetButton(sheet, QDialogButtonBox::Ok)->click(); });
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, {});
+        QVERIFY(outcome.accepted);
+        QVERIFY(!outcome.visibilityChanged);
+        std::vector<std::string> expected = {
+            "Settings/ShowAbbreviation=1", "Settings/OnTop=0",
+            "Settings/RememberLast=1",     "Settings/Format=2",
+            "Settings/Precision=3",        "Settings/CurrencyUpdateOption=0",
+            "Settings/CurrencyTimeout=0"};
+        QCOMPARE(store.writes, expected);
+    }
+
+    void cancelAfterChangesWritesNothingAndKeepsTheWindowFlag() {
+        RecordingStore store;
+        Preferences prefs;
+        CUnitCatalog catalog(store, prefs);
+        QWidget mainWindow;
+        mainWindow.show();
+        WhenModalOpens("CMySheet", [](QWidget* sheet) {
+            FindControl<QCheckBox>(sheet, 1012)->click();  // Always on Top
+            FindControl<QRadioButton>(sheet, 1018)->click();
+            FindControl<QListWidget>(sheet, 1021)->setFocus();
+            FindControl<QCheckBox>(sheet, 1022)->click();
+            FindControl<QSlider>(sheet, 1030)->setValue(40);
+            SheetButton(sheet, QDialogButtonBox::Cancel)->click();
+        });
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, {});
+        QVERIFY(!outcome.accepted);
+        QVERIFY(store.writes.empty());
+        QCOMPARE(prefs.onTop, 0);
+        QCOMPARE(prefs.format, 0);
+        QVERIFY(!(mainWindow.windowFlags() & Qt::WindowStaysOnTopHint));
+    }
+
+    void okAppliesOnTopAndVisibilityAfterTheListHadTheFocus() {
+        RecordingStore store;
+        Preferences prefs;
+        CUnitCatalog catalog(store, prefs);
+        QWidget mainWindow;
+        mainWindow.show();
+        QString preview;
+        WhenModalOpens("CMySheet", [&](QWidget* sheet) {
+            FindControl<QCheckBox>(sheet, 1012)->click();
+            FindControl<QRadioButton>(sheet, 1018)->click();
+            FindControl<QComboBox>(sheet, 1010)->setCurrentIndex(2);
+            preview = FindControl<QLabel>(sheet, 1020)->text();
+            auto* tabs = sheet->findChild<QTabWidget*>("tabs");
+            tabs->setCurrentIndex(2);
+            sheet->activateWindow();
+            FindControl<QListWidget>(sheet, 1021)->setFocus();
+            // Display All: checked by the click, then unchecked by the next.
+            FindControl<QCheckBox>(sheet, 1022)->click();
+            FindControl<QCheckBox>(sheet, 1022)->click();
+            SheetButton(sheet, QDialogButtonBox::Ok)->click();
+        });
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, {});
+        QVERIFY(outcome.accepted);
+        QVERIFY(outcome.visibilityChanged);
+        QCOMPARE(preview, QString("1.23e+002"));
+        QCOMPARE(prefs.onTop, 1);
+        QCOMPARE(prefs.format, 1);
+        QCOMPARE(prefs.precision, 2);
+        QVERIFY(mainWindow.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(mainWindow.isVisible());
+        for (const auto& category : catalog.Categories())
+            QCOMPARE(category->visible, 0);
+        QCOMPARE(std::count_if(store.writes.begin(), store.writes.end(),
+                               [](const std::string& w) { return w.rfind("Visibility/", 0) == 0; }),
+                 static_cast<long>(catalog.CategoryCount()));
+    }
+
+    void currencyUpdateKeepsPaintingAndCanBeCancelled() {
+        RecordingStore store;
+        Preferences prefs;
+        prefs.currencyTimeout = 12;
+        CUnitCatalog catalog(store, prefs);
+        int calls = 0;
+        bool closedWhileBusy = false;
+        CurrencyUpdateFn update = [&](const std::function<bool()>& keepGoing) {
+            // A download that never ends until it is told to stop.
+            while (keepGoing())
+                ++calls;
+            return Failed;
+        };
+        QString connecting;
+        QString afterCancel;
+        QString timeoutText;
+        WhenModalOpens("CMySheet", [&](QWidget* sheet) {
+            QCOMPARE(FindControl<QLabel>(sheet, 1028)->text(),
+                     QString("Connection timeout (12 sec)"));
+            FindControl<QSlider>(sheet, 1030)->setValue(40);
+            timeoutText = FindControl<QLabel>(sheet, 1028)->text();
+            QTimer::singleShot(300, sheet, [&, sheet] {
+                connecting = FindControl<QLabel>(sheet, 1027)->text();
+                // OK is refused while the download is on the stack.
+                SheetButton(sheet, QDialogButtonBox::Ok)->click();
+                closedWhileBusy = !sheet->isVisible();
+                sheet->findChild<QPushButton*>(CCurrencyPage::kCancelButtonName)->click();
+            });
+            QTimer::singleShot(0, sheet,
+                               [sheet] { FindControl<QPushButton>(sheet, 1026)->click(); });
+            QTimer::singleShot(800, sheet, [&, sheet] {
+                afterCancel = FindControl<QLabel>(sheet, 1027)->text();
+                SheetButton(sheet, QDialogButtonBox::Ok)->click();
+            });
+        });
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, update);
+        QVERIFY(outcome.accepted);
+        QVERIFY(calls > 1);
+        QVERIFY(!closedWhileBusy);
+        QCOMPARE(timeoutText, QString("Connection timeout (40 sec)"));
+        QCOMPARE(connecting, QString("Connecting to site..."));
+        QVERIFY(afterCancel.startsWith("Could not download curency rates."));
+        QCOMPARE(prefs.currencyTimeout, 40);
+    }
+};
+
+QTEST_MAIN(OptionsSheetTest)
+#include "OptionsSheet_qtest.moc"

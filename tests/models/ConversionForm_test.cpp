@@ -1,0 +1,258 @@
+#include "models/ConversionForm.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/ListOrder.h"
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
+#include "catalogue/UnitCatalog.h"
+
+namespace {
+
+// A form as the start-up leaves it: shown, chooser filled, first category
+// with its first unit on both sides.
+class FormModel : public testing::Test {
+  protected:
+    MemorySettingsStore store;
+    Preferences prefs;
+    CUnitCatalog catalog{store, prefs};
+    ConversionForm form{catalog, prefs};
+    int historySignals = 0;
+    std::string title;
+
+    void SetUp() override {
+        form.historyChanged = [this] { ++historySignals; };
+        form.titleChanged = [this](const std::string& t) { title = t; };
+        form.SetShown(true);
+        form.FillCategoryChooser();
+        form.PickCategory(0);
+    }
+
+    int Row(const std::vector<std::string>& items, std::string_view name) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i] == name)
+                return static_cast<int>(i);
+        }
+        ADD_FAILURE() << name << " not listed";
+        return -1;
+    }
+
+    void Show(std::string_view category, std::string_view in, std::string_view out) {
+        form.PickCategory(Row(form.Categories(), category));
+        form.PickInputUnit(Row(form.Units(), in));
+        form.PickOutputUnit(Row(form.Units(), out));
+    }
+};
+
+// Lower-cased copy, compared independently of the form's own ordering.
+std::string Lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+TEST_F(FormModel, FirstCategoryAndUnitAreTheAlphabeticallyFirst) {
+    std::string first;
+    for (const auto& category : catalog.Categories()) {
+        if (category->visible == 1 && (first.empty() || Lower(category->name) < Lower(first)))
+            first = category->name;
+    }
+    EXPECT_EQ(form.Categories()[static_cast<std::size_t>(form.CategoryIndex())], first);
+    EXPECT_EQ(catalog.CurrentCategoryName(), first);
+    EXPECT_EQ(form.InputIndex(), 0);
+    EXPECT_EQ(form.OutputIndex(), 0);
+    for (const auto& unit : catalog.Current()->Units())
+        EXPECT_LE(Lower(form.Units()[0]), Lower(unit->name));
+    EXPECT_EQ(title, first + ": Zentrik Converter");
+    // The same unit on both sides is converted but never recorded.
+    EXPECT_EQ(form.OutputText(), "1");
+    EXPECT_EQ(catalog.GetHistoryEntry(0), "...");
+    EXPECT_EQ(historySignals, 0);
+}
+
+TEST_F(FormModel, KeystrokeGivesTheFourTextsAndOneHistoryEntry) {
+    Show("Distance", "meter", "foot");
+    unsigned changes = form.EditInput("1");
+    EXPECT_TRUE(changes & ConversionForm::kResult);
+    EXPECT_EQ(form.OutputText(), "3.2808399");
+    EXPECT_EQ(form.InputLabel(), "meter \r\nm");
+    EXPECT_EQ(form.OutputLabel(), "foot \r\nft");
+    EXPECT_EQ(form.StatusText(), "1 meter = 3.2808399 foot");
+    form.EditInput("12");
+    form.EditInput("125");
+    // Typing digit by digit keeps one entry for the pair, at the front.
+    EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: meter >> foot");
+    for (std::size_t i = 1; i < CUnitCatalog::kHistorySize; ++i)
+        EXPECT_NE(catalog.GetHistoryEntry(i), "Distance: meter >> foot");
+    EXPECT_EQ(form.InputText(), "125");
+}
+
+TEST_F(FormModel, LabelsWithoutAbbreviationWhenSwitchedOff) {
+    prefs.showAbbreviation = 0;
+    Show("Distance", "meter", "foot");
+    EXPECT_EQ(form.InputLabel(), "meter");
+    EXPECT_EQ(form.OutputLabel(), "foot");
+    prefs.showAbbreviation = 1;
+    Show("Numbers", "base-02 (binary)", "base-16 (hexadecimal)");
+    // The mark for "no abbreviation" is a blank, appended as it is.
+    EXPECT_EQ(form.InputLabel(), "base-02 (binary) \r\n ");
+}
+
+TEST_F(FormModel, FaultyExpressionShowsTheMessageAndStillRecords) {
+    Show("Distance", "meter", "foot");
+    for (const char* faulty : {"", "1.5x"}) {
+        form.EditInput(faulty);
+        EXPECT_TRUE(form.OutputText().starts_with("Error: ")) << faulty;
+        EXPECT_GT(form.OutputText().size(), 7u);
+        EXPECT_EQ(form.StatusText(), form.OutputText());
+        EXPECT_EQ(form.InputLabel(), "meter \r\nm");
+    }
+    EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: meter >> foot");
+}
+
+TEST_F(FormModel, TheInputIsAnExpression) {
+    Show("Distance", "meter", "centimeter");
+    const std::pair<const char*, const char*> cases[] = {{"1.75", "175"},
+                                                         {"1.2e-5", "0.0012"},
+                                                         {"7/8", "87.5"},
+                                                         {"2+3/4", "275"},
+                                                         {"(1+1)*2", "400"}};
+    for (const auto& [input, output] : cases) {
+        form.EditInput(input);
+        EXPECT_EQ(form.OutputText(), output) << input;
+    }
+    form.EditInput("1/0");
+    EXPECT_TRUE(form.OutputText().starts_with("Error: ")) << form.OutputText();
+}
+
+TEST_F(FormModel, CurrencyStatusTextIgnoresTheInput) {
+    prefs.lastUpdateDate = "2026-12-14";
+    Show("Currency", "European euro", "Japanese yen");
+    for (const char* input : {"1", "abc"}) {
+        form.EditInput(input);
+        EXPECT_EQ(form.StatusText(), "Currency last updated 2026-12-14. Click here to update");
+    }
+}
+
+TEST_F(FormModel, NumbersBypassTheEvaluator) {
+    Show("Numbers", "base-16 (hexadecimal)", "base-10 (decimal)");
+    form.EditInput("ff");
+    EXPECT_EQ(form.OutputText(), "255");
+    form.EditInput("zz");
+    EXPECT_EQ(form.OutputText(), "0");
+    Show("Numbers", "base-10 (decimal)", "base-02 (binary)");
+    form.EditInput("99999999999");
+    EXPECT_EQ(form.OutputText(), "Error");
+}
+
+TEST_F(FormModel, InvertTwiceRestoresThePairAndKeepsTheInput) {
+    Show("Distance", "meter", "foot");
+    form.EditInput("2");
+    int in = form.InputIndex();
+    int out = form.OutputIndex();
+    form.Invert();
+    EXPECT_EQ(form.InputIndex(), out);
+    EXPECT_EQ(form.OutputIndex(), in);
+    EXPECT_EQ(form.OutputText(), "0.6096");
+    EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: foot >> meter");
+    form.Invert();
+    EXPECT_EQ(form.InputIndex(), in);
+    EXPECT_EQ(form.InputText(), "2");
+    EXPECT_EQ(form.CopyText(), "6.5616798");
+}
+
+TEST_F(FormModel, NoSelectionLeavesEverythingAsItWas) {
+    Show("Distance", "meter", "foot");
+    const std::string output = form.OutputText();
+    const std::string status = form.StatusText();
+    form.SelectUnitRows(-1, 0);
+    EXPECT_EQ(form.EditInput("7"), ConversionForm::kNothing);
+    EXPECT_EQ(form.OutputText(), output);
+    EXPECT_EQ(form.StatusText(), status);
+}
+
+TEST_F(FormModel, CategoryChangeBeforeFirstShowingDoesNothing) {
+    ConversionForm unshown(catalog, prefs);
+    unshown.FillCategoryChooser();
+    EXPECT_EQ(unshown.PickCategory(1) & ConversionForm::kUnitItems, 0u);
+    EXPECT_TRUE(unshown.Units().empty());
+}
+
+TEST_F(FormModel, SelectionFromAPaneMakesAHiddenCategoryVisible) {
+    catalog.SetCategoryVisible("Temperature", 0);
+    form.FillCategoryChooser();
+    ASSERT_EQ(FindPrefix(form.Categories(), "Temperature"), -1);
+    ASSERT_TRUE(catalog.SelectCategory("Temperature"));
+    catalog.Current()->SetInputUnit("Kelvin");
+    catalog.Current()->SetOutputUnit("degree Celsius");
+    form.ApplyCatalogSelection();
+    EXPECT_EQ(form.Categories()[static_cast<std::size_t>(form.CategoryIndex())], "Temperature");
+    EXPECT_EQ(form.Units()[static_cast<std::size_t>(form.InputIndex())], "Kelvin");
+    EXPECT_EQ(form.Units()[static_cast<std::size_t>(form.OutputIndex())], "degree Celsius");
+    EXPECT_EQ(store.GetProfileInt("Visibility", "Temperature", -1), 1);
+    EXPECT_EQ(catalog.GetHistoryEntry(0), "Temperature: Kelvin >> degree Celsius");
+}
+
+TEST_F(FormModel, RestoreLastConversionReappliesTheNewestEntry) {
+    catalog.AddHistoryEntry("Temperature: Kelvin >> degree Fahrenheit");
+    form.RestoreLastConversion();
+    EXPECT_EQ(catalog.CurrentCategoryName(), "Temperature");
+    EXPECT_EQ(form.InputLabel(), "Kelvin \r\nK");
+    EXPECT_EQ(form.OutputText(), "-457.87");
+}
+
+TEST_F(FormModel, RestoreLastConversionStopsOnStaleOrPlaceholderEntries) {
+    Show("Distance", "meter", "foot");
+    const std::string output = form.OutputText();
+    for (const char* entry : {"Gone: a >> b", "Distance meter foot"}) {
+        catalog.AddHistoryEntry(entry);
+        EXPECT_EQ(form.RestoreLastConversion(), ConversionForm::kNothing) << entry;
+        EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
+        EXPECT_EQ(form.OutputText(), output);
+    }
+}
+
+TEST_F(FormModel, LongInputsAreConvertedWhole) {
+    Show("Distance", "meter", "centimeter");
+    std::string input(300, '0');
+    input += "1";
+    form.EditInput(input);
+    EXPECT_EQ(form.OutputText(), "100");
+    EXPECT_EQ(form.InputText(), input);
+}
+
+struct OrderCase {
+    std::vector<std::string> items;
+    std::vector<std::string> sorted;
+};
+
+class ListOrderTable : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(ListOrderTable, SortsCaseInsensitively) {
+    std::vector<std::string> items = GetParam().items;
+    SortList(items);
+    EXPECT_EQ(items, GetParam().sorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListOrderTable,
+    testing::Values(OrderCase{{"meter", "Kelvin", "foot"}, {"foot", "Kelvin", "meter"}},
+                    OrderCase{{"meter per second", "meter", "Meter"},
+                              {"Meter", "meter", "meter per second"}},
+                    OrderCase{{"degree Celsius", "Degree Rankine", "degree"},
+                              {"degree", "degree Celsius", "Degree Rankine"}}));
+
+TEST(ListOrder, PrefixSearchFindsTheShorterNameFirst) {
+    std::vector<std::string> items = {"foot", "foot (US survey)", "Meter", "meter per second"};
+    SortList(items);
+    EXPECT_EQ(FindPrefix(items, "foot"), 0);
+    EXPECT_EQ(FindPrefix(items, "meter"), 2);
+    EXPECT_EQ(FindPrefix(items, "METER PER"), 3);
+    EXPECT_EQ(FindPrefix(items, "yard"), -1);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "base/Preferences.h"
+#include "models/CurrencyPageModel.h"
+#include "support/RecordingStore.h"
+
+namespace {
+
+TEST(CurrencyPage, OpeningTexts) {
+    Preferences prefs;
+    prefs.currencyTimeout = 30;
+    CurrencyPageModel fresh(prefs);
+    EXPECT_EQ(fresh.StatusText(), "");
+    EXPECT_EQ(fresh.TimeoutText(), "Connection timeout (30 sec)");
+    prefs.lastUpdateDate = "2012-08-06";
+    prefs.currencyTimeout = 500;  // beyond the trackbar's range
+    CurrencyPageModel known(prefs);
+    EXPECT_EQ(known.StatusText(), "Currency Last Updated: 2012-08-06");
+    EXPECT_EQ(known.timeout, 100);
+    EXPECT_EQ(known.TimeoutText(), "Connection timeout (100 sec)");
+}
+
+TEST(CurrencyPage, UpdateTexts) {
+    Preferences prefs;
+    CurrencyPageModel model(prefs);
+    model.BeginUpdate();
+    EXPECT_EQ(model.StatusText(), "Connecting to site...");
+    model.FinishUpdate(Failed, "2012-08-06");
+    EXPECT_EQ(model.StatusText(),
+              "Could not download curency rates. This may be due to server being down. Please "
+              "check your internet connection and try again later.");
+    model.FinishUpdate(Done, "2012-08-07");
+    EXPECT_EQ(model.StatusText(), "Download success. Currency last updated 2012-08-07");
+}
+
+TEST(CurrencyPage, OkWritesOptionThenTimeout) {
+    RecordingStore store;
+    Preferences prefs;
+    CurrencyPageModel model(prefs);
+    model.option = 2;
+    model.timeout = 45;
+    model.Ok(prefs, store);
+    EXPECT_EQ(store.writes, (std::vector<std::string>{"Settings/CurrencyUpdateOption=2",
+                                                      "Settings/CurrencyTimeout=45"}));
+    EXPECT_EQ(prefs.currencyUpdateOption, 2);
+    EXPECT_EQ(prefs.currencyTimeout, 45);
+}
+
+}  // namespace

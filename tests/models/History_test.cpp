@@ -1,0 +1,152 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
+#include "catalogue/UnitCatalog.h"
+#include "support/RecordingStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::vector<std::string> Rows(const CUnitCatalog& catalog) {
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < CUnitCatalog::kHistorySize; ++i)
+        rows.push_back(catalog.GetHistoryEntry(i));
+    return rows;
+}
+
+std::vector<std::string> Padded(std::vector<std::string> rows) {
+    rows.resize(CUnitCatalog::kHistorySize, "...");
+    return rows;
+}
+
+class History : public testing::Test {
+  protected:
+    RecordingStore store;
+    Preferences prefs;
+
+    std::vector<std::string> LoadedRows() {
+        CUnitCatalog catalog(store, prefs);
+        catalog.LoadHistory();
+        return Rows(catalog);
+    }
+};
+
+TEST_F(History, AFirstStartShowsTwentyFivePlaceholders) {
+    EXPECT_EQ(LoadedRows(), Padded({}));
+}
+
+TEST_F(History, StoringWritesAllTwentyFiveKeysInOneWrite) {
+    CUnitCatalog catalog(store, prefs);
+    catalog.AddHistoryEntry("Distance: meter >> foot");
+    int before = store.persists;
+    EXPECT_TRUE(catalog.StoreHistory());
+    EXPECT_EQ(store.persists - before, 1);
+    std::vector<std::string> keys = store.EntryNames("History");
+    ASSERT_EQ(keys.size(), 25u);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i], std::to_string(i));
+        EXPECT_EQ(store.GetProfileString("History", keys[i], ""),
+                  i == 0 ? "Distance: meter >> foot" : "...");
+    }
+}
+
+TEST_F(History, OrderAndDuplicatesSurviveARestart) {
+    {
+        CUnitCatalog catalog(store, prefs);
+        catalog.AddHistoryEntry("Distance: meter >> foot");
+        catalog.AddHistoryEntry("Temperature: degree Celsius >> Kelvin");
+        catalog.AddHistoryEntry("Distance: meter >> foot");
+        ASSERT_TRUE(catalog.StoreHistory());
+    }
+    EXPECT_EQ(LoadedRows(),
+              Padded({"Distance: meter >> foot", "Temperature: degree Celsius >> Kelvin"}));
+}
+
+TEST_F(History, TheTwentySixthPairPushesOutTheOldest) {
+    {
+        CUnitCatalog catalog(store, prefs);
+        for (int i = 1; i <= 26; ++i)
+            catalog.AddHistoryEntry("Distance: pair " + std::to_string(i));
+        ASSERT_TRUE(catalog.StoreHistory());
+    }
+    std::vector<std::string> rows = LoadedRows();
+    EXPECT_EQ(rows.front(), "Distance: pair 26");
+    EXPECT_EQ(rows.back(), "Distance: pair 2");
+    EXPECT_EQ(store.EntryNames("History").size(), 25u);
+}
+
+struct StoredHistoryCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> stored;  // key, text
+    std::vector<std::string> expected;                        // rows before the placeholders
+};
+
+std::ostream& operator<<(std::ostream& os, const StoredHistoryCase& c) {
+    return os << c.name;
+}
+
+class StoredHistory : public testing::TestWithParam<StoredHistoryCase> {};
+
+TEST_P(StoredHistory, LoadsFromTwentyFourDownToZero) {
+    MemorySettingsStore store;
+    Preferences prefs;
+    for (const auto& [key, text] : GetParam().stored)
+        store.WriteProfileString("History", key, text);
+    CUnitCatalog catalog(store, prefs);
+    catalog.LoadHistory();
+    EXPECT_EQ(Rows(catalog), Padded(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredHistory,
+    testing::Values(
+        StoredHistoryCase{"KeysWrittenInAnyOrder",
+                          {{"2", "C: c >> d"}, {"0", "A: a >> b"}, {"1", "B: b >> c"}},
+                          {"A: a >> b", "B: b >> c", "C: c >> d"}},
+        StoredHistoryCase{
+            "GapsAndPlaceholdersAddNothing",
+            {{"0", "A: a >> b"}, {"1", "..."}, {"5", "B: b >> c"}, {"24", "Z: y >> z"}},
+            {"A: a >> b", "B: b >> c", "Z: y >> z"}},
+        StoredHistoryCase{"FourCharactersOrFewerAreIgnored",
+                          {{"0", "abcd"}, {"1", "A: a >> b"}, {"2", ""}, {"3", "abcde"}},
+                          {"A: a >> b", "abcde"}},
+        StoredHistoryCase{"ADuplicateKeepsItsNewestPlace",
+                          {{"0", "A: a >> b"}, {"1", "B: b >> c"}, {"7", "A: a >> b"}},
+                          {"A: a >> b", "B: b >> c"}},
+        StoredHistoryCase{
+            "KeysPastTwentyFourAndOthersAreNotRead",
+            {{"25", "X: x >> y"}, {"-1", "Y: x >> y"}, {"00", "Z: x >> y"}, {"3", "A: a >> b"}},
+            {"A: a >> b"}}));
+
+TEST(HistoryFailure, AStoreThatCannotBeWrittenIsReported) {
+    RecordingStore store;
+    store.refuseWrites = true;
+    Preferences prefs;
+    CUnitCatalog catalog(store, prefs);
+    catalog.AddHistoryEntry("Distance: meter >> foot");
+    EXPECT_FALSE(catalog.StoreHistory());
+}
+
+TEST(HistoryFile, SurvivesTheIniFileWithAwkwardTexts) {
+    TempDir dir;
+    Preferences prefs;
+    const std::vector<std::string> texts = {"Ki=ng: a >> b", "Café: °C >> °F", "  [x]: y >> z ",
+                                            "#; a >> b\\n"};
+    {
+        FileSettingsStore store(dir / "Vardimo.INI");
+        CUnitCatalog catalog(store, prefs);
+        for (auto it = texts.rbegin(); it != texts.rend(); ++it)
+            catalog.AddHistoryEntry(*it);
+        ASSERT_TRUE(catalog.StoreHistory());
+    }
+    FileSettingsStore store(dir / "Vardimo.INI");
+    CUnitCatalog catalog(store, prefs);
+    catalog.LoadHistory();
+    EXPECT_EQ(Rows(catalog), Padded(texts));
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
+#include "catalogue/UnitCatalog.h"
+#include "models/HistoryRows.h"
+#include "models/UnitSearch.h"
+
+namespace {
+
+class Panes : public testing::Test {
+  protected:
+    MemorySettingsStore store;
+    Preferences prefs;
+    CUnitCatalog catalog{store, prefs};
+    UnitSearch search;
+
+    int RowOf(std::string_view text) {
+        const auto& rows = search.Rows();
+        auto it = std::find(rows.begin(), rows.end(), text);
+        return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+    }
+};
+
+TEST_F(Panes, HistoryRowsAreAlwaysTwentyFive) {
+    auto rows = HistoryRows(catalog);
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows.front(), "...");
+    catalog.AddHistoryEntry("Distance: meter >> foot");
+    rows = HistoryRows(catalog);
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[0], "Distance: meter >> foot");
+    EXPECT_EQ(rows[1], "...");
+}
+
+TEST_F(Panes, HistoryDoubleClickMakesThePairCurrent) {
+    catalog.AddHistoryEntry("Temperature: Kelvin >> degree Celsius");
+    catalog.SelectCategory("Distance");
+    ASSERT_TRUE(PickHistoryRow(catalog, 0));
+    EXPECT_EQ(catalog.CurrentCategoryName(), "Temperature");
+    EXPECT_EQ(catalog.Current()->inputUnit->name, "Kelvin");
+    EXPECT_EQ(catalog.Current()->outputUnit->name, "degree Celsius");
+}
+
+TEST_F(Panes, HistoryDoubleClickOnNothingUsefulChangesNothing) {
+    catalog.AddHistoryEntry("Removed: a >> b");
+    catalog.SelectCategory("Distance");
+    EXPECT_FALSE(PickHistoryRow(catalog, 0));  // category gone
+    EXPECT_FALSE(PickHistoryRow(catalog, 1));  // placeholder
+    EXPECT_FALSE(PickHistoryRow(catalog, -1));
+    EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
+}
+
+struct SplitCase {
+    const char* entry;
+    bool isPair;
+    const char* category;
+    const char* input;
+    const char* output;
+};
+
+class HistorySplit : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(HistorySplit, SplitsAtTheFirstSeparators) {
+    const SplitCase& c = GetParam();
+    auto pair = SplitHistoryEntry(c.entry);
+    ASSERT_EQ(pair.has_value(), c.isPair);
+    if (!c.isPair)
+        return;
+    EXPECT_EQ(pair->category, c.category);
+    EXPECT_EQ(pair->inputUnit, c.input);
+    EXPECT_EQ(pair->outputUnit, c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, HistorySplit,
+    testing::Values(SplitCase{"Distance: meter >> foot", true, "Distance", "meter", "foot"},
+                    SplitCase{"...", false, "", "", ""},
+                    SplitCase{"A: b: c >> d >> e", true, "A", "b: c", "d >> e"},
+                    // Separators that overlap must not read outside the text.
+                    SplitCase{"X >> Y: Z", true, "X >> Y", "", "Y: Z"}));
+
+TEST_F(Panes, SearchListsEveryUnitHiddenCategoriesIncluded) {
+    catalog.SetCategoryVisible("Temperature", 0);
+    catalog.SelectCategory("Distance");
+    search.Build(catalog);
+    EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
+    EXPECT_NE(RowOf("Temperature >> Kelvin [K]"), -1);
+    EXPECT_NE(RowOf("Numbers >> base-02 (binary)"), -1);
+    EXPECT_NE(RowOf("Coordinate >> UTM (northing, easting, zone, hemisphere) "), -1);
+    std::size_t units = 0;
+    for (const auto& category : catalog.Categories())
+        units += category->UnitCount();
+    EXPECT_EQ(search.Rows().size(), units + 3);
+    EXPECT_TRUE(std::is_sorted(
+        search.Rows().begin(), search.Rows().end(), [](std::string a, std::string b) {
+            for (std::string* s : {&a, &b})
+                for (char& c : *s)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return a < b;
+        }));
+}
+
+struct FilterCase {
+    const char* typed;
+    const char* mustShow;  // one row the result holds
+    const char* mustNotShow;
+};
+
+class SearchFilter : public Panes, public testing::WithParamInterface<FilterCase> {};
+
+TEST_P(SearchFilter, MatchesAnywhereIgnoringCase) {
+    const FilterCase& c = GetParam();
+    search.Build(catalog);
+    const auto& rows = search.Filter(c.typed);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), c.mustShow), rows.end()) << c.typed;
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), c.mustNotShow), rows.end()) << c.typed;
+    for (const auto& row : rows) {
+        std::string lower = row;
+        for (char& ch : lower)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        std::string needle = c.typed;
+        for (char& ch : needle)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_NE(lower.find(needle), std::string::npos) << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, SearchFilter,
+    testing::Values(FilterCase{"meter", "Distance >> meter [m]", "Distance >> foot [ft]"},
+                    FilterCase{"METER", "Distance >> meter [m]", "Temperature >> Kelvin [K]"},
+                    FilterCase{"ft", "Distance >> foot [ft]", "Distance >> meter [m]"},
+                    FilterCase{"", "Temperature >> Kelvin [K]", "no such row"},
+                    FilterCase{"utm", "Coordinate >> UTM (northing, easting, zone, hemisphere) ",
+                               "Distance >> meter [m]"},
+                    FilterCase{"LATITUDE", "Coordinate >> latitude and longitude (decimal)",
+                               "Coordinate >> UTM (northing, easting, zone, hemisphere) "}));
+
+TEST_F(Panes, TextMatchingNothingEmptiesTheListAndEmptyTextRestoresIt) {
+    search.Build(catalog);
+    const std::size_t all = search.Rows().size();
+    EXPECT_TRUE(search.Filter("zzqq nothing like it").empty());
+    EXPECT_EQ(search.Filter("").size(), all);
+    EXPECT_EQ(search.Filter("coordinate").size(), 3u);
+}
+
+TEST_F(Panes, PickSelectsTheNameWithoutItsAbbreviation) {
+    search.Build(catalog);
+    catalog.SelectCategory("Currency");
+    ASSERT_TRUE(search.Pick(catalog, RowOf("Distance >> meter [m]")));
+    EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
+    EXPECT_EQ(catalog.Current()->inputUnit->name, "meter");
+    EXPECT_EQ(catalog.Current()->outputUnit->name, "meter");
+    ASSERT_TRUE(search.Pick(catalog, RowOf("Numbers >> base-16 (hexadecimal)")));
+    EXPECT_EQ(catalog.Current()->inputUnit->name, "base-16 (hexadecimal)");
+}
+
+TEST_F(Panes, PickOfACoordinateNotationOrAMissingCategoryDoesNothing) {
+    search.Build(catalog);
+    catalog.SelectCategory("Currency");
+    EXPECT_FALSE(search.Pick(catalog, RowOf("Coordinate >> latitude and longitude (decimal)")));
+    EXPECT_FALSE(search.Pick(catalog, -1));
+    catalog.AddCategory("Mine", 0, 1, 1);
+    catalog.SelectCategory("Mine");
+    catalog.AddUnitToCurrent("thing", " ", 1, 0, 0, 1, 0);
+    search.Build(catalog);
+    int row = RowOf("Mine >> thing");
+    ASSERT_NE(row, -1);
+    catalog.RemoveCategory("Mine");
+    catalog.SelectCategory("Currency");
+    EXPECT_FALSE(search.Pick(catalog, row));
+    EXPECT_EQ(catalog.CurrentCategoryName(), "Currency");
+}
+
+}  // namespace
