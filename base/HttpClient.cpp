@@ -58,7 +58,7 @@ std::string HostOf(const char* url) {
 
 // ---------------------------------------------------------------------------
 
-struct CWebGrabSession::Client {
+struct HttpSession::Client {
     CURL* easy = nullptr;
     CURLM* multi = nullptr;
     std::string failure;  // why the client could not be set up
@@ -82,24 +82,24 @@ struct CWebGrabSession::Client {
     Client& operator=(const Client&) = delete;
 };
 
-CWebGrabSession::CWebGrabSession(std::string_view agent, StatusWindow statusWindow)
+HttpSession::HttpSession(std::string_view agent, StatusWindow statusWindow)
     : statusWindow_(std::move(statusWindow)),
       agent_(agent.empty() ? kDefaultAgent : agent),
       client_(std::make_unique<Client>()) {}
 
-CWebGrabSession::~CWebGrabSession() = default;
+HttpSession::~HttpSession() = default;
 
-bool CWebGrabSession::IsOpen() const {
+bool HttpSession::IsOpen() const {
     return client_ && client_->easy && client_->multi;
 }
 
-void CWebGrabSession::SetStatus(std::string_view text) {
+void HttpSession::SetStatus(std::string_view text) {
     statusText_ = std::string(CutUtf8(text, kMaxStatusLength));
     if (statusWindow_)
         statusWindow_(statusText_);
 }
 
-void CWebGrabSession::OnStatus(int code, std::string_view info) {
+void HttpSession::OnStatus(int code, std::string_view info) {
     switch (code) {
         case kStatusResolvingName:
             SetStatus(std::string("Resolving name for ").append(info));
@@ -155,12 +155,11 @@ void CWebGrabSession::OnStatus(int code, std::string_view info) {
 // ---------------------------------------------------------------------------
 
 // One download's state, reached from libcurl's callbacks.
-struct CWebGrab::Transfer {
-    Transfer(CWebGrab& g, CWebGrabSession& s, std::string& out)
-        : grab(g), session(s), output(out) {}
+struct HttpClient::Transfer {
+    Transfer(HttpClient& g, HttpSession& s, std::string& out) : grab(g), session(s), output(out) {}
 
-    CWebGrab& grab;
-    CWebGrabSession& session;
+    HttpClient& grab;
+    HttpSession& session;
     std::string& output;
     std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
     std::string statusLine;  // of the last response, for the failure text
@@ -323,28 +322,28 @@ struct CWebGrab::Transfer {
     }
 };
 
-CWebGrab::CWebGrab() = default;
+HttpClient::HttpClient() = default;
 
-CWebGrab::~CWebGrab() {
+HttpClient::~HttpClient() {
     Close();
 }
 
-void CWebGrab::Close() {
+void HttpClient::Close() {
     session_.reset();
 }
 
-const std::string& CWebGrab::StatusText() const {
+const std::string& HttpClient::StatusText() const {
     return session_ ? session_->StatusText() : openFailure_;
 }
 
-bool CWebGrab::GetFile(std::string_view url, std::string& output, std::string_view agent,
-                       StatusWindow statusWindow) {
+bool HttpClient::GetFile(std::string_view url, std::string& output, std::string_view agent,
+                         StatusWindow statusWindow) {
     output.clear();
     responseCode_ = 0;
     cancelRequested_ = false;
     openFailure_.clear();
     if (!session_) {
-        session_ = std::make_unique<CWebGrabSession>(agent, statusWindow);
+        session_ = std::make_unique<HttpSession>(agent, statusWindow);
         if (!session_->IsOpen()) {
             session_->SetStatus(session_->client_->failure);
             openFailure_ = session_->StatusText();

@@ -11,8 +11,8 @@
 #include <string_view>
 
 // The progress events a download passes through, numbered as the program has
-// always numbered them; CWebGrabSession::OnStatus turns them into the texts.
-enum WebGrabStatus : int {
+// always numbered them; HttpSession::OnStatus turns them into the texts.
+enum HttpStatus : int {
     kStatusResolvingName = 10,
     kStatusNameResolved = 11,
     kStatusConnectingToServer = 20,
@@ -30,16 +30,16 @@ enum WebGrabStatus : int {
 
 // The open HTTP client kept between downloads (its connections and name
 // cache are reused) and the last progress text.
-class CWebGrabSession {
+class HttpSession {
   public:
     // Receives each progress text as it is set; the windows show it.
     using StatusWindow = std::function<void(const std::string& text)>;
 
     // agent: the User-Agent; empty means the program's name.
-    CWebGrabSession(std::string_view agent, StatusWindow statusWindow);
-    ~CWebGrabSession();
-    CWebGrabSession(const CWebGrabSession&) = delete;
-    CWebGrabSession& operator=(const CWebGrabSession&) = delete;
+    HttpSession(std::string_view agent, StatusWindow statusWindow);
+    ~HttpSession();
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
 
     // False when the client could not be set up; such a session is unusable.
     bool IsOpen() const;
@@ -58,7 +58,7 @@ class CWebGrabSession {
     static constexpr std::size_t kMaxStatusLength = 511;
 
   private:
-    friend class CWebGrab;
+    friend class HttpClient;
     struct Client;
 
     StatusWindow statusWindow_;
@@ -67,14 +67,14 @@ class CWebGrabSession {
     std::unique_ptr<Client> client_;
 };
 
-class CWebGrab {
+class HttpClient {
   public:
-    using StatusWindow = CWebGrabSession::StatusWindow;
+    using StatusWindow = HttpSession::StatusWindow;
 
-    CWebGrab();
-    ~CWebGrab();
-    CWebGrab(const CWebGrab&) = delete;
-    CWebGrab& operator=(const CWebGrab&) = delete;
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
     // Bounds the whole of every later download, connection included: a
     // server sending a byte now and then cannot hold the program longer.
@@ -117,7 +117,7 @@ class CWebGrab {
   private:
     struct Transfer;
 
-    std::unique_ptr<CWebGrabSession> session_;
+    std::unique_ptr<HttpSession> session_;
     std::int32_t timeoutMs_ = 0;
     std::function<bool()> cancelCheck_;
     std::atomic<bool> cancelRequested_ = false;

@@ -326,8 +326,8 @@ void SettingsStore::RefreshIfIdle() const {
         Refresh();
 }
 
-std::optional<std::string> SettingsStore::GetProfileValue(std::string_view section,
-                                                          std::string_view entry) const {
+std::optional<std::string> SettingsStore::ReadValue(std::string_view section,
+                                                    std::string_view entry) const {
     RefreshIfIdle();
     const std::string* v = doc_.Find(section, entry);
     if (!v)
@@ -335,24 +335,24 @@ std::optional<std::string> SettingsStore::GetProfileValue(std::string_view secti
     return *v;
 }
 
-int SettingsStore::GetProfileInt(std::string_view section, std::string_view entry,
-                                 int defaultValue) const {
-    auto v = GetProfileValue(section, entry);
+int SettingsStore::ReadInt(std::string_view section, std::string_view entry,
+                           int defaultValue) const {
+    auto v = ReadValue(section, entry);
     return v ? ParseIntOr(*v, defaultValue) : defaultValue;
 }
 
-std::string SettingsStore::GetProfileString(std::string_view section, std::string_view entry,
-                                            std::string_view defaultValue) const {
-    auto v = GetProfileValue(section, entry);
+std::string SettingsStore::ReadString(std::string_view section, std::string_view entry,
+                                      std::string_view defaultValue) const {
+    auto v = ReadValue(section, entry);
     return v ? *v : std::string(defaultValue);
 }
 
-bool SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
-    return WriteProfileString(section, entry, std::to_string(value));
+bool SettingsStore::WriteInt(std::string_view section, std::string_view entry, int value) {
+    return WriteString(section, entry, std::to_string(value));
 }
 
-bool SettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
-                                       std::optional<std::string_view> value) {
+bool SettingsStore::WriteString(std::string_view section, std::string_view entry,
+                                std::optional<std::string_view> value) {
     RefreshIfIdle();
     Change change{std::string(section), std::string(entry),
                   value ? std::optional<std::string>(std::string(*value)) : std::nullopt};

@@ -65,18 +65,17 @@ class SettingsStore {
   public:
     virtual ~SettingsStore() = default;
 
-    int GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) const;
-    std::string GetProfileString(std::string_view section, std::string_view entry,
-                                 std::string_view defaultValue) const;
-    std::optional<std::string> GetProfileValue(std::string_view section,
-                                               std::string_view entry) const;
+    int ReadInt(std::string_view section, std::string_view entry, int defaultValue) const;
+    std::string ReadString(std::string_view section, std::string_view entry,
+                           std::string_view defaultValue) const;
+    std::optional<std::string> ReadValue(std::string_view section, std::string_view entry) const;
 
     // Writes report whether the change reached the backing; the program goes
     // on with the in-memory value either way.
-    bool WriteProfileInt(std::string_view section, std::string_view entry, int value);
+    bool WriteInt(std::string_view section, std::string_view entry, int value);
     // std::nullopt deletes the entry; an empty text is a value.
-    bool WriteProfileString(std::string_view section, std::string_view entry,
-                            std::optional<std::string_view> value);
+    bool WriteString(std::string_view section, std::string_view entry,
+                     std::optional<std::string_view> value);
 
     // The walk of a section's entry names by index, in the store's order.
     // Fails (returns false) past the end and at the first name of 200 or more

@@ -13,7 +13,7 @@ void BM_BuildCatalogue(benchmark::State& state) {
     MemorySettingsStore store;
     Preferences prefs;
     for (auto _ : state) {
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         benchmark::DoNotOptimize(catalog.CategoryCount());
     }
 }
@@ -24,7 +24,7 @@ BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMicrosecond);
 void BM_ConvertOnce(benchmark::State& state) {
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store, prefs);
     for (auto _ : state) {
         catalog.SelectCategory("Distance");
         catalog.Current()->SetInputUnit("foot");

@@ -67,7 +67,7 @@ void BM_Import(benchmark::State& state) {
         fs::remove(ini);
         {
             FileSettingsStore store(ini);
-            CUnitCatalog catalog(store, prefs);
+            UnitCatalog catalog(store, prefs);
             state.ResumeTiming();
             ImportResult result = ImportCustomConversions(catalog, file);
             state.PauseTiming();
@@ -86,7 +86,7 @@ fs::path StoreFile(int units) {
     if (!fs::exists(ini)) {
         FileSettingsStore store(ini);
         Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         ImportCustomConversions(catalog, ZvcFile(units));
     }
     return ini;
@@ -99,7 +99,7 @@ void BM_StartupLoad(benchmark::State& state) {
     for (auto _ : state) {
         auto store = std::make_unique<FileSettingsStore>(ini);
         prefs.Load(*store);
-        auto catalog = std::make_unique<CUnitCatalog>(*store, prefs);
+        auto catalog = std::make_unique<UnitCatalog>(*store, prefs);
         catalog->LoadCustomizations();
         benchmark::DoNotOptimize(catalog->CategoryCount());
         // Freeing it all is the process's exit, not its start.
@@ -124,7 +124,7 @@ void BM_RemoveCategory(benchmark::State& state) {
         {
             FileSettingsStore store(ini);
             Preferences prefs;
-            CUnitCatalog catalog(store, prefs);
+            UnitCatalog catalog(store, prefs);
             catalog.LoadCustomizations();
             state.ResumeTiming();
             CatalogResult result = catalog.RemoveCategory("Custom category 0");

@@ -15,7 +15,7 @@ namespace {
 struct Form {
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store, prefs};
     ConversionForm form{catalog, prefs};
     std::vector<std::string> paneRows;
 

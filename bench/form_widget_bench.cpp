@@ -17,9 +17,9 @@
 namespace {
 
 void BM_KeystrokeWidget(benchmark::State& state) {
-    CVardimoApp app;
+    Application app;
     app.InitInstance(std::make_unique<MemorySettingsStore>());
-    CVardimoView* view = app.MainFrame()->View();
+    ConversionFormWidget* view = app.Window()->View();
     QListWidget* in = view->InputList();
     QListWidget* out = view->OutputList();
     in->setCurrentRow(0);
@@ -37,7 +37,7 @@ void BM_KeystrokeWidget(benchmark::State& state) {
         add = !add;
     }
     state.SetItemsProcessed(state.iterations());
-    app.MainFrame()->hide();
+    app.Window()->hide();
 }
 BENCHMARK(BM_KeystrokeWidget);
 

@@ -1,4 +1,4 @@
-// The built-in catalogue as data: entered by CUnitCatalog's constructor in
+// The built-in catalogue as data: entered by UnitCatalog's constructor in
 // this order, before anything is read from the settings store.
 #pragma once
 

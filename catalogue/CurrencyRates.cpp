@@ -109,8 +109,8 @@ std::optional<double> ReadRate(std::string_view ratesText, std::string_view code
     return rate;
 }
 
-int ApplyRates(CUnitCatalog& catalog, std::string_view ratesText) {
-    CUnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
+int ApplyRates(UnitCatalog& catalog, std::string_view ratesText) {
+    UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
         return 0;
     SettingsStore& store = catalog.Store();
@@ -131,9 +131,9 @@ int ApplyRates(CUnitCatalog& catalog, std::string_view ratesText) {
         // currency, that order no longer decides which rate wins.
         for (const std::string& old : store.EntryNames(settings::kCurrencyValuesSection)) {
             if (old != key && old.starts_with(prefix))
-                store.WriteProfileString(settings::kCurrencyValuesSection, old, std::nullopt);
+                store.WriteString(settings::kCurrencyValuesSection, old, std::nullopt);
         }
-        store.WriteProfileString(settings::kCurrencyValuesSection, key, " ");
+        store.WriteString(settings::kCurrencyValuesSection, key, " ");
         currency->SetUnitFactor(unit->name, factor);
         ++applied;
     }
@@ -143,19 +143,19 @@ int ApplyRates(CUnitCatalog& catalog, std::string_view ratesText) {
 
 // ---------------------------------------------------------------------------
 
-CCurrencyUpdater::CCurrencyUpdater(CUnitCatalog& catalog, Preferences& prefs)
+CurrencyUpdater::CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs)
     : catalog_(catalog),
       prefs_(prefs),
       todayDate_(TodayDate()),
       url_(ReadTextSetting(catalog.Store(), settings::kRatesDocumentUrl)) {}
 
-CatalogResult CCurrencyUpdater::UpdateCurrencyRates() {
+CatalogResult CurrencyUpdater::UpdateCurrencyRates() {
     if (RatesAreCurrent(todayDate_, prefs_.lastUpdateDate))
         return Done;
     return DownloadCurrencyRates();
 }
 
-CatalogResult CCurrencyUpdater::DownloadCurrencyRates() {
+CatalogResult CurrencyUpdater::DownloadCurrencyRates() {
     ratesText_.clear();
     // The stored value may have been edited into anything.
     int seconds = prefs_.currencyTimeout < 0 ? 0 : prefs_.currencyTimeout;
@@ -181,7 +181,7 @@ CatalogResult CCurrencyUpdater::DownloadCurrencyRates() {
     return date || applied > 0 ? Done : Failed;
 }
 
-CatalogResult CCurrencyUpdater::UpdateShowingProgress(
+CatalogResult CurrencyUpdater::UpdateShowingProgress(
     const std::function<void(const std::string&)>& show) {
     show(std::string(kRatesConnectingText));
     CatalogResult result = UpdateCurrencyRates();

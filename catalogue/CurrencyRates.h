@@ -60,15 +60,15 @@ std::optional<double> ReadRate(std::string_view ratesText, std::string_view code
 // "CurrencyValues" and deletes that currency's earlier entries. Units without
 // a code (custom units, " ") and unreadable rates are left alone. Neither the
 // current category nor any walk changes. Returns how many units took a rate.
-int ApplyRates(CUnitCatalog& catalog, std::string_view ratesText);
+int ApplyRates(UnitCatalog& catalog, std::string_view ratesText);
 
 // The update and what it keeps between runs: the download client, the last
 // document and the date of today. The application holds one beside the
 // catalogue, and the start-up, the Currency page and the status bar use it.
-class CCurrencyUpdater {
+class CurrencyUpdater {
   public:
     // The address comes from "RatesDocumentUrl"; today is the local date.
-    CCurrencyUpdater(CUnitCatalog& catalog, Preferences& prefs);
+    CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs);
 
     // Done without a download while the last document is dated today. Else
     // downloads the document (time-out "CurrencyTimeout" seconds), moves
@@ -94,13 +94,13 @@ class CCurrencyUpdater {
     const std::string& RatesText() const { return ratesText_; }
 
     // For Cancel and progress texts in the windows.
-    CWebGrab& WebGrab() { return webGrab_; }
+    HttpClient& WebGrab() { return webGrab_; }
 
   private:
-    CUnitCatalog& catalog_;
+    UnitCatalog& catalog_;
     Preferences& prefs_;
     std::string todayDate_;
     std::string url_;
     std::string ratesText_;
-    CWebGrab webGrab_;
+    HttpClient webGrab_;
 };

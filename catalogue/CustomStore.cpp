@@ -58,27 +58,27 @@ std::optional<StoredFactorKeyParts> ParseStoredFactorKey(std::string_view key) {
     return parts;
 }
 
-CatalogResult CUnitCatalog::LoadCustomUnit(std::string_view key, int store) {
+CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, int store) {
     auto parts = ParseStoredUnitKey(key);
     if (!parts)
         return Failed;
-    CUnitCategory* category = FindCategory(parts->categoryName);
+    UnitCategory* category = FindCategory(parts->categoryName);
     if (!category)
         return NotFound;
     return category->AddUnit(parts->unitName, " ", parts->factor, 0.0, parts->inverse, 1, store);
 }
 
-CatalogResult CUnitCatalog::LoadStoredFactor(std::string_view key) {
+CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
     auto parts = ParseStoredFactorKey(key);
     if (!parts)
         return Failed;
-    CUnitCategory* category = FindCategory(parts->categoryName);
+    UnitCategory* category = FindCategory(parts->categoryName);
     if (!category)
         return NotFound;
     return category->SetUnitFactor(parts->unitName, parts->factor);
 }
 
-void CUnitCatalog::LoadCustomizations() {
+void UnitCatalog::LoadCustomizations() {
     // Categories first: the units that follow may belong to them.
     for (const std::string& name : store_.EntryNames(settings::kCustomCategoriesSection))
         AddCategory(name, 0, 1, 1);
@@ -91,25 +91,25 @@ void CUnitCatalog::LoadCustomizations() {
     store_.BeginBatch();
     for (const auto& category : categories_) {
         int visible =
-            store_.GetProfileInt(settings::kVisibilitySection, category->name, category->visible);
+            store_.ReadInt(settings::kVisibilitySection, category->name, category->visible);
         SetCategoryVisible(category->name, visible);
     }
     store_.CommitBatch();
 }
 
-void CUnitCatalog::LoadHistory() {
+void UnitCatalog::LoadHistory() {
     // From the oldest down to the newest: each goes in at the front, so the
     // stored order comes back. Placeholders and missing keys add nothing.
     for (std::size_t i = kHistorySize; i-- > 0;) {
-        AddHistoryEntry(store_.GetProfileString(settings::kHistorySection, std::to_string(i),
-                                                kHistoryPlaceholder));
+        AddHistoryEntry(
+            store_.ReadString(settings::kHistorySection, std::to_string(i), kHistoryPlaceholder));
     }
 }
 
-bool CUnitCatalog::StoreHistory() const {
+bool UnitCatalog::StoreHistory() const {
     store_.BeginBatch();
     for (std::size_t i = 0; i < kHistorySize; ++i) {
-        store_.WriteProfileString(settings::kHistorySection, std::to_string(i), GetHistoryEntry(i));
+        store_.WriteString(settings::kHistorySection, std::to_string(i), GetHistoryEntry(i));
     }
     return store_.CommitBatch();
 }

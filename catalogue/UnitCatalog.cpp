@@ -23,27 +23,27 @@ std::string StoredUnitKey(std::string_view unitName, std::string_view categoryNa
 
 // ---------------------------------------------------------------------------
 
-CUnitCategory::CUnitCategory(CUnitCatalog& catalog, std::string categoryName, int customFlag,
-                             int visibleFlag)
+UnitCategory::UnitCategory(UnitCatalog& catalog, std::string categoryName, int customFlag,
+                           int visibleFlag)
     : name(std::move(categoryName)), custom(customFlag), visible(visibleFlag), catalog_(catalog) {}
 
-CUnitCategory::~CUnitCategory() {
+UnitCategory::~UnitCategory() {
     RemoveAllUnits(false);
 }
 
-const UnitEntry* CUnitCategory::FindUnit(std::string_view unitName) const {
+const UnitEntry* UnitCategory::FindUnit(std::string_view unitName) const {
     auto it = index_.find(unitName);
     return it == index_.end() ? nullptr : it->second;
 }
 
-void CUnitCategory::ReserveUnits(std::size_t n) {
+void UnitCategory::ReserveUnits(std::size_t n) {
     units_.reserve(n);
     index_.reserve(n);
 }
 
-CatalogResult CUnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
-                                     double factor, double offset, int inverse, int customFlag,
-                                     int store) {
+CatalogResult UnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
+                                    double factor, double offset, int inverse, int customFlag,
+                                    int store) {
     auto unit = std::make_unique<UnitEntry>();
     unit->name = std::string(unitName);
     unit->abbreviation = std::string(abbreviation);
@@ -58,19 +58,19 @@ CatalogResult CUnitCategory::AddUnit(std::string_view unitName, std::string_view
     UnitEntry* raw = unit.get();
     units_.push_back(std::move(unit));
     if (store != 0) {
-        catalog_.store_.WriteProfileString(settings::kCustomUnitsSection,
-                                           StoredUnitKey(raw->name, name, factor, inverse), " ");
+        catalog_.store_.WriteString(settings::kCustomUnitsSection,
+                                    StoredUnitKey(raw->name, name, factor, inverse), " ");
     }
     return Done;
 }
 
-void CUnitCategory::EraseStoredEntry(const UnitEntry& unit) {
-    catalog_.store_.WriteProfileString(settings::kCustomUnitsSection,
-                                       StoredUnitKey(unit.name, name, unit.factor, unit.inverse),
-                                       std::nullopt);
+void UnitCategory::EraseStoredEntry(const UnitEntry& unit) {
+    catalog_.store_.WriteString(settings::kCustomUnitsSection,
+                                StoredUnitKey(unit.name, name, unit.factor, unit.inverse),
+                                std::nullopt);
 }
 
-CatalogResult CUnitCategory::RemoveUnit(std::string_view unitName) {
+CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
     auto it = index_.find(unitName);
     if (it == index_.end())
         return NotFound;
@@ -93,7 +93,7 @@ CatalogResult CUnitCategory::RemoveUnit(std::string_view unitName) {
     return Done;
 }
 
-void CUnitCategory::RemoveAllUnits(bool eraseStored) {
+void UnitCategory::RemoveAllUnits(bool eraseStored) {
     if (eraseStored) {
         catalog_.store_.BeginBatch();
         for (const auto& unit : units_) {
@@ -109,7 +109,7 @@ void CUnitCategory::RemoveAllUnits(bool eraseStored) {
     cursor_ = 0;
 }
 
-bool CUnitCategory::SetInputUnit(std::string_view unitName) {
+bool UnitCategory::SetInputUnit(std::string_view unitName) {
     const UnitEntry* unit = FindUnit(unitName);
     if (!unit)
         return false;
@@ -117,7 +117,7 @@ bool CUnitCategory::SetInputUnit(std::string_view unitName) {
     return true;
 }
 
-bool CUnitCategory::SetOutputUnit(std::string_view unitName) {
+bool UnitCategory::SetOutputUnit(std::string_view unitName) {
     const UnitEntry* unit = FindUnit(unitName);
     if (!unit)
         return false;
@@ -125,7 +125,7 @@ bool CUnitCategory::SetOutputUnit(std::string_view unitName) {
     return true;
 }
 
-CatalogResult CUnitCategory::SetUnitFactor(std::string_view unitName, double factor) {
+CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double factor) {
     auto it = index_.find(unitName);
     if (it == index_.end())
         return NotFound;
@@ -133,11 +133,11 @@ CatalogResult CUnitCategory::SetUnitFactor(std::string_view unitName, double fac
     return Done;
 }
 
-void CUnitCategory::RestartUnits() {
+void UnitCategory::RestartUnits() {
     catalog_.restartUnits_ = true;
 }
 
-bool CUnitCategory::AtWalkStart() {
+bool UnitCategory::AtWalkStart() {
     if (catalog_.restartUnits_) {
         cursor_ = 0;
         catalog_.restartUnits_ = false;
@@ -145,13 +145,13 @@ bool CUnitCategory::AtWalkStart() {
     return cursor_ < units_.size();
 }
 
-const UnitEntry* CUnitCategory::NextUnit() {
+const UnitEntry* UnitCategory::NextUnit() {
     if (!AtWalkStart())
         return nullptr;
     return units_[cursor_++].get();
 }
 
-std::string CUnitCategory::NextUnitDisplayName(int showAbbreviation) {
+std::string UnitCategory::NextUnitDisplayName(int showAbbreviation) {
     const UnitEntry* unit = NextUnit();
     if (!unit)
         return {};
@@ -161,7 +161,7 @@ std::string CUnitCategory::NextUnitDisplayName(int showAbbreviation) {
     return unit->name;
 }
 
-double CUnitCategory::ConvertValue(double x) const {
+double UnitCategory::ConvertValue(double x) const {
     if (!inputUnit || !outputUnit)
         return std::numeric_limits<double>::quiet_NaN();
     const UnitEntry& in = *inputUnit;
@@ -173,7 +173,7 @@ double CUnitCategory::ConvertValue(double x) const {
     return out.inverse != 0 ? out.factor / a : a / out.factor;
 }
 
-std::string CUnitCategory::Convert(double x) const {
+std::string UnitCategory::Convert(double x) const {
     if (!inputUnit || !outputUnit)
         return {};
     return FormatResult(ConvertValue(x), catalog_.prefs_.format, catalog_.prefs_.precision);
@@ -181,7 +181,7 @@ std::string CUnitCategory::Convert(double x) const {
 
 // ---------------------------------------------------------------------------
 
-CUnitCatalog::CUnitCatalog(SettingsStore& store, const Preferences& prefs)
+UnitCatalog::UnitCatalog(SettingsStore& store, const Preferences& prefs)
     : store_(store), prefs_(prefs) {
     categories_.reserve(BuiltinCatalog().size());
     index_.reserve(BuiltinCatalog().size());
@@ -196,38 +196,38 @@ CUnitCatalog::CUnitCatalog(SettingsStore& store, const Preferences& prefs)
     history_.assign(kHistorySize, std::string(kHistoryPlaceholder));
 }
 
-CUnitCatalog::~CUnitCatalog() {
+UnitCatalog::~UnitCatalog() {
     current_ = nullptr;
     index_.clear();
     categories_.clear();
 }
 
-CUnitCategory* CUnitCatalog::FindCategory(std::string_view name) const {
+UnitCategory* UnitCatalog::FindCategory(std::string_view name) const {
     auto it = index_.find(name);
     return it == index_.end() ? nullptr : it->second;
 }
 
-CatalogResult CUnitCatalog::AddCategory(std::string_view name, int store, int custom, int visible) {
+CatalogResult UnitCatalog::AddCategory(std::string_view name, int store, int custom, int visible) {
     if (index_.count(name))
         return AlreadyExists;
-    auto category = std::make_unique<CUnitCategory>(*this, std::string(name), custom, visible);
-    CUnitCategory* raw = category.get();
+    auto category = std::make_unique<UnitCategory>(*this, std::string(name), custom, visible);
+    UnitCategory* raw = category.get();
     categories_.push_back(std::move(category));
     index_.emplace(raw->name, raw);
     if (store == 1)
-        store_.WriteProfileString(settings::kCustomCategoriesSection, name, "");
+        store_.WriteString(settings::kCustomCategoriesSection, name, "");
     return Done;
 }
 
-CatalogResult CUnitCatalog::RemoveCategory(std::string_view name) {
+CatalogResult UnitCatalog::RemoveCategory(std::string_view name) {
     auto it = index_.find(name);
     if (it == index_.end())
         return NotFound;
-    CUnitCategory* category = it->second;
+    UnitCategory* category = it->second;
     if (category->custom == 0)
         return NotCustom;
     category->RemoveAllUnits(true);
-    store_.WriteProfileString(settings::kCustomCategoriesSection, name, std::nullopt);
+    store_.WriteString(settings::kCustomCategoriesSection, name, std::nullopt);
     // Callers must select another category; meanwhile there is none.
     if (current_ == category)
         current_ = nullptr;
@@ -241,23 +241,23 @@ CatalogResult CUnitCatalog::RemoveCategory(std::string_view name) {
     return Done;
 }
 
-bool CUnitCatalog::SelectCategory(std::string_view name) {
-    CUnitCategory* category = FindCategory(name);
+bool UnitCatalog::SelectCategory(std::string_view name) {
+    UnitCategory* category = FindCategory(name);
     if (!category)
         return false;
     current_ = category;
     return true;
 }
 
-std::string CUnitCatalog::CurrentCategoryName() const {
+std::string UnitCatalog::CurrentCategoryName() const {
     return current_ ? current_->name : "";
 }
 
-void CUnitCatalog::RestartCategories() {
+void UnitCatalog::RestartCategories() {
     restartCategories_ = true;
 }
 
-CUnitCategory* CUnitCatalog::NextCategory() {
+UnitCategory* UnitCatalog::NextCategory() {
     if (restartCategories_) {
         cursor_ = 0;
         restartCategories_ = false;
@@ -267,37 +267,37 @@ CUnitCategory* CUnitCatalog::NextCategory() {
     return categories_[cursor_++].get();
 }
 
-CatalogResult CUnitCatalog::SetCategoryVisible(std::string_view name, int visible) {
-    CUnitCategory* category = FindCategory(name);
+CatalogResult UnitCatalog::SetCategoryVisible(std::string_view name, int visible) {
+    UnitCategory* category = FindCategory(name);
     if (!category)
         return NotFound;
     category->visible = visible;
-    store_.WriteProfileInt(settings::kVisibilitySection, name, visible);
+    store_.WriteInt(settings::kVisibilitySection, name, visible);
     return Done;
 }
 
-int CUnitCatalog::CategoryVisible(std::string_view name) const {
-    CUnitCategory* category = FindCategory(name);
+int UnitCatalog::CategoryVisible(std::string_view name) const {
+    UnitCategory* category = FindCategory(name);
     return category ? category->visible : 0;
 }
 
-CatalogResult CUnitCatalog::AddUnitToCurrent(std::string_view unitName,
-                                             std::string_view abbreviation, double factor,
-                                             double offset, int inverse, int custom, int store) {
+CatalogResult UnitCatalog::AddUnitToCurrent(std::string_view unitName,
+                                            std::string_view abbreviation, double factor,
+                                            double offset, int inverse, int custom, int store) {
     if (!current_)
         return NotFound;
     return current_->AddUnit(unitName, abbreviation, factor, offset, inverse, custom, store);
 }
 
-CatalogResult CUnitCatalog::RemoveUnitFromCurrent(std::string_view unitName) {
+CatalogResult UnitCatalog::RemoveUnitFromCurrent(std::string_view unitName) {
     return current_ ? current_->RemoveUnit(unitName) : NotFound;
 }
 
-std::string CUnitCatalog::NextDisplayNameInCurrent(int showAbbreviation) {
+std::string UnitCatalog::NextDisplayNameInCurrent(int showAbbreviation) {
     return current_ ? current_->NextUnitDisplayName(showAbbreviation) : std::string();
 }
 
-std::string CUnitCatalog::ConvertInCurrent(double x) const {
+std::string UnitCatalog::ConvertInCurrent(double x) const {
     return current_ ? current_->Convert(x) : std::string();
 }
 
@@ -326,8 +326,8 @@ long long BaseOfUnitName(std::string_view name) {
 
 }  // namespace
 
-std::string CUnitCatalog::ConvertNumberBase(std::string_view text, std::string_view inputUnitName,
-                                            std::string_view outputUnitName) {
+std::string UnitCatalog::ConvertNumberBase(std::string_view text, std::string_view inputUnitName,
+                                           std::string_view outputUnitName) {
     long long inBase = BaseOfUnitName(inputUnitName);
     long long outBase = BaseOfUnitName(outputUnitName);
     if (inBase < 2 || inBase > 36 || outBase < 2 || outBase > 36)
@@ -355,7 +355,7 @@ std::string CUnitCatalog::ConvertNumberBase(std::string_view text, std::string_v
     return out;
 }
 
-void CUnitCatalog::AddHistoryEntry(std::string_view entry) {
+void UnitCatalog::AddHistoryEntry(std::string_view entry) {
     if (entry.size() <= 4)
         return;
     std::erase(history_, entry);
@@ -364,6 +364,6 @@ void CUnitCatalog::AddHistoryEntry(std::string_view entry) {
         history_.resize(kHistorySize);
 }
 
-std::string CUnitCatalog::GetHistoryEntry(std::size_t index) const {
+std::string UnitCatalog::GetHistoryEntry(std::size_t index) const {
     return index < history_.size() ? history_[index] : std::string(kHistoryPlaceholder);
 }

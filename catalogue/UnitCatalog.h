@@ -35,17 +35,17 @@ struct UnitEntry {
 std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
                           int inverse);
 
-class CUnitCatalog;
+class UnitCatalog;
 
 // Names are exact, case-sensitive keys. Units keep the order they were added
 // in (the walks and the command line's listings follow it; displays sort).
 // Unit and category addresses are stable for their lifetime.
-class CUnitCategory {
+class UnitCategory {
   public:
-    CUnitCategory(CUnitCatalog& catalog, std::string name, int custom, int visible);
-    ~CUnitCategory();
-    CUnitCategory(const CUnitCategory&) = delete;
-    CUnitCategory& operator=(const CUnitCategory&) = delete;
+    UnitCategory(UnitCatalog& catalog, std::string name, int custom, int visible);
+    ~UnitCategory();
+    UnitCategory(const UnitCategory&) = delete;
+    UnitCategory& operator=(const UnitCategory&) = delete;
 
     std::string name;
     const UnitEntry* inputUnit = nullptr;   // none until set; cleared if removed
@@ -83,33 +83,33 @@ class CUnitCategory {
     void EraseStoredEntry(const UnitEntry& unit);
     bool AtWalkStart();
 
-    CUnitCatalog& catalog_;
+    UnitCatalog& catalog_;
     std::vector<std::unique_ptr<UnitEntry>> units_;
     std::unordered_map<std::string_view, UnitEntry*> index_;  // keys view units_' names
     std::size_t cursor_ = 0;
 };
 
-class CUnitCatalog {
+class UnitCatalog {
   public:
     // Enters the built-in table and fills the history with placeholders.
     // Writes go to store; conversions format with prefs' Format and Precision.
-    CUnitCatalog(SettingsStore& store, const Preferences& prefs);
-    ~CUnitCatalog();
-    CUnitCatalog(const CUnitCatalog&) = delete;
-    CUnitCatalog& operator=(const CUnitCatalog&) = delete;
+    UnitCatalog(SettingsStore& store, const Preferences& prefs);
+    ~UnitCatalog();
+    UnitCatalog(const UnitCatalog&) = delete;
+    UnitCatalog& operator=(const UnitCatalog&) = delete;
 
     CatalogResult AddCategory(std::string_view name, int store, int custom, int visible);
     CatalogResult RemoveCategory(std::string_view name);
     bool SelectCategory(std::string_view name);
     std::string CurrentCategoryName() const;
-    CUnitCategory* Current() const { return current_; }
-    CUnitCategory* FindCategory(std::string_view name) const;
+    UnitCategory* Current() const { return current_; }
+    UnitCategory* FindCategory(std::string_view name) const;
     std::size_t CategoryCount() const { return categories_.size(); }
     // Categories in the order they were added.
-    const std::vector<std::unique_ptr<CUnitCategory>>& Categories() const { return categories_; }
+    const std::vector<std::unique_ptr<UnitCategory>>& Categories() const { return categories_; }
 
     void RestartCategories();
-    CUnitCategory* NextCategory();
+    UnitCategory* NextCategory();
 
     CatalogResult SetCategoryVisible(std::string_view name, int visible);
     int CategoryVisible(std::string_view name) const;
@@ -143,14 +143,14 @@ class CUnitCatalog {
     const Preferences& Prefs() const { return prefs_; }
 
   private:
-    friend class CUnitCategory;
+    friend class UnitCategory;
 
     SettingsStore& store_;
     const Preferences& prefs_;
     std::vector<std::string> history_;
-    std::vector<std::unique_ptr<CUnitCategory>> categories_;
-    std::unordered_map<std::string_view, CUnitCategory*> index_;
-    CUnitCategory* current_ = nullptr;
+    std::vector<std::unique_ptr<UnitCategory>> categories_;
+    std::unordered_map<std::string_view, UnitCategory*> index_;
+    UnitCategory* current_ = nullptr;
     std::size_t cursor_ = 0;
     // The two process-wide restart requests of the walks; both start set.
     bool restartCategories_ = true;

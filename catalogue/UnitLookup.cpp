@@ -9,7 +9,7 @@ namespace {
 enum class Lookup { None, One, Ambiguous };
 
 // name first; an abbreviation only when exactly one unit carries it.
-Lookup FindInCategory(const CUnitCategory& category, std::string_view text, const UnitEntry*& found,
+Lookup FindInCategory(const UnitCategory& category, std::string_view text, const UnitEntry*& found,
                       std::vector<const UnitEntry*>& candidates) {
     if (const UnitEntry* byName = category.FindUnit(text)) {
         found = byName;
@@ -28,7 +28,7 @@ Lookup FindInCategory(const CUnitCategory& category, std::string_view text, cons
     return byAbbreviation.empty() ? Lookup::None : Lookup::Ambiguous;
 }
 
-std::string Candidate(const CUnitCategory& category, const UnitEntry& unit) {
+std::string Candidate(const UnitCategory& category, const UnitEntry& unit) {
     std::string text = "  " + category.name + ": " + unit.name;
     if (unit.abbreviation != " ")
         text += " [" + unit.abbreviation + "]";
@@ -46,11 +46,11 @@ std::string AsciiLower(std::string_view text) {
 
 // Units whose name or abbreviation is the text in another case; failing
 // those, up to ten whose name contains it.
-std::string SimilarUnits(const std::vector<CUnitCategory*>& scope, std::string_view text) {
+std::string SimilarUnits(const std::vector<UnitCategory*>& scope, std::string_view text) {
     const std::string wanted = AsciiLower(text);
     std::string sameLetters, containing;
     int contained = 0;
-    for (const CUnitCategory* c : scope) {
+    for (const UnitCategory* c : scope) {
         for (const auto& u : c->Units()) {
             const std::string name = AsciiLower(u->name);
             if (name == wanted || (u->abbreviation != " " && AsciiLower(u->abbreviation) == wanted))
@@ -65,12 +65,12 @@ std::string SimilarUnits(const std::vector<CUnitCategory*>& scope, std::string_v
 
 }  // namespace
 
-std::optional<UnitMatch> FindUnitPair(CUnitCatalog& catalog, std::string_view category,
+std::optional<UnitMatch> FindUnitPair(UnitCatalog& catalog, std::string_view category,
                                       std::string_view from, std::string_view to,
                                       std::string& error) {
-    std::vector<CUnitCategory*> scope;
+    std::vector<UnitCategory*> scope;
     if (!category.empty()) {
-        CUnitCategory* c = catalog.FindCategory(category);
+        UnitCategory* c = catalog.FindCategory(category);
         if (c == nullptr) {
             error =
                 "unknown category '" + std::string(category) + "' (see vardimo-cli categories)\n";
@@ -86,7 +86,7 @@ std::optional<UnitMatch> FindUnitPair(CUnitCatalog& catalog, std::string_view ca
     // For the message: where each text was found at all, and where it was
     // ambiguous.
     std::string fromSeen, toSeen, ambiguous;
-    for (CUnitCategory* c : scope) {
+    for (UnitCategory* c : scope) {
         UnitMatch m{c, nullptr, nullptr};
         std::vector<const UnitEntry*> fromCandidates, toCandidates;
         const Lookup f = FindInCategory(*c, from, m.from, fromCandidates);

@@ -12,7 +12,7 @@
 // A unit found by full name or by an abbreviation no other unit of its
 // category shares.
 struct UnitMatch {
-    CUnitCategory* category = nullptr;
+    UnitCategory* category = nullptr;
     const UnitEntry* from = nullptr;
     const UnitEntry* to = nullptr;
 };
@@ -20,6 +20,6 @@ struct UnitMatch {
 // Finds the one category in which both texts name a unit (only `category`
 // when it is not empty). On failure returns nothing and explains in error,
 // listing the candidates.
-std::optional<UnitMatch> FindUnitPair(CUnitCatalog& catalog, std::string_view category,
+std::optional<UnitMatch> FindUnitPair(UnitCatalog& catalog, std::string_view category,
                                       std::string_view from, std::string_view to,
                                       std::string& error);

@@ -23,8 +23,9 @@ QLabel* Text(QWidget* parent, std::string_view text, QRect where) {
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(const SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
-    setObjectName("CAboutDlg");
+AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent)
+    : QDialog(parent), store_(store) {
+    setObjectName("AboutDialog");
     setWindowTitle(QString::fromUtf8(about::kCaption.data(), about::kCaption.size()));
     DialogUnits du(font());
     setFixedSize(du.X(268), du.Y(182));
@@ -75,10 +76,10 @@ CAboutDlg::CAboutDlg(const SettingsStore& store, QWidget* parent) : QDialog(pare
     ok->setGeometry(du.Rect(211, 159, 50, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    logo_.Load(CPicture::kLogo, "GIF");
+    logo_.Load(Picture::kLogo, "GIF");
 }
 
-bool CAboutDlg::eventFilter(QObject* watched, QEvent* event) {
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == link_)
@@ -89,7 +90,7 @@ bool CAboutDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void CAboutDlg::paintEvent(QPaintEvent* event) {
+void AboutDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
     logo_.UpdateSizeForDevice(this);

@@ -9,12 +9,12 @@ class QLabel;
 class QPlainTextEdit;
 class SettingsStore;
 
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit CAboutDlg(const SettingsStore& store, QWidget* parent = nullptr);
+    explicit AboutDialog(const SettingsStore& store, QWidget* parent = nullptr);
 
-    const CPicture& Logo() const { return logo_; }
+    const Picture& Logo() const { return logo_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,7 +22,7 @@ class CAboutDlg : public QDialog {
 
   private:
     const SettingsStore& store_;
-    CPicture logo_;
+    Picture logo_;
     QWidget* pictureArea_;
     QLabel* link_;
     QPlainTextEdit* notice_;

@@ -4,21 +4,21 @@
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 
-CVardimoDoc::CVardimoDoc(std::unique_ptr<SettingsStore> store, QObject* parent)
+AppContext::AppContext(std::unique_ptr<SettingsStore> store, QObject* parent)
     : QObject(parent),
       store_(std::move(store)),
-      catalog_(std::make_unique<CUnitCatalog>(*store_, prefs_)),
-      updater_(std::make_unique<CCurrencyUpdater>(*catalog_, prefs_)) {}
+      catalog_(std::make_unique<UnitCatalog>(*store_, prefs_)),
+      updater_(std::make_unique<CurrencyUpdater>(*catalog_, prefs_)) {}
 
-CVardimoDoc::~CVardimoDoc() = default;
+AppContext::~AppContext() = default;
 
-void CVardimoDoc::SetStatusText(const QString& text) {
+void AppContext::SetStatusText(const QString& text) {
     if (text == statusText_)
         return;
     statusText_ = text;
     emit statusTextChanged(statusText_);
 }
 
-void CVardimoDoc::StoreHistory() {
+void AppContext::StoreHistory() {
     catalog_->StoreHistory();
 }

@@ -9,24 +9,24 @@
 
 #include "base/Preferences.h"
 
-class CCurrencyUpdater;
-class CUnitCatalog;
+class CurrencyUpdater;
+class UnitCatalog;
 class SettingsStore;
 
-class CVardimoDoc : public QObject {
+class AppContext : public QObject {
     Q_OBJECT
   public:
     // The catalogue enters the built-in table here; nothing is read from
     // the store until the form's first update.
-    explicit CVardimoDoc(std::unique_ptr<SettingsStore> store, QObject* parent = nullptr);
-    ~CVardimoDoc() override;
+    explicit AppContext(std::unique_ptr<SettingsStore> store, QObject* parent = nullptr);
+    ~AppContext() override;
 
-    CUnitCatalog& Catalog() const { return *catalog_; }
+    UnitCatalog& Catalog() const { return *catalog_; }
     SettingsStore& Store() const { return *store_; }
     Preferences& Prefs() { return prefs_; }
     const Preferences& Prefs() const { return prefs_; }
     // The currency download and what it keeps between runs.
-    CCurrencyUpdater& Updater() const { return *updater_; }
+    CurrencyUpdater& Updater() const { return *updater_; }
 
     const QString& StatusText() const { return statusText_; }
     void SetStatusText(const QString& text);
@@ -47,7 +47,7 @@ class CVardimoDoc : public QObject {
   private:
     std::unique_ptr<SettingsStore> store_;
     Preferences prefs_;
-    std::unique_ptr<CUnitCatalog> catalog_;
-    std::unique_ptr<CCurrencyUpdater> updater_;
+    std::unique_ptr<UnitCatalog> catalog_;
+    std::unique_ptr<CurrencyUpdater> updater_;
     QString statusText_ = QStringLiteral(" ");
 };

@@ -11,15 +11,15 @@
 #include "gui/TermSignal.h"
 #include "models/CommandIds.h"
 
-CVardimoApp::CVardimoApp() = default;
+Application::Application() = default;
 
-CVardimoApp::~CVardimoApp() {
+Application::~Application() {
     // The frame refers to the document: it goes first.
     frame_.reset();
     doc_.reset();
 }
 
-bool CVardimoApp::InitInstance(std::unique_ptr<SettingsStore> store) {
+bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     // QApplication adopted the user's locale for the C library; numbers are
     // read and written locale-independently, but keep printf-family calls in
     // third-party code honest too.
@@ -31,11 +31,11 @@ bool CVardimoApp::InitInstance(std::unique_ptr<SettingsStore> store) {
 
     if (!store)
         store = std::make_unique<FileSettingsStore>(FileSettingsStore::DefaultPath());
-    doc_ = std::make_unique<CVardimoDoc>(std::move(store));
+    doc_ = std::make_unique<AppContext>(std::move(store));
     // Start-up writes the look and every category's visibility; one file
     // write for all of them instead of one durable rewrite each.
     doc_->Store().BeginBatch();
-    frame_ = std::make_unique<CMainFrame>(*doc_);
+    frame_ = std::make_unique<MainWindow>(*doc_);
     // The form's start-up needs the form's real size, which it has once the
     // window is shown; nothing is painted before the event loop runs.
     frame_->show();
@@ -54,8 +54,8 @@ bool CVardimoApp::InitInstance(std::unique_ptr<SettingsStore> store) {
     return true;
 }
 
-int CVardimoApp::Run(QApplication& app) {
-    CVardimoApp vardimo;
+int Application::Run(QApplication& app) {
+    Application vardimo;
     if (!vardimo.InitInstance())
         return 1;
     return app.exec();

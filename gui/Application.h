@@ -7,28 +7,28 @@
 #include <QObject>
 #include <memory>
 
-class CMainFrame;
-class CVardimoDoc;
+class MainWindow;
+class AppContext;
 class SettingsStore;
 class TermSignalNotifier;
 
-class CVardimoApp : public QObject {
+class Application : public QObject {
     Q_OBJECT
   public:
-    CVardimoApp();
-    ~CVardimoApp() override;
+    Application();
+    ~Application() override;
 
     // store: the settings store to use; null selects the user's own file.
     // False when the program is to end without a window.
     bool InitInstance(std::unique_ptr<SettingsStore> store = nullptr);
 
-    CMainFrame* MainFrame() const { return frame_.get(); }
-    CVardimoDoc* Doc() const { return doc_.get(); }
+    MainWindow* Window() const { return frame_.get(); }
+    AppContext* Doc() const { return doc_.get(); }
 
     static int Run(QApplication& app);
 
   private:
-    std::unique_ptr<CVardimoDoc> doc_;
-    std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<AppContext> doc_;
+    std::unique_ptr<MainWindow> frame_;
     std::unique_ptr<TermSignalNotifier> term_;
 };

@@ -60,9 +60,9 @@ const char kInvertTip[] = "Click on the icon to invert currently selected units"
 
 }  // namespace
 
-CVardimoView::CVardimoView(CVardimoDoc& doc, QWidget* parent)
+ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
     : QWidget(parent), doc_(doc), model_(doc.Catalog(), doc.Prefs()) {
-    setObjectName(QStringLiteral("CVardimoView"));
+    setObjectName(QStringLiteral("ConversionFormWidget"));
     // Group boxes first, so that the controls they frame lie above them.
     categoryGroup_ = new QGroupBox(QStringLiteral("Select Category  "), this);
     unitsGroup_ = new QGroupBox(QStringLiteral("Select Units   "), this);
@@ -90,15 +90,15 @@ CVardimoView::CVardimoView(CVardimoDoc& doc, QWidget* parent)
     invertIcon_ = new QLabel(this);
     invertIcon_->setObjectName(QStringLiteral("InvertIcon"));
     // The two GIF pictures of the resources, 312 and 310.
-    CPicture picture;
-    picture.Load(CPicture::kInvertIcon, "GIF");
-    invertIcon_->setPixmap(QPixmap::fromImage(picture.Picture()));
+    Picture picture;
+    picture.Load(Picture::kInvertIcon, "GIF");
+    invertIcon_->setPixmap(QPixmap::fromImage(picture.Image()));
     invertIcon_->setFixedSize(32, 32);
     invertIcon_->installEventFilter(this);
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Logo"));
-    picture.Load(CPicture::kLogo, "GIF");
-    logo_->setPixmap(QPixmap::fromImage(picture.Picture()));
+    picture.Load(Picture::kLogo, "GIF");
+    logo_->setPixmap(QPixmap::fromImage(picture.Image()));
     logo_->setFixedSize(218, 75);
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->installEventFilter(this);
@@ -119,16 +119,16 @@ CVardimoView::CVardimoView(CVardimoDoc& doc, QWidget* parent)
             [this](int row) { Sync(model_.PickOutputUnit(row)); });
     connect(chooser_, &QComboBox::activated, this,
             [this](int index) { Sync(model_.PickCategory(index)); });
-    connect(&doc_, &CVardimoDoc::applySelection, this,
+    connect(&doc_, &AppContext::applySelection, this,
             [this] { Sync(model_.ApplyCatalogSelection()); });
 }
 
 // Each dialog command opens its dialog and then runs the After... refresh
 // that belongs to it.
-void CVardimoView::RegisterCommands(CommandRouter& commands) {
+void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
     commands.Add(cmd::ID_INVERTUNITS, [this] { Invert(); });
     commands.Add(cmd::ID_COPYOUTPUT, [this] { CopyOutput(); });
-    commands.Add(cmd::ID_COORDINATES, [this] { CCoordinates::Open(window()); });
+    commands.Add(cmd::ID_COORDINATES, [this] { CoordinatesDialog::Open(window()); });
     commands.Add(cmd::ID_PREFERENCES, [this] {
         PreferencesOutcome outcome = RunPreferences(this, doc_.Catalog(), doc_.Prefs(), window(),
                                                     CurrencyUpdateWith(doc_.Updater()));
@@ -136,19 +136,19 @@ void CVardimoView::RegisterCommands(CommandRouter& commands) {
     });
     commands.Add(cmd::ID_MODIFY_UNITS, [this] {
         const std::string noted = doc_.Catalog().CurrentCategoryName();
-        CCustomUnits dialog(doc_.Catalog(), this);
+        CustomUnitsDialog dialog(doc_.Catalog(), this);
         dialog.exec();
         AfterModifyUnits(noted, dialog.LastResult() == Done ? dialog.ResultCategory().toStdString()
                                                             : std::string());
     });
     commands.Add(cmd::ID_MODIFY_CATEGORIES, [this] {
         const std::string noted = doc_.Catalog().CurrentCategoryName();
-        CCustomCategories dialog(doc_.Catalog(), this);
+        CustomCategoriesDialog dialog(doc_.Catalog(), this);
         dialog.exec();
         AfterModifyCategories(noted, dialog.LastResult() == Done);
     });
     commands.Add(cmd::ID_HELP_CONTENTS, [this] {
-        CHelpDialog dialog(doc_.Store(), this);
+        HelpDialog dialog(doc_.Store(), this);
         dialog.exec();
     });
     commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] { ExportConversions(this, doc_.Store()); });
@@ -162,7 +162,7 @@ void CVardimoView::RegisterCommands(CommandRouter& commands) {
     });
 }
 
-void CVardimoView::Sync(unsigned changes) {
+void ConversionFormWidget::Sync(unsigned changes) {
     if (changes & ConversionForm::kChooserItems) {
         QSignalBlocker block(chooser_);
         chooser_->clear();
@@ -196,12 +196,12 @@ void CVardimoView::Sync(unsigned changes) {
     }
 }
 
-void CVardimoView::OnInitialUpdate() {
+void ConversionFormWidget::OnInitialUpdate() {
     initialWidth_ = width();
     initialHeight_ = height();
     model_.SetShown(initialWidth_ != 0 && initialHeight_ != 0);
 
-    CUnitCatalog& catalog = doc_.Catalog();
+    UnitCatalog& catalog = doc_.Catalog();
     doc_.Prefs().Load(doc_.Store());
     catalog.LoadHistory();
     doc_.AnnounceHistoryChange();
@@ -230,24 +230,25 @@ void CVardimoView::OnInitialUpdate() {
     Layout(width(), height());
 }
 
-void CVardimoView::Invert() {
+void ConversionFormWidget::Invert() {
     Sync(model_.Invert());
 }
 
-void CVardimoView::CopyOutput() {
+void ConversionFormWidget::CopyOutput() {
     outputBox_->selectAll();
     outputBox_->end(true);
     QApplication::clipboard()->setText(QString::fromStdString(model_.CopyText()));
 }
 
-void CVardimoView::AfterPreferences(bool okWithVisibleTouched) {
+void ConversionFormWidget::AfterPreferences(bool okWithVisibleTouched) {
     if (!okWithVisibleTouched)
         return;
     unsigned changes = model_.FillCategoryChooser();
     Sync(changes | model_.PickCategory(0));
 }
 
-void CVardimoView::AfterModifyCategories(const std::string& notedCategory, bool lastChangeDone) {
+void ConversionFormWidget::AfterModifyCategories(const std::string& notedCategory,
+                                                 bool lastChangeDone) {
     if (lastChangeDone) {
         unsigned changes = model_.FillCategoryChooser();
         Sync(changes | model_.PickCategory(0));
@@ -256,18 +257,19 @@ void CVardimoView::AfterModifyCategories(const std::string& notedCategory, bool 
     }
 }
 
-void CVardimoView::AfterModifyUnits(const std::string& notedCategory, const std::string& doneIn) {
+void ConversionFormWidget::AfterModifyUnits(const std::string& notedCategory,
+                                            const std::string& doneIn) {
     doc_.Catalog().SelectCategory(notedCategory);
     if (!doneIn.empty() && doneIn == notedCategory)
         Sync(model_.OnCategoryChange());
 }
 
-void CVardimoView::resizeEvent(QResizeEvent* event) {
+void ConversionFormWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Layout(width(), height());
 }
 
-void CVardimoView::Layout(int cx, int cy) {
+void ConversionFormWidget::Layout(int cx, int cy) {
     if (initialWidth_ == 0 || initialHeight_ == 0 || cx < 520 || cy < 400)
         return;
     const int a = cx / 2;
@@ -288,7 +290,7 @@ void CVardimoView::Layout(int cx, int cy) {
     logo_->move(cx - logo_->width() - 15, 30);
 }
 
-void CVardimoView::contextMenuEvent(QContextMenuEvent* event) {
+void ConversionFormWidget::contextMenuEvent(QContextMenuEvent* event) {
     // The "Edit" menu acts on the edit box that has the focus; the form
     // itself has nothing to cut, copy or paste.
     auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -310,7 +312,7 @@ void CVardimoView::contextMenuEvent(QContextMenuEvent* event) {
         edit->paste();
 }
 
-bool CVardimoView::eventFilter(QObject* watched, QEvent* event) {
+bool ConversionFormWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == invertIcon_) {

@@ -6,7 +6,7 @@
 
 #include "models/ConversionForm.h"
 
-class CVardimoDoc;
+class AppContext;
 class CommandRouter;
 class QComboBox;
 class QGroupBox;
@@ -14,10 +14,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-class CVardimoView : public QWidget {
+class ConversionFormWidget : public QWidget {
     Q_OBJECT
   public:
-    explicit CVardimoView(CVardimoDoc& doc, QWidget* parent = nullptr);
+    explicit ConversionFormWidget(AppContext& doc, QWidget* parent = nullptr);
 
     // The form's own commands, registered with the frame's router.
     void RegisterCommands(CommandRouter& commands);
@@ -65,7 +65,7 @@ class CVardimoView : public QWidget {
     void Sync(unsigned changes);
     void Layout(int cx, int cy);
 
-    CVardimoDoc& doc_;
+    AppContext& doc_;
     ConversionForm model_;
     int initialWidth_ = 0;
     int initialHeight_ = 0;

@@ -60,7 +60,7 @@ QGroupBox* Group(const QString& title, QLayout* layout) {
 
 }  // namespace
 
-CCoordinates::CCoordinates(QWidget* parent) : QDialog(parent) {
+CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Coordinate Conversion");
     setObjectName(IdName(coords_id::kDialog));
 
@@ -143,18 +143,18 @@ CCoordinates::CCoordinates(QWidget* parent) : QDialog(parent) {
     model_.Open(*this);
 }
 
-CCoordinates::~CCoordinates() = default;
+CoordinatesDialog::~CoordinatesDialog() = default;
 
-void CCoordinates::Open(QWidget* parent) {
-    CCoordinates dialog(parent);
+void CoordinatesDialog::Open(QWidget* parent) {
+    CoordinatesDialog dialog(parent);
     dialog.exec();
 }
 
-void CCoordinates::Recompute(CoordinateNotation from) {
+void CoordinatesDialog::Recompute(CoordinateNotation from) {
     model_.Recompute(from, *this);
 }
 
-void CCoordinates::accept() {
+void CoordinatesDialog::accept() {
     if (std::optional<int> bad = model_.ReadFrom(*this)) {
         TellNotWholeNumber(NotWholeNumberMessage(*bad));
         return;
@@ -162,7 +162,7 @@ void CCoordinates::accept() {
     QDialog::accept();
 }
 
-void CCoordinates::keyPressEvent(QKeyEvent* event) {
+void CoordinatesDialog::keyPressEvent(QKeyEvent* event) {
     // With no push buttons, Enter would otherwise do nothing.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -172,7 +172,7 @@ void CCoordinates::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool CCoordinates::eventFilter(QObject* watched, QEvent* event) {
+bool CoordinatesDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && RefusedKey(*static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::InputMethod &&
@@ -181,27 +181,27 @@ bool CCoordinates::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-int CCoordinates::EllipsoidSelection() const {
+int CoordinatesDialog::EllipsoidSelection() const {
     return ellipsoid_->currentIndex();
 }
 
-std::string CCoordinates::EditText(int id) const {
+std::string CoordinatesDialog::EditText(int id) const {
     return Edit(id)->text().toStdString();
 }
 
-int CCoordinates::CheckedHemisphere() const {
+int CoordinatesDialog::CheckedHemisphere() const {
     return hemisphere_->checkedId();
 }
 
-void CCoordinates::SelectEllipsoid(int index) {
+void CoordinatesDialog::SelectEllipsoid(int index) {
     ellipsoid_->setCurrentIndex(index);
 }
 
-void CCoordinates::SetEditText(int id, const std::string& text) {
+void CoordinatesDialog::SetEditText(int id, const std::string& text) {
     Edit(id)->setText(QString::fromStdString(text));
 }
 
-void CCoordinates::CheckHemisphere(int hemisphere) {
+void CoordinatesDialog::CheckHemisphere(int hemisphere) {
     if (hemisphere == 0 || hemisphere == 1) {
         hemisphere_->button(hemisphere)->setChecked(true);
         return;
@@ -213,6 +213,6 @@ void CCoordinates::CheckHemisphere(int hemisphere) {
     hemisphere_->setExclusive(true);
 }
 
-void CCoordinates::TellNotWholeNumber(const std::string& message) {
+void CoordinatesDialog::TellNotWholeNumber(const std::string& message) {
     QMessageBox::warning(this, "Error", QString::fromStdString(message));
 }

@@ -12,11 +12,11 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-class CCoordinates : public QDialog, private CoordinateControls {
+class CoordinatesDialog : public QDialog, private CoordinateControls {
     Q_OBJECT
   public:
-    explicit CCoordinates(QWidget* parent = nullptr);
-    ~CCoordinates() override;
+    explicit CoordinatesDialog(QWidget* parent = nullptr);
+    ~CoordinatesDialog() override;
 
     // The ID_COORDINATES command: runs the dialog modally; each opening starts
     // again from the defaults.

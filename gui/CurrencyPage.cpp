@@ -16,14 +16,14 @@
 
 using M = CurrencyPageModel;
 
-CCurrencyPage::CCurrencyPage(Preferences& prefs, SettingsStore& store, CurrencyUpdateFn update,
-                             QWidget* parent)
-    : COptionsPage(parent),
+CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, CurrencyUpdateFn update,
+                           QWidget* parent)
+    : PreferencesPage(parent),
       prefs_(prefs),
       store_(store),
       update_(std::move(update)),
       model_(prefs) {
-    setObjectName("CCurrencyPage");
+    setObjectName("CurrencyPage");
     auto* group = new QGroupBox("Update Options ", this);
     auto* column = new QVBoxLayout(group);
     options_ = AddRadioGroup(
@@ -73,11 +73,11 @@ CCurrencyPage::CCurrencyPage(Preferences& prefs, SettingsStore& store, CurrencyU
     });
     connect(options_, &QButtonGroup::idClicked, this,
             [this](int option) { model_.option = option; });
-    connect(updateNow_, &QPushButton::clicked, this, &CCurrencyPage::OnUpdateNow);
+    connect(updateNow_, &QPushButton::clicked, this, &CurrencyPage::OnUpdateNow);
     connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
 }
 
-void CCurrencyPage::OnUpdateNow() {
+void CurrencyPage::OnUpdateNow() {
     if (!update_)
         return;
     cancelled_ = false;
@@ -99,11 +99,11 @@ void CCurrencyPage::OnUpdateNow() {
     status_->setText(QString::fromStdString(model_.StatusText()));
 }
 
-void CCurrencyPage::OnOK() {
+void CurrencyPage::OnOK() {
     model_.Ok(prefs_, store_);
 }
 
-CurrencyUpdateFn CurrencyUpdateWith(CCurrencyUpdater& updater) {
+CurrencyUpdateFn CurrencyUpdateWith(CurrencyUpdater& updater) {
     return [&updater](const std::function<bool()>& keepGoing) {
         updater.WebGrab().SetCancelCheck([&keepGoing] { return !keepGoing(); });
         CatalogResult result = updater.UpdateCurrencyRates();

@@ -4,18 +4,18 @@
 #include "gui/PreferencesDialog.h"
 #include "models/CurrencyPageModel.h"
 
-class CCurrencyUpdater;
+class CurrencyUpdater;
 class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QSlider;
 
-class CCurrencyPage : public COptionsPage {
+class CurrencyPage : public PreferencesPage {
     Q_OBJECT
   public:
     // update runs the download; without one, Update Now is disabled.
-    CCurrencyPage(Preferences& prefs, SettingsStore& store, CurrencyUpdateFn update,
-                  QWidget* parent = nullptr);
+    CurrencyPage(Preferences& prefs, SettingsStore& store, CurrencyUpdateFn update,
+                 QWidget* parent = nullptr);
     void OnOK() override;
 
     static constexpr const char* kCancelButtonName = "CancelUpdate";
@@ -38,4 +38,4 @@ class CCurrencyPage : public COptionsPage {
 
 // Update Now over the program's updater: the download asks the page's
 // keep-going function, between its reads, whether to go on.
-CurrencyUpdateFn CurrencyUpdateWith(CCurrencyUpdater& updater);
+CurrencyUpdateFn CurrencyUpdateWith(CurrencyUpdater& updater);

@@ -12,9 +12,9 @@
 
 using M = CustomCategoriesModel;
 
-CCustomCategories::CCustomCategories(CUnitCatalog& catalog, QWidget* parent)
+CustomCategoriesDialog::CustomCategoriesDialog(UnitCatalog& catalog, QWidget* parent)
     : QDialog(parent), model_(catalog) {
-    setObjectName("CCustomCategories");
+    setObjectName("CustomCategoriesDialog");
     setWindowTitle("Add / Remove Categories");
 
     auto* addGroup = new QGroupBox("Add Categories ", this);
@@ -41,15 +41,15 @@ CCustomCategories::CCustomCategories(CUnitCatalog& catalog, QWidget* parent)
     layout->addWidget(removeGroup);
     setMinimumWidth(320);
 
-    connect(add, &QPushButton::clicked, this, &CCustomCategories::OnAdd);
-    connect(remove, &QPushButton::clicked, this, &CCustomCategories::OnRemove);
+    connect(add, &QPushButton::clicked, this, &CustomCategoriesDialog::OnAdd);
+    connect(remove, &QPushButton::clicked, this, &CustomCategoriesDialog::OnRemove);
 }
 
-void CCustomCategories::OnAdd() {
+void CustomCategoriesDialog::OnAdd() {
     FinishAction(this, model_.Add(name_->text().toStdString()));
 }
 
-void CCustomCategories::OnRemove() {
+void CustomCategoriesDialog::OnRemove() {
     std::string selected = categories_->currentText().toStdString();
     FinishAction(this, model_.Remove(categories_->currentIndex() >= 0 ? &selected : nullptr));
 }

@@ -8,10 +8,10 @@
 class QComboBox;
 class QLineEdit;
 
-class CCustomCategories : public QDialog {
+class CustomCategoriesDialog : public QDialog {
     Q_OBJECT
   public:
-    CCustomCategories(CUnitCatalog& catalog, QWidget* parent = nullptr);
+    CustomCategoriesDialog(UnitCatalog& catalog, QWidget* parent = nullptr);
 
     // CatalogResult of the last add or remove, 0 before any; the opener
     // reads it after the dialog closes.

@@ -18,9 +18,9 @@
 
 using M = CustomUnitsModel;
 
-CCustomUnits::CCustomUnits(CUnitCatalog& catalog, QWidget* parent)
+CustomUnitsDialog::CustomUnitsDialog(UnitCatalog& catalog, QWidget* parent)
     : QDialog(parent), model_(catalog) {
-    setObjectName("CCustomUnits");
+    setObjectName("CustomUnitsDialog");
     setWindowTitle("Add / Remove Units");
 
     auto* categoryGroup = new QGroupBox("Select Category ", this);
@@ -70,8 +70,9 @@ CCustomUnits::CCustomUnits(CUnitCatalog& catalog, QWidget* parent)
     coefficient_->setText(QString::fromStdString(model_.Coefficient()));
     OnCategoryChange();
 
-    connect(categories_, &QComboBox::currentIndexChanged, this, &CCustomUnits::OnCategoryChange);
-    connect(sources_, &QComboBox::currentIndexChanged, this, &CCustomUnits::OnSourceChange);
+    connect(categories_, &QComboBox::currentIndexChanged, this,
+            &CustomUnitsDialog::OnCategoryChange);
+    connect(sources_, &QComboBox::currentIndexChanged, this, &CustomUnitsDialog::OnSourceChange);
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
         model_.SetName(text.toStdString());
         RefreshPreview();
@@ -84,11 +85,11 @@ CCustomUnits::CCustomUnits(CUnitCatalog& catalog, QWidget* parent)
         model_.SetInvert(on);
         RefreshPreview();
     });
-    connect(add, &QPushButton::clicked, this, &CCustomUnits::OnAdd);
-    connect(remove_, &QPushButton::clicked, this, &CCustomUnits::OnRemove);
+    connect(add, &QPushButton::clicked, this, &CustomUnitsDialog::OnAdd);
+    connect(remove_, &QPushButton::clicked, this, &CustomUnitsDialog::OnRemove);
 }
 
-bool CCustomUnits::eventFilter(QObject* watched, QEvent* event) {
+bool CustomUnitsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == name_ || watched == coefficient_)) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         bool (*accepted)(char32_t) =
@@ -103,7 +104,7 @@ bool CCustomUnits::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void CCustomUnits::OnCategoryChange() {
+void CustomUnitsDialog::OnCategoryChange() {
     if (categories_->currentIndex() < 0 ||
         !model_.SelectCategory(categories_->currentText().toStdString()))
         return;
@@ -124,23 +125,23 @@ void CCustomUnits::OnCategoryChange() {
         RefreshPreview();
 }
 
-void CCustomUnits::OnSourceChange() {
+void CustomUnitsDialog::OnSourceChange() {
     if (sources_->currentIndex() >= 0)
         model_.SelectSource(sources_->currentText().toStdString());
     RefreshPreview();
 }
 
-void CCustomUnits::RefreshPreview() {
+void CustomUnitsDialog::RefreshPreview() {
     // The plain-text box breaks lines at "\n"; a lone "\r" would show as a
     // stray character.
     preview_->setPlainText(
         QString::fromStdString(model_.Preview()).replace(QStringLiteral("\r\n"), "\n"));
 }
 
-void CCustomUnits::OnAdd() {
+void CustomUnitsDialog::OnAdd() {
     FinishAction(this, model_.Add());
 }
 
-void CCustomUnits::OnRemove() {
+void CustomUnitsDialog::OnRemove() {
     FinishAction(this, model_.Remove());
 }

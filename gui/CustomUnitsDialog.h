@@ -11,10 +11,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class CCustomUnits : public QDialog {
+class CustomUnitsDialog : public QDialog {
     Q_OBJECT
   public:
-    CCustomUnits(CUnitCatalog& catalog, QWidget* parent = nullptr);
+    CustomUnitsDialog(UnitCatalog& catalog, QWidget* parent = nullptr);
 
     // CatalogResult of the last add or remove (0 before any) and the category
     // it took effect in; the opener reads both after the dialog closes.

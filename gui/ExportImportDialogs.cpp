@@ -71,7 +71,7 @@ void ExportConversions(QWidget* parent, const SettingsStore& store) {
     });
 }
 
-bool ImportConversions(QWidget* parent, CUnitCatalog& catalog) {
+bool ImportConversions(QWidget* parent, UnitCatalog& catalog) {
     bool opened = false;
     RunImportCommand(parent, [&](const QString& path) {
         ImportResult result = ImportCustomConversions(catalog, path.toStdString());

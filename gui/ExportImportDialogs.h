@@ -17,11 +17,11 @@ using TransferFn = std::function<transfer::FileOutcome(const QString& path)>;
 bool RunExportCommand(QWidget* parent, const TransferFn& exportTo);
 bool RunImportCommand(QWidget* parent, const TransferFn& importFrom);
 
-class CUnitCatalog;
+class UnitCatalog;
 class SettingsStore;
 
 // ID_EXPORT_CONVERSIONS: the store's custom categories and units into a file.
 void ExportConversions(QWidget* parent, const SettingsStore& store);
 // ID_IMPORT_CONVERSIONS. True when a file was opened, so that the catalogue
 // may hold new categories and units for the form to show.
-bool ImportConversions(QWidget* parent, CUnitCatalog& catalog);
+bool ImportConversions(QWidget* parent, UnitCatalog& catalog);

@@ -7,9 +7,10 @@
 #include "base/Preferences.h"
 #include "gui/ControlIds.h"
 
-CGeneral::CGeneral(Preferences& prefs, SettingsStore& store, QWidget* mainWindow, QWidget* parent)
-    : COptionsPage(parent), prefs_(prefs), store_(store), mainWindow_(mainWindow) {
-    setObjectName("CGeneral");
+GeneralPage::GeneralPage(Preferences& prefs, SettingsStore& store, QWidget* mainWindow,
+                         QWidget* parent)
+    : PreferencesPage(parent), prefs_(prefs), store_(store), mainWindow_(mainWindow) {
+    setObjectName("GeneralPage");
     auto* group = new QGroupBox("General Options", this);
     onTop_ = WithControlId(new QCheckBox("Always on Top", group), GeneralModel::kOnTopCheck);
     rememberLast_ =
@@ -30,7 +31,7 @@ CGeneral::CGeneral(Preferences& prefs, SettingsStore& store, QWidget* mainWindow
     rememberLast_->setChecked(model.rememberLast);
 }
 
-void CGeneral::OnOK() {
+void GeneralPage::OnOK() {
     GeneralModel model(prefs_);
     model.showAbbreviation = showAbbreviation_->isChecked();
     model.onTop = onTop_->isChecked();

@@ -7,11 +7,11 @@
 class QCheckBox;
 class SettingsStore;
 
-class CGeneral : public COptionsPage {
+class GeneralPage : public PreferencesPage {
     Q_OBJECT
   public:
-    CGeneral(Preferences& prefs, SettingsStore& store, QWidget* mainWindow,
-             QWidget* parent = nullptr);
+    GeneralPage(Preferences& prefs, SettingsStore& store, QWidget* mainWindow,
+                QWidget* parent = nullptr);
     void OnOK() override;
 
   private:

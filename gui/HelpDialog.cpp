@@ -25,15 +25,15 @@ void FormatFirst(QTextDocument* document, const QString& text, const QTextCharFo
 
 }  // namespace
 
-QString CHelpDialog::SettingsFolderText() {
+QString HelpDialog::SettingsFolderText() {
     QString folder =
         QString::fromStdString(FileSettingsStore::DefaultPath().parent_path().string());
     return QDir::toNativeSeparators(folder) + QDir::separator();
 }
 
-CHelpDialog::CHelpDialog(const SettingsStore& store, QWidget* parent)
+HelpDialog::HelpDialog(const SettingsStore& store, QWidget* parent)
     : QDialog(parent), store_(store) {
-    setObjectName("CHelpDialog");
+    setObjectName("HelpDialog");
     setWindowTitle("Help");
     DialogUnits du(font());
     setFixedSize(du.X(408), du.Y(215));

@@ -6,10 +6,10 @@
 class QTextEdit;
 class SettingsStore;
 
-class CHelpDialog : public QDialog {
+class HelpDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit CHelpDialog(const SettingsStore& store, QWidget* parent = nullptr);
+    explicit HelpDialog(const SettingsStore& store, QWidget* parent = nullptr);
 
     // The folder name the text shows: where Vardimo.INI is written.
     static QString SettingsFolderText();

@@ -7,7 +7,7 @@
 #include "gui/PaneFrame.h"
 #include "models/HistoryRows.h"
 
-CHistoryPane::CHistoryPane(CVardimoDoc& doc, QWidget* parent)
+HistoryPane::HistoryPane(AppContext& doc, QWidget* parent)
     : QDockWidget(QStringLiteral("History"), parent), doc_(doc), list_(new QListWidget) {
     setObjectName(QStringLiteral("HistoryPane"));
     list_->setObjectName(QStringLiteral("HistoryList"));
@@ -19,11 +19,11 @@ CHistoryPane::CHistoryPane(CVardimoDoc& doc, QWidget* parent)
     setFocusProxy(list_);
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { PickRow(list_->row(item)); });
-    connect(&doc_, &CVardimoDoc::historyChanged, this, &CHistoryPane::Refill);
+    connect(&doc_, &AppContext::historyChanged, this, &HistoryPane::Refill);
     Refill();
 }
 
-void CHistoryPane::Refill() {
+void HistoryPane::Refill() {
     const std::vector<std::string> rows = HistoryRows(doc_.Catalog());
     // Rewrites only rows whose text changed: this runs on every keystroke.
     while (list_->count() > static_cast<int>(rows.size()))
@@ -39,12 +39,12 @@ void CHistoryPane::Refill() {
     }
 }
 
-void CHistoryPane::PickRow(int row) {
+void HistoryPane::PickRow(int row) {
     if (PickHistoryRow(doc_.Catalog(), row))
         doc_.AnnounceSelection();
 }
 
-void CHistoryPane::closeEvent(QCloseEvent* event) {
+void HistoryPane::closeEvent(QCloseEvent* event) {
     QDockWidget::closeEvent(event);
     if (event->isAccepted())
         emit closedByUser();

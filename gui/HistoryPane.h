@@ -4,13 +4,13 @@
 
 #include <QDockWidget>
 
-class CVardimoDoc;
+class AppContext;
 class QListWidget;
 
-class CHistoryPane : public QDockWidget {
+class HistoryPane : public QDockWidget {
     Q_OBJECT
   public:
-    explicit CHistoryPane(CVardimoDoc& doc, QWidget* parent = nullptr);
+    explicit HistoryPane(AppContext& doc, QWidget* parent = nullptr);
 
     QListWidget* List() const { return list_; }
     void Refill();
@@ -24,6 +24,6 @@ class CHistoryPane : public QDockWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    CVardimoDoc& doc_;
+    AppContext& doc_;
     QListWidget* list_;
 };

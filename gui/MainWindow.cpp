@@ -29,30 +29,30 @@
 #include "models/CommandIds.h"
 #include "models/RibbonLayout.h"
 
-CMainFrame::CMainFrame(CVardimoDoc& doc, QWidget* parent)
+MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     : QMainWindow(parent), doc_(doc), look_(ReadSetting(doc.Store(), settings::kApplicationLook)) {
-    setObjectName(QStringLiteral("CMainFrame"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Vardimo"));
     setWindowIcon(ApplicationIcon());
     ApplyLook(look_);
 
-    ribbon_ = new CMyMFCRibbonBar(this);
+    ribbon_ = new RibbonBar(this);
     setMenuWidget(ribbon_);
-    connect(ribbon_, &CMyMFCRibbonBar::command, this, &CMainFrame::OnCommand);
+    connect(ribbon_, &RibbonBar::command, this, &MainWindow::OnCommand);
 
-    status_ = new MyStatusBar(this);
+    status_ = new StatusBar(this);
     setStatusBar(status_);
     status_->SetPaneText(doc_.StatusText());
-    connect(&doc_, &CVardimoDoc::statusTextChanged, status_, &MyStatusBar::SetPaneText);
-    connect(status_, &MyStatusBar::leftButtonReleased, this, &CMainFrame::OnStatusBarClick);
-    connect(this, &CMainFrame::currencyUpdateRequested, this, &CMainFrame::RunCurrencyUpdate,
+    connect(&doc_, &AppContext::statusTextChanged, status_, &StatusBar::SetPaneText);
+    connect(status_, &StatusBar::leftButtonReleased, this, &MainWindow::OnStatusBarClick);
+    connect(this, &MainWindow::currencyUpdateRequested, this, &MainWindow::RunCurrencyUpdate,
             Qt::QueuedConnection);
 
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
                    QMainWindow::AllowNestedDocks);
     setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::South);
-    searchPane_ = new CCategoryView(doc_, this);
-    historyPane_ = new CHistoryPane(doc_, this);
+    searchPane_ = new SearchUnitsPane(doc_, this);
+    historyPane_ = new HistoryPane(doc_, this);
     searchPane_->setWindowIcon(SearchPaneIcon());
     historyPane_->setWindowIcon(HistoryPaneIcon());
     for (QDockWidget* pane :
@@ -64,21 +64,21 @@ CMainFrame::CMainFrame(CVardimoDoc& doc, QWidget* parent)
     addDockWidget(Qt::RightDockWidgetArea, historyPane_);
     tabifyDockWidget(historyPane_, searchPane_);
     resizeDocks({historyPane_}, {230}, Qt::Horizontal);
-    connect(historyPane_, &CHistoryPane::closedByUser, this, [this] {
+    connect(historyPane_, &HistoryPane::closedByUser, this, [this] {
         historyShown_ = !historyShown_;
         UpdateCheckBoxes();
     });
-    connect(searchPane_, &CCategoryView::closedByUser, this, [this] {
+    connect(searchPane_, &SearchUnitsPane::closedByUser, this, [this] {
         searchShown_ = !searchShown_;
         UpdateCheckBoxes();
     });
 
-    view_ = new CVardimoView(doc_, this);
+    view_ = new ConversionFormWidget(doc_, this);
     setCentralWidget(view_);
-    connect(view_, &CVardimoView::titleChanged, this, &QWidget::setWindowTitle);
-    connect(view_, &CVardimoView::conversionsImported, this,
+    connect(view_, &ConversionFormWidget::titleChanged, this, &QWidget::setWindowTitle);
+    connect(view_, &ConversionFormWidget::conversionsImported, this,
             [this] { searchPane_->Search()->Build(); });
-    connect(view_, &CVardimoView::logoClicked, this,
+    connect(view_, &ConversionFormWidget::logoClicked, this,
             [this] { OpenWebPage(doc_.Store(), settings::kHomePage, QStringLiteral("home")); });
 
     RegisterFrameCommands();
@@ -93,11 +93,11 @@ CMainFrame::CMainFrame(CVardimoDoc& doc, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-CMainFrame::~CMainFrame() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
 }
 
-void CMainFrame::RegisterFrameCommands() {
+void MainWindow::RegisterFrameCommands() {
     for (int id = cmd::ID_VIEW_APPLOOK_FIRST; id <= cmd::ID_VIEW_APPLOOK_LAST; ++id)
         commands_.Add(id, [this, id] { ApplyLook(id); });
     commands_.Add(cmd::ID_CHECK_HISTORY, [this] { ToggleHistory(); });
@@ -112,7 +112,7 @@ void CMainFrame::RegisterFrameCommands() {
     });
     commands_.Add(cmd::ID_CALCULATOR, [this] { StartCalculator(doc_.Store()); });
     commands_.Add(cmd::ID_APP_ABOUT, [this] {
-        CAboutDlg dialog(doc_.Store(), this);
+        AboutDialog dialog(doc_.Store(), this);
         dialog.exec();
     });
     commands_.Add(cmd::ID_CHECKFORUPDATE, [this] {
@@ -123,13 +123,13 @@ void CMainFrame::RegisterFrameCommands() {
     });
 }
 
-bool CMainFrame::OnCommand(int id) {
+bool MainWindow::OnCommand(int id) {
     const bool handled = commands_.Dispatch(id);
     UpdateCheckBoxes();
     return handled;
 }
 
-void CMainFrame::InitialUpdate() {
+void MainWindow::InitialUpdate() {
     view_->OnInitialUpdate();
     searchPane_->Search()->Build();
     move(150, 150);
@@ -140,7 +140,7 @@ void CMainFrame::InitialUpdate() {
     }
 }
 
-void CMainFrame::ApplyLook(int lookId) {
+void MainWindow::ApplyLook(int lookId) {
     if (lookId < cmd::ID_VIEW_APPLOOK_FIRST || lookId > cmd::ID_VIEW_APPLOOK_LAST)
         lookId = cmd::ID_VIEW_APPLOOK_WIN7;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -157,43 +157,43 @@ void CMainFrame::ApplyLook(int lookId) {
         searchPane_->Search()->setFont(QApplication::font());
 }
 
-void CMainFrame::ShowPane(QWidget* pane, bool show) {
+void MainWindow::ShowPane(QWidget* pane, bool show) {
     pane->setVisible(show);
     if (show)
         pane->raise();
 }
 
-void CMainFrame::ToggleHistory() {
+void MainWindow::ToggleHistory() {
     historyShown_ = !historyShown_;
     ShowPane(historyPane_, historyShown_);
     update();
 }
 
-void CMainFrame::ToggleSearch() {
+void MainWindow::ToggleSearch() {
     searchShown_ = !searchShown_;
     ShowPane(searchPane_, searchShown_);
     update();
 }
 
-void CMainFrame::ToggleStatusBar() {
+void MainWindow::ToggleStatusBar() {
     statusBarShown_ = !statusBarShown_;
     status_->setVisible(statusBarShown_);
     update();
 }
 
-void CMainFrame::UpdateCheckBoxes() {
+void MainWindow::UpdateCheckBoxes() {
     ribbon_->SetChecked(cmd::ID_CHECK_HISTORY, historyShown_);
     ribbon_->SetChecked(cmd::ID_CHECK_SEARCHUNITS, searchShown_);
     ribbon_->SetChecked(cmd::IDC_STATUSBAR, statusBarShown_);
     ribbon_->SetCurrentLook(look_);
 }
 
-void CMainFrame::OnStatusBarClick() {
+void MainWindow::OnStatusBarClick() {
     if (doc_.Catalog().CurrentCategoryName() == kCurrencyCategory)
         emit currencyUpdateRequested();
 }
 
-void CMainFrame::RunCurrencyUpdate() {
+void MainWindow::RunCurrencyUpdate() {
     if (updatingRates_)
         return;
     updatingRates_ = true;
@@ -234,7 +234,7 @@ void CMainFrame::RunCurrencyUpdate() {
         close();
 }
 
-void CMainFrame::MoveFocusToPane(int step) {
+void MainWindow::MoveFocusToPane(int step) {
     QList<QWidget*> panes = {view_->InputBox()};
     if (historyPane_->isVisible())
         panes.append(historyPane_->List());
@@ -253,11 +253,11 @@ void CMainFrame::MoveFocusToPane(int step) {
     target->setFocus(Qt::OtherFocusReason);
 }
 
-void CMainFrame::StoreHistory() {
+void MainWindow::StoreHistory() {
     doc_.StoreHistory();
 }
 
-void CMainFrame::SaveLayout() {
+void MainWindow::SaveLayout() {
     SettingsStore& store = doc_.Store();
     store.BeginBatch();
     WriteTextSetting(store, settings::kWindowPlacement, saveGeometry().toBase64().toStdString());
@@ -265,7 +265,7 @@ void CMainFrame::SaveLayout() {
     store.CommitBatch();
 }
 
-void CMainFrame::RestoreLayout() {
+void MainWindow::RestoreLayout() {
     const std::string geometry = ReadTextSetting(doc_.Store(), settings::kWindowPlacement);
     const std::string state = ReadTextSetting(doc_.Store(), settings::kDockLayout);
     if (!geometry.empty())
@@ -274,7 +274,7 @@ void CMainFrame::RestoreLayout() {
         restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The rates update writes to the store from its own thread: the close
     // (and its writes) waits for it to end.
     if (updatingRates_) {
@@ -287,7 +287,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-bool CMainFrame::HandleAccelerator(int key, Qt::KeyboardModifiers modifiers) {
+bool MainWindow::HandleAccelerator(int key, Qt::KeyboardModifiers modifiers) {
     const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
     for (const Accelerator& accelerator : AcceleratorTable()) {
         const QKeySequence sequence = QKeySequence::fromString(
@@ -302,7 +302,7 @@ bool CMainFrame::HandleAccelerator(int key, Qt::KeyboardModifiers modifiers) {
     return false;
 }
 
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Keys are taken before the focused control sees them, and only while
     // this window (not a dialog above it) is the active one.
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)

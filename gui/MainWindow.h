@@ -8,18 +8,18 @@
 
 #include "models/CommandRouter.h"
 
-class CCategoryView;
-class CHistoryPane;
-class CMyMFCRibbonBar;
-class CVardimoDoc;
-class CVardimoView;
-class MyStatusBar;
+class SearchUnitsPane;
+class HistoryPane;
+class RibbonBar;
+class AppContext;
+class ConversionFormWidget;
+class StatusBar;
 
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit CMainFrame(CVardimoDoc& doc, QWidget* parent = nullptr);
-    ~CMainFrame() override;
+    explicit MainWindow(AppContext& doc, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     CommandRouter& Commands() { return commands_; }
     // Issues a command as a ribbon element would; false when unhandled.
@@ -40,12 +40,12 @@ class CMainFrame : public QMainWindow {
     void StoreHistory();
     void SaveLayout();
 
-    CVardimoDoc& Doc() const { return doc_; }
-    CVardimoView* View() const { return view_; }
-    CMyMFCRibbonBar* Ribbon() const { return ribbon_; }
-    MyStatusBar* Status() const { return status_; }
-    CHistoryPane* HistoryPane() const { return historyPane_; }
-    CCategoryView* SearchPane() const { return searchPane_; }
+    AppContext& Doc() const { return doc_; }
+    ConversionFormWidget* View() const { return view_; }
+    RibbonBar* Ribbon() const { return ribbon_; }
+    StatusBar* Status() const { return status_; }
+    HistoryPane* HistoryDock() const { return historyPane_; }
+    SearchUnitsPane* SearchPane() const { return searchPane_; }
 
     // The currency update of a status-bar click: runs beside the event loop
     // so that the window keeps painting, with a busy indicator in the status
@@ -73,7 +73,7 @@ class CMainFrame : public QMainWindow {
     void OnStatusBarClick();
     bool HandleAccelerator(int key, Qt::KeyboardModifiers modifiers);
 
-    CVardimoDoc& doc_;
+    AppContext& doc_;
     CommandRouter commands_;
     int look_;
     bool historyShown_ = true;
@@ -83,9 +83,9 @@ class CMainFrame : public QMainWindow {
     bool updatingRates_ = false;
     bool closePending_ = false;
 
-    CMyMFCRibbonBar* ribbon_ = nullptr;
-    MyStatusBar* status_ = nullptr;
-    CCategoryView* searchPane_ = nullptr;
-    CHistoryPane* historyPane_ = nullptr;
-    CVardimoView* view_ = nullptr;
+    RibbonBar* ribbon_ = nullptr;
+    StatusBar* status_ = nullptr;
+    SearchUnitsPane* searchPane_ = nullptr;
+    HistoryPane* historyPane_ = nullptr;
+    ConversionFormWidget* view_ = nullptr;
 };

@@ -21,7 +21,7 @@ static void InitResources() {
 namespace {
 
 void ShowPictureError(const char* text) {
-    QMessageBox box(QMessageBox::Critical, "CPicture Error", text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, "Picture Error", text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
@@ -33,18 +33,18 @@ int ScaleToDevice(int pixels, int dpi) {
 
 }  // namespace
 
-CPicture::~CPicture() {
+Picture::~Picture() {
     FreePictureData();
 }
 
-void CPicture::FreePictureData() {
+void Picture::FreePictureData() {
     picture_ = QImage();
     height_ = 0;
     size_ = 0;
     width_ = 0;
 }
 
-bool CPicture::Load(int resourceId, const QString& resourceType) {
+bool Picture::Load(int resourceId, const QString& resourceType) {
     if (!IsEmpty())
         FreePictureData();
     InitResources();
@@ -70,7 +70,7 @@ bool CPicture::Load(int resourceId, const QString& resourceType) {
     return loaded;
 }
 
-bool CPicture::LoadPictureData(const char* data, std::size_t count) {
+bool Picture::LoadPictureData(const char* data, std::size_t count) {
     QByteArray bytes(data, static_cast<qsizetype>(count));
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly))
@@ -85,7 +85,7 @@ bool CPicture::LoadPictureData(const char* data, std::size_t count) {
     return true;
 }
 
-bool CPicture::UpdateSizeForDevice(const QPaintDevice* device) {
+bool Picture::UpdateSizeForDevice(const QPaintDevice* device) {
     if (!device || IsEmpty()) {
         height_ = 0;
         width_ = 0;
@@ -97,7 +97,7 @@ bool CPicture::UpdateSizeForDevice(const QPaintDevice* device) {
     return true;
 }
 
-bool CPicture::Show(QPainter* painter, int left, int top, int right, int bottom) const {
+bool Picture::Show(QPainter* painter, int left, int top, int right, int bottom) const {
     if (!painter || IsEmpty())
         return false;
     painter->drawImage(QRect(left, top, right - left, bottom - top), picture_);

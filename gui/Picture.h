@@ -9,14 +9,14 @@
 class QPaintDevice;
 class QPainter;
 
-class CPicture {
+class Picture {
   public:
-    CPicture() = default;
-    virtual ~CPicture();
-    CPicture(const CPicture&) = delete;
-    CPicture& operator=(const CPicture&) = delete;
+    Picture() = default;
+    virtual ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
 
-    // Each failure but an undecodable picture shows a "CPicture Error" box.
+    // Each failure but an undecodable picture shows a "Picture Error" box.
     bool Load(int resourceId, const QString& resourceType);
     bool LoadPictureData(const char* data, std::size_t count);
     // Size in pixels for the device's resolution; false without a device or
@@ -28,7 +28,7 @@ class CPicture {
     void FreePictureData();
 
     bool IsEmpty() const { return picture_.isNull(); }
-    const QImage& Picture() const { return picture_; }
+    const QImage& Image() const { return picture_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     std::size_t Size() const { return size_; }

@@ -14,7 +14,7 @@ class QDialogButtonBox;
 class QTabWidget;
 struct Preferences;
 
-class COptionsPage : public QWidget {
+class PreferencesPage : public QWidget {
     Q_OBJECT
   public:
     using QWidget::QWidget;
@@ -26,16 +26,16 @@ class COptionsPage : public QWidget {
     void busyChanged(bool busy);
 };
 
-class CMySheet : public QDialog {
+class PreferencesDialog : public QDialog {
     Q_OBJECT
   public:
     static constexpr const char* kPageFontFamily = "Verdana";
     static constexpr int kPageFontPoints = 8;
 
-    CMySheet(const QString& caption, QWidget* parent = nullptr, int firstPage = 0);
+    PreferencesDialog(const QString& caption, QWidget* parent = nullptr, int firstPage = 0);
 
-    void AddPage(COptionsPage* page, const QString& title);
-    COptionsPage* Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+    void AddPage(PreferencesPage* page, const QString& title);
+    PreferencesPage* Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
     QTabWidget* Tabs() const { return tabs_; }
 
     void accept() override;
@@ -49,7 +49,7 @@ class CMySheet : public QDialog {
 
     QTabWidget* tabs_;
     QDialogButtonBox* buttons_;
-    std::vector<COptionsPage*> pages_;
+    std::vector<PreferencesPage*> pages_;
     int firstPage_;
     bool busy_ = false;
 };
@@ -68,10 +68,10 @@ struct PreferencesOutcome {
 
 // The sheet with General, Result Format, Visible Categories and Currency, in
 // that order. mainWindow receives the "Always on Top" choice; it may be null.
-std::unique_ptr<CMySheet> BuildPreferences(QWidget* parent, CUnitCatalog& catalog,
-                                           Preferences& prefs, QWidget* mainWindow,
-                                           CurrencyUpdateFn update);
+std::unique_ptr<PreferencesDialog> BuildPreferences(QWidget* parent, UnitCatalog& catalog,
+                                                    Preferences& prefs, QWidget* mainWindow,
+                                                    CurrencyUpdateFn update);
 
 // Builds the sheet, runs it modally and reports what the opener must refresh.
-PreferencesOutcome RunPreferences(QWidget* parent, CUnitCatalog& catalog, Preferences& prefs,
+PreferencesOutcome RunPreferences(QWidget* parent, UnitCatalog& catalog, Preferences& prefs,
                                   QWidget* mainWindow, CurrencyUpdateFn update);

@@ -11,9 +11,9 @@
 
 using M = ResultFormatModel;
 
-CResultFormat::CResultFormat(Preferences& prefs, SettingsStore& store, QWidget* parent)
-    : COptionsPage(parent), prefs_(prefs), store_(store), model_(prefs) {
-    setObjectName("CResultFormat");
+ResultFormatPage::ResultFormatPage(Preferences& prefs, SettingsStore& store, QWidget* parent)
+    : PreferencesPage(parent), prefs_(prefs), store_(store), model_(prefs) {
+    setObjectName("ResultFormatPage");
     auto* group = new QGroupBox("Select the format of the result  ", this);
     auto* column = new QVBoxLayout(group);
     formats_ = AddRadioGroup(group, column,
@@ -53,13 +53,13 @@ CResultFormat::CResultFormat(Preferences& prefs, SettingsStore& store, QWidget* 
     });
 }
 
-void CResultFormat::UpdatePreview() {
+void ResultFormatPage::UpdatePreview() {
     if (model_.Format() < 0)
         return;
     precision_->setEnabled(model_.PrecisionEnabled());
     preview_->setText(QString::fromStdString(model_.Preview()));
 }
 
-void CResultFormat::OnOK() {
+void ResultFormatPage::OnOK() {
     model_.Ok(prefs_, store_);
 }

@@ -8,10 +8,10 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 
-class CResultFormat : public COptionsPage {
+class ResultFormatPage : public PreferencesPage {
     Q_OBJECT
   public:
-    CResultFormat(Preferences& prefs, SettingsStore& store, QWidget* parent = nullptr);
+    ResultFormatPage(Preferences& prefs, SettingsStore& store, QWidget* parent = nullptr);
     void OnOK() override;
 
   private:

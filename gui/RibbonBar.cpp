@@ -44,7 +44,7 @@ QFrame* VerticalLine() {
 
 }  // namespace
 
-CMyMFCRibbonBar::CMyMFCRibbonBar(QWidget* parent) : QWidget(parent) {
+RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Ribbon"));
     quickAccess_ = new QToolBar(QStringLiteral("Quick Access Toolbar"), this);
     quickAccess_->setObjectName(QStringLiteral("QuickAccess"));
@@ -87,7 +87,7 @@ CMyMFCRibbonBar::CMyMFCRibbonBar(QWidget* parent) : QWidget(parent) {
     panels_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-QWidget* CMyMFCRibbonBar::BuildPanel(int tabIndex) {
+QWidget* RibbonBar::BuildPanel(int tabIndex) {
     const RibbonTab& tab = RibbonTabs()[static_cast<std::size_t>(tabIndex)];
     auto* panel = new QWidget;
     panel->setObjectName(Q(tab.name) + QStringLiteral("Panel"));
@@ -171,17 +171,17 @@ QWidget* CMyMFCRibbonBar::BuildPanel(int tabIndex) {
     return panel;
 }
 
-void CMyMFCRibbonBar::SetChecked(int command, bool checked) {
+void RibbonBar::SetChecked(int command, bool checked) {
     if (QAbstractButton* button = elements_.value(command))
         button->setChecked(checked);
 }
 
-void CMyMFCRibbonBar::SetCurrentLook(int lookId) {
+void RibbonBar::SetCurrentLook(int lookId) {
     for (auto it = lookActions_.begin(); it != lookActions_.end(); ++it)
         it.value()->setChecked(it.key() == lookId);
 }
 
-void CMyMFCRibbonBar::ShowBadges(const QList<QPair<QRect, QString>>& targets) {
+void RibbonBar::ShowBadges(const QList<QPair<QRect, QString>>& targets) {
     qDeleteAll(badges_);
     badges_.clear();
     for (const auto& [rect, letter] : targets) {
@@ -198,7 +198,7 @@ void CMyMFCRibbonBar::ShowBadges(const QList<QPair<QRect, QString>>& targets) {
     }
 }
 
-void CMyMFCRibbonBar::StartKeyTips() {
+void RibbonBar::StartKeyTips() {
     keyTipLevel_ = KeyTipLevel::Tabs;
     QList<QPair<QRect, QString>> targets;
     const auto ribbonTabs = RibbonTabs();
@@ -210,13 +210,13 @@ void CMyMFCRibbonBar::StartKeyTips() {
     ShowBadges(targets);
 }
 
-void CMyMFCRibbonBar::EndKeyTips() {
+void RibbonBar::EndKeyTips() {
     keyTipLevel_ = KeyTipLevel::None;
     qDeleteAll(badges_);
     badges_.clear();
 }
 
-bool CMyMFCRibbonBar::HandleKeyTip(int key, const QString& text) {
+bool RibbonBar::HandleKeyTip(int key, const QString& text) {
     if (keyTipLevel_ == KeyTipLevel::None)
         return false;
     if (key == Qt::Key_Escape) {

@@ -16,10 +16,10 @@ class QTabBar;
 class QToolBar;
 class QToolButton;
 
-class CMyMFCRibbonBar : public QWidget {
+class RibbonBar : public QWidget {
     Q_OBJECT
   public:
-    explicit CMyMFCRibbonBar(QWidget* parent = nullptr);
+    explicit RibbonBar(QWidget* parent = nullptr);
 
     QTabBar* Tabs() const { return tabs_; }
     QToolBar* QuickAccess() const { return quickAccess_; }

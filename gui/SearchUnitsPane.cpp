@@ -8,9 +8,9 @@
 #include "gui/AppContext.h"
 #include "gui/PaneFrame.h"
 
-CSearchUnits::CSearchUnits(CVardimoDoc& doc, QWidget* parent)
+SearchUnitsWidget::SearchUnitsWidget(AppContext& doc, QWidget* parent)
     : QWidget(parent), doc_(doc), edit_(new QLineEdit), list_(new QListWidget) {
-    setObjectName(QStringLiteral("CSearchUnits"));
+    setObjectName(QStringLiteral("SearchUnitsWidget"));
     edit_->setObjectName(QStringLiteral("SearchEdit"));
     list_->setObjectName(QStringLiteral("SearchList"));
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -23,24 +23,24 @@ CSearchUnits::CSearchUnits(CVardimoDoc& doc, QWidget* parent)
     setFocusProxy(edit_);
     // textEdited, not textChanged: text the field takes from a chosen row
     // does not filter.
-    connect(edit_, &QLineEdit::textEdited, this, &CSearchUnits::Filter);
+    connect(edit_, &QLineEdit::textEdited, this, &SearchUnitsWidget::Filter);
     connect(list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { edit_->setText(item->text()); });
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { Pick(list_->row(item)); });
 }
 
-void CSearchUnits::Build() {
+void SearchUnitsWidget::Build() {
     search_.Build(doc_.Catalog());
     ShowRows();
 }
 
-void CSearchUnits::Filter(const QString& typed) {
+void SearchUnitsWidget::Filter(const QString& typed) {
     search_.Filter(typed.toStdString());
     ShowRows();
 }
 
-void CSearchUnits::ShowRows() {
+void SearchUnitsWidget::ShowRows() {
     QStringList rows;
     rows.reserve(static_cast<qsizetype>(search_.Rows().size()));
     for (const std::string& row : search_.Rows())
@@ -51,19 +51,19 @@ void CSearchUnits::ShowRows() {
     list_->setUpdatesEnabled(true);
 }
 
-void CSearchUnits::Pick(int row) {
+void SearchUnitsWidget::Pick(int row) {
     if (search_.Pick(doc_.Catalog(), row))
         doc_.AnnounceSelection();
 }
 
-CCategoryView::CCategoryView(CVardimoDoc& doc, QWidget* parent)
-    : QDockWidget(QStringLiteral("Search Units"), parent), search_(new CSearchUnits(doc)) {
+SearchUnitsPane::SearchUnitsPane(AppContext& doc, QWidget* parent)
+    : QDockWidget(QStringLiteral("Search Units"), parent), search_(new SearchUnitsWidget(doc)) {
     setObjectName(QStringLiteral("SearchUnitsPane"));
     setWidget(new PaneFrame(search_));
     setFocusProxy(search_);
 }
 
-void CCategoryView::closeEvent(QCloseEvent* event) {
+void SearchUnitsPane::closeEvent(QCloseEvent* event) {
     QDockWidget::closeEvent(event);
     if (event->isAccepted())
         emit closedByUser();

@@ -7,15 +7,15 @@
 
 #include "models/UnitSearch.h"
 
-class CVardimoDoc;
+class AppContext;
 class QLineEdit;
 class QListWidget;
 
 // An always-open combo box: the edit field and its list.
-class CSearchUnits : public QWidget {
+class SearchUnitsWidget : public QWidget {
     Q_OBJECT
   public:
-    explicit CSearchUnits(CVardimoDoc& doc, QWidget* parent = nullptr);
+    explicit SearchUnitsWidget(AppContext& doc, QWidget* parent = nullptr);
 
     void Build();
     void Filter(const QString& typed);
@@ -28,17 +28,17 @@ class CSearchUnits : public QWidget {
   private:
     void ShowRows();
 
-    CVardimoDoc& doc_;
+    AppContext& doc_;
     UnitSearch search_;
     QLineEdit* edit_;
     QListWidget* list_;
 };
 
-class CCategoryView : public QDockWidget {
+class SearchUnitsPane : public QDockWidget {
     Q_OBJECT
   public:
-    explicit CCategoryView(CVardimoDoc& doc, QWidget* parent = nullptr);
-    CSearchUnits* Search() const { return search_; }
+    explicit SearchUnitsPane(AppContext& doc, QWidget* parent = nullptr);
+    SearchUnitsWidget* Search() const { return search_; }
 
   signals:
     void closedByUser();
@@ -47,5 +47,5 @@ class CCategoryView : public QDockWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    CSearchUnits* search_;
+    SearchUnitsWidget* search_;
 };

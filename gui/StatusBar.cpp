@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-MyStatusBar::MyStatusBar(QWidget* parent) : QStatusBar(parent), pane_(new QLabel(" ")) {
-    setObjectName(QStringLiteral("MyStatusBar"));
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent), pane_(new QLabel(" ")) {
+    setObjectName(QStringLiteral("StatusBar"));
     pane_->setObjectName(QStringLiteral("StatusPane"));
     pane_->setAccessibleName(QStringLiteral("Pane 1"));
     // The pane's width is reserved by a text of 139 blanks.
@@ -15,11 +15,11 @@ MyStatusBar::MyStatusBar(QWidget* parent) : QStatusBar(parent), pane_(new QLabel
     setSizeGripEnabled(true);
 }
 
-void MyStatusBar::SetPaneText(const QString& text) {
+void StatusBar::SetPaneText(const QString& text) {
     pane_->setText(text);
 }
 
-void MyStatusBar::mouseReleaseEvent(QMouseEvent* event) {
+void StatusBar::mouseReleaseEvent(QMouseEvent* event) {
     QStatusBar::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         emit leftButtonReleased();

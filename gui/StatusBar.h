@@ -6,10 +6,10 @@
 
 class QLabel;
 
-class MyStatusBar : public QStatusBar {
+class StatusBar : public QStatusBar {
     Q_OBJECT
   public:
-    explicit MyStatusBar(QWidget* parent = nullptr);
+    explicit StatusBar(QWidget* parent = nullptr);
     QLabel* Pane() const { return pane_; }
     void SetPaneText(const QString& text);
 

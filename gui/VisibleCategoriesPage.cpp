@@ -7,17 +7,18 @@
 
 #include "gui/ControlIds.h"
 
-CVisible::CVisible(CUnitCatalog& catalog, QWidget* parent)
-    : COptionsPage(parent), catalog_(catalog), model_(catalog) {
-    setObjectName("CVisible");
-    list_ = WithControlId(new QListWidget(this), VisibleModel::kCategoryList);
+VisibleCategoriesPage::VisibleCategoriesPage(UnitCatalog& catalog, QWidget* parent)
+    : PreferencesPage(parent), catalog_(catalog), model_(catalog) {
+    setObjectName("VisibleCategoriesPage");
+    list_ = WithControlId(new QListWidget(this), VisibleCategoriesModel::kCategoryList);
     list_->setViewMode(QListView::ListMode);
     list_->setFlow(QListView::TopToBottom);
     list_->setWrapping(true);
     list_->setResizeMode(QListView::Adjust);
-    list_->setGridSize(QSize(VisibleModel::kColumnWidth, list_->fontMetrics().height() + 6));
+    list_->setGridSize(
+        QSize(VisibleCategoriesModel::kColumnWidth, list_->fontMetrics().height() + 6));
     displayAll_ = WithControlId(new QCheckBox("Display All Categories", this),
-                                VisibleModel::kDisplayAllCheck);
+                                VisibleCategoriesModel::kDisplayAllCheck);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addWidget(displayAll_);
@@ -34,22 +35,22 @@ CVisible::CVisible(CUnitCatalog& catalog, QWidget* parent)
         model_.SetChecked(static_cast<std::size_t>(list_->row(item)),
                           item->checkState() == Qt::Checked);
     });
-    connect(displayAll_, &QCheckBox::clicked, this, &CVisible::OnDisplayAll);
+    connect(displayAll_, &QCheckBox::clicked, this, &VisibleCategoriesPage::OnDisplayAll);
 }
 
-bool CVisible::eventFilter(QObject* watched, QEvent* event) {
+bool VisibleCategoriesPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && event->type() == QEvent::FocusIn)
         model_.ListFocused();
-    return COptionsPage::eventFilter(watched, event);
+    return PreferencesPage::eventFilter(watched, event);
 }
 
-void CVisible::OnDisplayAll(bool on) {
+void VisibleCategoriesPage::OnDisplayAll(bool on) {
     model_.SetDisplayAll(on);
     for (int row = 0; row < list_->count(); ++row)
         list_->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     displayAll_->setChecked(model_.DisplayAll());
 }
 
-void CVisible::OnOK() {
+void VisibleCategoriesPage::OnOK() {
     model_.Ok(catalog_);
 }

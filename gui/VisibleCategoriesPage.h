@@ -7,10 +7,10 @@
 class QCheckBox;
 class QListWidget;
 
-class CVisible : public COptionsPage {
+class VisibleCategoriesPage : public PreferencesPage {
     Q_OBJECT
   public:
-    explicit CVisible(CUnitCatalog& catalog, QWidget* parent = nullptr);
+    explicit VisibleCategoriesPage(UnitCatalog& catalog, QWidget* parent = nullptr);
     void OnOK() override;
     bool Changed() const { return model_.Changed(); }
 
@@ -20,8 +20,8 @@ class CVisible : public COptionsPage {
   private:
     void OnDisplayAll(bool on);
 
-    CUnitCatalog& catalog_;
-    VisibleModel model_;
+    UnitCatalog& catalog_;
+    VisibleCategoriesModel model_;
     QListWidget* list_;
     QCheckBox* displayAll_;
 };

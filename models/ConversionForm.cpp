@@ -34,7 +34,7 @@ std::string ConversionStatusText(std::string_view category, std::string_view inp
     return text;
 }
 
-ConversionForm::ConversionForm(CUnitCatalog& catalog, const Preferences& prefs)
+ConversionForm::ConversionForm(UnitCatalog& catalog, const Preferences& prefs)
     : catalog_(catalog), prefs_(prefs) {}
 
 unsigned ConversionForm::EditInput(std::string text) {
@@ -78,7 +78,7 @@ std::string ConversionForm::Label(std::string_view name, std::string_view abbrev
 unsigned ConversionForm::Recalculate() {
     if (inputIndex_ < 0 || outputIndex_ < 0)
         return kNothing;
-    CUnitCategory* category = catalog_.Current();
+    UnitCategory* category = catalog_.Current();
     if (!category)
         return kNothing;
     category->SetInputUnit(units_[static_cast<std::size_t>(inputIndex_)]);
@@ -91,7 +91,7 @@ unsigned ConversionForm::Recalculate() {
     const UnitEntry& out = *category->outputUnit;
 
     if (category->name == kNumbers) {
-        output_ = CUnitCatalog::ConvertNumberBase(input_, in.name, out.name);
+        output_ = UnitCatalog::ConvertNumberBase(input_, in.name, out.name);
     } else {
         InputValue value = EvaluateInput(input_);
         if (value.code != 0)
@@ -144,7 +144,7 @@ unsigned ConversionForm::FillCategoryChooser() {
     categories_.clear();
     categoryIndex_ = -1;
     catalog_.RestartCategories();
-    while (CUnitCategory* category = catalog_.NextCategory()) {
+    while (UnitCategory* category = catalog_.NextCategory()) {
         if (category->visible == 1)
             categories_.push_back(category->name);
     }
@@ -153,7 +153,7 @@ unsigned ConversionForm::FillCategoryChooser() {
 }
 
 unsigned ConversionForm::ApplyCatalogSelection() {
-    CUnitCategory* category = catalog_.Current();
+    UnitCategory* category = catalog_.Current();
     if (!category)
         return kNothing;
     const std::string name = category->name;

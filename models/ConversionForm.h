@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-class CUnitCatalog;
+class UnitCatalog;
 struct Preferences;
 
 class ConversionForm {
@@ -24,7 +24,7 @@ class ConversionForm {
         kResult = 1u << 4,  // output text, both labels and the status-bar text
     };
 
-    ConversionForm(CUnitCatalog& catalog, const Preferences& prefs);
+    ConversionForm(UnitCatalog& catalog, const Preferences& prefs);
 
     // Raised after the history list changed, so the History pane refills.
     std::function<void()> historyChanged;
@@ -74,7 +74,7 @@ class ConversionForm {
     void RecordConversion(std::string_view category, std::string_view inputName,
                           std::string_view outputName);
 
-    CUnitCatalog& catalog_;
+    UnitCatalog& catalog_;
     const Preferences& prefs_;
     bool shown_ = false;
 

@@ -3,9 +3,9 @@
 #include "base/ListOrder.h"
 #include "catalogue/UnitCatalog.h"
 
-CustomCategoriesModel::CustomCategoriesModel(CUnitCatalog& catalog) : catalog_(catalog) {
+CustomCategoriesModel::CustomCategoriesModel(UnitCatalog& catalog) : catalog_(catalog) {
     catalog_.RestartCategories();
-    while (CUnitCategory* category = catalog_.NextCategory())
+    while (UnitCategory* category = catalog_.NextCategory())
         names_.push_back(category->name);
     SortList(names_);
 }

@@ -7,7 +7,7 @@
 
 #include "catalogue/NameRules.h"
 
-class CUnitCatalog;
+class UnitCatalog;
 
 class CustomCategoriesModel {
   public:
@@ -17,7 +17,7 @@ class CustomCategoriesModel {
     static constexpr int kCategoryList = 1054;
     static constexpr int kRemoveButton = 1055;
 
-    explicit CustomCategoriesModel(CUnitCatalog& catalog);
+    explicit CustomCategoriesModel(UnitCatalog& catalog);
 
     // Every category of the catalogue, built-in and custom, visible or not,
     // in display order.
@@ -31,7 +31,7 @@ class CustomCategoriesModel {
     int LastResult() const { return lastResult_; }
 
   private:
-    CUnitCatalog& catalog_;
+    UnitCatalog& catalog_;
     std::vector<std::string> names_;
     int lastResult_ = 0;
 };

@@ -14,9 +14,9 @@ bool Among(char32_t c, std::string_view allowed) {
 
 }  // namespace
 
-CustomUnitsModel::CustomUnitsModel(CUnitCatalog& catalog) : catalog_(catalog) {
+CustomUnitsModel::CustomUnitsModel(UnitCatalog& catalog) : catalog_(catalog) {
     catalog_.RestartCategories();
-    while (CUnitCategory* category = catalog_.NextCategory())
+    while (UnitCategory* category = catalog_.NextCategory())
         categories_.push_back(category->name);
     SortList(categories_);
     if (!categories_.empty())
@@ -59,7 +59,7 @@ double CustomUnitsModel::CoefficientValue() const {
 }
 
 std::string CustomUnitsModel::Preview() const {
-    const CUnitCategory* category = catalog_.Current();
+    const UnitCategory* category = catalog_.Current();
     if (sources_.empty() || !category || !category->inputUnit)
         return {};
     std::string text = "Output = " + FormatDouble('g', 8, CoefficientValue());
@@ -72,7 +72,7 @@ std::string CustomUnitsModel::Preview() const {
 DialogMessage CustomUnitsModel::Add() {
     if (!NameLengthAccepted(name_))
         return DialogMessage::Error("The unit name must be between 2 and 25 characters long.");
-    CUnitCategory* category = catalog_.Current();
+    UnitCategory* category = catalog_.Current();
     if (!category)
         return {};
     if (sources_.empty()) {
@@ -115,7 +115,7 @@ DialogMessage CustomUnitsModel::Added() {
 }
 
 DialogMessage CustomUnitsModel::Remove() {
-    CUnitCategory* category = catalog_.Current();
+    UnitCategory* category = catalog_.Current();
     if (sources_.empty() || !category || !category->inputUnit)
         return {};
     std::string unit = category->inputUnit->name;

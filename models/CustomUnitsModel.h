@@ -10,7 +10,7 @@
 
 #include "catalogue/NameRules.h"
 
-class CUnitCatalog;
+class UnitCatalog;
 
 class CustomUnitsModel {
   public:
@@ -26,7 +26,7 @@ class CustomUnitsModel {
 
     // Opens the dialog's state: empty name, coefficient "1", every category
     // listed and the first one selected.
-    explicit CustomUnitsModel(CUnitCatalog& catalog);
+    explicit CustomUnitsModel(UnitCatalog& catalog);
 
     // Typing filters; they act on typed characters only, pasted text passes.
     static bool NameKeyAccepted(char32_t c);
@@ -67,7 +67,7 @@ class CustomUnitsModel {
     double CoefficientValue() const;
     DialogMessage Added();
 
-    CUnitCatalog& catalog_;
+    UnitCatalog& catalog_;
     std::vector<std::string> categories_;
     std::vector<std::string> sources_;
     std::string selectedCategory_;

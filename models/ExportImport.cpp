@@ -199,7 +199,7 @@ namespace {
 
 class Importer {
   public:
-    Importer(CUnitCatalog& catalog, ImportResult& result) : catalog_(catalog), result_(result) {}
+    Importer(UnitCatalog& catalog, ImportResult& result) : catalog_(catalog), result_(result) {}
 
     void Line(std::string_view raw, bool tooLong) {
         std::size_t number = ++result_.lines;
@@ -262,7 +262,7 @@ class Importer {
             Skip(number, ImportSkip::MalformedKey);
             return;
         }
-        CUnitCategory* category = catalog_.FindCategory(parts->categoryName);
+        UnitCategory* category = catalog_.FindCategory(parts->categoryName);
         if (!category) {
             Skip(number, ImportSkip::NoSuchCategory);
             return;
@@ -282,7 +282,7 @@ class Importer {
             ++result_.unitsPresent;
     }
 
-    CUnitCatalog& catalog_;
+    UnitCatalog& catalog_;
     ImportResult& result_;
     std::string text_;
 };
@@ -293,7 +293,7 @@ struct FileCloser {
 
 }  // namespace
 
-ImportResult ImportCustomConversions(CUnitCatalog& catalog, const std::filesystem::path& file) {
+ImportResult ImportCustomConversions(UnitCatalog& catalog, const std::filesystem::path& file) {
     ImportResult result;
     std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
     if (!in) {

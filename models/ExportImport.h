@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-class CUnitCatalog;
+class UnitCatalog;
 class SettingsStore;
 
 struct ExportResult {
@@ -71,7 +71,7 @@ inline constexpr std::size_t kMaxReportedSkips = 100;
 // Bad lines are skipped and counted; a file that cannot be opened imports
 // nothing. Whatever was added before a read error stays, in catalogue and
 // store alike.
-ImportResult ImportCustomConversions(CUnitCatalog& catalog, const std::filesystem::path& file);
+ImportResult ImportCustomConversions(UnitCatalog& catalog, const std::filesystem::path& file);
 
 // The file's bytes and the core's UTF-8 text.
 std::string Latin1ToUtf8(std::string_view latin1);

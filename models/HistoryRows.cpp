@@ -25,7 +25,7 @@ std::optional<UnitPair> SplitHistoryEntry(std::string_view entry) {
     return pair;
 }
 
-bool MakePairCurrent(CUnitCatalog& catalog, std::string_view entry) {
+bool MakePairCurrent(UnitCatalog& catalog, std::string_view entry) {
     auto pair = SplitHistoryEntry(entry);
     if (!pair || !catalog.SelectCategory(pair->category))
         return false;
@@ -34,15 +34,15 @@ bool MakePairCurrent(CUnitCatalog& catalog, std::string_view entry) {
     return true;
 }
 
-std::vector<std::string> HistoryRows(const CUnitCatalog& catalog) {
+std::vector<std::string> HistoryRows(const UnitCatalog& catalog) {
     std::vector<std::string> rows;
-    rows.reserve(CUnitCatalog::kHistorySize);
-    for (std::size_t i = 0; i < CUnitCatalog::kHistorySize; ++i)
+    rows.reserve(UnitCatalog::kHistorySize);
+    for (std::size_t i = 0; i < UnitCatalog::kHistorySize; ++i)
         rows.push_back(catalog.GetHistoryEntry(i));
     return rows;
 }
 
-bool PickHistoryRow(CUnitCatalog& catalog, int row) {
+bool PickHistoryRow(UnitCatalog& catalog, int row) {
     if (row < 0)
         return false;
     return MakePairCurrent(catalog, catalog.GetHistoryEntry(static_cast<std::size_t>(row)));

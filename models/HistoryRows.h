@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-class CUnitCatalog;
+class UnitCatalog;
 
 struct UnitPair {
     std::string category;
@@ -25,11 +25,11 @@ std::optional<UnitPair> SplitHistoryEntry(std::string_view entry);
 
 // Makes the pair's category current with its two units. False when the entry
 // is no pair or its category no longer exists; the catalogue is then as it was.
-bool MakePairCurrent(CUnitCatalog& catalog, std::string_view entry);
+bool MakePairCurrent(UnitCatalog& catalog, std::string_view entry);
 
 // All 25 rows, newest first, placeholders at the end.
-std::vector<std::string> HistoryRows(const CUnitCatalog& catalog);
+std::vector<std::string> HistoryRows(const UnitCatalog& catalog);
 
 // Double-click on row (-1: no selection). True when the pane is to announce
 // the new selection to the form.
-bool PickHistoryRow(CUnitCatalog& catalog, int row);
+bool PickHistoryRow(UnitCatalog& catalog, int row);

@@ -12,14 +12,14 @@ const std::vector<std::string>& UnitSearch::CoordinateEntries() {
     return entries;
 }
 
-void UnitSearch::Build(CUnitCatalog& catalog) {
+void UnitSearch::Build(UnitCatalog& catalog) {
     const std::string current = catalog.CurrentCategoryName();
     entries_.clear();
     catalog.RestartCategories();
     // Collect the names first: selecting a category does not disturb the
     // category walk, but keep the two walks plainly apart.
     std::vector<std::string> names;
-    while (CUnitCategory* category = catalog.NextCategory())
+    while (UnitCategory* category = catalog.NextCategory())
         names.push_back(category->name);
     for (const std::string& name : names) {
         catalog.SelectCategory(name);
@@ -72,7 +72,7 @@ SearchRowNames SplitSearchRow(std::string_view row) {
     return names;
 }
 
-bool UnitSearch::Pick(CUnitCatalog& catalog, int row) {
+bool UnitSearch::Pick(UnitCatalog& catalog, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
         return false;
     SearchRowNames names = SplitSearchRow(rows_[static_cast<std::size_t>(row)]);

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-class CUnitCatalog;
+class UnitCatalog;
 
 class UnitSearch {
   public:
     // Built once per run, after the customisations were loaded; the current
     // category is left as it was.
-    void Build(CUnitCatalog& catalog);
+    void Build(UnitCatalog& catalog);
 
     // The rows the list shows for a typed text, sorted as the list sorts.
     // An empty text shows every entry.
@@ -23,7 +23,7 @@ class UnitSearch {
 
     // Double-click on row (-1: none). True when the category and unit became
     // current and the form is to show them.
-    bool Pick(CUnitCatalog& catalog, int row);
+    bool Pick(UnitCatalog& catalog, int row);
 
     // From the last successful pick.
     const std::string& PickedCategory() const { return pickedCategory_; }

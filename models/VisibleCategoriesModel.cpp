@@ -5,7 +5,7 @@
 #include "catalogue/NameRules.h"
 #include "catalogue/UnitCatalog.h"
 
-VisibleModel::VisibleModel(const CUnitCatalog& catalog) {
+VisibleCategoriesModel::VisibleCategoriesModel(const UnitCatalog& catalog) {
     std::vector<std::string> names;
     for (const auto& category : catalog.Categories())
         names.push_back(category->name);
@@ -16,18 +16,18 @@ VisibleModel::VisibleModel(const CUnitCatalog& catalog) {
     }
 }
 
-void VisibleModel::SetChecked(std::size_t row, bool checked) {
+void VisibleCategoriesModel::SetChecked(std::size_t row, bool checked) {
     if (row < items_.size())
         items_[row].checked = checked;
 }
 
-void VisibleModel::SetDisplayAll(bool on) {
+void VisibleCategoriesModel::SetDisplayAll(bool on) {
     displayAll_ = on;
     for (Item& item : items_)
         item.checked = on;
 }
 
-void VisibleModel::Ok(CUnitCatalog& catalog) const {
+void VisibleCategoriesModel::Ok(UnitCatalog& catalog) const {
     if (!changed_)
         return;
     catalog.Store().BeginBatch();

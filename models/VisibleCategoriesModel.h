@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-class CUnitCatalog;
+class UnitCatalog;
 
-class VisibleModel {
+class VisibleCategoriesModel {
   public:
     // Control ids of dialog 316.
     static constexpr int kCategoryList = 1021;
@@ -21,7 +21,7 @@ class VisibleModel {
 
     // One row per category of the catalogue, in display order, checked when
     // the category is visible.
-    explicit VisibleModel(const CUnitCatalog& catalog);
+    explicit VisibleCategoriesModel(const UnitCatalog& catalog);
 
     const std::vector<Item>& Items() const { return items_; }
     void SetChecked(std::size_t row, bool checked);
@@ -35,7 +35,7 @@ class VisibleModel {
     bool Changed() const { return changed_; }
 
     // Sets and stores every row's visibility, first to last, if changed.
-    void Ok(CUnitCatalog& catalog) const;
+    void Ok(UnitCatalog& catalog) const;
 
   private:
     std::vector<Item> items_;

@@ -334,7 +334,7 @@ def eval_section(doc, build, results):
 def catalogue_section(doc, results):
     doc.section(
         "## Catalogue (`catalogue_bench`)",
-        "Constructing `CUnitCatalog` (every category and unit of the built-in table) on a",
+        "Constructing `UnitCatalog` (every category and unit of the built-in table) on a",
         "`MemorySettingsStore`, destruction included; and one conversion through the catalogue.",
     )
     runs = google_benchmark(results, "catalogue_bench")

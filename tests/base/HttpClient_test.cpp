@@ -44,7 +44,7 @@ class WebGrabServer : public testing::Test {
     static std::string Url(std::string_view path) { return server->Url(path); }
 
     static std::unique_ptr<HttpTestServer> server;
-    CWebGrab grab;
+    HttpClient grab;
     std::string output;
 };
 std::unique_ptr<HttpTestServer> WebGrabServer::server;
@@ -69,12 +69,12 @@ TEST_F(WebGrabServer, ALongBodyArrivesWholeInBlocksOfAtMost4095BytesWithProgress
         ASSERT_TRUE(read) << text;
         auto n = static_cast<std::size_t>(*read);
         EXPECT_GT(n, previous) << text;
-        EXPECT_LE(n - previous, CWebGrab::kBlockBytes) << text;
+        EXPECT_LE(n - previous, HttpClient::kBlockBytes) << text;
         previous = n;
         ++blocks;
     }
     EXPECT_EQ(previous, expected.size());
-    EXPECT_GE(blocks, expected.size() / CWebGrab::kBlockBytes + 1);
+    EXPECT_GE(blocks, expected.size() / HttpClient::kBlockBytes + 1);
 
     // The phases in order, then the empty text of a finished download.
     std::vector<std::string> phases = {"Resolving name for 127.0.0.1",
@@ -127,7 +127,7 @@ auto BodySize(std::size_t size) {
     return [size](const std::string& output) { EXPECT_EQ(output.size(), size); };
 }
 auto BodyAtMost8MiB() {
-    return [](const std::string& output) { EXPECT_LE(output.size(), CWebGrab::kMaxBodyBytes); };
+    return [](const std::string& output) { EXPECT_LE(output.size(), HttpClient::kMaxBodyBytes); };
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         DownloadCase{"AnEmptyBodyIsASuccess", "/empty", true, 200, BodyIs(""), ""},
         DownloadCase{"AGzipBodyArrivesDecompressed", "/gzip", true, 200, BodyIsRatesDocument(), ""},
         DownloadCase{"ExactlyEightMiBIsAccepted", "/exactly-8mib", true, 200,
-                     BodySize(CWebGrab::kMaxBodyBytes), ""},
+                     BodySize(HttpClient::kMaxBodyBytes), ""},
         DownloadCase{"ARedirectToHttpIsFollowed", "/redirect-ok", true, 200, BodyIsRatesDocument(),
                      ""},
         DownloadCase{"FiveRedirectsAreFollowed", "/chain?n=5", true, 200, BodyIs("end of chain"),
@@ -316,7 +316,7 @@ class WebGrabStatusTexts : public testing::TestWithParam<StatusCase> {};
 TEST_P(WebGrabStatusTexts, EachEventHasItsText) {
     const StatusCase& c = GetParam();
     std::vector<std::string> shown;
-    CWebGrabSession session("", [&](const std::string& text) { shown.push_back(text); });
+    HttpSession session("", [&](const std::string& text) { shown.push_back(text); });
     session.SetStatus("before");
     session.OnStatus(c.code, c.info);
     EXPECT_EQ(session.StatusText(), c.expected);
@@ -351,8 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StatusCase{"Unknown", 42, "", "Unknown status: 42"}),
     [](const testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
 
-TEST(WebGrabStatus, ALongTextIsCutTo511BytesNeverInsideACharacter) {
-    CWebGrabSession session("", nullptr);
+TEST(HttpStatus, ALongTextIsCutTo511BytesNeverInsideACharacter) {
+    HttpSession session("", nullptr);
     session.OnStatus(10, std::string(600, 'h'));
     EXPECT_EQ(session.StatusText(), "Resolving name for " + std::string(492, 'h'));
     // "é" is two bytes; byte 511 would be the first half of one.

@@ -95,7 +95,7 @@ TEST_P(IniFilesThatBrokeTheReader, ReadAndWriteBackUnchanged) {
     auto file = dir / "Vardimo.INI";
     WriteFileBytes(file, c.text);
     FileSettingsStore store(file);
-    ASSERT_TRUE(store.WriteProfileInt("Settings", "Precision", 3));
+    ASSERT_TRUE(store.WriteInt("Settings", "Precision", 3));
     const IniDocument after = IniDocument::Parse(ReadFileBytes(file));
     for (const auto& section : doc.Sections()) {
         for (const auto& entry : section.entries) {
@@ -164,36 +164,36 @@ TEST(IniDocument, ManyWritesAndDeletionsMatchAnOrderedList) {
 
 TEST(MemorySettingsStore, DefaultsDeleteAndOrder) {
     MemorySettingsStore store;
-    EXPECT_EQ(store.GetProfileInt("Settings", "Precision", 5), 5);
-    EXPECT_EQ(store.GetProfileString("Settings", "LastUpdateDate", "none"), "none");
+    EXPECT_EQ(store.ReadInt("Settings", "Precision", 5), 5);
+    EXPECT_EQ(store.ReadString("Settings", "LastUpdateDate", "none"), "none");
 
-    store.WriteProfileString("Settings", "Precision", "not a number");
-    EXPECT_EQ(store.GetProfileInt("Settings", "Precision", 5), 5);
-    store.WriteProfileString("Settings", "Precision", "12abc");
-    EXPECT_EQ(store.GetProfileInt("Settings", "Precision", 5), 5);
-    store.WriteProfileInt("Settings", "Precision", -7);
-    EXPECT_EQ(store.GetProfileInt("Settings", "Precision", 5), -7);
+    store.WriteString("Settings", "Precision", "not a number");
+    EXPECT_EQ(store.ReadInt("Settings", "Precision", 5), 5);
+    store.WriteString("Settings", "Precision", "12abc");
+    EXPECT_EQ(store.ReadInt("Settings", "Precision", 5), 5);
+    store.WriteInt("Settings", "Precision", -7);
+    EXPECT_EQ(store.ReadInt("Settings", "Precision", 5), -7);
 
     // An empty text is a value; only a null text deletes.
-    store.WriteProfileString("CustomCategories", "Mine", "");
-    EXPECT_EQ(store.GetProfileString("CustomCategories", "Mine", "default"), "");
-    store.WriteProfileString("CustomCategories", "Mine", std::nullopt);
-    EXPECT_EQ(store.GetProfileString("CustomCategories", "Mine", "default"), "default");
+    store.WriteString("CustomCategories", "Mine", "");
+    EXPECT_EQ(store.ReadString("CustomCategories", "Mine", "default"), "");
+    store.WriteString("CustomCategories", "Mine", std::nullopt);
+    EXPECT_EQ(store.ReadString("CustomCategories", "Mine", "default"), "default");
 
     for (const char* name : {"zeta", "alpha", "Alpha", "mid"}) {
-        store.WriteProfileString("S", name, " ");
+        store.WriteString("S", name, " ");
     }
-    store.WriteProfileString("S", "alpha", "rewritten");  // keeps its place
+    store.WriteString("S", "alpha", "rewritten");  // keeps its place
     EXPECT_EQ(store.EntryNames("S"), (std::vector<std::string>{"zeta", "alpha", "Alpha", "mid"}));
     EXPECT_TRUE(store.EntryNames("Missing").empty());
 }
 
 TEST(MemorySettingsStore, WalkEndsAtFirstNameOf200Characters) {
     MemorySettingsStore store;
-    store.WriteProfileString("S", "first", " ");
-    store.WriteProfileString("S", std::string(199, 'a'), " ");
-    store.WriteProfileString("S", std::string(200, 'b'), " ");
-    store.WriteProfileString("S", "after", " ");
+    store.WriteString("S", "first", " ");
+    store.WriteString("S", std::string(199, 'a'), " ");
+    store.WriteString("S", std::string(200, 'b'), " ");
+    store.WriteString("S", "after", " ");
     std::string name;
     EXPECT_TRUE(store.EnumEntryName("S", 0, name));
     EXPECT_EQ(name, "first");
@@ -209,12 +209,12 @@ TEST(FileSettingsStore, RoundTripsAcrossRestartsInFirstWrittenOrder) {
     {
         FileSettingsStore store(file);
         for (const auto& name : kHostileNames)
-            store.WriteProfileString("CustomUnits", name, name);
-        store.WriteProfileInt("Settings", "Format", 2);
+            store.WriteString("CustomUnits", name, name);
+        store.WriteInt("Settings", "Format", 2);
     }
     FileSettingsStore again(file);
     EXPECT_EQ(again.EntryNames("CustomUnits"), kHostileNames);
-    EXPECT_EQ(again.GetProfileInt("Settings", "Format", 0), 2);
+    EXPECT_EQ(again.ReadInt("Settings", "Format", 0), 2);
 }
 
 TEST(FileSettingsStore, TwoStoresOnOneFileKeepEachOthersWrites) {
@@ -223,9 +223,9 @@ TEST(FileSettingsStore, TwoStoresOnOneFileKeepEachOthersWrites) {
     FileSettingsStore a(file);
     FileSettingsStore b(file);
     for (int i = 0; i < 20; ++i) {
-        (i % 2 ? a : b).WriteProfileInt("Mixed", "k" + std::to_string(i), i);
+        (i % 2 ? a : b).WriteInt("Mixed", "k" + std::to_string(i), i);
     }
-    EXPECT_EQ(a.GetProfileInt("Mixed", "k18", -1), 18);  // a sees b's write
+    EXPECT_EQ(a.ReadInt("Mixed", "k18", -1), 18);  // a sees b's write
     FileSettingsStore c(file);
     EXPECT_EQ(c.EntryNames("Mixed").size(), 20u);
 }
@@ -234,17 +234,17 @@ TEST(FileSettingsStore, BatchWritesTheFileOnce) {
     TempDir dir;
     auto file = dir / "Vardimo.INI";
     FileSettingsStore store(file);
-    store.WriteProfileInt("Settings", "Format", 0);
+    store.WriteInt("Settings", "Format", 0);
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     store.BeginBatch();
     for (int i = 0; i < 47; ++i)
-        store.WriteProfileInt("Visibility", "c" + std::to_string(i), 1);
+        store.WriteInt("Visibility", "c" + std::to_string(i), 1);
     // Nothing reached the file yet: the same inode is still in place.
     struct stat during {};
     ASSERT_EQ(::stat(file.c_str(), &during), 0);
     EXPECT_EQ(during.st_ino, before.st_ino);
-    EXPECT_EQ(store.GetProfileInt("Visibility", "c46", 0), 1);  // but reads see it
+    EXPECT_EQ(store.ReadInt("Visibility", "c46", 0), 1);  // but reads see it
     EXPECT_TRUE(store.CommitBatch());
     FileSettingsStore fresh(file);
     EXPECT_EQ(fresh.EntryNames("Visibility").size(), 47u);
@@ -255,8 +255,8 @@ TEST(FileSettingsStore, KeepsUnparseableLinesThroughRewrites) {
     auto file = dir / "Vardimo.INI";
     WriteFileBytes(file, "[Settings]\n<<garbage>>\nFormat=1\n");
     FileSettingsStore store(file);
-    EXPECT_EQ(store.GetProfileInt("Settings", "Format", 0), 1);
-    store.WriteProfileInt("Settings", "Precision", 3);
+    EXPECT_EQ(store.ReadInt("Settings", "Format", 0), 1);
+    store.WriteInt("Settings", "Precision", 3);
     EXPECT_EQ(ReadFileBytes(file), "[Settings]\n<<garbage>>\nFormat=1\nPrecision=3\n");
 }
 
@@ -268,8 +268,8 @@ TEST(FileSettingsStore, UnwritableFolderFailsQuietlyAndKeepsFile) {
     WriteFileBytes(file, "[Settings]\nFormat=1\n");
     ::chmod(dir.Path().c_str(), 0500);
     FileSettingsStore store(file);
-    EXPECT_FALSE(store.WriteProfileInt("Settings", "Format", 2));
-    EXPECT_EQ(store.GetProfileInt("Settings", "Format", 0), 2);  // the run goes on
+    EXPECT_FALSE(store.WriteInt("Settings", "Format", 2));
+    EXPECT_EQ(store.ReadInt("Settings", "Format", 0), 2);  // the run goes on
     ::chmod(dir.Path().c_str(), 0700);
     EXPECT_EQ(ReadFileBytes(file), "[Settings]\nFormat=1\n");
 }
@@ -280,7 +280,7 @@ TEST(FileSettingsStore, ReadOnlyFileIsNeitherReplacedNorLost) {
     // A file that is a folder cannot be read or replaced, even by root.
     std::filesystem::create_directory(file);
     FileSettingsStore store(file);
-    EXPECT_FALSE(store.WriteProfileInt("Settings", "Format", 2));
+    EXPECT_FALSE(store.WriteInt("Settings", "Format", 2));
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
@@ -289,7 +289,7 @@ TEST(FileSettingsStore, CrashBeforeRenameLeavesTheOldFile) {
     auto file = dir / "Vardimo.INI";
     {
         FileSettingsStore store(file);
-        store.WriteProfileInt("Settings", "Format", 1);
+        store.WriteInt("Settings", "Format", 1);
     }
     // A child writes a large batch and is killed before it can finish; the
     // kill lands at an arbitrary point of the write, rename included.
@@ -299,7 +299,7 @@ TEST(FileSettingsStore, CrashBeforeRenameLeavesTheOldFile) {
             FileSettingsStore store(file);
             store.BeginBatch();
             for (int i = 0; i < 20000; ++i)
-                store.WriteProfileInt("Big", std::to_string(i), i);
+                store.WriteInt("Big", std::to_string(i), i);
             store.CommitBatch();
             ::_exit(0);
         }
@@ -308,13 +308,13 @@ TEST(FileSettingsStore, CrashBeforeRenameLeavesTheOldFile) {
         int status = 0;
         ::waitpid(pid, &status, 0);
         FileSettingsStore after(file);
-        EXPECT_EQ(after.GetProfileInt("Settings", "Format", 0), 1);
+        EXPECT_EQ(after.ReadInt("Settings", "Format", 0), 1);
         const auto big = after.EntryNames("Big").size();
         EXPECT_TRUE(big == 0 || big == 20000) << big;
     }
     // Leftover temporary files are never mistaken for the store.
     FileSettingsStore after(file);
-    EXPECT_EQ(after.GetProfileInt("Settings", "Format", 0), 1);
+    EXPECT_EQ(after.ReadInt("Settings", "Format", 0), 1);
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ class BuiltinTable : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store, prefs};
 
     const UnitEntry& Unit(std::string_view category, std::string_view name) {
-        const CUnitCategory* c = catalog.FindCategory(category);
+        const UnitCategory* c = catalog.FindCategory(category);
         static const UnitEntry kMissing{};
         if (c == nullptr) {
             ADD_FAILURE() << "no category " << category;
@@ -110,7 +110,7 @@ TEST_F(BuiltinTable, CategoriesInOrderWithTheirCountsAndVisibility) {
     int hidden = 0;
     for (std::size_t i = 0; i < std::size(kCategoryRows); ++i) {
         const CategoryRow& row = kCategoryRows[i];
-        const CUnitCategory& c = *catalog.Categories()[i];
+        const UnitCategory& c = *catalog.Categories()[i];
         EXPECT_EQ(c.name, row.name) << "category #" << i + 1;
         EXPECT_EQ(c.UnitCount(), row.units) << row.name;
         EXPECT_EQ(c.visible, row.visible) << row.name;
@@ -127,7 +127,7 @@ TEST_F(BuiltinTable, CategoriesInOrderWithTheirCountsAndVisibility) {
 TEST_F(BuiltinTable, RowsMatchTheCatalogueTheyBuild) {
     std::size_t i = 0;
     for (const BuiltinCategory& c : BuiltinCatalog()) {
-        const CUnitCategory& built = *catalog.Categories()[i++];
+        const UnitCategory& built = *catalog.Categories()[i++];
         ASSERT_EQ(built.UnitCount(), c.units.size()) << c.name;
         for (std::size_t k = 0; k < c.units.size(); ++k) {
             const UnitEntry& u = *built.Units()[k];

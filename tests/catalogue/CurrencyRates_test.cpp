@@ -125,8 +125,8 @@ class CurrencyCatalog : public testing::Test {
 
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
-    CUnitCategory* currency = nullptr;
+    UnitCatalog catalog{store, prefs};
+    UnitCategory* currency = nullptr;
     double dollar = 0;  // the built-in factor
 };
 
@@ -137,7 +137,7 @@ TEST_F(CurrencyCatalog, ARateBecomesTheReciprocalFactorAndOneStoredEntry) {
               1);
     EXPECT_EQ(Factor("United States dollar"), 1 / 1.2345);
     EXPECT_THAT(CurrencyValues(), ElementsAre("United States dollar@Currency?val=0.81004455"));
-    EXPECT_EQ(store.GetProfileString("CurrencyValues", CurrencyValues()[0], "?"), " ");
+    EXPECT_EQ(store.ReadString("CurrencyValues", CurrencyValues()[0], "?"), " ");
 }
 
 TEST_F(CurrencyCatalog, TheBanksDocumentSetsEveryListedCodeAndNothingElse) {
@@ -179,12 +179,12 @@ TEST_F(CurrencyCatalog, UnreadableRatesChangeNoFactorAndStoreNothing) {
 }
 
 TEST_F(CurrencyCatalog, ANewRateReplacesTheCurrencysEarlierEntriesOnly) {
-    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
-    store.WriteProfileString("CurrencyValues", "Japanese yen@Currency?val=0.0077", " ");
-    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.6", " ");
+    store.WriteString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
+    store.WriteString("CurrencyValues", "Japanese yen@Currency?val=0.0077", " ");
+    store.WriteString("CurrencyValues", "United States dollar@Currency?val=0.6", " ");
     // Another unit whose name begins like the dollar's.
-    store.WriteProfileString("CurrencyValues", "United States dollar (old)@Currency?val=0.9", " ");
-    store.WriteProfileString("CustomUnits", "United States dollar@Currency?val=0.5?i=0", " ");
+    store.WriteString("CurrencyValues", "United States dollar (old)@Currency?val=0.9", " ");
+    store.WriteString("CustomUnits", "United States dollar@Currency?val=0.5?i=0", " ");
 
     ApplyRates(catalog, "<Cube currency='USD' rate='1.2345'/>");
 
@@ -199,12 +199,12 @@ TEST_F(CurrencyCatalog, ANewRateReplacesTheCurrencysEarlierEntriesOnly) {
 // that value's entry in its old place, so the start-up, which applies the
 // entries in the store's order, ended on a newer entry with another rate.
 TEST_F(CurrencyCatalog, AfterARestartTheLastRateReceivedHolds) {
-    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.81004455", " ");
-    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.6", " ");
+    store.WriteString("CurrencyValues", "United States dollar@Currency?val=0.81004455", " ");
+    store.WriteString("CurrencyValues", "United States dollar@Currency?val=0.6", " ");
     ApplyRates(catalog, "<Cube currency='USD' rate='1.2345'/>");
 
     Preferences restartedPrefs;
-    CUnitCatalog restarted(store, restartedPrefs);
+    UnitCatalog restarted(store, restartedPrefs);
     restarted.LoadCustomizations();
     EXPECT_EQ(restarted.FindCategory("Currency")->FindUnit("United States dollar")->factor,
               0.81004455);
@@ -212,7 +212,7 @@ TEST_F(CurrencyCatalog, AfterARestartTheLastRateReceivedHolds) {
 
 TEST_F(CurrencyCatalog, TheFormsCategoryUnitsAndWalkStayAsTheyWere) {
     ASSERT_TRUE(catalog.SelectCategory("Distance"));
-    CUnitCategory* distance = catalog.Current();
+    UnitCategory* distance = catalog.Current();
     ASSERT_TRUE(distance->SetInputUnit("meter"));
     ASSERT_TRUE(distance->SetOutputUnit("foot"));
     ASSERT_TRUE(currency->SetInputUnit("Japanese yen"));
@@ -269,13 +269,13 @@ class CurrencyUpdate : public CurrencyCatalog {
         for (const auto& unit : currency->Units())
             s.factors.push_back(unit->factor);
         s.lastUpdateDate = prefs.lastUpdateDate;
-        s.storedDate = store.GetProfileString("Settings", "LastUpdateDate", "(none)");
+        s.storedDate = store.ReadString("Settings", "LastUpdateDate", "(none)");
         s.currencyValues = CurrencyValues();
         return s;
     }
 
     static std::unique_ptr<HttpTestServer> server;
-    CCurrencyUpdater updater{catalog, prefs};
+    CurrencyUpdater updater{catalog, prefs};
 };
 std::unique_ptr<HttpTestServer> CurrencyUpdate::server;
 
@@ -283,7 +283,7 @@ TEST_F(CurrencyUpdate, TheBanksDocumentUpdatesDateRatesAndStore) {
     prefs.lastUpdateDate = "2018-09-11";
     EXPECT_EQ(UpdateFrom(Url("/rates.xml")), Done);
     EXPECT_EQ(prefs.lastUpdateDate, "2018-09-12");
-    EXPECT_EQ(store.GetProfileString("Settings", "LastUpdateDate", ""), "2018-09-12");
+    EXPECT_EQ(store.ReadString("Settings", "LastUpdateDate", ""), "2018-09-12");
     EXPECT_EQ(Factor("United States dollar"), 1 / 1.1585);
     EXPECT_EQ(Factor("test pound"), 1 / 0.89028);
     EXPECT_THAT(CurrencyValues(), Contains("United States dollar@Currency?val=0.86318515"));
@@ -310,8 +310,8 @@ TEST_F(CurrencyUpdate, AnEmptyLastUpdateDateAlwaysDownloads) {
 TEST_F(CurrencyUpdate, WithoutAStoredAddressTheBanksHttpsDocumentIsUsed) {
     EXPECT_TRUE(updater.RatesDocumentUrl().starts_with("https://"));
     EXPECT_TRUE(updater.RatesDocumentUrl().ends_with("/stats/eurofxref/eurofxref-daily.xml"));
-    store.WriteProfileString("Settings", "RatesDocumentUrl", Url("/rates-2012.xml"));
-    CCurrencyUpdater fromStore(catalog, prefs);
+    store.WriteString("Settings", "RatesDocumentUrl", Url("/rates-2012.xml"));
+    CurrencyUpdater fromStore(catalog, prefs);
     EXPECT_EQ(fromStore.UpdateCurrencyRates(), Done);
     EXPECT_EQ(prefs.lastUpdateDate, "2012-08-06");
 }
@@ -329,8 +329,8 @@ class CurrencyUpdateFailure : public CurrencyUpdate,
 
 TEST_P(CurrencyUpdateFailure, FailsAndChangesNothing) {
     prefs.lastUpdateDate = "2018-09-10";
-    store.WriteProfileString("Settings", "LastUpdateDate", "2018-09-10");
-    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
+    store.WriteString("Settings", "LastUpdateDate", "2018-09-10");
+    store.WriteString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
     Snapshot before = Take();
     std::vector<std::string> shown;
     updater.SetRatesDocumentUrl(GetParam().path ? Url(GetParam().path) : UnusedLoopbackUrl());

@@ -34,7 +34,7 @@ class UnitKeys : public testing::TestWithParam<UnitKeyCase> {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store, prefs};
 };
 
 TEST_P(UnitKeys, LoadOrSkip) {
@@ -45,7 +45,7 @@ TEST_P(UnitKeys, LoadOrSkip) {
     EXPECT_TRUE(store.EntryNames("CustomUnits").empty()) << "a start-up load writes nothing";
     if (c.result != Done)
         return;
-    CUnitCategory* category = catalog.FindCategory(c.category);
+    UnitCategory* category = catalog.FindCategory(c.category);
     ASSERT_NE(category, nullptr);
     const UnitEntry* unit = category->FindUnit(c.unit);
     ASSERT_NE(unit, nullptr);
@@ -107,7 +107,7 @@ class FactorKeys : public testing::TestWithParam<FactorKeyCase> {};
 TEST_P(FactorKeys, SetOnlyAUnitNamedInFull) {
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store, prefs);
     const UnitEntry* dollar = catalog.FindCategory("Currency")->FindUnit("United States dollar");
     double before = dollar->factor;
     CatalogResult result = catalog.LoadStoredFactor(GetParam().key);
@@ -144,15 +144,15 @@ class Restart : public testing::Test {
   protected:
     RecordingStore store;
     Preferences prefs;
-    std::unique_ptr<CUnitCatalog> catalog = std::make_unique<CUnitCatalog>(store, prefs);
+    std::unique_ptr<UnitCatalog> catalog = std::make_unique<UnitCatalog>(store, prefs);
 
-    CUnitCatalog& Run() {
-        catalog = std::make_unique<CUnitCatalog>(store, prefs);
+    UnitCatalog& Run() {
+        catalog = std::make_unique<UnitCatalog>(store, prefs);
         catalog->LoadCustomizations();
         return *catalog;
     }
     const UnitEntry* Unit(std::string_view category, std::string_view unit) {
-        CUnitCategory* c = catalog->FindCategory(category);
+        UnitCategory* c = catalog->FindCategory(category);
         return c ? c->FindUnit(unit) : nullptr;
     }
 };
@@ -204,15 +204,15 @@ TEST_F(Restart, RemovedUnitsAndCategoriesStayRemoved) {
 }
 
 TEST_F(Restart, StoredEntriesAreLaidOverTheBuiltInTable) {
-    store.WriteProfileString("CustomCategories", "Distance", "");  // a built-in name
-    store.WriteProfileString("CustomUnits", "meter@Distance?val=7?i=0", " ");
-    store.WriteProfileString("CustomUnits", "stride@Distance?val=76.2?i=0", " ");
-    store.WriteProfileString("CustomUnits", "stride@Distance?val=99?i=0", " ");
-    store.WriteProfileString("CustomUnits", "u@Nope?val=1?i=0", " ");
-    store.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.8", " ");
-    store.WriteProfileString("CurrencyValues", "USD@Currency?val=0.5", " ");
-    store.WriteProfileInt("Visibility", "Numbers", 0);
-    store.WriteProfileInt("Visibility", "Gone", 0);
+    store.WriteString("CustomCategories", "Distance", "");  // a built-in name
+    store.WriteString("CustomUnits", "meter@Distance?val=7?i=0", " ");
+    store.WriteString("CustomUnits", "stride@Distance?val=76.2?i=0", " ");
+    store.WriteString("CustomUnits", "stride@Distance?val=99?i=0", " ");
+    store.WriteString("CustomUnits", "u@Nope?val=1?i=0", " ");
+    store.WriteString("CurrencyValues", "United States dollar@Currency?val=0.8", " ");
+    store.WriteString("CurrencyValues", "USD@Currency?val=0.5", " ");
+    store.WriteInt("Visibility", "Numbers", 0);
+    store.WriteInt("Visibility", "Gone", 0);
 
     Run();
     EXPECT_EQ(catalog->FindCategory("Distance")->custom, 0);
@@ -225,13 +225,13 @@ TEST_F(Restart, StoredEntriesAreLaidOverTheBuiltInTable) {
     // Skipped entries stay for the next start, untouched.
     EXPECT_EQ(store.EntryNames("CustomUnits").size(), 4u);
     EXPECT_EQ(store.EntryNames("CurrencyValues").size(), 2u);
-    EXPECT_EQ(store.GetProfileInt("Visibility", "Gone", 1), 0);
+    EXPECT_EQ(store.ReadInt("Visibility", "Gone", 1), 0);
 }
 
 TEST_F(Restart, CustomUnitsFindCategoriesListedAfterThem) {
     // The store lists the units' section first; categories still load first.
-    store.WriteProfileString("CustomUnits", "cup@Cooking?val=250?i=0", " ");
-    store.WriteProfileString("CustomCategories", "Cooking", "");
+    store.WriteString("CustomUnits", "cup@Cooking?val=250?i=0", " ");
+    store.WriteString("CustomCategories", "Cooking", "");
     Run();
     ASSERT_NE(Unit("Cooking", "cup"), nullptr);
     EXPECT_EQ(Unit("Cooking", "cup")->factor, 250);
@@ -239,14 +239,14 @@ TEST_F(Restart, CustomUnitsFindCategoriesListedAfterThem) {
 
 TEST_F(Restart, EveryCategoryGetsAVisibilityEntryInOneWrite) {
     ASSERT_EQ(catalog->AddCategory("Cooking", 1, 1, 1), Done);
-    store.WriteProfileInt("Visibility", "Distance", 0);
+    store.WriteInt("Visibility", "Distance", 0);
     int before = store.persists;
     Run();
     EXPECT_EQ(store.persists - before, 1);
     std::vector<std::string> names = store.EntryNames("Visibility");
     EXPECT_EQ(names.size(), catalog->CategoryCount());
     for (const auto& category : catalog->Categories()) {
-        EXPECT_EQ(store.GetProfileInt("Visibility", category->name, -1), category->visible)
+        EXPECT_EQ(store.ReadInt("Visibility", category->name, -1), category->visible)
             << category->name;
     }
     EXPECT_EQ(catalog->CategoryVisible("Distance"), 0);
@@ -254,9 +254,9 @@ TEST_F(Restart, EveryCategoryGetsAVisibilityEntryInOneWrite) {
 }
 
 TEST_F(Restart, AnOverlongEntryNameEndsTheListing) {
-    store.WriteProfileString("CustomCategories", "Cooking", "");
-    store.WriteProfileString("CustomCategories", std::string(200, 'c'), "");
-    store.WriteProfileString("CustomCategories", "Baking", "");
+    store.WriteString("CustomCategories", "Cooking", "");
+    store.WriteString("CustomCategories", std::string(200, 'c'), "");
+    store.WriteString("CustomCategories", "Baking", "");
     Run();
     EXPECT_NE(catalog->FindCategory("Cooking"), nullptr);
     EXPECT_EQ(catalog->FindCategory(std::string(200, 'c')), nullptr);
@@ -269,7 +269,7 @@ TEST(RestartFromFile, CustomisationsSurviveTheIniFile) {
     const std::vector<std::string> categories = {"Café", "Ki=ng", " padded ", "[x]", "#hash"};
     {
         FileSettingsStore store(dir / "Vardimo.INI");
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         for (const std::string& name : categories) {
             ASSERT_EQ(catalog.AddCategory(name, 1, 1, 1), Done);
             ASSERT_EQ(catalog.FindCategory(name)->AddUnit("tasse", " ", 1.0 / 7, 0, 1, 1, 1), Done);
@@ -277,7 +277,7 @@ TEST(RestartFromFile, CustomisationsSurviveTheIniFile) {
         catalog.SetCategoryVisible("Ki=ng", 0);
     }
     FileSettingsStore store(dir / "Vardimo.INI");
-    CUnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store, prefs);
     catalog.LoadCustomizations();
     for (const std::string& name : categories) {
         SCOPED_TRACE(name);

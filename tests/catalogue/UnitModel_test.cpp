@@ -12,7 +12,7 @@ class UnitModel : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store, prefs};
 
     std::string Convert(std::string_view category, std::string_view from, std::string_view to,
                         double x) {
@@ -38,7 +38,7 @@ TEST_F(UnitModel, InverseUnitsOnEitherSide) {
 }
 
 TEST_F(UnitModel, AddingNeverOverwritesAndNamesAreCaseSensitive) {
-    CUnitCategory* distance = catalog.FindCategory("Distance");
+    UnitCategory* distance = catalog.FindCategory("Distance");
     ASSERT_NE(distance, nullptr);
     EXPECT_EQ(distance->AddUnit("meter", "x", 7, 0, 0, 1, 1), AlreadyExists);
     EXPECT_EQ(distance->FindUnit("meter")->factor, 100.0);
@@ -57,7 +57,7 @@ TEST_F(UnitModel, BuiltInsCannotBeRemovedAndNothingIsStored) {
 }
 
 TEST_F(UnitModel, RemovingACustomUnitDeletesExactlyItsStoredEntry) {
-    CUnitCategory* distance = catalog.FindCategory("Distance");
+    UnitCategory* distance = catalog.FindCategory("Distance");
     ASSERT_EQ(distance->AddUnit("stride", " ", 76.2, 0, 0, 1, 1), Done);
     ASSERT_EQ(distance->AddUnit("third", " ", 1.0 / 3, 0, 1, 1, 1), Done);
     EXPECT_EQ(store.EntryNames("CustomUnits"),
@@ -115,7 +115,7 @@ TEST_F(UnitModel, DisplayNamesAndWalks) {
 TEST_F(UnitModel, VisibilityIsWrittenThrough) {
     EXPECT_EQ(catalog.SetCategoryVisible("Distance", 0), Done);
     EXPECT_EQ(catalog.CategoryVisible("Distance"), 0);
-    EXPECT_EQ(store.GetProfileInt("Visibility", "Distance", 1), 0);
+    EXPECT_EQ(store.ReadInt("Visibility", "Distance", 1), 0);
     EXPECT_EQ(catalog.SetCategoryVisible("Nope", 0), NotFound);
     EXPECT_EQ(catalog.CategoryVisible("Nope"), 0);
 }
@@ -147,7 +147,7 @@ class NumberBases : public testing::TestWithParam<BaseCase> {};
 
 TEST_P(NumberBases, ConvertsLikeTheCLibraryReads) {
     const BaseCase& c = GetParam();
-    EXPECT_EQ(CUnitCatalog::ConvertNumberBase(c.text, c.from, c.to), c.expected)
+    EXPECT_EQ(UnitCatalog::ConvertNumberBase(c.text, c.from, c.to), c.expected)
         << c.text << " " << c.from << " -> " << c.to;
 }
 

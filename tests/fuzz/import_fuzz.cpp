@@ -25,7 +25,7 @@ namespace {
 // to itself.
 using Row = std::tuple<std::string, int, std::string, std::string, int>;
 
-std::vector<Row> Customisations(const CUnitCatalog& catalog) {
+std::vector<Row> Customisations(const UnitCatalog& catalog) {
     std::vector<Row> rows;
     for (const auto& category : catalog.Categories()) {
         if (category->custom)
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store, prefs);
     const ImportResult result =
         ImportCustomConversions(catalog, "/proc/self/fd/" + std::to_string(fd));
     if (!result.ok || !result.opened)
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (counted != result.lines)
         std::abort();
 
-    CUnitCatalog restarted(store, prefs);
+    UnitCatalog restarted(store, prefs);
     restarted.LoadCustomizations();
     if (Customisations(restarted) != Customisations(catalog))
         std::abort();

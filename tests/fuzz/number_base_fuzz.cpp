@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // strtoll stops at a NUL; so must the text given to both.
     const std::string text(rest.substr(0, rest.find('\0')));
-    const std::string got = CUnitCatalog::ConvertNumberBase(text, UnitName(from), UnitName(to));
+    const std::string got = UnitCatalog::ConvertNumberBase(text, UnitName(from), UnitName(to));
     if (got != Reference(text, from, to))
         std::abort();
     const bool negative = !text.empty() && std::strtoll(text.c_str(), nullptr, from) < 0;
@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // And back: the output read in its own base is the same value. A
         // negative value outside base 10 is shown as its two's complement,
         // which reads back as a number past the 32-bit range: not that one.
-        const std::string back = CUnitCatalog::ConvertNumberBase(got, UnitName(to), UnitName(from));
-        if (back != CUnitCatalog::ConvertNumberBase(text, UnitName(from), UnitName(from)))
+        const std::string back = UnitCatalog::ConvertNumberBase(got, UnitName(to), UnitName(from));
+        if (back != UnitCatalog::ConvertNumberBase(text, UnitName(from), UnitName(from)))
             std::abort();
     }
 
@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (a != std::string_view::npos) {
         const std::string_view names = rest.substr(a + 1);
         const std::size_t b = names.find('\0');
-        CUnitCatalog::ConvertNumberBase(rest.substr(0, a), names.substr(0, b),
-                                        b == std::string_view::npos ? names : names.substr(b + 1));
+        UnitCatalog::ConvertNumberBase(rest.substr(0, a), names.substr(0, b),
+                                       b == std::string_view::npos ? names : names.substr(b + 1));
     }
     return 0;
 }

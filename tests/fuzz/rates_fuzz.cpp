@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // libFuzzer suspect a leak and scan for one after nearly every input.
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog(store, prefs);
-    const CUnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
+    UnitCatalog catalog(store, prefs);
+    const UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
         return 0;
     const int applied = ApplyRates(catalog, text);
@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (applied == 0)
         return 0;
-    CUnitCatalog restarted(store, prefs);
+    UnitCatalog restarted(store, prefs);
     restarted.LoadCustomizations();
-    const CUnitCategory* again = restarted.FindCategory(kCurrencyCategory);
+    const UnitCategory* again = restarted.FindCategory(kCurrencyCategory);
     for (const auto& unit : currency->Units()) {
         const UnitEntry* read = again->FindUnit(unit->name);
         // Stored as "%1.8g": eight significant digits come back.

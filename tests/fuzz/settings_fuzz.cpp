@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             entry = first.entries.back().name;
     }
     FileSettingsStore store(file);
-    if (!store.WriteProfileString(section, entry, "written"))
+    if (!store.WriteString(section, entry, "written"))
         std::abort();
     const IniDocument after = IniDocument::Parse(ReadAll(file));
     for (const auto& s : doc.Sections()) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-bool Names(const CUnitCategory& category, const UnitEntry* unit, std::string_view text) {
+bool Names(const UnitCategory& category, const UnitEntry* unit, std::string_view text) {
     if (!unit || category.FindUnit(unit->name) != unit)
         return false;
     if (const UnitEntry* byName = category.FindUnit(text))
@@ -27,10 +27,10 @@ bool Names(const CUnitCategory& category, const UnitEntry* unit, std::string_vie
     return sharing == 1;
 }
 
-CUnitCatalog& Catalog() {
+UnitCatalog& Catalog() {
     static MemorySettingsStore store;
     static Preferences prefs;
-    static CUnitCatalog catalog(store, prefs);
+    static UnitCatalog catalog(store, prefs);
     return catalog;
 }
 

@@ -25,8 +25,8 @@ class ConversionViewTest : public QObject {
         QFETCH(int, cx);
         QFETCH(int, cy);
         ModalDialogGuard guard;
-        CVardimoDoc doc(std::make_unique<MemorySettingsStore>());
-        CVardimoView view(doc);
+        AppContext doc(std::make_unique<MemorySettingsStore>());
+        ConversionFormWidget view(doc);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.OnInitialUpdate();
@@ -45,8 +45,8 @@ class ConversionViewTest : public QObject {
     }
 
     void belowTheMinimumTheControlsStayWhereTheyWere() {
-        CVardimoDoc doc(std::make_unique<MemorySettingsStore>());
-        CVardimoView view(doc);
+        AppContext doc(std::make_unique<MemorySettingsStore>());
+        ConversionFormWidget view(doc);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.OnInitialUpdate();
@@ -61,8 +61,8 @@ class ConversionViewTest : public QObject {
     }
 
     void beforeItsFirstShowingTheFormDoesNotReactToCategories() {
-        CVardimoDoc doc(std::make_unique<MemorySettingsStore>());
-        CVardimoView view(doc);
+        AppContext doc(std::make_unique<MemorySettingsStore>());
+        ConversionFormWidget view(doc);
         view.Model().FillCategoryChooser();
         view.Model().PickCategory(0);
         QCOMPARE(view.InputList()->count(), 0);

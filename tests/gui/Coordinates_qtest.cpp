@@ -74,7 +74,7 @@ class CoordinatesDialogTest : public QObject {
   private slots:
     void opensOnTheDefaultPosition() {
         ModalDialogGuard guard;
-        CCoordinates d;
+        CoordinatesDialog d;
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.windowTitle(), QString("Coordinate Conversion"));
@@ -119,7 +119,7 @@ class CoordinatesDialogTest : public QObject {
         QFETCH(int, shown);
         QFETCH(QString, expected);
         ModalDialogGuard guard;
-        CCoordinates d;
+        CoordinatesDialog d;
         d.show();
         Type(d, field, keys);
         QCOMPARE(Text(d, shown), expected);
@@ -128,7 +128,7 @@ class CoordinatesDialogTest : public QObject {
 
     void hemisphereButtonsConvertTheNorthingAgain() {
         ModalDialogGuard guard;
-        CCoordinates d;
+        CoordinatesDialog d;
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto* south = d.findChild<QRadioButton*>("1044");
@@ -147,7 +147,7 @@ class CoordinatesDialogTest : public QObject {
 
     void anotherEllipsoidRecomputesOnlyUtm() {
         ModalDialogGuard guard;
-        CCoordinates d;
+        CoordinatesDialog d;
         d.show();
         const QStringList utmBefore = Utm(d);
         d.findChild<QComboBox*>("1031")->setCurrentIndex(7);  // "Clarke 1866 (NAD27)"
@@ -185,7 +185,7 @@ class CoordinatesDialogTest : public QObject {
         QFETCH(int, field);
         QFETCH(QString, keys);
         ModalDialogGuard guard;
-        CCoordinates d;
+        CoordinatesDialog d;
         d.show();
         const QString before = Text(d, field);
         QLineEdit* edit = Field(d, field);
@@ -200,7 +200,7 @@ class CoordinatesDialogTest : public QObject {
 
     void keyboardFilterRefusesThePasteShortcut() {
         ModalDialogGuard guard;
-        CCoordinates d;
+        CoordinatesDialog d;
         d.show();
         QApplication::clipboard()->setText("12");
         QLineEdit* edit = Field(d, 1032);
@@ -217,7 +217,7 @@ class CoordinatesDialogTest : public QObject {
     }
 
     void emptyDmsFieldBringsAMessageAndRestoresTheNumber() {
-        CCoordinates d;
+        CoordinatesDialog d;
         d.show();
         MessageBoxAnswerer answerer;
         Type(d, 1034, "");
@@ -238,12 +238,12 @@ class CoordinatesDialogTest : public QObject {
 
     void enterAndEscapeEndTheDialog() {
         ModalDialogGuard guard;
-        CCoordinates d;
+        CoordinatesDialog d;
         d.show();
         QTest::keyClick(Field(d, 1040), Qt::Key_Return);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(!d.isVisible());
-        CCoordinates e;
+        CoordinatesDialog e;
         e.show();
         QTest::keyClick(Field(e, 1032), Qt::Key_Escape);
         QCOMPARE(e.result(), int(QDialog::Rejected));
@@ -253,22 +253,22 @@ class CoordinatesDialogTest : public QObject {
     void openRunsTheDialogModallyFromTheDefaults() {
         QString seen;
         QTimer::singleShot(0, [&seen] {
-            auto* d = qobject_cast<CCoordinates*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<CoordinatesDialog*>(QApplication::activeModalWidget());
             if (!d)
                 return;
             seen = Text(*d, 1042);
             Type(*d, 1042, "5");  // changes nothing for the next opening
             d->reject();
         });
-        CCoordinates::Open(nullptr);
+        CoordinatesDialog::Open(nullptr);
         QCOMPARE(seen, QString("16 S"));
         QTimer::singleShot(0, [&seen] {
-            if (auto* d = qobject_cast<CCoordinates*>(QApplication::activeModalWidget())) {
+            if (auto* d = qobject_cast<CoordinatesDialog*>(QApplication::activeModalWidget())) {
                 seen = Text(*d, 1042);
                 d->reject();
             }
         });
-        CCoordinates::Open(nullptr);
+        CoordinatesDialog::Open(nullptr);
         QCOMPARE(seen, QString("16 S"));
     }
 };

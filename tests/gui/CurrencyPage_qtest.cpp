@@ -23,8 +23,8 @@ struct Program {
     }
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
-    CCurrencyUpdater updater{catalog, prefs};
+    UnitCatalog catalog{store, prefs};
+    CurrencyUpdater updater{catalog, prefs};
 };
 
 }  // namespace
@@ -41,7 +41,7 @@ class CurrencyPageTest : public QObject {
     void updateNowShowsTheDocumentsDate() {
         Program p(server_.Url("/rates.xml"));
         ModalDialogGuard guard;
-        CCurrencyPage page(p.prefs, p.store, CurrencyUpdateWith(p.updater));
+        CurrencyPage page(p.prefs, p.store, CurrencyUpdateWith(p.updater));
         page.show();
         FindControl<QPushButton>(&page, CurrencyPageModel::kUpdateNowButton)->click();
         QCOMPARE(FindControl<QLabel>(&page, CurrencyPageModel::kStatusText)->text(),
@@ -52,10 +52,10 @@ class CurrencyPageTest : public QObject {
 
     void cancelEndsAStalledDownload() {
         Program p(server_.Url("/stall"));
-        CCurrencyPage page(p.prefs, p.store, CurrencyUpdateWith(p.updater));
+        CurrencyPage page(p.prefs, p.store, CurrencyUpdateWith(p.updater));
         page.show();
         auto* status = FindControl<QLabel>(&page, CurrencyPageModel::kStatusText);
-        auto* cancel = page.findChild<QPushButton*>(CCurrencyPage::kCancelButtonName);
+        auto* cancel = page.findChild<QPushButton*>(CurrencyPage::kCancelButtonName);
         QString whileRunning;
         bool cancelShown = false;
         QTimer::singleShot(500, &page, [&] {

@@ -19,8 +19,8 @@ class CustomDialogsTest : public QObject {
     void categoriesAddShowsSuccessAndCloses() {
         MemorySettingsStore store;
         Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
-        CCustomCategories dialog(catalog);
+        UnitCatalog catalog(store, prefs);
+        CustomCategoriesDialog dialog(catalog);
         QCOMPARE(dialog.windowTitle(), QString("Add / Remove Categories"));
         dialog.show();
         auto* name = FindControl<QLineEdit>(&dialog, CustomCategoriesModel::kNameEdit);
@@ -57,8 +57,8 @@ class CustomDialogsTest : public QObject {
     void categoriesRemoveOfABuiltInKeepsTheDialogOpen() {
         MemorySettingsStore store;
         Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
-        CCustomCategories dialog(catalog);
+        UnitCatalog catalog(store, prefs);
+        CustomCategoriesDialog dialog(catalog);
         dialog.show();
         auto* list = FindControl<QComboBox>(&dialog, CustomCategoriesModel::kCategoryList);
         list->setCurrentText("Temperature");
@@ -74,9 +74,9 @@ class CustomDialogsTest : public QObject {
     void unitsFilterTypedCharactersButNotPastedText() {
         MemorySettingsStore store;
         Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         ModalDialogGuard guard;
-        CCustomUnits dialog(catalog);
+        CustomUnitsDialog dialog(catalog);
         dialog.show();
         auto* name = FindControl<QLineEdit>(&dialog, CustomUnitsModel::kNameEdit);
         auto* coefficient = FindControl<QLineEdit>(&dialog, CustomUnitsModel::kCoefficientEdit);
@@ -98,9 +98,9 @@ class CustomDialogsTest : public QObject {
     void unitsPreviewAndEnablingFollowTheSelection() {
         MemorySettingsStore store;
         Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         catalog.AddCategory("Cooking", 1, 1, 1);
-        CCustomUnits dialog(catalog);
+        CustomUnitsDialog dialog(catalog);
         dialog.show();
         auto* categories = FindControl<QComboBox>(&dialog, CustomUnitsModel::kCategoryList);
         auto* sources = FindControl<QComboBox>(&dialog, CustomUnitsModel::kSourceList);

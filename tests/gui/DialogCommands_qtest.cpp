@@ -21,22 +21,24 @@ class DialogCommandsTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        app_ = std::make_unique<CVardimoApp>();
+        app_ = std::make_unique<Application>();
         QVERIFY(app_->InitInstance(
             std::make_unique<FileSettingsStore>(dir_.filePath("Vardimo.INI").toStdString())));
-        QVERIFY(QTest::qWaitForWindowExposed(app_->MainFrame()));
+        QVERIFY(QTest::qWaitForWindowExposed(app_->Window()));
     }
     void cleanup() { app_.reset(); }
 
     void eachCommandOpensItsDialog_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("dialogClass");
-        QTest::newRow("Preferences opens the options sheet") << cmd::ID_PREFERENCES << "CMySheet";
-        QTest::newRow("Units opens Add / Remove Units") << cmd::ID_MODIFY_UNITS << "CCustomUnits";
+        QTest::newRow("Preferences opens the options sheet")
+            << cmd::ID_PREFERENCES << "PreferencesDialog";
+        QTest::newRow("Units opens Add / Remove Units")
+            << cmd::ID_MODIFY_UNITS << "CustomUnitsDialog";
         QTest::newRow("Categories opens Add / Remove Categories")
-            << cmd::ID_MODIFY_CATEGORIES << "CCustomCategories";
-        QTest::newRow("Help opens the help") << cmd::ID_HELP_CONTENTS << "CHelpDialog";
-        QTest::newRow("About opens the about box") << cmd::ID_APP_ABOUT << "CAboutDlg";
+            << cmd::ID_MODIFY_CATEGORIES << "CustomCategoriesDialog";
+        QTest::newRow("Help opens the help") << cmd::ID_HELP_CONTENTS << "HelpDialog";
+        QTest::newRow("About opens the about box") << cmd::ID_APP_ABOUT << "AboutDialog";
         QTest::newRow("Export asks for a file") << cmd::ID_EXPORT_CONVERSIONS << "QFileDialog";
         QTest::newRow("Import asks for a file") << cmd::ID_IMPORT_CONVERSIONS << "QFileDialog";
     }
@@ -49,19 +51,19 @@ class DialogCommandsTest : public QObject {
             opened = dialog->metaObject()->className();
             static_cast<QDialog*>(dialog)->reject();
         });
-        QVERIFY(app_->MainFrame()->OnCommand(id));
+        QVERIFY(app_->Window()->OnCommand(id));
         QCOMPARE(opened, dialogClass);
     }
 
     void aNewCategoryReachesTheChooserAtOnce() {
-        QComboBox* chooser = app_->MainFrame()->View()->Chooser();
+        QComboBox* chooser = app_->Window()->View()->Chooser();
         QCOMPARE(chooser->findText("Cooking"), -1);
         MessageBoxRecorder boxes;
-        WhenModalOpens("CCustomCategories", [](QWidget* dialog) {
+        WhenModalOpens("CustomCategoriesDialog", [](QWidget* dialog) {
             FindControl<QLineEdit>(dialog, CustomCategoriesModel::kNameEdit)->setText("cooking");
             FindControl<QPushButton>(dialog, CustomCategoriesModel::kAddButton)->click();
         });
-        QVERIFY(app_->MainFrame()->OnCommand(cmd::ID_MODIFY_CATEGORIES));
+        QVERIFY(app_->Window()->OnCommand(cmd::ID_MODIFY_CATEGORIES));
         QCOMPARE(boxes.Boxes().size(), 1u);
         QVERIFY(chooser->findText("Cooking") >= 0);
         QCOMPARE(chooser->currentIndex(), 0);
@@ -69,7 +71,7 @@ class DialogCommandsTest : public QObject {
 
   private:
     QTemporaryDir dir_;
-    std::unique_ptr<CVardimoApp> app_;
+    std::unique_ptr<Application> app_;
 };
 
 QTEST_MAIN(DialogCommandsTest)

@@ -125,7 +125,7 @@ class ExportImportCommandsTest : public QObject {
         QTemporaryDir folder;
         MemorySettingsStore store;
         Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         catalog.AddCategory("Cooking", 1, 1, 1);
         catalog.SelectCategory("Cooking");
         catalog.AddUnitToCurrent("cup", " ", 250.0, 0.0, 0, 1, 1);
@@ -137,7 +137,7 @@ class ExportImportCommandsTest : public QObject {
         QCOMPARE(file.readAll(), QByteArray("$Cooking\r\r\n#cup@Cooking?val=250?i=0\r\r\n"));
 
         MemorySettingsStore otherStore;
-        CUnitCatalog other(otherStore, prefs);
+        UnitCatalog other(otherStore, prefs);
         ChooseFile(folder.path(), "kitchen.zvc");
         QVERIFY(ImportConversions(nullptr, other));
         QVERIFY(other.FindCategory("Cooking"));

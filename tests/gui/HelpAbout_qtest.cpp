@@ -58,7 +58,7 @@ class HelpAboutTest : public QObject {
     void helpMarksExactlyTheHeadingsAndTheFolder() {
         MemorySettingsStore store;
         ModalDialogGuard guard;
-        CHelpDialog dialog(store);
+        HelpDialog dialog(store);
         QCOMPARE(dialog.windowTitle(), QString("Help"));
         auto* text = FindControl<QTextEdit>(&dialog, help::kTextBox);
         QVERIFY(text && text->isReadOnly());
@@ -71,15 +71,15 @@ class HelpAboutTest : public QObject {
                 coloured << run.text;
         }
         QCOMPARE(bold, (QStringList{"Use", "Find", "Preferences", "Customizations"}));
-        QCOMPARE(coloured, QStringList{CHelpDialog::SettingsFolderText()});
-        QVERIFY(CHelpDialog::SettingsFolderText().endsWith("/Vardimo/"));
+        QCOMPARE(coloured, QStringList{HelpDialog::SettingsFolderText()});
+        QVERIFY(HelpDialog::SettingsFolderText().endsWith("/Vardimo/"));
         QTextCharFormat folderFormat;
         for (const Run& run : Runs(text->document()))
-            if (run.text == CHelpDialog::SettingsFolderText())
+            if (run.text == HelpDialog::SettingsFolderText())
                 folderFormat = run.format;
         QCOMPARE(folderFormat.foreground().color(), QColor(50, 52, 255));
 
-        store.WriteProfileString("Settings", "ManualPage", "https://example.org/manual.pdf");
+        store.WriteString("Settings", "ManualPage", "https://example.org/manual.pdf");
         auto* manual = FindControl<QPushButton>(&dialog, help::kManualButton);
         QCOMPARE(manual->text(), QString("Online Manual (pdf)"));
         QVERIFY(manual->font().bold());
@@ -92,10 +92,10 @@ class HelpAboutTest : public QObject {
 
     void aboutLayoutCursorsAndClicks() {
         MemorySettingsStore store;
-        store.WriteProfileString("Settings", "ProductPage", "https://example.org/product");
-        store.WriteProfileString("Settings", "HomePage", "https://example.org/");
+        store.WriteString("Settings", "ProductPage", "https://example.org/product");
+        store.WriteString("Settings", "HomePage", "https://example.org/");
         ModalDialogGuard guard;
-        CAboutDlg dialog(store);
+        AboutDialog dialog(store);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QString("About Zentrik Converter"));
@@ -124,7 +124,7 @@ class HelpAboutTest : public QObject {
         QCOMPARE(dialog.Logo().Height(), 75);
         // The logo is painted from the area's top left.
         QImage shot = dialog.grab().toImage();
-        QImage logo = dialog.Logo().Picture().convertToFormat(shot.format());
+        QImage logo = dialog.Logo().Image().convertToFormat(shot.format());
         QPoint at = area->pos() * shot.devicePixelRatio();
         QCOMPARE(shot.pixelColor(at + QPoint(20, 30)), logo.pixelColor(20, 30));
 
@@ -136,11 +136,11 @@ class HelpAboutTest : public QObject {
     }
 
     void pictureLoadsBothResources() {
-        CPicture picture;
-        QVERIFY(picture.Load(CPicture::kLogo, "GIF"));
+        Picture picture;
+        QVERIFY(picture.Load(Picture::kLogo, "GIF"));
         QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(218, 75));
         QVERIFY(picture.Size() > 0);
-        QVERIFY(picture.Load(CPicture::kInvertIcon, "GIF"));
+        QVERIFY(picture.Load(Picture::kInvertIcon, "GIF"));
         QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(32, 32));
         QImage target(64, 64, QImage::Format_ARGB32);
         target.setDotsPerMeterX(qRound(192 / 0.0254));
@@ -153,7 +153,7 @@ class HelpAboutTest : public QObject {
 
     void emptyPictureDrawsNothingWithoutAMessage() {
         ModalDialogGuard guard;
-        CPicture picture;
+        Picture picture;
         QImage target(8, 8, QImage::Format_ARGB32);
         QPainter painter(&target);
         QVERIFY(!picture.Show(&painter, 0, 0, 8, 8));
@@ -164,11 +164,11 @@ class HelpAboutTest : public QObject {
 
     void missingResourceShowsTheFindMessage() {
         MessageBoxRecorder boxes;
-        CPicture picture;
+        Picture picture;
         QVERIFY(!picture.Load(999, "GIF"));
         QVERIFY(picture.IsEmpty());
         QCOMPARE(boxes.Boxes().size(), 1u);
-        QCOMPARE(boxes.Boxes()[0].title, QString("CPicture Error"));
+        QCOMPARE(boxes.Boxes()[0].title, QString("Picture Error"));
         QCOMPARE(boxes.Boxes()[0].text, QString("FindResource() Failed\t"));
         QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
     }

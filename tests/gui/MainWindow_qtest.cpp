@@ -35,15 +35,15 @@ namespace {
 // One running program on a store file of its own.
 struct Program {
     explicit Program(const QString& storeFile) {
-        app = std::make_unique<CVardimoApp>();
+        app = std::make_unique<Application>();
         QVERIFY(app->InitInstance(std::make_unique<FileSettingsStore>(storeFile.toStdString())));
-        frame = app->MainFrame();
+        frame = app->Window();
         view = frame->View();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
     }
-    std::unique_ptr<CVardimoApp> app;
-    CMainFrame* frame = nullptr;
-    CVardimoView* view = nullptr;
+    std::unique_ptr<Application> app;
+    MainWindow* frame = nullptr;
+    ConversionFormWidget* view = nullptr;
 
     void ChooseCategory(const QString& name) {
         const int row = view->Chooser()->findText(name);
@@ -100,7 +100,7 @@ class MainWindowTest : public QObject {
 
     void freshStoreShowsTheDefaults() {
         Program p(StoreFile());
-        CMainFrame* frame = p.frame;
+        MainWindow* frame = p.frame;
         QCOMPARE(frame->CurrentLook(), 219);
         QCOMPARE(p.view->InputBox()->text(), QStringLiteral("1"));
         QCOMPARE(p.view->Chooser()->currentIndex(), 0);
@@ -110,17 +110,17 @@ class MainWindowTest : public QObject {
         for (int id : {cmd::ID_CHECK_HISTORY, cmd::ID_CHECK_SEARCHUNITS, cmd::IDC_STATUSBAR})
             QVERIFY(frame->Ribbon()->Element(id)->isChecked());
         // History docked at the right with Search Units as the active tab.
-        QCOMPARE(frame->dockWidgetArea(frame->HistoryPane()), Qt::RightDockWidgetArea);
-        QVERIFY(frame->tabifiedDockWidgets(frame->HistoryPane()).contains(frame->SearchPane()));
+        QCOMPARE(frame->dockWidgetArea(frame->HistoryDock()), Qt::RightDockWidgetArea);
+        QVERIFY(frame->tabifiedDockWidgets(frame->HistoryDock()).contains(frame->SearchPane()));
         QVERIFY(!frame->SearchPane()->visibleRegion().isEmpty());
-        QVERIFY(frame->HistoryPane()->visibleRegion().isEmpty());
-        QCOMPARE(frame->HistoryPane()->List()->count(), 25);
-        QCOMPARE(frame->HistoryPane()->List()->item(0)->text(), QStringLiteral("..."));
+        QVERIFY(frame->HistoryDock()->visibleRegion().isEmpty());
+        QCOMPARE(frame->HistoryDock()->List()->count(), 25);
+        QCOMPARE(frame->HistoryDock()->List()->item(0)->text(), QStringLiteral("..."));
 
         auto store = Store();
-        QCOMPARE(store->GetProfileInt("Workspace", "ApplicationLook", 0), 219);
+        QCOMPARE(store->ReadInt("Workspace", "ApplicationLook", 0), 219);
         for (const auto& category : p.app->Doc()->Catalog().Categories())
-            QVERIFY(store->GetProfileValue("Visibility", category->name).has_value());
+            QVERIFY(store->ReadValue("Visibility", category->name).has_value());
         // The history reaches the store only when the window closes.
         QVERIFY(store->EntryNames("History").empty());
     }
@@ -128,13 +128,13 @@ class MainWindowTest : public QObject {
     void storedCustomisationsReachTheChooserAndTheSearch() {
         {
             auto store = Store();
-            store->WriteProfileString("CustomCategories", "Brewing", "");
-            store->WriteProfileString("CustomUnits", StoredUnitKey("barrel", "Brewing", 2, 0), "");
-            store->WriteProfileString("CustomUnits", StoredUnitKey("pint", "Brewing", 0.5, 0), "");
+            store->WriteString("CustomCategories", "Brewing", "");
+            store->WriteString("CustomUnits", StoredUnitKey("barrel", "Brewing", 2, 0), "");
+            store->WriteString("CustomUnits", StoredUnitKey("pint", "Brewing", 0.5, 0), "");
         }
         Program p(StoreFile());
         QVERIFY(p.view->Chooser()->findText("Brewing") >= 0);
-        CSearchUnits* search = p.frame->SearchPane()->Search();
+        SearchUnitsWidget* search = p.frame->SearchPane()->Search();
         QTest::keyClicks(search->Edit(), "brewing");
         QCOMPARE(search->List()->count(), 2);
         p.ShowPair("Brewing", "barrel", "pint");
@@ -154,7 +154,7 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(p.view->InputLabel()->text(), QStringLiteral("meter \nm"));
         QCOMPARE(p.view->OutputLabel()->text(), QStringLiteral("foot \nft"));
-        QCOMPARE(p.frame->HistoryPane()->List()->item(0)->text(),
+        QCOMPARE(p.frame->HistoryDock()->List()->item(0)->text(),
                  QStringLiteral("Distance: meter >> foot"));
         // A faulty expression shows its message instead of a number.
         QTest::keyClick(p.view->InputBox(), 'x');
@@ -198,7 +198,7 @@ class MainWindowTest : public QObject {
         Program p(StoreFile());
         p.ShowPair("Temperature", "Kelvin", "degree Celsius");
         p.ChooseCategory("Distance");
-        CHistoryPane* pane = p.frame->HistoryPane();
+        HistoryPane* pane = p.frame->HistoryDock();
         pane->raise();
         QCOMPARE(pane->List()->item(0)->text(),
                  QStringLiteral("Temperature: Kelvin >> degree Celsius"));
@@ -213,10 +213,10 @@ class MainWindowTest : public QObject {
     }
 
     void searchFilterAndPickShowsAHiddenCategory() {
-        Store()->WriteProfileInt("Visibility", "Temperature", 0);
+        Store()->WriteInt("Visibility", "Temperature", 0);
         Program p(StoreFile());
         QCOMPARE(p.view->Chooser()->findText("Temperature"), -1);
-        CSearchUnits* search = p.frame->SearchPane()->Search();
+        SearchUnitsWidget* search = p.frame->SearchPane()->Search();
         QTest::keyClicks(search->Edit(), "KELVIN");
         QCOMPARE(search->List()->count(), 1);
         QCOMPARE(search->List()->item(0)->text(), QStringLiteral("Temperature >> Kelvin [K]"));
@@ -224,7 +224,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(p.view->Chooser()->currentText(), QStringLiteral("Temperature"));
         QCOMPARE(p.view->InputList()->currentItem()->text(), QStringLiteral("Kelvin"));
         QCOMPARE(p.view->OutputList()->currentItem()->text(), QStringLiteral("Kelvin"));
-        QCOMPARE(Store()->GetProfileInt("Visibility", "Temperature", -1), 1);
+        QCOMPARE(Store()->ReadInt("Visibility", "Temperature", -1), 1);
         // Text matching nothing empties the list; deleting it shows all again.
         search->Edit()->clear();
         QTest::keyClicks(search->Edit(), "zzqqy");
@@ -256,12 +256,12 @@ class MainWindowTest : public QObject {
             auto store = Store();
             const std::string url =
                 path.isEmpty() ? UnusedLoopbackUrl() : server.Url(path.toStdString());
-            store->WriteProfileString("Settings", "RatesDocumentUrl", url);
-            store->WriteProfileString("Settings", "LastUpdateDate", "2001-01-01");
-            store->WriteProfileInt("Settings", "CurrencyTimeout", 5);
+            store->WriteString("Settings", "RatesDocumentUrl", url);
+            store->WriteString("Settings", "LastUpdateDate", "2001-01-01");
+            store->WriteInt("Settings", "CurrencyTimeout", 5);
         }
         Program p(StoreFile());
-        QSignalSpy finished(p.frame, &CMainFrame::currencyUpdateFinished);
+        QSignalSpy finished(p.frame, &MainWindow::currencyUpdateFinished);
         p.ChooseCategory("Distance");
         QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
         QTest::qWait(50);
@@ -282,16 +282,16 @@ class MainWindowTest : public QObject {
         QVERIFY(server.Port() != 0);
         {
             auto store = Store();
-            store->WriteProfileString("Settings", "RatesDocumentUrl", server.Url("/stall"));
-            store->WriteProfileInt("Settings", "CurrencyTimeout", 1);
+            store->WriteString("Settings", "RatesDocumentUrl", server.Url("/stall"));
+            store->WriteInt("Settings", "CurrencyTimeout", 1);
         }
         Program p(StoreFile());
         p.ChooseCategory("Currency");
-        QSignalSpy finished(p.frame, &CMainFrame::currencyUpdateFinished);
+        QSignalSpy finished(p.frame, &MainWindow::currencyUpdateFinished);
         // The close arrives while the download is still waiting.
         bool visibleAfterClose = false;
         int finishedAtClose = -1;
-        connect(p.app->Doc(), &CVardimoDoc::statusTextChanged, p.frame, [&](const QString& text) {
+        connect(p.app->Doc(), &AppContext::statusTextChanged, p.frame, [&](const QString& text) {
             if (text != QString::fromUtf8(kRatesConnectingText.data(), kRatesConnectingText.size()))
                 return;
             p.frame->close();
@@ -314,9 +314,8 @@ class MainWindowTest : public QObject {
         }
         auto store = Store();
         QCOMPARE(store->EntryNames("History").size(), std::size_t{25});
-        QCOMPARE(store->GetProfileString("History", "0", ""),
-                 std::string("Distance: meter >> foot"));
-        QCOMPARE(store->GetProfileString("History", "24", ""), std::string("..."));
+        QCOMPARE(store->ReadString("History", "0", ""), std::string("Distance: meter >> foot"));
+        QCOMPARE(store->ReadString("History", "24", ""), std::string("..."));
         // The next start restores the last conversion.
         Program again(StoreFile());
         QCOMPARE(again.view->Chooser()->currentText(), QStringLiteral("Distance"));
@@ -328,21 +327,20 @@ class MainWindowTest : public QObject {
         p.ShowPair("Distance", "foot", "meter");
         std::raise(SIGTERM);
         QTRY_VERIFY(!p.frame->isVisible());
-        QCOMPARE(Store()->GetProfileString("History", "0", ""),
-                 std::string("Distance: foot >> meter"));
+        QCOMPARE(Store()->ReadString("History", "0", ""), std::string("Distance: foot >> meter"));
     }
 
     void viewCheckBoxesFollowThePanes() {
         {
             Program p(StoreFile());
-            CMainFrame* frame = p.frame;
+            MainWindow* frame = p.frame;
             auto* history = frame->Ribbon()->Element(cmd::ID_CHECK_HISTORY);
-            frame->HistoryPane()->close();  // the pane's own close button
+            frame->HistoryDock()->close();  // the pane's own close button
             QVERIFY(!history->isChecked());
             QVERIFY(!frame->HistoryShown());
             history->click();
             QVERIFY(history->isChecked());
-            QVERIFY(frame->HistoryPane()->isVisible());
+            QVERIFY(frame->HistoryDock()->isVisible());
             auto* statusBox = frame->Ribbon()->Element(cmd::IDC_STATUSBAR);
             statusBox->click();
             QVERIFY(!statusBox->isChecked());
@@ -366,7 +364,7 @@ class MainWindowTest : public QObject {
             p.frame->resize(1000, 700);
             p.frame->close();
         }
-        QCOMPARE(Store()->GetProfileInt("Workspace", "ApplicationLook", 0), 216);
+        QCOMPARE(Store()->ReadInt("Workspace", "ApplicationLook", 0), 216);
         Program p(StoreFile());
         QCOMPARE(p.frame->CurrentLook(), 216);
         QCOMPARE(p.frame->size(), QSize(1000, 700));
@@ -400,7 +398,7 @@ class MainWindowTest : public QObject {
         QTest::keyClick(box, Qt::Key_F6);
         QWidget* next = QApplication::focusWidget();
         QVERIFY(next != box);
-        QVERIFY(p.frame->HistoryPane()->isAncestorOf(next) ||
+        QVERIFY(p.frame->HistoryDock()->isAncestorOf(next) ||
                 p.frame->SearchPane()->isAncestorOf(next));
         QTest::keyClick(next, Qt::Key_F6, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), box);

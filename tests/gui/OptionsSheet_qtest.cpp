@@ -31,11 +31,11 @@ class OptionsSheetTest : public QObject {
     void sheetHasFourPagesTwoButtonsAndTheVerdanaFace() {
         RecordingStore store;
         Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         QStringList titles;
         QStringList buttons;
         QFont font;
-        WhenModalOpens("CMySheet", [&](QWidget* sheet) {
+        WhenModalOpens("PreferencesDialog", [&](QWidget* sheet) {
             QCOMPARE(sheet->windowTitle(), QString("Preferences"));
             auto* tabs = sheet->findChild<QTabWidget*>("tabs");
             for (int i = 0; i < tabs->count(); ++i)
@@ -61,8 +61,8 @@ class OptionsSheetTest : public QObject {
         Preferences prefs;
         prefs.format = 2;
         prefs.precision = 3;
-        CUnitCatalog catalog(store, prefs);
-        WhenModalOpens("CMySheet",
+        UnitCatalog catalog(store, prefs);
+        WhenModalOpens("PreferencesDialog",
                        [](QWidget* sheet) { SheetButton(sheet, QDialogButtonBox::Ok)->click(); });
         PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, {});
         QVERIFY(outcome.accepted);
@@ -78,10 +78,10 @@ class OptionsSheetTest : public QObject {
     void cancelAfterChangesWritesNothingAndKeepsTheWindowFlag() {
         RecordingStore store;
         Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         QWidget mainWindow;
         mainWindow.show();
-        WhenModalOpens("CMySheet", [](QWidget* sheet) {
+        WhenModalOpens("PreferencesDialog", [](QWidget* sheet) {
             FindControl<QCheckBox>(sheet, 1012)->click();  // Always on Top
             FindControl<QRadioButton>(sheet, 1018)->click();
             FindControl<QListWidget>(sheet, 1021)->setFocus();
@@ -100,11 +100,11 @@ class OptionsSheetTest : public QObject {
     void okAppliesOnTopAndVisibilityAfterTheListHadTheFocus() {
         RecordingStore store;
         Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         QWidget mainWindow;
         mainWindow.show();
         QString preview;
-        WhenModalOpens("CMySheet", [&](QWidget* sheet) {
+        WhenModalOpens("PreferencesDialog", [&](QWidget* sheet) {
             FindControl<QCheckBox>(sheet, 1012)->click();
             FindControl<QRadioButton>(sheet, 1018)->click();
             FindControl<QComboBox>(sheet, 1010)->setCurrentIndex(2);
@@ -138,7 +138,7 @@ class OptionsSheetTest : public QObject {
         RecordingStore store;
         Preferences prefs;
         prefs.currencyTimeout = 12;
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         int calls = 0;
         bool closedWhileBusy = false;
         CurrencyUpdateFn update = [&](const std::function<bool()>& keepGoing) {
@@ -150,7 +150,7 @@ class OptionsSheetTest : public QObject {
         QString connecting;
         QString afterCancel;
         QString timeoutText;
-        WhenModalOpens("CMySheet", [&](QWidget* sheet) {
+        WhenModalOpens("PreferencesDialog", [&](QWidget* sheet) {
             QCOMPARE(FindControl<QLabel>(sheet, 1028)->text(),
                      QString("Connection timeout (12 sec)"));
             FindControl<QSlider>(sheet, 1030)->setValue(40);
@@ -160,7 +160,7 @@ class OptionsSheetTest : public QObject {
                 // OK is refused while the download is on the stack.
                 SheetButton(sheet, QDialogButtonBox::Ok)->click();
                 closedWhileBusy = !sheet->isVisible();
-                sheet->findChild<QPushButton*>(CCurrencyPage::kCancelButtonName)->click();
+                sheet->findChild<QPushButton*>(CurrencyPage::kCancelButtonName)->click();
             });
             QTimer::singleShot(0, sheet,
                                [sheet] { FindControl<QPushButton>(sheet, 1026)->click(); });

@@ -40,10 +40,10 @@ class ProgramUnderLoadTest : public QObject {
     void tenThousandKeystrokesInTheInputBox() {
         QTemporaryDir dir;
         ModalDialogGuard guard;
-        auto app = std::make_unique<CVardimoApp>();
+        auto app = std::make_unique<Application>();
         QVERIFY(app->InitInstance(std::make_unique<FileSettingsStore>(
             dir.filePath(QStringLiteral("Vardimo.INI")).toStdString())));
-        CMainFrame* frame = app->MainFrame();
+        MainWindow* frame = app->Window();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         QLineEdit* input = frame->View()->InputBox();
         input->setFocus();
@@ -85,11 +85,11 @@ class ProgramUnderLoadTest : public QObject {
             store.BeginBatch();
             for (int c = 0; c < 10; ++c) {
                 const std::string category = "Load category " + std::to_string(c);
-                store.WriteProfileString(settings::kCustomCategoriesSection, category, "");
+                store.WriteString(settings::kCustomCategoriesSection, category, "");
                 for (int u = 0; u < 100; ++u) {
                     const std::string unit = "load unit " + std::to_string(c * 100 + u);
-                    store.WriteProfileString(settings::kCustomUnitsSection,
-                                             StoredUnitKey(unit, category, 1.5 + u, u % 2), " ");
+                    store.WriteString(settings::kCustomUnitsSection,
+                                      StoredUnitKey(unit, category, 1.5 + u, u % 2), " ");
                 }
             }
             QVERIFY(store.CommitBatch());
@@ -98,9 +98,9 @@ class ProgramUnderLoadTest : public QObject {
         ModalDialogGuard guard;
         QElapsedTimer timer;
         timer.start();
-        auto app = std::make_unique<CVardimoApp>();
+        auto app = std::make_unique<Application>();
         QVERIFY(app->InitInstance(std::make_unique<FileSettingsStore>(file)));
-        CMainFrame* frame = app->MainFrame();
+        MainWindow* frame = app->Window();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         const qint64 startMs = timer.elapsed();
 
@@ -111,7 +111,7 @@ class ProgramUnderLoadTest : public QObject {
         }
         QCOMPARE(custom, 1000);
 
-        CSearchUnits* search = frame->SearchPane()->Search();
+        SearchUnitsWidget* search = frame->SearchPane()->Search();
         timer.restart();
         QTest::keyClicks(search->Edit(), QStringLiteral("load unit 99"));
         const qint64 searchMs = timer.elapsed();

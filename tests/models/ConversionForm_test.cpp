@@ -19,7 +19,7 @@ class FormModel : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store, prefs};
     ConversionForm form{catalog, prefs};
     int historySignals = 0;
     std::string title;
@@ -86,7 +86,7 @@ TEST_F(FormModel, KeystrokeGivesTheFourTextsAndOneHistoryEntry) {
     form.EditInput("125");
     // Typing digit by digit keeps one entry for the pair, at the front.
     EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: meter >> foot");
-    for (std::size_t i = 1; i < CUnitCatalog::kHistorySize; ++i)
+    for (std::size_t i = 1; i < UnitCatalog::kHistorySize; ++i)
         EXPECT_NE(catalog.GetHistoryEntry(i), "Distance: meter >> foot");
     EXPECT_EQ(form.InputText(), "125");
 }
@@ -193,7 +193,7 @@ TEST_F(FormModel, SelectionFromAPaneMakesAHiddenCategoryVisible) {
     EXPECT_EQ(form.Categories()[static_cast<std::size_t>(form.CategoryIndex())], "Temperature");
     EXPECT_EQ(form.Units()[static_cast<std::size_t>(form.InputIndex())], "Kelvin");
     EXPECT_EQ(form.Units()[static_cast<std::size_t>(form.OutputIndex())], "degree Celsius");
-    EXPECT_EQ(store.GetProfileInt("Visibility", "Temperature", -1), 1);
+    EXPECT_EQ(store.ReadInt("Visibility", "Temperature", -1), 1);
     EXPECT_EQ(catalog.GetHistoryEntry(0), "Temperature: Kelvin >> degree Celsius");
 }
 

@@ -14,7 +14,7 @@ class CustomCategories : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store, prefs};
 };
 
 struct NameCase {

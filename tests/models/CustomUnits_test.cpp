@@ -13,7 +13,7 @@ class CustomUnits : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store, prefs};
 };
 
 TEST_F(CustomUnits, OpensOnTheFirstCategoryWithItsFirstSourceAsInputUnit) {

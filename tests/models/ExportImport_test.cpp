@@ -21,7 +21,7 @@ namespace {
 using Row = std::tuple<std::string, int, std::string, double, int, int>;
 
 // Every custom category and custom unit, sorted: what a user would miss.
-std::vector<Row> Customisations(const CUnitCatalog& catalog) {
+std::vector<Row> Customisations(const UnitCatalog& catalog) {
     std::vector<Row> rows;
     for (const auto& category : catalog.Categories()) {
         if (category->custom)
@@ -40,7 +40,7 @@ std::vector<Row> Customisations(const CUnitCatalog& catalog) {
 // A later run of the program on store: what the user sees after a restart.
 std::vector<Row> AfterRestart(SettingsStore& store) {
     Preferences prefs;
-    CUnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store, prefs);
     catalog.LoadCustomizations();
     return Customisations(catalog);
 }
@@ -51,7 +51,7 @@ class ExportImport : public testing::Test {
     std::filesystem::path file = dir / "CustomConversions.zvc";
     RecordingStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store, prefs};
 
     ImportResult Import(const std::string& bytes) {
         WriteFileBytes(file, bytes);
@@ -91,7 +91,7 @@ TEST_F(ExportImport, NamesTheFileCannotCarryAreReportedAndTheOthersWritten) {
     AddUnit("Дом", "x", 1, 0);
     AddUnit("Distance", "€uro-foot", 2, 0);
     AddUnit("Distance", "stride", 76.2, 0);
-    store.WriteProfileString("CustomCategories", "two\nlines", "");
+    store.WriteString("CustomCategories", "two\nlines", "");
     ExportResult result = ExportCustomConversions(store, file);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(ReadFileBytes(file), "#stride@Distance?val=76.2?i=0\r\r\n");
@@ -128,7 +128,7 @@ TEST_F(ExportImport, ExportAndImportOnAnotherComputerRecreateTheCatalogue) {
     ASSERT_TRUE(ExportCustomConversions(store, file).ok);
 
     RecordingStore other;
-    CUnitCatalog fresh(other, prefs);
+    UnitCatalog fresh(other, prefs);
     ImportResult first = ImportCustomConversions(fresh, file);
     ASSERT_TRUE(first.ok) << first.error;
     EXPECT_EQ(first.categoriesAdded, 4u);

@@ -11,15 +11,15 @@
 
 namespace {
 
-std::vector<std::string> Rows(const CUnitCatalog& catalog) {
+std::vector<std::string> Rows(const UnitCatalog& catalog) {
     std::vector<std::string> rows;
-    for (std::size_t i = 0; i < CUnitCatalog::kHistorySize; ++i)
+    for (std::size_t i = 0; i < UnitCatalog::kHistorySize; ++i)
         rows.push_back(catalog.GetHistoryEntry(i));
     return rows;
 }
 
 std::vector<std::string> Padded(std::vector<std::string> rows) {
-    rows.resize(CUnitCatalog::kHistorySize, "...");
+    rows.resize(UnitCatalog::kHistorySize, "...");
     return rows;
 }
 
@@ -29,7 +29,7 @@ class History : public testing::Test {
     Preferences prefs;
 
     std::vector<std::string> LoadedRows() {
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         catalog.LoadHistory();
         return Rows(catalog);
     }
@@ -40,7 +40,7 @@ TEST_F(History, AFirstStartShowsTwentyFivePlaceholders) {
 }
 
 TEST_F(History, StoringWritesAllTwentyFiveKeysInOneWrite) {
-    CUnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store, prefs);
     catalog.AddHistoryEntry("Distance: meter >> foot");
     int before = store.persists;
     EXPECT_TRUE(catalog.StoreHistory());
@@ -49,14 +49,14 @@ TEST_F(History, StoringWritesAllTwentyFiveKeysInOneWrite) {
     ASSERT_EQ(keys.size(), 25u);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(keys[i], std::to_string(i));
-        EXPECT_EQ(store.GetProfileString("History", keys[i], ""),
+        EXPECT_EQ(store.ReadString("History", keys[i], ""),
                   i == 0 ? "Distance: meter >> foot" : "...");
     }
 }
 
 TEST_F(History, OrderAndDuplicatesSurviveARestart) {
     {
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         catalog.AddHistoryEntry("Distance: meter >> foot");
         catalog.AddHistoryEntry("Temperature: degree Celsius >> Kelvin");
         catalog.AddHistoryEntry("Distance: meter >> foot");
@@ -68,7 +68,7 @@ TEST_F(History, OrderAndDuplicatesSurviveARestart) {
 
 TEST_F(History, TheTwentySixthPairPushesOutTheOldest) {
     {
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         for (int i = 1; i <= 26; ++i)
             catalog.AddHistoryEntry("Distance: pair " + std::to_string(i));
         ASSERT_TRUE(catalog.StoreHistory());
@@ -95,8 +95,8 @@ TEST_P(StoredHistory, LoadsFromTwentyFourDownToZero) {
     MemorySettingsStore store;
     Preferences prefs;
     for (const auto& [key, text] : GetParam().stored)
-        store.WriteProfileString("History", key, text);
-    CUnitCatalog catalog(store, prefs);
+        store.WriteString("History", key, text);
+    UnitCatalog catalog(store, prefs);
     catalog.LoadHistory();
     EXPECT_EQ(Rows(catalog), Padded(GetParam().expected));
 }
@@ -126,7 +126,7 @@ TEST(HistoryFailure, AStoreThatCannotBeWrittenIsReported) {
     RecordingStore store;
     store.refuseWrites = true;
     Preferences prefs;
-    CUnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store, prefs);
     catalog.AddHistoryEntry("Distance: meter >> foot");
     EXPECT_FALSE(catalog.StoreHistory());
 }
@@ -138,13 +138,13 @@ TEST(HistoryFile, SurvivesTheIniFileWithAwkwardTexts) {
                                             "#; a >> b\\n"};
     {
         FileSettingsStore store(dir / "Vardimo.INI");
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         for (auto it = texts.rbegin(); it != texts.rend(); ++it)
             catalog.AddHistoryEntry(*it);
         ASSERT_TRUE(catalog.StoreHistory());
     }
     FileSettingsStore store(dir / "Vardimo.INI");
-    CUnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store, prefs);
     catalog.LoadHistory();
     EXPECT_EQ(Rows(catalog), Padded(texts));
 }

@@ -31,14 +31,14 @@ class VisiblePage : public testing::Test {
   protected:
     RecordingStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store, prefs};
 };
 
 TEST_F(VisiblePage, RowsAreSortedNamesWithTheirVisibility) {
     catalog.AddCategory("apples", 0, 1, 1);
     catalog.SetCategoryVisible("Numbers", 0);
     catalog.SetCategoryVisible("Distance", 1);
-    VisibleModel model(catalog);
+    VisibleCategoriesModel model(catalog);
     ASSERT_EQ(model.Items().size(), catalog.CategoryCount());
     std::vector<std::string> rows;
     for (const auto& item : model.Items()) {
@@ -53,7 +53,7 @@ TEST_F(VisiblePage, RowsAreSortedNamesWithTheirVisibility) {
 }
 
 TEST_F(VisiblePage, OkWritesNothingUnlessTheListHadTheFocus) {
-    VisibleModel model(catalog);
+    VisibleCategoriesModel model(catalog);
     model.SetDisplayAll(false);
     store.writes.clear();
     model.Ok(catalog);
@@ -72,7 +72,7 @@ TEST_F(VisiblePage, OkWritesNothingUnlessTheListHadTheFocus) {
 }
 
 TEST_F(VisiblePage, DisplayAllSetsEveryRowAndSingleRowsFollow) {
-    VisibleModel model(catalog);
+    VisibleCategoriesModel model(catalog);
     model.SetDisplayAll(false);
     std::size_t distance = 0;
     while (model.Items()[distance].name != "Distance")

@@ -16,7 +16,7 @@ class Panes : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    CUnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store, prefs};
     UnitSearch search;
 
     int RowOf(std::string_view text) {

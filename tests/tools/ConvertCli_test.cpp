@@ -167,12 +167,12 @@ TEST_F(ConvertCli, UsesTheStoredResultFormatAndLeavesTheStoreAlone) {
 TEST_F(ConvertCli, ReadsCustomUnitsCategoriesAndRatesButWritesNothing) {
     {
         FileSettingsStore file(store);
-        file.WriteProfileString("CustomCategories", "Strides", "");
-        file.WriteProfileString("CustomUnits", "stride@Distance?val=76.2?i=0", " ");
-        file.WriteProfileString("CustomUnits", "leg@Strides?val=1?i=0", " ");
-        file.WriteProfileString("CustomUnits", "double leg@Strides?val=2?i=0", " ");
-        file.WriteProfileString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
-        file.WriteProfileInt("Visibility", "Angle", 0);
+        file.WriteString("CustomCategories", "Strides", "");
+        file.WriteString("CustomUnits", "stride@Distance?val=76.2?i=0", " ");
+        file.WriteString("CustomUnits", "leg@Strides?val=1?i=0", " ");
+        file.WriteString("CustomUnits", "double leg@Strides?val=2?i=0", " ");
+        file.WriteString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
+        file.WriteInt("Visibility", "Angle", 0);
     }
     const std::string stored = ReadFileBytes(store);
     EXPECT_EQ(Cli({"convert", "2", "stride", "m"}).out, "1.524\n");

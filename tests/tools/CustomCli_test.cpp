@@ -86,9 +86,9 @@ TEST_F(CustomCli, ImportPrintsTheCountsAndNamesTheSkippedLines) {
 TEST_F(CustomCli, ExportWritesTheFileAndNamesWhatItCouldNot) {
     {
         FileSettingsStore s(store);
-        s.WriteProfileString("CustomCategories", "Café", "");
-        s.WriteProfileString("CustomCategories", "Дом", "");
-        s.WriteProfileString("CustomUnits", "tasse@Café?val=0.25?i=1", " ");
+        s.WriteString("CustomCategories", "Café", "");
+        s.WriteString("CustomCategories", "Дом", "");
+        s.WriteString("CustomUnits", "tasse@Café?val=0.25?i=1", " ");
     }
     CliRun run = Run({"export", zvc});
     EXPECT_EQ(run.exit, 0) << run.err;
@@ -122,8 +122,8 @@ TEST_F(CustomCli, HistoryPrintsTheTwentyFiveRows) {
     EXPECT_EQ(empty.out, placeholders);
     {
         FileSettingsStore s(store);
-        s.WriteProfileString("History", "1", "Temperature: degree Celsius >> Kelvin");
-        s.WriteProfileString("History", "0", "Distance: meter >> foot");
+        s.WriteString("History", "1", "Temperature: degree Celsius >> Kelvin");
+        s.WriteString("History", "0", "Distance: meter >> foot");
     }
     CliRun run = Run({"history"});
     EXPECT_EQ(run.exit, 0);

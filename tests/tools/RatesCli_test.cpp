@@ -63,7 +63,7 @@ TEST_F(RatesCli, ListsTheDateThenEveryCurrencyOfTheCatalogue) {
     {
         FileSettingsStore store = Store();
         Preferences prefs;
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         for (const auto& unit : catalog.FindCategory("Currency")->Units())
             expected.push_back(Row(unit->name, unit->abbreviation, unit->factor));
     }
@@ -83,12 +83,12 @@ TEST_F(RatesCli, UpdateDownloadsStoresAndListsTheNewRates) {
 
     {
         FileSettingsStore store = Store();
-        EXPECT_EQ(store.GetProfileString("Settings", "LastUpdateDate", ""), "2018-09-12");
+        EXPECT_EQ(store.ReadString("Settings", "LastUpdateDate", ""), "2018-09-12");
         EXPECT_THAT(store.EntryNames("CurrencyValues"),
                     Contains("United States dollar@Currency?val=0.86318515"));
         // The options were for that run only.
-        EXPECT_EQ(store.GetProfileValue("Settings", "CurrencyTimeout"), std::nullopt);
-        EXPECT_EQ(store.GetProfileValue("Settings", "RatesDocumentUrl"), std::nullopt);
+        EXPECT_EQ(store.ReadValue("Settings", "CurrencyTimeout"), std::nullopt);
+        EXPECT_EQ(store.ReadValue("Settings", "RatesDocumentUrl"), std::nullopt);
     }
 
     // The next listing starts from the stored rates (kept to 8 digits).
@@ -115,7 +115,7 @@ TEST_F(RatesCli, OnlyADownloadLoadsTheHttpLibrary) {
 
 TEST_F(RatesCli, TodaysRatesAreNotFetchedAgainUnlessForced) {
     std::string today = TodayDate();
-    Store().WriteProfileString("Settings", "LastUpdateDate", today);
+    Store().WriteString("Settings", "LastUpdateDate", today);
     // Nothing listens there: only a download could fail.
     std::string url = UnusedLoopbackUrl();
 
@@ -131,7 +131,7 @@ TEST_F(RatesCli, TodaysRatesAreNotFetchedAgainUnlessForced) {
               "Could not download curency rates. This may be due to server being down. Please "
               "check your internet connection and try again later.");
     EXPECT_THAT(forced.err, HasSubstr("vardimo-cli rates: "));
-    EXPECT_EQ(Store().GetProfileString("Settings", "LastUpdateDate", ""), today);
+    EXPECT_EQ(Store().ReadString("Settings", "LastUpdateDate", ""), today);
 }
 
 TEST_F(RatesCli, AnErrorPageFailsAndChangesNothing) {
@@ -139,7 +139,7 @@ TEST_F(RatesCli, AnErrorPageFailsAndChangesNothing) {
     EXPECT_EQ(run.exit, 1);
     EXPECT_THAT(run.err, HasSubstr("500"));
     FileSettingsStore store = Store();
-    EXPECT_EQ(store.GetProfileValue("Settings", "LastUpdateDate"), std::nullopt);
+    EXPECT_EQ(store.ReadValue("Settings", "LastUpdateDate"), std::nullopt);
     EXPECT_TRUE(store.EntryNames("CurrencyValues").empty());
 }
 

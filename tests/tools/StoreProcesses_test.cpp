@@ -75,7 +75,7 @@ class StoreProcesses : public testing::Test {
     void SetUp() override {
         std::filesystem::create_directory(folder);
         FileSettingsStore initial(store);
-        ASSERT_TRUE(initial.WriteProfileInt("Settings", "Format", 2));
+        ASSERT_TRUE(initial.WriteInt("Settings", "Format", 2));
     }
 
     CliRun Import(const std::filesystem::path& file) {
@@ -94,7 +94,7 @@ TEST_F(StoreProcesses, TwoImportsAtOnceLoseNothing) {
     WriteFileBytes(b, Conversions("Beta ", 1500));
     for (int round = 0; round < 8; ++round) {
         std::filesystem::remove(store);
-        FileSettingsStore(store).WriteProfileInt("Settings", "Format", 2);
+        FileSettingsStore(store).WriteInt("Settings", "Format", 2);
         CliProcess first({"--store", store.string(), "import", a.string()});
         CliProcess second({"--store", store.string(), "import", b.string()});
         const CliRun one = first.Wait();
@@ -148,7 +148,7 @@ TEST_F(StoreProcesses, ImportKilledAtRandomMomentsLeavesOldOrNewStore) {
     std::printf("%d killed imports in %.1f ms each: %d left the old store, %d the new one\n", runs,
                 static_cast<double>(span.count()) / 1000, old, whole);
     // The next writer clears what the killed ones left behind.
-    ASSERT_TRUE(FileSettingsStore(store).WriteProfileInt("Settings", "Precision", 3));
+    ASSERT_TRUE(FileSettingsStore(store).WriteInt("Settings", "Precision", 3));
     EXPECT_THAT(Leftovers(store), testing::IsEmpty());
 }
 
@@ -166,7 +166,7 @@ TEST_F(StoreProcesses, SmallWritesKilledAtRandomMomentsKeepEveryFinishedWrite) {
         if (pid == 0) {
             FileSettingsStore writer(store);
             for (int i = written;; ++i)
-                writer.WriteProfileInt("Small", std::to_string(i), i * 7);
+                writer.WriteInt("Small", std::to_string(i), i * 7);
         }
         ::usleep(static_cast<useconds_t>(moment(random)));
         ::kill(pid, SIGKILL);
@@ -236,8 +236,8 @@ TEST_F(StoreProcesses, ReadOnlyFolderKeepsTheFileAndWhatWasRead) {
     EXPECT_EQ(exported.exit, 0) << exported.err;
     EXPECT_THAT(ReadFileBytes(dir / "out.zvc"), HasSubstr("$First 2\r\r\n"));
     FileSettingsStore inProcess(store);
-    EXPECT_FALSE(inProcess.WriteProfileInt("Settings", "Format", 1));
-    EXPECT_EQ(inProcess.GetProfileInt("Settings", "Format", 0), 1);
+    EXPECT_FALSE(inProcess.WriteInt("Settings", "Format", 1));
+    EXPECT_EQ(inProcess.ReadInt("Settings", "Format", 0), 1);
     EXPECT_EQ(ReadFileBytes(store), before);
 }
 

@@ -32,9 +32,9 @@ class CliCatalog {
     static std::unique_ptr<CliCatalog> Open(CliContext& context, std::string& error);
 
     Preferences prefs;
-    CUnitCatalog& Catalog() { return *catalog_; }
+    UnitCatalog& Catalog() { return *catalog_; }
 
   private:
     CliSnapshotStore snapshot_;
-    std::unique_ptr<CUnitCatalog> catalog_;
+    std::unique_ptr<UnitCatalog> catalog_;
 };

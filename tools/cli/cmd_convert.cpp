@@ -98,7 +98,7 @@ int Convert(CliContext& c) {
         c.err << "vardimo-cli convert: " << error << "\n";
         return kExitFailure;
     }
-    CUnitCatalog& catalog = opened->Catalog();
+    UnitCatalog& catalog = opened->Catalog();
     const auto match =
         FindUnitPair(catalog, args->category, args->positional[1], args->positional[2], error);
     if (!match) {
@@ -109,7 +109,7 @@ int Convert(CliContext& c) {
     if (match->category->name == "Numbers") {
         // Whole numbers in a base: the text itself, never the evaluator.
         const std::string result =
-            CUnitCatalog::ConvertNumberBase(text, match->from->name, match->to->name);
+            UnitCatalog::ConvertNumberBase(text, match->from->name, match->to->name);
         c.out << result << "\n";
         return result == "Error" ? kExitFailure : kExitOk;
     }

@@ -13,9 +13,9 @@ VARDIMO_CLI_COMMAND(
             return kExitUsage;
         }
         Preferences prefs;
-        CUnitCatalog catalog(c.Store(), prefs);
+        UnitCatalog catalog(c.Store(), prefs);
         catalog.LoadHistory();
-        for (std::size_t i = 0; i < CUnitCatalog::kHistorySize; ++i)
+        for (std::size_t i = 0; i < UnitCatalog::kHistorySize; ++i)
             c.out << catalog.GetHistoryEntry(i) << '\n';
         return kExitOk;
     });

@@ -45,8 +45,8 @@ std::optional<std::string> ParseRatesArgs(const std::vector<std::string>& args, 
     return std::nullopt;
 }
 
-void PrintCurrencyRows(const CUnitCatalog& catalog, std::ostream& out) {
-    const CUnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
+void PrintCurrencyRows(const UnitCatalog& catalog, std::ostream& out) {
+    const UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
         return;
     for (const auto& unit : currency->Units())
@@ -75,7 +75,7 @@ VARDIMO_CLI_COMMAND(
         prefs.Load(store);
         // What the program holds at start: custom units in the Currency
         // category and the stored rates over the built-in factors.
-        CUnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store, prefs);
         catalog.LoadCustomizations();
 
         if (!args.update) {
@@ -83,7 +83,7 @@ VARDIMO_CLI_COMMAND(
             PrintCurrencyRows(catalog, c.out);
             return kExitOk;
         }
-        CCurrencyUpdater updater(catalog, prefs);
+        CurrencyUpdater updater(catalog, prefs);
         // Options of this run only; the stored settings stay.
         if (args.timeoutSeconds)
             prefs.currencyTimeout = *args.timeoutSeconds;

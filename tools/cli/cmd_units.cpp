@@ -18,7 +18,7 @@ int Units(CliContext& c) {
         c.err << "vardimo-cli units: " << error << "\n";
         return kExitFailure;
     }
-    CUnitCatalog& catalog = opened->Catalog();
+    UnitCatalog& catalog = opened->Catalog();
     if (!c.args.empty() && catalog.FindCategory(c.args[0]) == nullptr) {
         c.err << "vardimo-cli units: unknown category '" << c.args[0]
               << "' (see vardimo-cli categories)\n";

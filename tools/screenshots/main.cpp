@@ -52,15 +52,15 @@ int main(int argc, char* argv[]) {
     MemorySettingsStore store;
     Preferences prefs;
     prefs.lastUpdateDate = "2012-08-06";
-    CUnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store, prefs);
     catalog.AddCategory("Cooking", 1, 1, 1);
 
     {
-        CCustomCategories dialog(catalog);
+        CustomCategoriesDialog dialog(catalog);
         Save(&dialog, "categories");
     }
     {
-        CCustomUnits dialog(catalog);
+        CustomUnitsDialog dialog(catalog);
         auto* categories = dialog.findChild<QComboBox*>("1049");
         categories->setCurrentText("Distance");
         dialog.findChild<QComboBox*>("1050")->setCurrentText("meter");
@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     }
     {
         // Update Now is only shown, never pressed: no download happens.
-        std::unique_ptr<CMySheet> sheet = BuildPreferences(
+        std::unique_ptr<PreferencesDialog> sheet = BuildPreferences(
             nullptr, catalog, prefs, nullptr, [](const std::function<bool()>&) { return Failed; });
         const char* names[] = {"preferences-general", "preferences-result-format",
                                "preferences-visible", "preferences-currency"};
@@ -80,11 +80,11 @@ int main(int argc, char* argv[]) {
         }
     }
     {
-        CHelpDialog dialog(store);
+        HelpDialog dialog(store);
         Save(&dialog, "help");
     }
     {
-        CAboutDlg dialog(store);
+        AboutDialog dialog(store);
         Save(&dialog, "about");
     }
     return 0;
