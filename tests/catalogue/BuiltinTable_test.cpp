@@ -1,6 +1,7 @@
 // The built-in table against the catalogue it builds: the category list,
-// the factors the program has always shipped, families that must convert
-// exactly, and properties every unit must have.
+// factors against their definitions, defining identities as the output box
+// shows them, families that must convert exactly, and properties every unit
+// must have.
 #include <cmath>
 #include <set>
 #include <string>
@@ -769,7 +770,7 @@ TEST_F(BuiltinTable, TemperaturesNearAFixedPointAreNotSnapped) {
     }
 }
 
-TEST_F(BuiltinTable, ExactDefinitionsWhereNothingShippedAnchorsThem) {
+TEST_F(BuiltinTable, ExactDefinitionsOfDerivedUnits) {
     EXPECT_DOUBLE_EQ(Unit("Distance", "astronomical unit").factor, 14959787070000.0);
     EXPECT_DOUBLE_EQ(Unit("Distance", "foot (US Survey)").factor, 120000.0 / 3937);
     EXPECT_DOUBLE_EQ(Unit("Energy", "electronvolt").factor, 1.602176634e-19);
