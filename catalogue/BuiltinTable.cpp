@@ -1,17 +1,25 @@
 // The built-in catalogue: 47 categories, 1028 units, entered in this order.
 //
 // How the factors were chosen:
-// - A factor written as a plain decimal in a category's "given" block is the
-//   value this program has always shipped, rounding included (degree is
-//   0.00277778 circle, mile is 160934 cm). Conversions use them as stored.
-// - A unit that is an exact multiple of a shipped unit is derived from it by
-//   that exact ratio, so conversions inside a family read exactly (1 yard =
-//   3 foot, 1 stone = 14 pound, 1 km² = 1000000 m²). Two names for one unit
-//   share one factor.
-// - Everything else is its standard definition at full double precision:
-//   SI Brochure (9th ed.), NIST SP 811 (2008) appendix B, CODATA 2022, IAU
-//   2012/2015, EPSG for the historical survey feet, and the defining standard
-//   of each data interface or line rate.
+// - Every factor is its unit's definition evaluated at double precision, never
+//   a rounded decimal: six-digit roundings showed wrong digits in the
+//   eight-digit output (1 mile read 5279.9869 ft). Authorities: the SI
+//   Brochure (9th ed.) and its exact constants (c, e, h, N_A), the 1959
+//   international yard and pound (ft = 0.3048 m, lb = 0.45359237 kg),
+//   standard gravity 9.80665 m/s², the standard atmosphere 101325 Pa, US
+//   customary volume (gallon = 231 in³, bushel = 2150.42 in³), the
+//   International Table calorie (4.1868 J) and Btu, NIST SP 811 (2008)
+//   appendix B for the rest, CODATA 2022, IAU 2012/2015, EPSG for the
+//   historical survey feet, and the defining standard of each data interface
+//   or line rate.
+// - A unit that is an exact multiple of another is derived from it by that
+//   ratio, so conversions inside a family read exactly (1 yard = 3 foot,
+//   1 stone = 14 pound, 1 km² = 1000000 m²). Two names for one unit share
+//   one factor.
+// - Units that have a conventional rather than a defined value (drops, bus
+//   rates, historic German units, perms, the mean Btu, mach) carry a value
+//   from a named source; the table's comment says which convention.
+// - Currency rows are dated starting rates, replaced by downloaded ones.
 // Each table's comment names what it rests on and any judgement made.
 #include "catalogue/BuiltinTable.h"
 
@@ -22,19 +30,23 @@ namespace {
 // Exact definitions shared by several tables.
 namespace def {
 constexpr double kPi = std::numbers::pi;
-constexpr double kInch = 0.0254;                         // m, international inch (1959)
-constexpr double kFoot = 0.3048;                         // m
-constexpr double kPound = 0.45359237;                    // kg, international pound (1959)
-constexpr double kGn = 9.80665;                          // m/s², standard gravity
-constexpr double kPoundForce = kPound * kGn;             // N
-constexpr double kPoundal = kPound * kFoot;              // N
-constexpr double kSlug = kPoundForce / kFoot;            // kg
-constexpr double kGallonUS = 3.785411784;                // L, 231 in³
-constexpr double kGallonUK = 4.54609;                    // L
-constexpr double kFoot3 = kFoot * kFoot * kFoot * 1e3;   // L
-constexpr double kCalIT = 4.1868;                        // J
-constexpr double kCalTh = 4.184;                         // J
-constexpr double kBtuIT = kCalIT * kPound * 1e3 / 1.8;   // J, 1055.05585262
+constexpr double kInch = 0.0254;                            // m, international inch (1959)
+constexpr double kFoot = 0.3048;                            // m
+constexpr double kMile = 5280 * kFoot;                      // m, 1609.344
+constexpr double kNauticalMile = 1852;                      // m
+constexpr double kAcre = 43560 * kFoot * kFoot;             // m², 4046.8564224
+constexpr double kPound = 0.45359237;                       // kg, international pound (1959)
+constexpr double kGn = 9.80665;                             // m/s², standard gravity
+constexpr double kPoundForce = kPound * kGn;                // N
+constexpr double kPoundal = kPound * kFoot;                 // N
+constexpr double kSlug = kPoundForce / kFoot;               // kg
+constexpr double kGallonUS = 3.785411784;                   // L, 231 in³
+constexpr double kGallonUK = 4.54609;                       // L
+constexpr double kCubicInch = kInch * kInch * kInch * 1e3;  // L, 0.016387064
+constexpr double kFoot3 = kFoot * kFoot * kFoot * 1e3;      // L
+constexpr double kCalIT = 4.1868;                           // J
+constexpr double kCalTh = 4.184;                            // J
+constexpr double kBtuIT = 1055.05585262;  // J, 4.1868 J/(g·°C) × 453.59237 g × 5/9 °C
 constexpr double kBtuTh = kCalTh * kPound * 1e3 / 1.8;   // J, 1054.3502644888...
 constexpr double kFootPoundForce = kFoot * kPoundForce;  // J
 constexpr double kHorsepower = 550 * kFootPoundForce;    // W, 745.69987...
@@ -44,12 +56,18 @@ constexpr double kStatCoulombPerCoulomb = kC * 10;       // ESU per SI charge
 constexpr double kElementaryCharge = 1.602176634e-19;    // C
 constexpr double kAvogadro = 6.02214076e23;              // 1/mol
 constexpr double kPlanck = 6.62607015e-34;               // J s
+constexpr double kAtmosphere = 101325;                   // Pa, standard atmosphere
+constexpr double kPsi = kPoundForce / (kInch * kInch);   // Pa, 6894.757...
+constexpr double kMmHg = 133.322387415;                  // Pa, conventional (13.5951 g/cm³, g_n)
+constexpr double kDay = 86400;                           // s
+constexpr double kJulianYear = 365.25 * kDay;            // s
+constexpr double kGrain = kPound / 7000;                 // kg, 64.79891 mg
 }  // namespace def
 
 // clang-format off
 
-// Base centimeter/second² (galileo). Feet and miles follow the shipped
-// foot/second²; the metric rows follow meter/second².
+// Base centimeter/second² (galileo). International foot, inch and mile;
+// free fall is standard gravity, 9.80665 m/s².
 namespace acceleration {
 constexpr double kMeterPerS2 = 100;
 constexpr double kFootPerS2 = 30.48;
@@ -78,11 +96,12 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace amount
 
-// Base circle. Minute and second follow the shipped degree; the named
-// fractions of a turn (quadrant, gon, NATO mil of 1/6400, compass point of
-// 1/32, zodiac sign of 1/12) are exact fractions of the circle.
+// Base circle. Degree 1/360, radian 1/(2 pi); the named fractions of a turn
+// (quadrant, gon, compass point of 1/32, zodiac sign of 1/12) are exact
+// fractions of the circle. The mil is the NATO mil of 1/6400 circle (a
+// convention: other armies divide the circle into 6000 or 6300).
 namespace angle {
-constexpr double kDegree = 0.00277778;
+constexpr double kDegree = 1.0 / 360;
 constexpr BuiltinUnit kUnits[] = {
     {"circle",      " ",   1,                0, 0},
     {"degree",      "°",   kDegree,          0, 0},
@@ -93,7 +112,7 @@ constexpr BuiltinUnit kUnits[] = {
     {"octant",      " ",   1.0 / 8,          0, 0},
     {"point",       " ",   1.0 / 32,         0, 0},
     {"quadrant",    " ",   1.0 / 4,          0, 0},
-    {"radian",      "rad", 0.159155,         0, 0},
+    {"radian",      "rad", 0.5 / def::kPi,   0, 0},
     {"revolution",  "r",   1,                0, 0},
     {"right angle", " ",   1.0 / 4,          0, 0},
     {"second",      "\"",  kDegree / 3600,   0, 0},
@@ -103,27 +122,27 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace angle
 
-// Base square degree. The hemisphere and the spherical right angle (1/8
-// sphere, pi/2 sr) follow the shipped sphere.
+// Base square degree, (pi/180)² steradian. The sphere is 4 pi sr, the
+// hemisphere half of it, the spherical right angle 1/8 (pi/2 sr).
 namespace solid_angle {
-constexpr double kSphere = 41253;
+constexpr double kSteradian = (180 / def::kPi) * (180 / def::kPi);
+constexpr double kSphere = 4 * def::kPi * kSteradian;
 constexpr BuiltinUnit kUnits[] = {
     {"hemisphere",            " ", kSphere / 2,       0, 0},
     {"square degree",         " ", 1,                 0, 0},
     {"square minute",         " ", 1.0 / 3600,        0, 0},
     {"square second",         " ", 1.0 / 12960000,    0, 0},
-    {"steradian",             " ", 3282.81,           0, 0},
+    {"steradian",             " ", kSteradian,        0, 0},
     {"sphere",                " ", kSphere,           0, 0},
     {"spherical right angle", " ", kSphere / 8,       0, 0},
 };
 }  // namespace solid_angle
 
-// Base radian/day. Radians follow the shipped radian/second, revolutions and
-// degrees (1/360 revolution) the shipped revolution/minute.
+// Base radian/day. A revolution is 2 pi radian, a degree 1/360 revolution.
 namespace angular_velocity {
-constexpr double kRadPerS = 86400;
-constexpr double kRevPerMin = 9047.79;
-constexpr double kRevPerDay = kRevPerMin / 1440;
+constexpr double kRadPerS = def::kDay;
+constexpr double kRevPerDay = 2 * def::kPi;
+constexpr double kRevPerMin = kRevPerDay * 1440;
 constexpr BuiltinUnit kUnits[] = {
     {"degree/day",        "°/d",     kRevPerDay / 360,         0, 0},
     {"degree/hour",       "°/h",     kRevPerDay * 24 / 360,    0, 0},
@@ -140,19 +159,19 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace angular_velocity
 
-// Base acre (international, 43560 ft²). Metric rows follow the shipped
-// meter²; English rows are exact fractions of the acre (mile² = section =
-// 640 acre, township = 36 sections). Darcy: 9.869233e-13 m² (API RP 27).
-// Sulung: the Kentish ploughland of two hides, taken as 240 acre (vague).
+// Base acre (international, 43560 ft² = 4046.8564224 m²). English rows are
+// exact fractions of the acre (mile² = section = 640 acre, township = 36
+// sections). Darcy: 9.869233e-13 m² (API RP 27, NIST SP 811). Sulung: the
+// Kentish ploughland of two hides, taken as 240 acre (vague).
 namespace area {
-constexpr double kMeter2 = 0.000247105;
+constexpr double kMeter2 = 1 / def::kAcre;
 constexpr BuiltinUnit kUnits[] = {
     {"acre",           "ac",  1,                       0, 0},
     {"barn",           "b",   kMeter2 * 1e-28,         0, 0},
     {"centimeter²",    "cm²", kMeter2 * 1e-4,          0, 0},
     {"darcy",          " ",   kMeter2 * 9.869233e-13,  0, 0},
     {"foot²",          "ft²", 1.0 / 43560,             0, 0},
-    {"hectare",        "ha",  2.47105,                 0, 0},
+    {"hectare",        "ha",  kMeter2 * 1e4,           0, 0},
     {"inch²",          "in²", 1.0 / (43560 * 144),     0, 0},
     {"kilometer²",     "km²", kMeter2 * 1e6,           0, 0},
     {"meter²",         "m²",  kMeter2,                 0, 0},
@@ -200,12 +219,13 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace charge
 
-// Base grain/gallon (UK). Metric mass per volume follows the shipped
-// gram/liter; part/million is shipped as is (it assumes the density of
-// water). The pound rows are exact: 7000 grain to the pound, the US gallon
-// of 3.785411784 L, the UK gallon of 4.54609 L, the foot³ of 28.316846592 L.
+// Base grain/gallon (UK): grain 64.79891 mg (1/7000 lb), UK gallon
+// 4.54609 L, US gallon 3.785411784 L, foot³ 28.316846592 L. Part/million is
+// a mass fraction; in a dilute watery solution it is taken as 1 mg/L, the
+// water-analysis convention (water at 1 kg/L; e.g. US EPA drinking-water
+// reports, APHA Standard Methods).
 namespace concentration_liquid {
-constexpr double kGramPerLiter = 70.1569;
+constexpr double kGramPerLiter = 1e-3 * def::kGallonUK / def::kGrain;
 constexpr double kLbPerGalUK = 7000;
 constexpr double kUSPerUK = def::kGallonUK / def::kGallonUS;
 constexpr BuiltinUnit kUnits[] = {
@@ -214,7 +234,7 @@ constexpr BuiltinUnit kUnits[] = {
     {"gram/liter",                  "g/L",                kGramPerLiter,                              0, 0},
     {"kilogram/liter",              "kg/L",               kGramPerLiter * 1000,                       0, 0},
     {"milligram/liter",             "mg/L",               kGramPerLiter / 1000,                       0, 0},
-    {"part/million",                "ppm",                0.0700768,                                  0, 0},
+    {"part/million",                "ppm",                kGramPerLiter / 1000,                       0, 0},
     {"pound/foot³",                 "lb/ft³",             kLbPerGalUK * def::kGallonUK / def::kFoot3, 0, 0},
     {"pound/gallon (UK)",           "lb/gal (UK)",        kLbPerGalUK,                                0, 0},
     {"pound/gallon (US)",           "lb/gal (US)",        kLbPerGalUK * kUSPerUK,                     0, 0},
@@ -318,9 +338,8 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace current
 
-// Base bit. Binary multiples, as the shipped kilobyte of 8192 bit fixes;
-// megabyte and gigabyte are shipped rounded to six digits and the larger
-// byte multiples follow the gigabyte by powers of 1024. A block is 512
+// Base bit. Binary multiples, as the kilobyte of 8192 bit fixes: every
+// kilo- to zetta- row is an exact power of two. A block is 512
 // bytes, a character one byte, a word 16 bits, a MAPM-word 32 bits and a
 // quadruple-word 64 bits. Disc capacities are user-data bytes from their
 // standards: CD 333000 and 360000 sectors of 2048 bytes (ECMA-130), DVD
@@ -328,7 +347,9 @@ constexpr BuiltinUnit kUnits[] = {
 // (BD-ROM 1.0), HD DVD 15 and 30 GB (ECMA-375, decimal gigabytes).
 namespace data {
 constexpr double kByte = 8;
-constexpr double kGigabyte = 8589930000;
+constexpr double kKilobyte = 1024 * kByte;
+constexpr double kMegabyte = 1024 * kKilobyte;
+constexpr double kGigabyte = 1024 * kMegabyte;
 constexpr BuiltinUnit kUnits[] = {
     {"bit",                     "b",  1,                                   0, 0},
     {"block",                   " ",  512 * kByte,                         0, 0},
@@ -345,9 +366,9 @@ constexpr BuiltinUnit kUnits[] = {
     {"HD-DVD (1 layer)",        " ",  15e9 * kByte,                        0, 0},
     {"HD-DVD (2 layer)",        " ",  30e9 * kByte,                        0, 0},
     {"kilobit",                 "kb", 1024.0,                              0, 0},
-    {"kilobyte",                "kB", 8192,                                0, 0},
+    {"kilobyte",                "kB", kKilobyte,                           0, 0},
     {"megabit",                 "Mb", 1048576.0,                           0, 0},
-    {"megabyte",                "MB", 8388610,                             0, 0},
+    {"megabyte",                "MB", kMegabyte,                           0, 0},
     {"gigabit",                 "Gb", 1073741824.0,                        0, 0},
     {"gigabyte",                "GB", kGigabyte,                           0, 0},
     {"terabit",                 "Tb", 1099511627776.0,                     0, 0},
@@ -365,7 +386,7 @@ constexpr BuiltinUnit kUnits[] = {
 }  // namespace data
 
 // Base bit/second. Plain multiples are binary (kilobit/second = 1024), the
-// "(SI)" and "(SI def.)" rows decimal, as the shipped rows fix. Interfaces
+// "(SI)" and "(SI def.)" rows decimal, as their names say. Interfaces
 // and line rates are nominal, in bit/s, from their standards: Ethernet IEEE
 // 802.3; ISDN and H channels ITU-T I.412; T-carrier ANSI T1.107 (payload:
 // 56 kbit/s per channel, "Z" and B8ZS: 64 kbit/s clear channel); E-carrier
@@ -374,7 +395,10 @@ constexpr BuiltinUnit kUnits[] = {
 // OC-3 rate; CD-ROM 1X = 75 sectors of 2048 bytes/s (ECMA-130); DVD-ROM 1X =
 // 11.08 Mbit/s (ECMA-267); IDE modes from the ATA cycle times (2 bytes per
 // cycle); parallel buses at clock × width (AGP 66 2/3 MHz × 32 bit, PCI and
-// VLB 33 1/3 MHz); SCSI at its SPI byte rate; USB 1.1 full speed and USB 2.0
+// VLB 33 1/3 MHz); SCSI at its SPI byte rate on the narrow 8-bit bus unless
+// the name says Wide or carries its rate (Ultra80/160/320; Ultra-3 is
+// defined on the wide bus only), asynchronous SCSI at the customary
+// 1.5 Mbyte/s; USB 1.1 full speed and USB 2.0
 // high speed; FireWire S400; 1GFC fibre channel line rate; token ring
 // 16 Mbit/s; IrDA SIR 115.2 kbit/s and FIR 4 Mbit/s; ISA 8-bit at 4.77 MHz
 // and 16-bit at 8.33 MHz (customary figures, vague).
@@ -545,13 +569,13 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace data_transfer
 
-// Base gram/centimeter³ (kilogram/liter). Metric rows follow the shipped
-// kilogram/meter³; the English rows follow the shipped pound/foot³ by exact
-// ratios (1728 in³ to the foot³, 231 in³ to the US gallon, 7000 grain and
-// 16 ounce to the pound, the slug of g_n/0.3048 pound, the short ton).
+// Base gram/centimeter³ (kilogram/liter). The English rows follow the
+// pound/foot³ (0.45359237 kg / 28.316846592 L) by exact ratios (1728 in³ to
+// the foot³, 231 in³ to the US gallon, 7000 grain and 16 ounce to the pound,
+// the slug of g_n/0.3048 pound, the short ton).
 namespace density {
 constexpr double kKgPerM3 = 0.001;
-constexpr double kLbPerFt3 = 0.0160185;
+constexpr double kLbPerFt3 = def::kPound / def::kFoot3;
 constexpr double kLbPerGalUS = kLbPerFt3 * 1728 / 231;
 constexpr BuiltinUnit kUnits[] = {
     {"grain/gallon (US)",  "gr/gal (US)",  kLbPerGalUS / 7000,                          0, 0},
@@ -572,12 +596,12 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace density
 
-// Base centimeter. Shipped: meter, inch, foot, mile, nautical mile, light
-// year. Units defined in feet or inches (yard, chain, furlong, link, rod,
-// fathom, cable, the typographic units) follow the shipped foot and inch;
-// the league follows the shipped mile, the nautical league and the
-// international cable the shipped nautical mile, light day to light second
-// the shipped light year (of 365.25 days). Metric and astronomical rows are
+// Base centimeter. International inch, foot (0.3048 m) and mile (5280 ft);
+// units defined in feet or inches (yard, chain, furlong, link, rod, fathom,
+// cable, the typographic units) follow them, the league is 3 miles. The
+// nautical mile is 1852 m (the nautical league 3, the international cable
+// 1/10). Light second to light year: c = 299792458 m/s times the second and
+// the Julian year of 365.25 days (IAU). Metric and astronomical rows are
 // exact: au 149597870700 m (IAU 2012), parsec 648000/pi au (IAU 2015),
 // Bohr radius and x unit CODATA 2022, Planck length CODATA 2022. Survey
 // feet per EPSG (Benoit 1895 A 0.3047997333 m, Clarke 0.3047972654 m, Indian
@@ -585,9 +609,11 @@ constexpr BuiltinUnit kUnits[] = {
 // Japanese units from the shaku of 10/33 m. Typographic points: PostScript
 // 1/72 in, TeX 1/72.27 in, ATA 0.013837 in, Didot 0.376065 mm (DIN 16507),
 // metric 0.375 mm; cicero 12 Didot points; em (pica) 12 PostScript points.
-// Judgements on vague or regional units: arm length 28 in, bamboo 3.2 m,
-// mkono (the Swahili cubit) 18 in, faden 1.8 m, klafter (Vienna) 1.896484 m,
-// fuß (Prussian) 0.3138535 m, meile (Prussian) 7532.5 m, geographical mile
+// German units are Prussian (1816): the Fuß of 139.13 Paris lines (a line
+// is 1/443.296 m by the French law of 1799), the Faden 6 Fuß, the Meile
+// 24000 Fuß. Klafter: the Vienna Klafter, 1.896484 m, as fixed at Austria's
+// metric conversion. Judgements on vague or regional units: arm length
+// 28 in, bamboo 3.2 m, mkono (the Swahili cubit) 18 in, geographical mile
 // one minute of arc of the WGS 84 equator, megalithic yard 2.72 ft, mondo
 // point 1 mm, mickey 1/200 in, leather ounce 1/64 in, pied (Canada) the
 // pied du roi of 144/443.296 m, marathon 42195 m, metric mile 1500 m.
@@ -595,10 +621,12 @@ namespace distance {
 constexpr double kMeter = 100;
 constexpr double kInch = 2.54;
 constexpr double kFoot = 30.48;
-constexpr double kMile = 160934;
+constexpr double kMile = 160934.4;  // 5280 ft
 constexpr double kNauticalMile = 185200;
-constexpr double kLightYear = 9.46053e+17;
-constexpr double kLightDay = kLightYear / 365.25;
+constexpr double kLightSecond = def::kC * kMeter;
+constexpr double kLightDay = kLightSecond * def::kDay;
+constexpr double kLightYear = kLightSecond * def::kJulianYear;
+constexpr double kPrussianFoot = 139.13 / 443.296 * kMeter;
 constexpr double kAu = 149597870700 * kMeter;
 constexpr double kParsec = kAu * 648000 / def::kPi;
 constexpr double kShaku = kMeter * 10 / 33;
@@ -628,7 +656,7 @@ constexpr BuiltinUnit kUnits[] = {
     {"dekameter",                 "dam",               kMeter * 10,                0, 0},
     {"ell (UK)",                  " ",                 45 * kInch,                 0, 0},
     {"em (pica)",                 " ",                 kInch / 6,                  0, 0},
-    {"faden (German)",            " ",                 1.8 * kMeter,               0, 0},
+    {"faden (German)",            " ",                 6 * kPrussianFoot,          0, 0},
     {"fathom",                    "fm",                6 * kFoot,                  0, 0},
     {"fermi",                     "fm",                kMeter * 1e-15,             0, 0},
     {"finger",                    " ",                 kInch * 7 / 8,              0, 0},
@@ -640,7 +668,7 @@ constexpr BuiltinUnit kUnits[] = {
     {"foot (Sear)",               "ft (Sear)",         0.30479947153867626 * kMeter,      0, 0},
     {"foot (US Survey)",          "ft (US Survey)",    kMeter * 1200 / 3937,       0, 0},
     {"furlong",                   "fur",               660 * kFoot,                0, 0},
-    {"fuß (German)",              " ",                 0.3138535 * kMeter,         0, 0},
+    {"fuß (German)",              " ",                 kPrussianFoot,              0, 0},
     {"geographical mile",         " ",                 6378137 * kMeter * 2 * def::kPi / 21600, 0, 0},
     {"hand",                      " ",                 4 * kInch,                  0, 0},
     {"hectometer",                "hm",                kMeter * 100,               0, 0},
@@ -652,9 +680,9 @@ constexpr BuiltinUnit kUnits[] = {
     {"league",                    "lea",               3 * kMile,                  0, 0},
     {"league (nautical)",         "lea (nautical)",    3 * kNauticalMile,          0, 0},
     {"light day",                 " ",                 kLightDay,                  0, 0},
-    {"light hour",                " ",                 kLightDay / 24,             0, 0},
-    {"light minute",              " ",                 kLightDay / 1440,           0, 0},
-    {"light second",              " ",                 kLightDay / 86400,          0, 0},
+    {"light hour",                " ",                 kLightSecond * 3600,        0, 0},
+    {"light minute",              " ",                 kLightSecond * 60,          0, 0},
+    {"light second",              " ",                 kLightSecond,               0, 0},
     {"light year",                "ly",                kLightYear,                 0, 0},
     {"line",                      "li",                kInch / 12,                 0, 0},
     {"link (Gunter, Surveyor)",   " ",                 0.66 * kFoot,               0, 0},
@@ -663,7 +691,7 @@ constexpr BuiltinUnit kUnits[] = {
     {"megalithic yard",           " ",                 2.72 * kFoot,               0, 0},
     {"megameter",                 "Mm",                kMeter * 1e6,               0, 0},
     {"megaparsec",                "Mpc",               kParsec * 1e6,              0, 0},
-    {"meile (German)",            " ",                 7532.5 * kMeter,            0, 0},
+    {"meile (German)",            " ",                 24000 * kPrussianFoot,      0, 0},
     {"meter",                     "m",                 kMeter,                     0, 0},
     {"mickey",                    " ",                 kInch / 200,                0, 0},
     {"microinch",                 "µin",               kInch * 1e-6,               0, 0},
@@ -708,17 +736,18 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace distance
 
-// Base joule. Shipped: calorie (IT), kilowatt hour, Btu (IT); the kilocalorie
-// (IT) follows the calorie, the watt hour the kilowatt hour, the quad (1e15
-// Btu) and the EC therm (1e5 Btu) the Btu (IT). The rest per NIST SP 811:
-// Btu (th) 1054.350264488..., Btu (mean) 1055.87, Btu (39 °F) 1059.67,
-// Btu (59 °F) 1054.804, calories (th) 4.184, (mean) 4.19002, (15 °C) 4.1858,
-// (20 °C) 4.1819, US therm 1.054804e8, ton of TNT 4.184e9; electronvolt
-// exact since 2019.
+// Base joule. International Table calorie 4.1868 J and Btu 1055.05585262 J
+// (the quad is 1e15 and the EC therm 1e5 of it); thermochemical calorie
+// 4.184 J and Btu 1054.350264488...; kilowatt hour 3.6 MJ; ton of TNT
+// 4.184e9 J by definition; electronvolt exact since 2019. The mean and the
+// temperature-bound calories and Btu are measured, not defined: NIST SP 811
+// values, Btu (mean) 1055.87, Btu (39 °F) 1059.67, Btu (59 °F) 1054.804,
+// calorie (mean) 4.19002, (15 °C) 4.1858, (20 °C) 4.1819; the US therm is
+// 1e5 Btu (59 °F), 1.054804e8 J.
 namespace energy {
-constexpr double kCalIT = 4.1868;
+constexpr double kCalIT = def::kCalIT;
 constexpr double kKWh = 3600000;
-constexpr double kBtuIT = 1055.06;
+constexpr double kBtuIT = def::kBtuIT;
 constexpr BuiltinUnit kUnits[] = {
     {"British thermal unit (IT)",     "Btu (IT)",     kBtuIT,                  0, 0},
     {"British thermal unit (th)",     "Btu (th)",     def::kBtuTh,             0, 0},
@@ -750,11 +779,12 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace energy
 
-// Base kilojoule/kilogram. Shipped: Btu/pound. Calories are IT calories, as
-// in the molar table.
+// Base kilojoule/kilogram. The IT Btu per pound is exactly 2.326 kJ/kg
+// (the IT Btu is defined so); calories are IT calories, as in the molar
+// table.
 namespace enthalpy_mass {
 constexpr BuiltinUnit kUnits[] = {
-    {"British thermal units/pound", "Btu/lb",   2.32601,            0, 0},
+    {"British thermal units/pound", "Btu/lb",   2.326,              0, 0},
     {"calorie/gram",                "cal/g",    def::kCalIT,        0, 0},
     {"joule/kilogram",              "J/kg",     1e-3,               0, 0},
     {"kilocalorie/kilogram",        "kcal/kg",  def::kCalIT,        0, 0},
@@ -762,12 +792,11 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace enthalpy_mass
 
-// Base joule/mole. Shipped: calorie/mole (IT calorie); the kilocalorie rows
-// follow it. Btu (IT)/pound mole is exactly 2.326 J/mol.
+// Base joule/mole. IT calories; Btu (IT)/pound mole is exactly 2.326 J/mol.
 namespace enthalpy_molar {
-constexpr double kCalPerMol = 4.1868;
+constexpr double kCalPerMol = def::kCalIT;
 constexpr BuiltinUnit kUnits[] = {
-    {"British thermal units/pound mole", "Btu/lbmol", def::kBtuIT / (def::kPound * 1e3), 0, 0},
+    {"British thermal units/pound mole", "Btu/lbmol", 2.326,                            0, 0},
     {"calorie/mole",                     "cal/mol",   kCalPerMol,                       0, 0},
     {"joule/mole",                       "J/mol",     1,                                0, 0},
     {"joule/kilomole",                   "J/kmol",    1e-3,                             0, 0},
@@ -790,14 +819,13 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace enthalpy_volume
 
-// Base centimeter³/hour (milliliter/hour). Metric rows follow the shipped
-// liter/minute, US gallons and US fluid ounces (1/128 gallon) the shipped
-// gallon/minute, million gallon the gallon. UK gallon 4.54609 L and UK fluid
-// ounce 1/160 of it, foot³ 28.316846592 L, yard³ 27 foot³: exact.
+// Base centimeter³/hour (milliliter/hour). US gallon 231 in³ = 3.785411784 L
+// and US fluid ounce 1/128 of it, UK gallon 4.54609 L and UK fluid ounce
+// 1/160 of it, foot³ 28.316846592 L, yard³ 27 foot³: all exact.
 namespace flow {
 constexpr double kLiterPerMin = 60000;
 constexpr double kLiterPerHour = kLiterPerMin / 60;
-constexpr double kGalPerMin = 227125;
+constexpr double kGalPerMin = def::kGallonUS * kLiterPerMin;
 constexpr double kGalPerHour = kGalPerMin / 60;
 constexpr double kGalUKPerHour = def::kGallonUK * 1000;
 constexpr double kFt3PerHour = def::kFoot3 * 1000;
@@ -841,12 +869,12 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace flow
 
-// Base dyne. SI rows follow the shipped newton, the pound-force family
-// (ounce-force 1/16, kip 1000, short ton-force 2000) the shipped
-// pound-force. Gram- and kilogram-force and the poundal are exact.
+// Base dyne. The pound-force is 0.45359237 kg × 9.80665 m/s² (ounce-force
+// 1/16, kip 1000, short ton-force 2000 of it); gram- and kilogram-force and
+// the poundal are exact too.
 namespace force {
 constexpr double kNewton = 100000;
-constexpr double kPoundForce = 444822;
+constexpr double kPoundForce = def::kPoundForce * kNewton;
 constexpr BuiltinUnit kUnits[] = {
     {"dyne",                   "dyn",            1,                           0, 0},
     {"gram-force",             "gf",             def::kGn * 1e-3 * kNewton,   0, 0},
@@ -864,38 +892,42 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace force
 
-// Base kilometer/liter; inverse rows hold volume per distance. All shipped.
+// Base kilometer/liter; inverse rows hold volume per distance, so a value x
+// of one is factor / x km/L. Mile 1.609344 km, nautical mile 1.852 km, US
+// gallon 3.785411784 L, UK gallon 4.54609 L.
 namespace fuel {
+constexpr double kMileKm = def::kMile / 1000;
+constexpr double kNauticalMileKm = def::kNauticalMile / 1000;
 constexpr BuiltinUnit kUnits[] = {
-    {"gallon (UK)/100-mile",        "gal (UK)/100-mi",  35.400619,   0, 1},
-    {"gallon (US)/100-mile",        "gal (US)/100-mi",  42.5143707,  0, 1},
-    {"gallon (UK)/100-kilometer",   "gal (UK)/100-km",  21.9969248,  0, 1},
-    {"gallon (US)/100-kilometer",   "gal (US)/100-km",  26.4172052,  0, 1},
-    {"kilometer/gallon (UK)",       "km/gal (UK)",      0.219969,    0, 0},
-    {"kilometer/gallon (US)",       "km/gal (US)",      0.264172,    0, 0},
-    {"kilometer/liter",             "km/L",             1,           0, 0},
-    {"liter/100-kilometer",         "L/100-km",         100,         0, 1},
-    {"liter/100-mile",              "L/100-mi",         160.9344,    0, 1},
-    {"meter/gallon (US)",           "m/gal (US)",       0.000264172, 0, 0},
-    {"meter/gallon (UK)",           "m/gal (UK)",       0.000219969, 0, 0},
-    {"meter/liter",                 "m/L",              0.001,       0, 0},
-    {"mile/gallon(US)",             "mi/gal (US)",      0.425144,    0, 0},
-    {"mile/gallon(UK)",             "mi/gal (UK)",      0.354006,    0, 0},
-    {"mile/liter",                  "mi/L",             1.60934,     0, 0},
-    {"nautical mile/gallon (UK)",   "nmi/gal (UK)",     0.407383,    0, 0},
-    {"nautical mile/gallon (US)",   "nmi/gal (US)",     0.489247,    0, 0},
-    {"nautical mile/liter",         "nmi/L",            1.852,       0, 0},
+    {"gallon (UK)/100-mile",        "gal (UK)/100-mi",  100 * kMileKm / def::kGallonUK,  0, 1},
+    {"gallon (US)/100-mile",        "gal (US)/100-mi",  100 * kMileKm / def::kGallonUS,  0, 1},
+    {"gallon (UK)/100-kilometer",   "gal (UK)/100-km",  100 / def::kGallonUK,            0, 1},
+    {"gallon (US)/100-kilometer",   "gal (US)/100-km",  100 / def::kGallonUS,            0, 1},
+    {"kilometer/gallon (UK)",       "km/gal (UK)",      1 / def::kGallonUK,              0, 0},
+    {"kilometer/gallon (US)",       "km/gal (US)",      1 / def::kGallonUS,              0, 0},
+    {"kilometer/liter",             "km/L",             1,                               0, 0},
+    {"liter/100-kilometer",         "L/100-km",         100,                             0, 1},
+    {"liter/100-mile",              "L/100-mi",         100 * kMileKm,                   0, 1},
+    {"meter/gallon (US)",           "m/gal (US)",       1e-3 / def::kGallonUS,           0, 0},
+    {"meter/gallon (UK)",           "m/gal (UK)",       1e-3 / def::kGallonUK,           0, 0},
+    {"meter/liter",                 "m/L",              0.001,                           0, 0},
+    {"mile/gallon(US)",             "mi/gal (US)",      kMileKm / def::kGallonUS,        0, 0},
+    {"mile/gallon(UK)",             "mi/gal (UK)",      kMileKm / def::kGallonUK,        0, 0},
+    {"mile/liter",                  "mi/L",             kMileKm,                         0, 0},
+    {"nautical mile/gallon (UK)",   "nmi/gal (UK)",     kNauticalMileKm / def::kGallonUK, 0, 0},
+    {"nautical mile/gallon (US)",   "nmi/gal (US)",     kNauticalMileKm / def::kGallonUS, 0, 0},
+    {"nautical mile/liter",         "nmi/L",            kNauticalMileKm,                 0, 0},
 };
 }  // namespace fuel
 
-// Base watt/meter² (joule/second·meter²). The (int.) Btu rows and the
-// centigrade heat unit (1.8 Btu) follow the shipped Btu/hour·foot² (int.);
-// thermochemical Btu and calories, IT calories, the foot pound-force and the
-// horsepowers (550 ft·lbf/s and 75 kgf·m/s) are exact. The erg row is per
+// Base watt/meter² (joule/second·meter²). IT and thermochemical Btu and
+// calories, the foot² of 0.09290304 m², the centigrade heat unit (1.8 Btu),
+// the foot pound-force and the horsepowers (550 ft·lbf/s and 75 kgf·m/s)
+// are exact. The erg row is per
 // meter², as its name says (its symbol reads mm²).
 namespace heat_flux {
-constexpr double kBtuHFt2 = 3.154590745;
 constexpr double kFt2 = def::kFoot * def::kFoot;
+constexpr double kBtuHFt2 = def::kBtuIT / 3600 / kFt2;
 constexpr double kIn2 = def::kInch * def::kInch;
 constexpr double kCm2 = 1e-4;
 constexpr BuiltinUnit kUnits[] = {
@@ -927,10 +959,10 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace heat_flux
 
-// Base watt/meter³ (joule/second·meter³). The (int.) Btu rows follow the
-// shipped Btu/hour·foot³ (int.); the thermochemical Btu is exact.
+// Base watt/meter³ (joule/second·meter³). IT and thermochemical Btu per
+// foot³ of 0.028316846592 m³, exact.
 namespace heat_generation {
-constexpr double kBtuHFt3 = 10.349707;
+constexpr double kBtuHFt3 = def::kBtuIT / 3600 / (def::kFoot3 * 1e-3);
 constexpr double kThBtuHFt3 = def::kBtuTh / 3600 / (def::kFoot3 * 1e-3);
 constexpr BuiltinUnit kUnits[] = {
     {"Btu/hour·foot³ (int.)",    "Btu/h·ft³ (int.)",   kBtuHFt3,             0, 0},
@@ -947,12 +979,11 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace heat_generation
 
-// Base centimeter·candle (phot, lumen/centimeter²). Metric rows follow the
-// shipped lux, the flame (4 lumen/foot²) the shipped lumen/foot²; the nox is
-// a millilux.
+// Base centimeter·candle (phot, lumen/centimeter²). The foot² is
+// 929.0304 cm², the flame 4 lumen/foot², the nox a millilux.
 namespace illumination {
 constexpr double kLux = 0.0001;
-constexpr double kLmPerFt2 = 0.00107639;
+constexpr double kLmPerFt2 = 1 / 929.0304;
 constexpr BuiltinUnit kUnits[] = {
     {"centimeter·candle",   "cm·c",    1,               0, 0},
     {"flame",               " ",       4 * kLmPerFt2,   0, 0},
@@ -966,7 +997,7 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace illumination
 
-// Base abhenry (nanohenry). SI prefixes of the shipped henry; the stathenry
+// Base abhenry (nanohenry). SI prefixes of the henry (1e9 abhenry); the stathenry
 // is c² abhenry with c in cm/s.
 namespace inductance {
 constexpr double kHenry = 1000000000;
@@ -996,7 +1027,7 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace inductance
 
-// Base weber. The line, kiloline and megaline follow the shipped maxwell;
+// Base weber. The line, kiloline and megaline follow the maxwell (1e-8 Wb);
 // the unit pole carries 4 pi maxwell; the flux quantum is h/2e (exact since
 // 2019).
 namespace magnetic_flux {
@@ -1019,13 +1050,13 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace magnetic_flux
 
-// Base gram. The avoirdupois and troy rows follow the shipped pound (7000
-// grain, 14 pound to the stone, short ton 2000 and long ton 2240 pound, troy
-// ounce 480 grain, troy pound 5760 grain, pennyweight 24 grain); the metric
-// carat is 200 mg.
+// Base gram. The avoirdupois and troy rows follow the international pound
+// of 453.59237 g (16 ounce, 7000 grain, 14 pound to the stone, short ton
+// 2000 and long ton 2240 pound, troy ounce 480 grain, troy pound 5760 grain,
+// pennyweight 24 grain); the metric carat is 200 mg.
 namespace mass {
 constexpr double kKilogram = 1000;
-constexpr double kPound = 453.592;
+constexpr double kPound = 453.59237;
 constexpr double kGrain = kPound / 7000;
 constexpr BuiltinUnit kUnits[] = {
     {"carat",        "kt",      0.2,               0, 0},
@@ -1034,7 +1065,7 @@ constexpr BuiltinUnit kUnits[] = {
     {"kilogram",     "kg",      kKilogram,         0, 0},
     {"microgram",    "µg",      1e-6,              0, 0},
     {"milligram",    "mg",      1e-3,              0, 0},
-    {"ounce",        "oz",      28.3495,           0, 0},
+    {"ounce",        "oz",      kPound / 16,       0, 0},
     {"ounce(troy)",  "oz (tr)", 480 * kGrain,      0, 0},
     {"pennyweight",  "dwt",     24 * kGrain,       0, 0},
     {"pound",        "lb",      kPound,            0, 0},
@@ -1088,8 +1119,10 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace numbers
 
-// Base kilogram/(pascal·second·meter²). Perms per NIST SP 811 (0 °C shipped,
-// 23 °C 5.74525e-11); a perm inch is a perm times one inch of thickness.
+// Base kilogram/(pascal·second·meter²). A perm is a grain per hour, foot²
+// and inch of mercury, so its value depends on the mercury's temperature:
+// NIST SP 811 values, 5.72135e-11 at 0 °C and 5.74525e-11 at 23 °C. A perm
+// inch is a perm times one inch of thickness.
 namespace permeability {
 constexpr double kPerm0 = 5.72135e-11;
 constexpr double kPerm23 = 5.74525e-11;
@@ -1102,18 +1135,18 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace permeability
 
-// Base Btu/hour (int.). Everything defined in joules (watt prefixes, joule
-// rates, calories, boiler, electric, metric, UK and water horsepower)
-// follows the shipped watt; the foot pound-force rows follow the shipped
-// horsepower (550 ft·lbf/s); Btu rates, MBH and
-// MBtu/hour (thousands of Btu/h, the trade's M) and the ton of refrigeration
-// (12000 Btu/h) are multiples of the base; the thermochemical Btu is the
-// exact ratio 1054.350264488.../1055.05585262. NIST SP 811: boiler hp
-// 9809.5 W, electric hp 746 W, metric hp (and pferdestärke) 735.49875 W, UK hp 745.70 W, water hp
-// 746.043 W.
+// Base Btu/hour (int.): the watt is 3600/1055.05585262 of it. Everything
+// defined in joules (watt prefixes, joule rates, calories) follows the
+// watt; the horsepower is 550 ft·lbf/s = 745.69987158227022 W and the foot
+// pound-force rows follow it; Btu rates, MBH and MBtu/hour (thousands of
+// Btu/h, the trade's M) and the ton of refrigeration (12000 Btu/h) are
+// multiples of the base; the thermochemical Btu is the exact ratio
+// 1054.350264488.../1055.05585262. Electric hp 746 W and metric hp (and
+// pferdestärke, 75 kgf·m/s) 735.49875 W by definition; boiler hp 9809.5 W,
+// UK hp 745.70 W and water hp 746.043 W are NIST SP 811 values.
 namespace power {
-constexpr double kWatt = 3.41214;
-constexpr double kHorsepower = 2544.43;
+constexpr double kWatt = 3600 / def::kBtuIT;
+constexpr double kHorsepower = def::kHorsepower * kWatt;
 constexpr double kBtuTh = def::kBtuTh / def::kBtuIT;
 constexpr double kFtLbfPerS = kHorsepower / 550;
 constexpr BuiltinUnit kUnits[] = {
@@ -1163,8 +1196,8 @@ constexpr BuiltinUnit kUnits[] = {
     {"kilocalorie/second (th.)",   "kcal/s (th.)",      kWatt * def::kCalTh * 1000, 0, 0},
     {"kilojoule/hour",             "kJ/h",              kWatt * 1000 / 3600,        0, 0},
     {"kilojoule/minute",           "kJ/min",            kWatt * 1000 / 60,          0, 0},
-    {"kilojoule/second",           "kJ/s",              3412.14,                    0, 0},
-    {"kilowatt",                   "kW",                3412.14,                    0, 0},
+    {"kilojoule/second",           "kJ/s",              kWatt * 1000,               0, 0},
+    {"kilowatt",                   "kW",                kWatt * 1000,               0, 0},
     {"MBH",                        " ",                 1000,                       0, 0},
     {"MBtu/hour",                  "MBtu/h",            1000,                       0, 0},
     {"megajoule/second",           "MJ/s",              kWatt * 1e6,                0, 0},
@@ -1190,16 +1223,18 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace power
 
-// Base atmosphere. Pascal-based rows (and the kilogram-force ones, g_n
-// pascal per kg/m²) follow the shipped pascal; millibar and microbar the
-// shipped bar; pound-force rows (1/144 for the foot², 2000 for the short
-// ton-force) the shipped psi; centimeter and inch of mercury (25.4 mm) the
-// shipped millimeter of mercury; the torr is 1/760 atmosphere exactly.
+// Base standard atmosphere, 101325 Pa. Bar 1e5 Pa; kilogram-force rows g_n
+// pascal per kg/m²; psi 0.45359237 kg × 9.80665 m/s² / 0.0254² m² (1/144
+// of it for the foot², 2000 times for the short ton-force); the torr is
+// 1/760 atmosphere exactly. The millimeter of mercury is the conventional
+// 133.322387415 Pa (mercury of 13.5951 g/cm³ under g_n, NIST SP 811), so
+// 760 mmHg is not quite one atmosphere; centimeter and inch (25.4 mm) of
+// mercury follow it.
 namespace pressure {
-constexpr double kPascal = 9.86923267e-06;
-constexpr double kBar = 0.986923;
-constexpr double kPsi = 0.068046;
-constexpr double kMmHg = 0.00131579;
+constexpr double kPascal = 1 / def::kAtmosphere;
+constexpr double kBar = 1e5 / def::kAtmosphere;
+constexpr double kPsi = def::kPsi / def::kAtmosphere;
+constexpr double kMmHg = def::kMmHg / def::kAtmosphere;
 constexpr BuiltinUnit kUnits[] = {
     {"atmosphere",               "atm",     1,                     0, 0},
     {"bar",                      " ",       kBar,                  0, 0},
@@ -1226,7 +1261,7 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace pressure
 
-// Base attogray/second. SI prefixes of the shipped gray/second; the rad is
+// Base attogray/second. SI prefixes of the gray/second; the rad is
 // a centigray.
 namespace radiation {
 constexpr double kGray = 1e+18;
@@ -1253,7 +1288,7 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace radiation
 
-// Base coulomb/kilogram. Only the roentgen (shipped, 2.58e-4 C/kg) is an
+// Base coulomb/kilogram. Only the roentgen (2.58e-4 C/kg by definition) is an
 // exposure. The dose units listed beside it are equated to exposure by the
 // customary rule of thumb for soft tissue: one rep, parker, tissue roentgen
 // or rem per roentgen, 100 rem to the sievert. The millicurie of intensity
@@ -1276,7 +1311,7 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace radiation_exposure
 
-// Base unity. All shipped.
+// Base unity. Powers of ten.
 namespace si_prefix {
 constexpr BuiltinUnit kUnits[] = {
     {"peta",  "P",  1e+15,         0, 0},
@@ -1301,7 +1336,7 @@ constexpr BuiltinUnit kUnits[] = {
 }  // namespace si_prefix
 
 // Base dyne/centimeter (erg/centimeter², gram/second²). SI rows follow the
-// shipped newton/meter; pound-force and poundal rows are exact.
+// newton/meter (1000 dyn/cm); pound-force and poundal rows are exact.
 namespace surface_tension {
 constexpr double kNewtonPerM = 1000;
 constexpr BuiltinUnit kUnits[] = {
@@ -1319,32 +1354,40 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace surface_tension
 
-// Base degree Celsius; the only offsets. All shipped: the Fahrenheit and
-// Rankine factor is the stored decimal 0.5555555555, not 5/9.
+// Base degree Celsius; the only offsets (x units are x × factor + offset
+// °C). A Fahrenheit or Rankine degree is 5/9 kelvin, a Reaumur degree 5/4;
+// 0 °C is 273.15 K, 32 °F and 491.67 °R (459.67 °R is 0 °F). The Fahrenheit
+// offset is -32 × fl(5/9), the very product 32 °F makes, so the freezing
+// point cancels exactly; the other near-zero results are snapped by the
+// conversion.
 namespace temperature {
+constexpr double kFahrenheitDegree = 5.0 / 9;
+constexpr double kCelsiusZero = 273.15;  // K
 constexpr BuiltinUnit kUnits[] = {
-    {"degree Celsius",    "°C", 1,            0,                0},
-    {"degree Fahrenheit", "°F", 0.5555555555, -17.777777777777, 0},
-    {"Kelvin",            "K",  1,            -273.15,          0},
-    {"degree Rankine",    "°R", 0.5555555555, -273.15,          0},
-    {"degree Reaumur",    "°r", 1.25,         0,                0},
+    {"degree Celsius",    "°C", 1,                 0,                        0},
+    {"degree Fahrenheit", "°F", kFahrenheitDegree, -32 * kFahrenheitDegree,  0},
+    {"Kelvin",            "K",  1,                 -kCelsiusZero,            0},
+    {"degree Rankine",    "°R", kFahrenheitDegree, -kCelsiusZero,            0},
+    {"degree Reaumur",    "°r", 1.25,              0,                        0},
 };
 }  // namespace temperature
 
-// Base U-value (metric); the R-values are its inverses. All shipped.
+// Base U-value (metric); the R-values are its inverses. One Btu (IT) per
+// hour, foot² and degree Fahrenheit (5/9 K) in W/(m²·K).
 namespace thermal_conductance {
+constexpr double kImperial = def::kBtuIT / 3600 / (def::kFoot * def::kFoot) * 1.8;
 constexpr BuiltinUnit kUnits[] = {
-    {"R-value (imperial)", "h·ft²·°F/Btu",   5.67826333, 0, 1},
-    {"R-value (metric)",   "m²·K/W",         1,          0, 1},
-    {"U-value (imperial)", "Btu/(h·ft²·°F)", 5.67826333, 0, 0},
-    {"U-value (metric)",   "W/(m²·K)",       1,          0, 0},
+    {"R-value (imperial)", "h·ft²·°F/Btu",   kImperial, 0, 1},
+    {"R-value (metric)",   "m²·K/W",         1,         0, 1},
+    {"U-value (imperial)", "Btu/(h·ft²·°F)", kImperial, 0, 0},
+    {"U-value (metric)",   "W/(m²·K)",       1,         0, 0},
 };
 }  // namespace thermal_conductance
 
-// Base second. Calendar rows follow the shipped minute, hour, day and the
-// two shipped years: decade, century, lustrum and millennium are counted in
-// the plain year of 365 days, the Gregorian millennium in the shipped
-// Gregorian year; Julian rows are 365.25 days. Cycles in days: Callippic
+// Base second. Calendar rows are counted in days of 86400 s: decade,
+// century, lustrum and millennium in the plain year of 365 days, the
+// Gregorian rows in the Gregorian year of 365.2425 days, Julian rows in
+// 365.25 days. Cycles in days: Callippic
 // 27759, Hipparchic 111035, Metonic (enneadecaeteris) 6940, octaeteris
 // 2922, Sothic 1461 years of 365 days. Sidereal day 86164.0905 s and
 // sidereal year 365.256363004 d (IERS), tropical year 365.24219 d (J2000).
@@ -1356,7 +1399,7 @@ constexpr double kMinute = 60;
 constexpr double kHour = 3600;
 constexpr double kDay = 86400;
 constexpr double kYear = 31536000;
-constexpr double kGregorianYear = 31557000;
+constexpr double kGregorianYear = 365.2425 * kDay;
 constexpr double kJulianYear = 365.25 * kDay;
 constexpr double kSiderealDay = 86164.0905;
 constexpr BuiltinUnit kUnits[] = {
@@ -1411,11 +1454,11 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace time
 
-// Base newton meter. The pound-force and ounce-force rows follow the
-// shipped pound-force foot (12 inch to the foot, 16 ounce to the pound);
-// gram- and kilogram-force (kilopond) rows are exact.
+// Base newton meter. The pound-force foot is 0.45359237 kg × 9.80665 m/s²
+// × 0.3048 m, the inch and ounce rows follow it (12 inch to the foot, 16
+// ounce to the pound); gram- and kilogram-force (kilopond) rows are exact.
 namespace torque {
-constexpr double kLbfFt = 1.35582;
+constexpr double kLbfFt = def::kFootPoundForce;
 constexpr BuiltinUnit kUnits[] = {
     {"dyne centimeter",         "dyn·cm",  1e-7,               0, 0},
     {"gram-force centimeter",   "gf·cm",   def::kGn * 1e-5,    0, 0},
@@ -1433,14 +1476,14 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace torque
 
-// Base centimeter/hour. Metric rows and c (299792458 m/s) follow the shipped
-// meter/second and kilometer/hour; feet and miles follow the shipped
-// mile/hour (5280 ft to the mile). Mach: the speed of sound at sea level in
-// the ISO 2533 standard atmosphere, 340.294 m/s (a convention).
+// Base centimeter/hour. c is 299792458 m/s; the international mile of
+// 160934.4 cm (5280 ft) and the nautical mile of 1852 m. Mach: the speed of
+// sound at sea level in the ISO 2533 standard atmosphere, 340.294 m/s (a
+// convention).
 namespace velocity {
 constexpr double kKmPerH = 100000;
 constexpr double kMPerS = 360000;
-constexpr double kMiPerH = 160934;
+constexpr double kMiPerH = 160934.4;
 constexpr double kFtPerH = kMiPerH / 5280;
 constexpr BuiltinUnit kUnits[] = {
     {"c",                 " ",      def::kC * kMPerS,    0, 0},
@@ -1465,7 +1508,7 @@ constexpr BuiltinUnit kUnits[] = {
 }  // namespace velocity
 
 // Base centipoise (millipascal·second). Metric and gravitational-metric rows
-// follow the shipped poise and pascal·second; the English rows are exact
+// follow the poise and pascal·second; the English rows are exact
 // (pound, foot, poundal, slug, pound-force). The hyl is the metric slug,
 // 9.80665 kg.
 namespace viscosity_dynamic {
@@ -1501,8 +1544,8 @@ constexpr BuiltinUnit kUnits[] = {
 }  // namespace viscosity_dynamic
 
 // Base meter²/second. Centimeter² rows (and the lentor and the
-// poise·centimeter³/gram, both a stokes) follow the shipped stokes,
-// millimeter² rows the shipped centistokes; foot² and inch² are exact. A
+// poise·centimeter³/gram, both a stokes) follow the stokes,
+// millimeter² rows the centistokes; foot² and inch² are exact. A
 // liter/centimeter is 0.1 m².
 namespace viscosity_kinematic {
 constexpr double kStokes = 0.0001;
@@ -1541,20 +1584,24 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace viscosity_kinematic
 
-// Base centimeter³ (milliliter). Metric rows follow the shipped liter; US
-// liquid measure the shipped gallon (quart 1/4, pint 1/8, barrels 31.5 and
-// 42 gallon) and the shipped fluid ounce (cup 8, tablespoon 1/2, teaspoon
-// 1/6, drop 1/360, alternate drop the minim of 1/480); Imperial measure the
-// shipped UK gallon (fluid ounce 1/160, drop 1/288 of that ounce, alternate
-// drop the minim of 1/480, English beer barrel 36 gallon). Cubic inch, foot
-// and yard and the acre-foot (43560 ft³, and in US survey feet) are exact.
-// Metric drop 0.05 mL; medical drop 1/12 mL (a judgement).
+// Base centimeter³ (milliliter). US liquid measure from the gallon of
+// 231 in³ (quart 1/4, pint 1/8, barrels 31.5 and 42 gallon, fluid ounce
+// 1/128; cup 8, tablespoon 1/2, teaspoon 1/6 fluid ounce); Imperial measure
+// from the UK gallon of 4.54609 L (fluid ounce 1/160, gill 1/32, English
+// beer barrel 36 gallon). Cubic inch, foot and yard and the acre-foot
+// (43560 ft³, and in US survey feet) are exact. A drop has no legal value;
+// all six come from one list of customary definitions (the pharmacists'
+// list reproduced in the reference article "Drop (unit)"): metric 1/20 mL,
+// medical 1/12 mL, US 1/480 US fluid ounce (1/60 fluid dram), US alternate
+// 1/576 US fluid ounce (1/96 teaspoon), Imperial 1/288 UK fluid ounce
+// (1/36 fluid drachm), Imperial alternate 1/1824 UK gill.
 namespace volume {
 constexpr double kLiter = 1000;
-constexpr double kGallon = 3785.41;
+constexpr double kGallon = 3785.411784;
 constexpr double kGallonUK = 4546.09;
-constexpr double kOunce = 29.5735;
+constexpr double kOunce = kGallon / 128;
 constexpr double kOunceUK = kGallonUK / 160;
+constexpr double kGillUK = kGallonUK / 32;
 constexpr double kInch3 = 2.54 * 2.54 * 2.54;
 constexpr double kFoot3 = 1728 * kInch3;
 constexpr double kSurveyFoot = 1200.0 / 3937 * 100;  // cm
@@ -1567,9 +1614,9 @@ constexpr BuiltinUnit kUnits[] = {
     {"centimeter³",              "cm³",            1,                                       0, 0},
     {"cup",                      " ",              8 * kOunce,                              0, 0},
     {"drop (metric)",            " ",              kLiter * 5e-5,                           0, 0},
-    {"drop (U.S.) (alt)",        "gtt",            kOunce / 480,                            0, 0},
-    {"drop (Imperial) (alt)",    "gtt",            kOunceUK / 480,                          0, 0},
-    {"drop (U.S.)",              "gtt",            kOunce / 360,                            0, 0},
+    {"drop (U.S.) (alt)",        "gtt",            kOunce / 576,                            0, 0},
+    {"drop (Imperial) (alt)",    "gtt",            kGillUK / 1824,                          0, 0},
+    {"drop (U.S.)",              "gtt",            kOunce / 480,                            0, 0},
     {"drop (medical)",           " ",              kLiter / 12000,                          0, 0},
     {"drop (Imperial)",          "gtt",            kOunceUK / 288,                          0, 0},
     {"feet³",                    "ft³",            kFoot3,                                  0, 0},
@@ -1591,12 +1638,13 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace volume
 
-// Base barrel (US dry, 7056 in³). Dry measure follows the shipped bushel
-// (peck 1/4, quart 1/32, pint 1/64); the gills, liquid measures, follow the
-// shipped liter (UK gill 142.0653125 mL, US gill 118.29411825 mL).
+// Base barrel (US dry, 7056 in³). Dry measure follows the Winchester bushel
+// of 2150.42 in³ (peck 1/4, quart 1/32, pint 1/64); the gills, liquid
+// measures, follow the liter (UK gill 142.0653125 mL, US gill
+// 118.29411825 mL). Cubic inch 16.387064 mL.
 namespace volume_dry {
-constexpr double kBushel = 0.304765;
-constexpr double kLiter = 0.00864849;
+constexpr double kBushel = 2150.42 / 7056;
+constexpr double kLiter = 1 / (7056 * def::kCubicInch);
 constexpr BuiltinUnit kUnits[] = {
     {"barrel (US)", "bbl (US)", 1,                        0, 0},
     {"bushel",      "bu",       kBushel,                  0, 0},

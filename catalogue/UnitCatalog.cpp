@@ -166,10 +166,22 @@ double UnitCategory::ConvertValue(double x) const {
         return std::numeric_limits<double>::quiet_NaN();
     const UnitEntry& in = *inputUnit;
     const UnitEntry& out = *outputUnit;
-    // The order of operations is fixed: results must match to the last bit.
-    double a = in.inverse != 0 ? (1.0 / x) * in.factor : x * in.factor;
-    a = a + in.offset;
+    // One rounding per step: an inverse unit divides once (factor / x), not
+    // through the rounded reciprocal 1/x.
+    const double scaled = in.inverse != 0 ? in.factor / x : x * in.factor;
+    double a = scaled + in.offset;
     a = a - out.offset;
+    // Offsets cancel at a scale's zero (32 °F in °C, 491.67 °R in °C), where
+    // what is left is only the rounding of the operands: their factors
+    // (5/9), offsets (273.15) and the typed value carry an error of an ulp
+    // each. A remainder within a few ulps of the largest operand is that
+    // error, not a temperature: it is zero.
+    if (in.offset != 0 || out.offset != 0) {
+        const double scale =
+            std::max({std::abs(scaled), std::abs(in.offset), std::abs(out.offset)});
+        if (std::abs(a) <= 4 * std::numeric_limits<double>::epsilon() * scale)
+            a = 0;
+    }
     return out.inverse != 0 ? out.factor / a : a / out.factor;
 }
 

@@ -1,6 +1,7 @@
 // The built-in table against the catalogue it builds: the category list,
-// the factors the program has always shipped, families that must convert
-// exactly, and properties every unit must have.
+// factors against their definitions, defining identities as the output box
+// shows them, families that must convert exactly, and properties every unit
+// must have.
 #include <cmath>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/BuiltinTable.h"
@@ -147,35 +149,44 @@ struct GivenRow {
     int inverse;
 };
 
-// The factors the program has always shipped, as stored.
+// Factors against the base unit, written from each unit's definition
+// (currency rows are the dated starting rates, SI prefixes exact powers).
 // clang-format off
+constexpr double kFt = 0.3048;                 // m
+constexpr double kLb = 0.45359237;             // kg
+constexpr double kGn = 9.80665;                // m/s²
+constexpr double kGalUS = 3.785411784;         // L
+constexpr double kGalUK = 4.54609;             // L
+constexpr double kBtu = 1055.05585262;         // J, International Table
+constexpr double kAtm = 101325;                // Pa
+constexpr double kPi = 3.14159265358979323846;
 constexpr GivenRow kGiven[] = {
     {"Temperature", "degree Celsius", 1, 0, 0},
-    {"Temperature", "degree Fahrenheit", 0.5555555555, -17.777777777777, 0},
+    {"Temperature", "degree Fahrenheit", 5.0 / 9, -160.0 / 9, 0},
     {"Temperature", "Kelvin", 1, -273.15, 0},
-    {"Temperature", "degree Rankine", 0.5555555555, -273.15, 0},
+    {"Temperature", "degree Rankine", 5.0 / 9, -273.15, 0},
     {"Temperature", "degree Reaumur", 1.25, 0, 0},
-    {"Fuel Consumption", "gallon (UK)/100-mile", 35.400619, 0, 1},
-    {"Fuel Consumption", "gallon (US)/100-mile", 42.5143707, 0, 1},
-    {"Fuel Consumption", "gallon (UK)/100-kilometer", 21.9969248, 0, 1},
-    {"Fuel Consumption", "gallon (US)/100-kilometer", 26.4172052, 0, 1},
-    {"Fuel Consumption", "kilometer/gallon (UK)", 0.219969, 0, 0},
-    {"Fuel Consumption", "kilometer/gallon (US)", 0.264172, 0, 0},
+    {"Fuel Consumption", "gallon (UK)/100-mile", 160.9344 / kGalUK, 0, 1},
+    {"Fuel Consumption", "gallon (US)/100-mile", 160.9344 / kGalUS, 0, 1},
+    {"Fuel Consumption", "gallon (UK)/100-kilometer", 100 / kGalUK, 0, 1},
+    {"Fuel Consumption", "gallon (US)/100-kilometer", 100 / kGalUS, 0, 1},
+    {"Fuel Consumption", "kilometer/gallon (UK)", 1 / kGalUK, 0, 0},
+    {"Fuel Consumption", "kilometer/gallon (US)", 1 / kGalUS, 0, 0},
     {"Fuel Consumption", "kilometer/liter", 1, 0, 0},
     {"Fuel Consumption", "liter/100-kilometer", 100, 0, 1},
     {"Fuel Consumption", "liter/100-mile", 160.9344, 0, 1},
-    {"Fuel Consumption", "meter/gallon (US)", 0.000264172, 0, 0},
-    {"Fuel Consumption", "meter/gallon (UK)", 0.000219969, 0, 0},
+    {"Fuel Consumption", "meter/gallon (US)", 0.001 / kGalUS, 0, 0},
+    {"Fuel Consumption", "meter/gallon (UK)", 0.001 / kGalUK, 0, 0},
     {"Fuel Consumption", "meter/liter", 0.001, 0, 0},
-    {"Fuel Consumption", "mile/gallon(US)", 0.425144, 0, 0},
-    {"Fuel Consumption", "mile/gallon(UK)", 0.354006, 0, 0},
-    {"Fuel Consumption", "mile/liter", 1.60934, 0, 0},
-    {"Fuel Consumption", "nautical mile/gallon (UK)", 0.407383, 0, 0},
-    {"Fuel Consumption", "nautical mile/gallon (US)", 0.489247, 0, 0},
+    {"Fuel Consumption", "mile/gallon(US)", 1.609344 / kGalUS, 0, 0},
+    {"Fuel Consumption", "mile/gallon(UK)", 1.609344 / kGalUK, 0, 0},
+    {"Fuel Consumption", "mile/liter", 1.609344, 0, 0},
+    {"Fuel Consumption", "nautical mile/gallon (UK)", 1.852 / kGalUK, 0, 0},
+    {"Fuel Consumption", "nautical mile/gallon (US)", 1.852 / kGalUS, 0, 0},
     {"Fuel Consumption", "nautical mile/liter", 1.852, 0, 0},
-    {"Thermal Conductance (building)", "R-value (imperial)", 5.67826333, 0, 1},
+    {"Thermal Conductance (building)", "R-value (imperial)", kBtu / 3600 / (kFt * kFt) * 1.8, 0, 1},
     {"Thermal Conductance (building)", "R-value (metric)", 1, 0, 1},
-    {"Thermal Conductance (building)", "U-value (imperial)", 5.67826333, 0, 0},
+    {"Thermal Conductance (building)", "U-value (imperial)", kBtu / 3600 / (kFt * kFt) * 1.8, 0, 0},
     {"Thermal Conductance (building)", "U-value (metric)", 1, 0, 0},
     {"SI Prefix", "peta", 1e+15, 0, 0},
     {"SI Prefix", "tera", 1000000000000, 0, 0},
@@ -232,66 +243,66 @@ constexpr GivenRow kGiven[] = {
     {"Acceleration", "foot/second²", 30.48, 0, 0},
     {"Acceleration", "free fall", 980.665, 0, 0},
     {"Amount of Substance", "kilomole", 1000, 0, 0},
-    {"Angle", "degree", 0.00277778, 0, 0},
-    {"Angle", "radian", 0.159155, 0, 0},
-    {"Angle (Solid)", "steradian", 3282.81, 0, 0},
-    {"Angle (Solid)", "sphere", 41253, 0, 0},
+    {"Angle", "degree", 1.0 / 360, 0, 0},
+    {"Angle", "radian", 1 / (2 * kPi), 0, 0},
+    {"Angle (Solid)", "steradian", 180 * 180 / (kPi * kPi), 0, 0},
+    {"Angle (Solid)", "sphere", 4 * 180 * 180 / kPi, 0, 0},
     {"Angular Velocity", "radian/second", 86400, 0, 0},
-    {"Angular Velocity", "revolution/minute", 9047.79, 0, 0},
-    {"Area", "meter²", 0.000247105, 0, 0},
-    {"Area", "hectare", 2.47105, 0, 0},
+    {"Angular Velocity", "revolution/minute", 2 * kPi * 1440, 0, 0},
+    {"Area", "meter²", 1 / 4046.8564224, 0, 0},
+    {"Area", "hectare", 1e4 / 4046.8564224, 0, 0},
     {"Area", "mile²", 640, 0, 0},
     {"Capacitance", "farad", 1e-09, 0, 0},
     {"Charge", "coulomb", 0.1, 0, 0},
     {"Charge", "ampere hour", 360, 0, 0},
-    {"Concentration (Liquid)", "gram/liter", 70.1569, 0, 0},
-    {"Concentration (Liquid)", "part/million", 0.0700768, 0, 0},
+    {"Concentration (Liquid)", "gram/liter", 4.54609 / 0.06479891, 0, 0},
+    {"Concentration (Liquid)", "part/million", 4.54609e-3 / 0.06479891, 0, 0},
     {"Concentration (Molar)", "mole/liter", 1e-06, 0, 0},
     {"Concentration (Molar)", "kilomole/meter³", 1e-06, 0, 0},
     {"Conductance", "siemens", 1e-09, 0, 0},
     {"Current", "ampere", 0.1, 0, 0},
     {"Data", "byte", 8, 0, 0},
     {"Data", "kilobyte", 8192, 0, 0},
-    {"Data", "megabyte", 8388610, 0, 0},
-    {"Data", "gigabyte", 8589930000, 0, 0},
+    {"Data", "megabyte", 8388608, 0, 0},
+    {"Data", "gigabyte", 8589934592, 0, 0},
     {"Data Transfer", "kilobit/second", 1024, 0, 0},
     {"Data Transfer", "kilobit/second (SI)", 1000, 0, 0},
     {"Data Transfer", "modem (56k)", 56000, 0, 0},
     {"Density", "kilogram/meter³", 0.001, 0, 0},
-    {"Density", "pound/foot³", 0.0160185, 0, 0},
+    {"Density", "pound/foot³", kLb / (kFt * kFt * kFt) / 1000, 0, 0},
     {"Distance", "meter", 100, 0, 0},
     {"Distance", "inch", 2.54, 0, 0},
     {"Distance", "foot", 30.48, 0, 0},
-    {"Distance", "mile", 160934, 0, 0},
+    {"Distance", "mile", 160934.4, 0, 0},
     {"Distance", "nautical mile", 185200, 0, 0},
-    {"Distance", "light year", 9.46053e+17, 0, 0},
+    {"Distance", "light year", 299792458.0 * 100 * 365.25 * 86400, 0, 0},
     {"Energy", "calorie (IT)", 4.1868, 0, 0},
     {"Energy", "kilowatt hour", 3600000, 0, 0},
-    {"Energy", "British thermal unit (IT)", 1055.06, 0, 0},
-    {"Enthalpy (Mass)", "British thermal units/pound", 2.32601, 0, 0},
+    {"Energy", "British thermal unit (IT)", kBtu, 0, 0},
+    {"Enthalpy (Mass)", "British thermal units/pound", 2.326, 0, 0},
     {"Enthalpy (Molar)", "calorie/mole", 4.1868, 0, 0},
     {"Enthalpy (Volume)", "kilojoule/meter³", 0.001, 0, 0},
     {"Flow", "liter/minute", 60000, 0, 0},
-    {"Flow", "gallon/minute", 227125, 0, 0},
+    {"Flow", "gallon/minute", kGalUS * 60000, 0, 0},
     {"Force", "newton", 100000, 0, 0},
-    {"Force", "pound-force", 444822, 0, 0},
-    {"Heat Flux", "Btu/hour·foot² (int.)", 3.154590745, 0, 0},
-    {"Heat Generation (Vol.)", "Btu/hour·foot³ (int.)", 10.349707, 0, 0},
+    {"Force", "pound-force", kLb * kGn * 1e5, 0, 0},
+    {"Heat Flux", "Btu/hour·foot² (int.)", kBtu / 3600 / (kFt * kFt), 0, 0},
+    {"Heat Generation (Vol.)", "Btu/hour·foot³ (int.)", kBtu / 3600 / (kFt * kFt * kFt), 0, 0},
     {"Illumination", "lux", 0.0001, 0, 0},
-    {"Illumination", "lumen/foot²", 0.00107639, 0, 0},
+    {"Illumination", "lumen/foot²", 1e-4 / (kFt * kFt), 0, 0},
     {"Inductance", "henry", 1000000000, 0, 0},
     {"Magnetic Flux", "maxwell", 1e-08, 0, 0},
     {"Mass", "kilogram", 1000, 0, 0},
-    {"Mass", "pound", 453.592, 0, 0},
-    {"Mass", "ounce", 28.3495, 0, 0},
+    {"Mass", "pound", 453.59237, 0, 0},
+    {"Mass", "ounce", 453.59237 / 16, 0, 0},
     {"Permeability", "permeability (0 °C)", 5.72135e-11, 0, 0},
-    {"Power", "watt", 3.41214, 0, 0},
-    {"Power", "kilowatt", 3412.14, 0, 0},
-    {"Power", "horsepower", 2544.43, 0, 0},
-    {"Pressure", "pascal", 9.86923267e-06, 0, 0},
-    {"Pressure", "bar", 0.986923, 0, 0},
-    {"Pressure", "psi", 0.068046, 0, 0},
-    {"Pressure", "millimeter of mercury", 0.00131579, 0, 0},
+    {"Power", "watt", 3600 / kBtu, 0, 0},
+    {"Power", "kilowatt", 3.6e6 / kBtu, 0, 0},
+    {"Power", "horsepower", 550 * kFt * kLb * kGn * 3600 / kBtu, 0, 0},
+    {"Pressure", "pascal", 1 / kAtm, 0, 0},
+    {"Pressure", "bar", 1e5 / kAtm, 0, 0},
+    {"Pressure", "psi", kLb * kGn / (0.0254 * 0.0254) / kAtm, 0, 0},
+    {"Pressure", "millimeter of mercury", 133.322387415 / kAtm, 0, 0},
     {"Radiation", "gray/second", 1e+18, 0, 0},
     {"Radiation Exposure", "roentgen", 0.000258, 0, 0},
     {"Surface Tension", "newton/meter", 1000, 0, 0},
@@ -299,30 +310,35 @@ constexpr GivenRow kGiven[] = {
     {"Time", "hour", 3600, 0, 0},
     {"Time", "day", 86400, 0, 0},
     {"Time", "year", 31536000, 0, 0},
-    {"Time", "year (Gregorian)", 31557000, 0, 0},
-    {"Torque", "pound-force foot", 1.35582, 0, 0},
+    {"Time", "year (Gregorian)", 31556952, 0, 0},
+    {"Torque", "pound-force foot", kLb * kGn * kFt, 0, 0},
     {"Velocity", "kilometer/hour", 100000, 0, 0},
     {"Velocity", "meter/second", 360000, 0, 0},
-    {"Velocity", "mile/hour", 160934, 0, 0},
+    {"Velocity", "mile/hour", 160934.4, 0, 0},
     {"Velocity", "knot", 185200, 0, 0},
     {"Viscosity (Dynamic)", "poise", 100, 0, 0},
     {"Viscosity (Dynamic)", "pascal·second", 1000, 0, 0},
     {"Viscosity (Kinematic)", "stokes", 0.0001, 0, 0},
     {"Viscosity (Kinematic)", "centistokes", 1e-06, 0, 0},
     {"Volume", "liter", 1000, 0, 0},
-    {"Volume", "gallon", 3785.41, 0, 0},
+    {"Volume", "gallon", 3785.411784, 0, 0},
     {"Volume", "gallon (UK)", 4546.09, 0, 0},
-    {"Volume", "ounce", 29.5735, 0, 0},
-    {"Volume (Dry)", "bushel", 0.304765, 0, 0},
-    {"Volume (Dry)", "liter", 0.00864849, 0, 0},
+    {"Volume", "ounce", 3785.411784 / 128, 0, 0},
+    {"Volume (Dry)", "bushel", 2150.42 / 7056, 0, 0},
+    {"Volume (Dry)", "liter", 1000 / (7056 * 2.54 * 2.54 * 2.54), 0, 0},
 };
 // clang-format on
 
-TEST_F(BuiltinTable, ShippedFactorsAreStoredExactly) {
+// Each factor is its definition to within the rounding of the few
+// operations that compute it (a handful of ulps); the six-digit decimals
+// shipped before (mile 160934 cm, degree 0.00277778 circle) fail by far.
+TEST_F(BuiltinTable, FactorsAreTheirDefinitions) {
     for (const GivenRow& row : kGiven) {
         const UnitEntry& u = Unit(row.category, row.unit);
-        EXPECT_EQ(u.factor, row.factor) << row.category << ": " << row.unit;
-        EXPECT_EQ(u.offset, row.offset) << row.category << ": " << row.unit;
+        EXPECT_NEAR(u.factor, row.factor, std::abs(row.factor) * 4e-15)
+            << row.category << ": " << row.unit;
+        EXPECT_NEAR(u.offset, row.offset, std::abs(row.offset) * 4e-15)
+            << row.category << ": " << row.unit;
         EXPECT_EQ(u.inverse, row.inverse) << row.category << ": " << row.unit;
     }
 }
@@ -582,7 +598,179 @@ TEST_F(BuiltinTable, FamiliesConvertExactly) {
     }
 }
 
-TEST_F(BuiltinTable, ExactDefinitionsWhereNothingShippedAnchorsThem) {
+struct Identity {
+    const char* category;
+    double amount;
+    const char* from;
+    const char* to;
+    double expected;  // from the definitions, not from the table
+    const char* shown;
+};
+
+// A defining identity per category whose units have one, and the everyday
+// conversions that showed rounding noise when the table held six-digit
+// decimals (1 mile read 5279.9869 ft, 1 bar 99999.973 Pa, 1 light second
+// 299786.11 km from a light year that was no rounding at all).
+// clang-format off
+constexpr Identity kIdentities[] = {
+    {"Distance", 1, "mile", "foot", 5280, "5280"},
+    {"Velocity", 60, "mile/hour", "kilometer/hour", 60 * 1.609344, "96.56064"},
+    {"Pressure", 1, "bar", "pascal", 1e5, "100000"},
+    {"Angle", 1, "circle", "degree", 360, "360"},
+    {"Angle", 180, "degree", "radian", kPi, "3.1415927"},
+    {"Distance", 1, "light second", "kilometer", 299792.458, "299792.46"},
+    {"Area", 1, "acre", "meter²", 4046.8564224, "4046.8564"},
+    {"Energy", 1, "kilowatt hour", "British thermal unit (IT)", 3.6e6 / kBtu, "3412.1416"},
+    {"Power", 1, "horsepower", "watt", 550 * kFt * kLb * kGn, "745.69987"},
+    {"Temperature", 32, "degree Fahrenheit", "degree Celsius", 0, "0"},
+    {"Data", 1, "megabyte", "byte", 1048576, "1048576"},
+    {"Acceleration", 1, "free fall", "meter/second²", kGn, "9.80665"},
+    {"Angle (Solid)", 1, "sphere", "steradian", 4 * kPi, "12.566371"},
+    {"Angular Velocity", 1, "revolution/minute", "radian/second", 2 * kPi / 60, "0.10471976"},
+    {"Area", 1, "hectare", "acre", 1e4 / 4046.8564224, "2.4710538"},
+    {"Capacitance", 1, "farad", "statfarad", 299792458.0 * 299792458.0 * 1e-5, "8.9875518e+011"},
+    {"Charge", 1, "faraday", "coulomb", 1.602176634e-19 * 6.02214076e23, "96485.332"},
+    {"Concentration (Liquid)", 1, "pound/gallon (US)", "gram/liter", 1000 * kLb / kGalUS, "119.82643"},
+    {"Concentration (Molar)", 1, "mole/liter", "mole/meter³", 1000, "1000"},
+    {"Current", 1, "abampere", "ampere", 10, "10"},
+    {"Data", 1, "gigabyte", "megabyte", 1024, "1024"},
+    {"Data Transfer", 1, "CD-ROM 1X", "kilobyte/second", 150, "150"},
+    {"Density", 1, "pound/foot³", "kilogram/meter³", kLb / (kFt * kFt * kFt), "16.018463"},
+    {"Distance", 1, "nautical mile", "meter", 1852, "1852"},
+    {"Distance", 1, "light year", "meter", 299792458.0 * 365.25 * 86400, "9.4607305e+015"},
+    {"Energy", 1, "calorie (IT)", "joule", 4.1868, "4.1868"},
+    {"Energy", 1, "kilowatt hour", "megajoule", 3.6, "3.6"},
+    {"Enthalpy (Mass)", 1, "British thermal units/pound", "kilojoule/kilogram", 2.326, "2.326"},
+    {"Enthalpy (Molar)", 1, "kilocalorie/mole", "kilojoule/mole", 4.1868, "4.1868"},
+    {"Enthalpy (Volume)", 1, "British thermal units/foot³", "kilojoule/meter³", kBtu / (kFt * kFt * kFt) / 1000, "37.258946"},
+    {"Flow", 1, "gallon/minute", "liter/minute", kGalUS, "3.7854118"},
+    {"Force", 1, "pound-force", "newton", kLb * kGn, "4.4482216"},
+    {"Fuel Consumption", 30, "mile/gallon(US)", "liter/100-kilometer", 100 * kGalUS / (30 * 1.609344), "7.8404861"},
+    {"Fuel Consumption", 10, "gallon (US)/100-mile", "mile/gallon(US)", 10, "10"},
+    {"Fuel Consumption", 10, "mile/gallon(UK)", "gallon (UK)/100-mile", 10, "10"},
+    {"Fuel Consumption", 4, "liter/100-kilometer", "kilometer/liter", 25, "25"},
+    {"Heat Flux", 1, "Btu/hour·foot² (int.)", "watt/meter²", kBtu / 3600 / (kFt * kFt), "3.1545907"},
+    {"Heat Generation (Vol.)", 1, "Btu/hour·foot³ (int.)", "watt/meter³", kBtu / 3600 / (kFt * kFt * kFt), "10.349707"},
+    {"Illumination", 1, "lumen/foot²", "lux", 1 / (kFt * kFt), "10.76391"},
+    {"Inductance", 1, "henry", "abhenry", 1e9, "1e+009"},
+    {"Magnetic Flux", 1, "weber", "maxwell", 1e8, "1e+008"},
+    {"Mass", 1, "pound", "ounce", 16, "16"},
+    {"Mass", 1, "pound", "kilogram", kLb, "0.45359237"},
+    {"Mass", 1, "ton(metric)", "kilogram", 1000, "1000"},
+    {"Power", 1, "ton (refrigeration)", "watt", 12000 * kBtu / 3600, "3516.8528"},
+    {"Pressure", 1, "psi", "pascal", kLb * kGn / (0.0254 * 0.0254), "6894.7573"},
+    {"Pressure", 1, "atmosphere", "torr", 760, "760"},
+    {"Pressure", 1, "atmosphere", "pascal", kAtm, "101325"},
+    {"Pressure", 1, "millimeter of mercury", "pascal", 133.322387415, "133.32239"},
+    {"Radiation", 1, "gray/second", "rad/second", 100, "100"},
+    {"Radiation Exposure", 1, "roentgen", "coulomb/kilogram", 2.58e-4, "0.000258"},
+    {"Surface Tension", 1, "pound-force/inch", "newton/meter", kLb * kGn / 0.0254, "175.12684"},
+    {"Thermal Conductance (building)", 1, "U-value (imperial)", "U-value (metric)", kBtu / 3600 / (kFt * kFt) * 1.8, "5.6782633"},
+    {"Thermal Conductance (building)", 1, "R-value (imperial)", "R-value (metric)", (kFt * kFt) / 1.8 * 3600 / kBtu, "0.17611018"},
+    {"Thermal Conductance (building)", 4, "U-value (metric)", "R-value (metric)", 0.25, "0.25"},
+    {"Time", 1, "day", "second", 86400, "86400"},
+    {"Time", 1, "year (Gregorian)", "day", 365.2425, "365.2425"},
+    {"Time", 1, "year (Julian)", "second", 31557600, "31557600"},
+    {"Torque", 1, "pound-force foot", "newton meter", kLb * kGn * kFt, "1.3558179"},
+    {"Velocity", 1, "knot", "kilometer/hour", 1.852, "1.852"},
+    {"Velocity", 1, "c", "kilometer/second", 299792.458, "299792.46"},
+    {"Viscosity (Dynamic)", 1, "pound-force·second/foot²", "pascal·second", kLb * kGn / (kFt * kFt), "47.880259"},
+    {"Viscosity (Kinematic)", 1, "foot²/second", "meter²/second", kFt * kFt, "0.09290304"},
+    {"Volume", 1, "gallon", "liter", kGalUS, "3.7854118"},
+    {"Volume", 1, "feet³", "gallon", 1728.0 / 231, "7.4805195"},
+    {"Volume", 1, "gallon (UK)", "ounce (UK)", 160, "160"},
+    {"Volume (Dry)", 1, "bushel", "liter", 2150.42 * 0.016387064, "35.23907"},
+    {"Volume (Dry)", 1, "barrel (US)", "bushel", 7056 / 2150.42, "3.2812195"},
+};
+// clang-format on
+
+TEST_F(BuiltinTable, DefiningIdentitiesHoldAtFullPrecisionAndReadExactly) {
+    for (const Identity& row : kIdentities) {
+        const std::string what = std::string(row.category) + ": " +
+                                 FormatDouble('g', 8, row.amount) + " " + row.from + " in " +
+                                 row.to;
+        EXPECT_EQ(Convert(row.category, row.from, row.to, row.amount), row.shown) << what;
+        const double value = catalog.Current()->ConvertValue(row.amount);
+        if (row.expected == 0)
+            EXPECT_EQ(value, 0.0) << what;
+        else
+            EXPECT_NEAR(value, row.expected, std::abs(row.expected) * 1e-12) << what;
+    }
+}
+
+// One temperature in every scale; the columns are the units in table order.
+struct FixedPoint {
+    const char* name;
+    double value[5];
+    const char* shown[5];       // default format
+    const char* scientific[5];  // Scientific, 8 digits
+};
+
+constexpr const char* kScales[5] = {"degree Celsius", "degree Fahrenheit", "Kelvin",
+                                    "degree Rankine", "degree Reaumur"};
+
+// clang-format off
+constexpr FixedPoint kFixedPoints[] = {
+    {"water freezes", {0, 32, 273.15, 491.67, 0},
+     {"0", "32", "273.15", "491.67", "0"},
+     {"0.00000000e+000", "3.20000000e+001", "2.73150000e+002", "4.91670000e+002", "0.00000000e+000"}},
+    {"water boils", {100, 212, 373.15, 671.67, 80},
+     {"100", "212", "373.15", "671.67", "80"},
+     {"1.00000000e+002", "2.12000000e+002", "3.73150000e+002", "6.71670000e+002", "8.00000000e+001"}},
+    {"Celsius meets Fahrenheit", {-40, -40, 233.15, 419.67, -32},
+     {"-40", "-40", "233.15", "419.67", "-32"},
+     {"-4.00000000e+001", "-4.00000000e+001", "2.33150000e+002", "4.19670000e+002", "-3.20000000e+001"}},
+    {"absolute zero", {-273.15, -459.67, 0, 0, -218.52},
+     {"-273.15", "-459.67", "0", "0", "-218.52"},
+     {"-2.73150000e+002", "-4.59670000e+002", "0.00000000e+000", "0.00000000e+000", "-2.18520000e+002"}},
+};
+// clang-format on
+
+// Offsets cancel without rounding noise: 32 °F used to read -1.7769999e-009
+// °C. Every scale to every other, both ways, at both formats.
+TEST_F(BuiltinTable, TemperatureFixedPointsReadExactlyInEveryDirection) {
+    for (const FixedPoint& p : kFixedPoints) {
+        for (int from = 0; from < 5; ++from) {
+            for (int to = 0; to < 5; ++to) {
+                const std::string what = std::string(p.name) + ": " + p.shown[from] + " " +
+                                         kScales[from] + " in " + kScales[to];
+                prefs.format = 0;
+                EXPECT_EQ(Convert("Temperature", kScales[from], kScales[to], p.value[from]),
+                          p.shown[to])
+                    << what;
+                prefs.format = 1;
+                prefs.precision = 8;
+                EXPECT_EQ(catalog.ConvertInCurrent(p.value[from]), p.scientific[to]) << what;
+            }
+        }
+    }
+}
+
+// Near a zero, the snap takes only what rounding leaves (an ulp of 273.15
+// is 5.7e-14): a temperature a hair off the fixed point keeps its sign and
+// size.
+TEST_F(BuiltinTable, TemperaturesNearAFixedPointAreNotSnapped) {
+    struct Near {
+        const char* from;
+        double x;
+        const char* to;
+        double expected;
+    };
+    constexpr Near kNear[] = {
+        {"Kelvin", 273.15 + 1e-11, "degree Celsius", 1e-11},
+        {"degree Fahrenheit", 32 - 1e-11, "degree Celsius", -1e-11 * 5 / 9},
+        {"degree Celsius", -273.15 + 1e-11, "degree Rankine", 1.8e-11},
+        {"degree Rankine", 491.67 - 1e-11, "degree Reaumur", -1e-11 * 4 / 9},
+    };
+    for (const Near& n : kNear) {
+        Convert("Temperature", n.from, n.to, n.x);
+        EXPECT_NEAR(catalog.Current()->ConvertValue(n.x), n.expected, 2e-13)
+            << n.x << " " << n.from << " in " << n.to;
+        EXPECT_NE(catalog.Current()->ConvertValue(n.x), 0.0) << n.from;
+    }
+}
+
+TEST_F(BuiltinTable, ExactDefinitionsOfDerivedUnits) {
     EXPECT_DOUBLE_EQ(Unit("Distance", "astronomical unit").factor, 14959787070000.0);
     EXPECT_DOUBLE_EQ(Unit("Distance", "foot (US Survey)").factor, 120000.0 / 3937);
     EXPECT_DOUBLE_EQ(Unit("Energy", "electronvolt").factor, 1.602176634e-19);

@@ -23,11 +23,12 @@ class UnitModel : public testing::Test {
     }
 };
 
-TEST_F(UnitModel, TemperaturesUseTheStoredDecimals) {
+TEST_F(UnitModel, TemperaturesConvertWithoutRoundingNoise) {
     EXPECT_EQ(Convert("Temperature", "degree Fahrenheit", "degree Celsius", 212), "100");
     EXPECT_EQ(Convert("Temperature", "degree Celsius", "degree Fahrenheit", 100), "212");
-    // Not 0: the factor and offset are 0.5555555555 and -17.777777777777.
-    EXPECT_EQ(Convert("Temperature", "degree Fahrenheit", "degree Celsius", 32), "-1.7769999e-009");
+    // Read -1.7769999e-009 while the factor and offset were the decimals
+    // 0.5555555555 and -17.777777777777 rather than 5/9 and -160/9.
+    EXPECT_EQ(Convert("Temperature", "degree Fahrenheit", "degree Celsius", 32), "0");
 }
 
 TEST_F(UnitModel, InverseUnitsOnEitherSide) {

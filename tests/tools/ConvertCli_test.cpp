@@ -80,7 +80,7 @@ const ConvertCase kConvertCases[] = {
     {"a family converts exactly", {"1", "km²", "m²"}, "1000000"},
     {"the category settles a name found in two",
      {"1", "liter", "pint", "--category", "Volume"},
-     "2.1133774"},
+     "2.1133764"},
     {"format and precision override the store",
      {"1", "ft", "m", "--format", "1", "--precision", "3"},
      "3.048e-001"},
@@ -220,9 +220,9 @@ TEST_F(ConvertCli, UnitsOfOneCategoryCarryAllDigits) {
         (std::vector<std::string>{
             "category\tname\tabbreviation\tfactor\toffset\tinverse\tcustom\tvisible",
             "Temperature\tdegree Celsius\t°C\t1\t0\t0\t0\t1",
-            "Temperature\tdegree Fahrenheit\t°F\t0.55555555550000002\t-17.777777777777001\t0\t0\t1",
+            "Temperature\tdegree Fahrenheit\t°F\t0.55555555555555558\t-17.777777777777779\t0\t0\t1",
             "Temperature\tKelvin\tK\t1\t-273.14999999999998\t0\t0\t1",
-            "Temperature\tdegree Rankine\t°R\t0.55555555550000002\t-273.14999999999998\t0\t0\t1",
+            "Temperature\tdegree Rankine\t°R\t0.55555555555555558\t-273.14999999999998\t0\t0\t1",
             "Temperature\tdegree Reaumur\t°r\t1.25\t0\t0\t0\t1",
         }));
     EXPECT_EQ(Cli({"units", "Lengths"}).exit, 2);
