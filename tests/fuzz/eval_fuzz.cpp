@@ -12,7 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "evaluator/KX_eval_math_expression.h"
+#include "evaluator/Evaluator.h"
+#include "evaluator/ExpressionScanner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<char> text(data, data + size);
@@ -28,10 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int length = size > INT_MAX ? INT_MAX : static_cast<int>(size);
     std::vector<char> exact(data, data + size);
-    int first = 0, close = 0, stepCode = 0;
-    positions_of_brackets(exact.data(), length, first, close, stepCode, 0);
+    int first = 0, close = 0;
+    evaluator::Fault stepFault = evaluator::Fault::None;
+    evaluator::LocateFirstGroup(exact.data(), length, first, close, stepFault, 0);
     if (first < 0 || close < 0 || (length > 0 && (first >= length || close >= length)))
         std::abort();
-    evaluate_number(exact.data(), length, stepCode, 0);
+    evaluator::ReadNumber(exact.data(), length, stepFault, 0);
     return 0;
 }

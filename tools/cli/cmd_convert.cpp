@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "evaluator/KX_eval_math_expression.h"
+#include "evaluator/Evaluator.h"
 #include "shell/NumberText.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliCatalog.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "evaluator/KX_eval_math_expression.h"
+#include "evaluator/Evaluator.h"
 #include "shell/NumberText.h"
 #include "tools/cli/Cli.h"
 
