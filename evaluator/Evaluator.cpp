@@ -47,7 +47,8 @@ struct Eval {
     int diagnostics;
     const char* base;    // the prepared text
     const char* end;     // its terminating NUL: a record shows a part up to here
-    const short* close;  // close[i]: index of the ')' that closes the '(' at base[i]
+    const short* close;  // close[i]: index of the ')' that closes the '(' at base[i];
+                         // null when the text holds no bracket
 };
 
 // The index, relative to s, of the ')' that closes the '(' at s[j].
@@ -84,9 +85,9 @@ std::string_view Rest(const Eval& e, const char* part) {
 // before it (left), and, while it is the pending operator, the operand after
 // it (right). The cut of an operand runs past every operator whose left
 // binding exceeds the pending operator's right one. Equal numbers group from
-// the left (2-3-4 is (2-3)-4); '^' holds its left operand tighter than it
-// gives up its right one, so 2^3^4 is 2^(3^4). With no pending operator
-// every operator ends the operand.
+// the left (2-3-4 is (2-3)-4); '^' binds tighter on its left than on its
+// right, so a second '^' stays inside the operand of the first: 2^3^4 is
+// 2^(3^4). With no pending operator every operator ends the operand.
 struct Operator {
     char symbol;
     unsigned char left;
@@ -229,9 +230,11 @@ constexpr OneArgumentFunction kOneArgumentFunctions[] = {
     {{"sin"}, [](double a, Faults) { return std::sin(a); }},
     {{"cos"}, [](double a, Faults) { return std::cos(a); }},
     {{"tg", "tan"}, [](double a, Faults) { return std::tan(a); }},
-    {{"ctg", "cot"}, [](double a, Faults f) { return f.Reciprocal(std::tan(a), Fault::CotOfZeroTangent); }},
+    {{"ctg", "cot"}, [](double a, Faults f) {
+        return f.Reciprocal(std::tan(a), Fault::CotOfZeroTangent); }},
     {{"sec"}, [](double a, Faults f) { return f.Reciprocal(std::cos(a), Fault::SecOfZeroCosine); }},
-    {{"cosec", "csc"}, [](double a, Faults f) { return f.Reciprocal(std::sin(a), Fault::CscOfZeroSine); }},
+    {{"cosec", "csc"}, [](double a, Faults f) {
+        return f.Reciprocal(std::sin(a), Fault::CscOfZeroSine); }},
     {{"arccos", "acos"}, [](double a, Faults) { return std::acos(a); }},
     {{"arcsin", "asin"}, [](double a, Faults) { return std::asin(a); }},
     {{"arctg", "atan"}, [](double a, Faults) { return std::atan(a); }},
@@ -245,9 +248,12 @@ constexpr OneArgumentFunction kOneArgumentFunctions[] = {
     {{"sh", "sinh"}, [](double a, Faults) { return std::sinh(a); }},
     {{"ch", "cosh"}, [](double a, Faults) { return std::cosh(a); }},
     {{"th", "tanh"}, [](double a, Faults) { return std::tanh(a); }},
-    {{"cth", "coth"}, [](double a, Faults f) { return f.Reciprocal(std::tanh(a), Fault::CothOfZeroTanh); }},
-    {{"sech", "sch"}, [](double a, Faults f) { return f.Reciprocal(std::cosh(a), Fault::SechOfZeroCosh); }},
-    {{"cosech", "csch"}, [](double a, Faults f) { return f.Reciprocal(std::sinh(a), Fault::CschOfZeroSinh); }},
+    {{"cth", "coth"}, [](double a, Faults f) {
+        return f.Reciprocal(std::tanh(a), Fault::CothOfZeroTanh); }},
+    {{"sech", "sch"}, [](double a, Faults f) {
+        return f.Reciprocal(std::cosh(a), Fault::SechOfZeroCosh); }},
+    {{"cosech", "csch"}, [](double a, Faults f) {
+        return f.Reciprocal(std::sinh(a), Fault::CschOfZeroSinh); }},
     // The textbook formula, not std::asinh: for a below about -1e8 the sum
     // cancels to 0 in doubles, which is the fault.
     {{"arsh", "asinh"}, [](double a, Faults f) {
@@ -281,7 +287,8 @@ constexpr OneArgumentFunction kOneArgumentFunctions[] = {
 constexpr TwoArgumentsFunction kTwoArgumentsFunctions[] = {
     // rand can reach b, rand_close_open cannot.
     {{"rand"}, [](double a, double b, Faults) { return a + Random15() * (b - a) / 32767; }},
-    {{"rand_close_open"}, [](double a, double b, Faults) { return a + Random15() * (b - a) / 32768; }},
+    {{"rand_close_open"}, [](double a, double b, Faults) {
+        return a + Random15() * (b - a) / 32768; }},
     {{"min"}, [](double a, double b, Faults) { return b > a ? a : b; }},
     {{"max"}, [](double a, double b, Faults) { return b < a ? a : b; }},
     {{"value_upto_value"}, [](double a, double b, Faults) { return a <= b ? b : a; }},
@@ -514,7 +521,8 @@ double CallThree(const Eval& e, std::string_view name, const char* arg, int n, i
 
 // One operand: a bracket group, a call, a variable, a number or a constant.
 double EvaluateOperand(const Eval& e, const char* s, int n) {
-    const void* open = n > 0 ? std::memchr(s, '(', static_cast<std::size_t>(n)) : nullptr;
+    const void* open =
+        e.close != nullptr && n > 0 ? std::memchr(s, '(', static_cast<std::size_t>(n)) : nullptr;
     if (open == nullptr)
         return EvaluateLeaf(e, s, n);
     const auto first = static_cast<int>(static_cast<const char*>(open) - s);
@@ -594,27 +602,32 @@ struct Variables {
     double x, y, z, t;
 };
 
-double Evaluate(const char* expression, const Variables& v, Fault& fault, int diagnostics) {
+// Inlined into the entry: it runs on every keystroke.
+[[gnu::always_inline]] inline double Evaluate(const char* expression, const Variables& v,
+                                              Fault& fault, int diagnostics) {
     char prepared[kLength];
-    int n = 0;
-    if (BoundedLength(expression) < kLength) {
-        n = PrepareExpression(expression, prepared);
-        if (IsHelpRequest(std::string_view(prepared, static_cast<std::size_t>(n)))) {
-            const std::string_view help = HelpText();
-            std::fwrite(help.data(), 1, help.size(), stdout);
-            return 0;
+    const PreparedText text = PrepareChecked(expression, prepared);
+    const int n = text.length;
+    if (n >= 0 && IsHelpRequest(std::string_view(prepared, static_cast<std::size_t>(n)))) {
+        const std::string_view help = HelpText();
+        std::fwrite(help.data(), 1, help.size(), stdout);
+        return 0;
+    }
+    if (!text.clean) {
+        // The check finds the fault again, in its order, and writes its records.
+        fault = CheckExpression(expression, diagnostics);
+        if (fault != Fault::None) {
+            ReportFault(kEntry, expression, "", 0, fault, diagnostics);
+            return Code(fault);
         }
     }
-    // The check measures the length again and gives TooLong for a text too long.
-    fault = CheckExpression(expression, diagnostics);
-    if (fault != Fault::None) {
-        ReportFault(kEntry, expression, "", 0, fault, diagnostics);
-        return Code(fault);
-    }
     short close[kLength];
-    if (std::memchr(prepared, '(', static_cast<std::size_t>(n)) != nullptr)
+    const short* pairs = nullptr;
+    if (text.hasBrackets) {
         PairBrackets(prepared, n, close);
-    const Eval e{v.x, v.y, v.z, v.t, &fault, diagnostics, prepared, prepared + n, close};
+        pairs = close;
+    }
+    const Eval e{v.x, v.y, v.z, v.t, &fault, diagnostics, prepared, prepared + n, pairs};
     const double value = EvaluateExpression(e, prepared, n);
     if (fault != Fault::None) {
         ReportFault(kEntry, expression, "", 0, fault, diagnostics);

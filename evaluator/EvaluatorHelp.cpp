@@ -1,6 +1,6 @@
-// The help text the evaluator writes when the expression asks for it. Kept
-// as it has always read: it documents the routines for a programmer, and the
-// program shows it verbatim.
+// The help text the evaluator writes to standard output when the expression
+// asks for it (vardimo-cli eval help). It addresses a programmer who calls
+// the routines, and reads as it always has: scripts and users know it.
 #include "evaluator/EvaluatorHelp.h"
 
 namespace evaluator {
@@ -158,10 +158,6 @@ Sample expressions:
 
 std::string_view HelpText() {
     return kHelpText;
-}
-
-bool IsHelpRequest(std::string_view prepared) {
-    return prepared == "help" || prepared == "/h" || prepared == "?" || prepared == "/?";
 }
 
 }  // namespace evaluator

@@ -10,6 +10,8 @@ std::string_view HelpText();
 
 // Whether the prepared text (blanks removed, lower case) is "help", "/h", "?"
 // or "/?".
-bool IsHelpRequest(std::string_view prepared);
+inline bool IsHelpRequest(std::string_view prepared) {
+    return prepared == "help" || prepared == "/h" || prepared == "?" || prepared == "/?";
+}
 
 }  // namespace evaluator

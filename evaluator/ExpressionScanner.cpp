@@ -211,6 +211,35 @@ int PrepareExpression(const char* expression, char (&prepared)[KX_MATH_EXPRESSIO
     return n;
 }
 
+PreparedText PrepareChecked(const char* expression, char (&prepared)[KX_MATH_EXPRESSION_LENGTH]) {
+    PreparedText text;
+    int n = 0;
+    int depth = 0;
+    bool allowed = true;
+    bool opened = false;
+    for (int i = 0;; ++i) {
+        const char c = expression[i];
+        if (c == '\0')
+            break;
+        if (i == kLength - 1)
+            return text;
+        allowed = allowed && kAllowed[static_cast<unsigned char>(c)];
+        if (c == '(') {
+            ++depth;
+            opened = true;
+        } else if (c == ')' && --depth < 0) {
+            allowed = false;
+        }
+        if (c != ' ')
+            prepared[n++] = Lower(c);
+    }
+    prepared[n] = '\0';
+    text.length = n;
+    text.clean = allowed && depth == 0;
+    text.hasBrackets = opened;
+    return text;
+}
+
 int BracketBalance(const char* expression, int diagnostics) {
     if (expression == nullptr)
         return 0;

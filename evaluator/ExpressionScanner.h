@@ -21,6 +21,16 @@ int BoundedLength(const char* text);
 // KX_MATH_EXPRESSION_LENGTH - 1 characters.
 int PrepareExpression(const char* expression, char (&prepared)[KX_MATH_EXPRESSION_LENGTH]);
 
+// PrepareExpression and the verdict of CheckExpression in one pass, for the
+// evaluation, which runs on every keystroke. A text that is not clean goes to
+// CheckExpression, which finds its fault again and writes the records.
+struct PreparedText {
+    int length = -1;           // of the prepared copy; -1 for a text too long
+    bool clean = false;        // CheckExpression would find nothing
+    bool hasBrackets = false;  // the text holds a '('
+};
+PreparedText PrepareChecked(const char* expression, char (&prepared)[KX_MATH_EXPRESSION_LENGTH]);
+
 // The check of the expression as typed: None, or TooLong, TooManyRightBrackets
 // (a ')' closes more than was opened), TooManyLeftBrackets (a '(' left open)
 // or WrongSymbol (a character outside letters, digits, blank and

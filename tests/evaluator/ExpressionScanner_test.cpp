@@ -1,6 +1,7 @@
 #include "evaluator/ExpressionScanner.h"
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,10 @@ struct CheckCase {
     int code;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" gives " << c.code;
+}
+
 class WholeExpressionCheck : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(WholeExpressionCheck, ReturnsItsCode) {
@@ -35,11 +40,36 @@ TEST_P(WholeExpressionCheck, ReturnsItsCode) {
         << GetParam().text;
 }
 
+// The evaluation's one-pass form must reach the same verdict and copy.
+TEST_P(WholeExpressionCheck, OnePassAgrees) {
+    char prepared[KX_MATH_EXPRESSION_LENGTH];
+    const evaluator::PreparedText text = evaluator::PrepareChecked(GetParam().text, prepared);
+    EXPECT_EQ(text.clean, GetParam().code == 0);
+    char expected[KX_MATH_EXPRESSION_LENGTH];
+    const int length = evaluator::PrepareExpression(GetParam().text, expected);
+    EXPECT_EQ(text.length, length);
+    EXPECT_EQ(std::string(prepared, static_cast<std::size_t>(text.length)), expected);
+    EXPECT_EQ(text.hasBrackets, std::string(expected).find('(') != std::string::npos);
+}
+
+TEST(PrepareChecked, TextsTooLongHaveNoCopy) {
+    char prepared[KX_MATH_EXPRESSION_LENGTH];
+    const std::string longest(KX_MATH_EXPRESSION_LENGTH - 1, '1');
+    EXPECT_EQ(evaluator::PrepareChecked(longest.c_str(), prepared).length,
+              KX_MATH_EXPRESSION_LENGTH - 1);
+    const evaluator::PreparedText tooLong =
+        evaluator::PrepareChecked((longest + " ").c_str(), prepared);
+    EXPECT_EQ(tooLong.length, -1);
+    EXPECT_FALSE(tooLong.clean);
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, WholeExpressionCheck,
                          testing::Values(CheckCase{"", 0}, CheckCase{"Sin( X_1 ),.5+-/*^", 0},
                                          CheckCase{"2+3?4", 2}, CheckCase{"a\tb", 2},
                                          CheckCase{"(2+3))", 21}, CheckCase{"((2)", 22},
-                                         CheckCase{")?", 21}, CheckCase{"\xff", 2}));
+                                         CheckCase{")?", 21}, CheckCase{"\xff", 2},
+                                         CheckCase{"())(", 21}, CheckCase{"( A )", 0},
+                                         CheckCase{"   ", 0}));
 
 TEST(BracketBalance, ReportsDepth) {
     EXPECT_EQ(evaluator::BracketBalance("", 0), 0);
@@ -88,6 +118,10 @@ struct NumberCase {
     double value;
     int code;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" gives " << c.value << " with " << c.code;
+}
 
 class NumberScanner : public testing::TestWithParam<NumberCase> {};
 

@@ -3,7 +3,8 @@
 // (AddressSanitizer then catches any read past the length). Besides crashes,
 // leaks and undefined behaviour, the target checks the entry's contract:
 // a known code, the fault's number as the value after a fault, NaN and
-// infinity only with codes 12 and 13, and a finite value otherwise.
+// infinity only with codes 12 and 13, and a finite value otherwise; and that
+// the evaluation's one-pass check agrees with the check of the text as typed.
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -26,6 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        : code > 0 && code <= 51 && value == code;
     if (!contract)
         std::abort();
+
+    // The evaluation checks a text in one pass; it must agree with the check.
+    char prepared[KX_MATH_EXPRESSION_LENGTH];
+    if (evaluator::PrepareChecked(text.data(), prepared).clean !=
+        (evaluator::CheckExpression(text.data(), 0) == evaluator::Fault::None)) {
+        std::abort();
+    }
 
     const int length = size > INT_MAX ? INT_MAX : static_cast<int>(size);
     std::vector<char> exact(data, data + size);
