@@ -326,6 +326,8 @@ constexpr unsigned NameHash(std::string_view s) {
 // row's k-th name, or -1.
 template <class Row, std::size_t N, std::size_t Slots>
 class FunctionIndex {
+    static_assert((Slots & (Slots - 1)) == 0 && Slots >= 4 * N, "at most half the slots in use");
+
   public:
     constexpr explicit FunctionIndex(const Row (&rows)[N]) : rows_(rows), slots_{} {
         for (auto& slot : slots_)
@@ -346,7 +348,6 @@ class FunctionIndex {
     }
     constexpr std::size_t Names() const { return count_; }
     const Row* Find(std::string_view name) const {
-        static_assert((Slots & (Slots - 1)) == 0 && Slots >= 4 * N);
         for (std::size_t at = NameHash(name) & (Slots - 1); slots_[at] >= 0;
              at = (at + 1) & (Slots - 1)) {
             const auto slot = static_cast<std::size_t>(slots_[at]);
