@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "evaluator/KX_eval_math_expression.h"
+#include "evaluator/Evaluator.h"
 
 #ifdef VARDIMO_HAVE_MUPARSER
 #include <muParser.h>

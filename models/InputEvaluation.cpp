@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "evaluator/KX_eval_math_expression.h"
+#include "evaluator/Evaluator.h"
 
 InputValue EvaluateInput(std::string_view text) {
     InputValue result;

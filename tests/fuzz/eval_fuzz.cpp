@@ -3,7 +3,8 @@
 // (AddressSanitizer then catches any read past the length). Besides crashes,
 // leaks and undefined behaviour, the target checks the entry's contract:
 // a known code, the fault's number as the value after a fault, NaN and
-// infinity only with codes 12 and 13, and a finite value otherwise.
+// infinity only with codes 12 and 13, and a finite value otherwise; and that
+// the evaluation's one-pass check agrees with the check of the text as typed.
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -12,7 +13,8 @@
 #include <cstring>
 #include <vector>
 
-#include "evaluator/KX_eval_math_expression.h"
+#include "evaluator/Evaluator.h"
+#include "evaluator/ExpressionScanner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<char> text(data, data + size);
@@ -26,12 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!contract)
         std::abort();
 
+    // The evaluation checks a text in one pass; it must agree with the check.
+    char prepared[KX_MATH_EXPRESSION_LENGTH];
+    if (evaluator::PrepareChecked(text.data(), prepared).clean !=
+        (evaluator::CheckExpression(text.data(), 0) == evaluator::Fault::None)) {
+        std::abort();
+    }
+
     const int length = size > INT_MAX ? INT_MAX : static_cast<int>(size);
     std::vector<char> exact(data, data + size);
-    int first = 0, close = 0, stepCode = 0;
-    positions_of_brackets(exact.data(), length, first, close, stepCode, 0);
+    int first = 0, close = 0;
+    evaluator::Fault stepFault = evaluator::Fault::None;
+    evaluator::LocateFirstGroup(exact.data(), length, first, close, stepFault, 0);
     if (first < 0 || close < 0 || (length > 0 && (first >= length || close >= length)))
         std::abort();
-    evaluate_number(exact.data(), length, stepCode, 0);
+    evaluator::ReadNumber(exact.data(), length, stepFault, 0);
     return 0;
 }

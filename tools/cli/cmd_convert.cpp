@@ -6,7 +6,7 @@
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
-#include "evaluator/KX_eval_math_expression.h"
+#include "evaluator/Evaluator.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliCatalog.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/NumberText.h"
-#include "evaluator/KX_eval_math_expression.h"
+#include "evaluator/Evaluator.h"
 #include "tools/cli/Cli.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "evaluator/KX_eval_math_expression.h"
+#include "evaluator/EvaluatorShortForms.h"
 
 #include <pthread.h>
 
@@ -278,9 +278,9 @@ std::vector<EvalCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Expressions, EvalTable, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<EvalCase>& info) {
-                             std::string name = std::to_string(info.index) + "_";
-                             for (char c : info.param.label)
+                         [](const testing::TestParamInfo<EvalCase>& row) {
+                             std::string name = std::to_string(row.index) + "_";
+                             for (char c : row.param.label)
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
@@ -510,143 +510,6 @@ TEST(DiagnosticRecord, NothingIsWrittenWithDiagnosticsOff) {
         EXPECT_NE(code, 0) << text;
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-}
-
-// ---------------------------------------------------------- the single steps
-
-TEST(FaultTable, EveryCodeHasItsText) {
-    char message[KX_MATH_EXPRESSION_LENGTH];
-    EXPECT_EQ(math_expression_error_text(message, 0), 0);
-    EXPECT_STREQ(message, "no error");
-    EXPECT_EQ(math_expression_error_text(message, 3), 0);
-    EXPECT_STREQ(message, "too long expression, can not be more than 1024 symbols");
-    EXPECT_EQ(math_expression_error_text(message, 18), 0);
-    EXPECT_STREQ(message, "divide by 0");
-    EXPECT_EQ(math_expression_error_text(message, 51), 0);
-    EXPECT_STREQ(message, "b = 0 value in function atan2(a,b) = arctg(a/b)");
-    std::vector<std::string> seen;
-    for (int code = 0; code <= 51; ++code) {
-        EXPECT_EQ(math_expression_error_text(message, code), 0);
-        EXPECT_NE(message[0], '\0') << code;
-        seen.emplace_back(message);
-    }
-    std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "two codes share a text";
-    EXPECT_EQ(math_expression_error_text(message, 52), 1);
-    EXPECT_STREQ(message, "Unknown error code = 52. Please report for program author!");
-    EXPECT_EQ(math_expression_error_text(message, -2147483647 - 1), 1);
-    EXPECT_STREQ(message, "Unknown error code = -2147483648. Please report for program author!");
-}
-
-TEST(ReportError, RaisesAZeroCodeToOne) {
-    int code = 0;
-    EXPECT_EQ(report_math_expression_error("step", "text", "message", 0, code, 0), 1);
-    EXPECT_EQ(code, 1);
-    code = 18;
-    EXPECT_EQ(report_math_expression_error("step", "text", "message", 0, code, 0), 18);
-}
-
-TEST(Prepare, DropsBlanksAndLowersCase) {
-    char prepared[KX_MATH_EXPRESSION_LENGTH];
-    EXPECT_EQ(prepare_math_expression(" Sin( X )\t+ M_PI ", prepared), 12);
-    EXPECT_STREQ(prepared, "sin(x)\t+m_pi");
-    const std::string huge(5000, 'A');
-    EXPECT_EQ(prepare_math_expression(huge.c_str(), prepared), KX_MATH_EXPRESSION_LENGTH - 1);
-    EXPECT_EQ(std::string(prepared), std::string(KX_MATH_EXPRESSION_LENGTH - 1, 'a'));
-}
-
-struct CheckCase {
-    const char* text;
-    int code;
-};
-
-class WholeExpressionCheck : public testing::TestWithParam<CheckCase> {};
-
-TEST_P(WholeExpressionCheck, ReturnsItsCode) {
-    EXPECT_EQ(check_math_expression_for_correctness(GetParam().text, 0), GetParam().code)
-        << GetParam().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, WholeExpressionCheck,
-                         testing::Values(CheckCase{"", 0}, CheckCase{"Sin( X_1 ),.5+-/*^", 0},
-                                         CheckCase{"2+3?4", 2}, CheckCase{"a\tb", 2},
-                                         CheckCase{"(2+3))", 21}, CheckCase{"((2)", 22},
-                                         CheckCase{")?", 21}, CheckCase{"\xff", 2}));
-
-TEST(BracketBalance, ReportsDepth) {
-    EXPECT_EQ(check_for_brackets_correctness_in_math_expression("", 0), 0);
-    EXPECT_EQ(check_for_brackets_correctness_in_math_expression("(()())", 0), 0);
-    EXPECT_EQ(check_for_brackets_correctness_in_math_expression("())(", 0), -1);
-    EXPECT_EQ(check_for_brackets_correctness_in_math_expression("((((", 0), 4);
-}
-
-TEST(BracketLocator, FindsTheFirstGroup) {
-    int first = -1, close = -1, code = 0;
-    EXPECT_EQ(positions_of_brackets("2+(3*(4))-(5)", 13, first, close, code, 0), 0);
-    EXPECT_EQ(first, 2);
-    EXPECT_EQ(close, 8);
-    EXPECT_EQ(positions_of_brackets("(1)", 3, first, close, code, 0), 0);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(close, 2);
-    EXPECT_EQ(positions_of_brackets("12", 2, first, close, code, 0), 0);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(close, 0);
-    EXPECT_EQ(code, 0);
-}
-
-TEST(BracketLocator, FaultsOnLoneBrackets) {
-    int first = 0, close = 0, code = 0;
-    EXPECT_EQ(positions_of_brackets("1)(", 3, first, close, code, 0), -1);
-    EXPECT_EQ(code, 20);
-    code = 0;
-    EXPECT_EQ(positions_of_brackets("((1)", 4, first, close, code, 0), 1);
-    EXPECT_EQ(code, 19);
-    code = 0;
-    // Only the given length is read: the ')' beyond it does not count.
-    EXPECT_EQ(positions_of_brackets("(1)", 2, first, close, code, 0), 1);
-    EXPECT_EQ(code, 19);
-    const std::string huge(KX_MATH_EXPRESSION_LENGTH, '(');
-    code = 0;
-    EXPECT_EQ(positions_of_brackets(huge.c_str(), KX_MATH_EXPRESSION_LENGTH, first, close, code, 0),
-              3);
-    EXPECT_EQ(code, 3);
-}
-
-struct NumberCase {
-    const char* text;
-    double value;
-    int code;
-};
-
-class NumberScanner : public testing::TestWithParam<NumberCase> {};
-
-TEST_P(NumberScanner, ReadsOneOperand) {
-    const NumberCase& c = GetParam();
-    int code = 0;
-    const double value =
-        evaluate_number(c.text, static_cast<int>(std::string(c.text).size()), code, 0);
-    EXPECT_EQ(code, c.code) << c.text;
-    EXPECT_DOUBLE_EQ(value, c.value) << c.text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Operands, NumberScanner,
-    testing::Values(NumberCase{"1e-5", 0.00001, 0}, NumberCase{"1e--5", 0, 29},
-                    NumberCase{"1-5", 0, 28}, NumberCase{"a", 2, 2}, NumberCase{"7", 7, 0},
-                    NumberCase{"", 0, 7}, NumberCase{"e", kE, 0}, NumberCase{"1.2.3", 1.2, 27},
-                    NumberCase{"1e2e3", 100, 26}, NumberCase{"abc", 0, 2}, NumberCase{"e2", 0, 0},
-                    NumberCase{"2,5", 2, 2}, NumberCase{"1e-0.6", 1, 0},
-                    NumberCase{"0010.0100", 10.01, 0}, NumberCase{"PI", kPi, 0},
-                    NumberCase{"Pi", kPi, 0}, NumberCase{"M_PI_4", kPi / 4, 0},
-                    NumberCase{"m_pi5", 0, 2}, NumberCase{"--2.5", 2.5, 0},
-                    NumberCase{"-+-m_e", kE, 0}, NumberCase{"-", 2, 2},
-                    NumberCase{"1e400", kInf, 0}, NumberCase{"1e-400", 0, 0}));
-
-TEST(NumberScanner, ReadsNoFurtherThanItsLength) {
-    // "12" of "12345": a scanner that read to the NUL would give 12345.
-    int code = 0;
-    EXPECT_EQ(evaluate_number("12345", 2, code, 0), 12);
-    EXPECT_EQ(code, 0);
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+#include "evaluator/EvaluatorFaults.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "base/NumberText.h"
+
+namespace evaluator {
+namespace {
+
+// Indexed by the fault's number.
+constexpr std::string_view kFaultText[] = {
+    "no error",
+    "error",
+    "wrong symbol",
+    "too long expression, can not be more than %d symbols",
+    "empty expression",
+    "wrong expression",
+    "too_much_arguments in function, no alowed functions with number of arguments > 2",
+    "empty variable",
+    "unknown function",
+    "unknown zero argument function",
+    "unknown one argument function",
+    "unknown two arguments function",
+    "expression result is NAN",
+    "expression result is INF",
+    "expression result is HUGE_VAL",
+    "operator can not be the last in expression",
+    "two operators_follow in the expression",
+    "power operator stands first",
+    "divide by 0",
+    "error on left bracket",
+    "error on rigth bracket",
+    "too much rigth brackets",
+    "too much left brackets",
+    "last rigth bracket must be last",
+    "left bracket must be first",
+    "rigth left bracket is out of expression",
+    "too much 'e' in number",
+    "too much decimal points in number",
+    "sign '+' or '-' before 'e' in number",
+    "too much signs '+' or '-' in number",
+    "negative argument: a < 0 in function sqrt(a) or sqr(a)",
+    "non-positive argument: a <= 0 in function ln(a) or log(a)",
+    "non-positive argument: a <= 0 in function log10(a) or lg(a)",
+    "non-positive argument: a <= 0 in function log2(a)",
+    "tg(a) = 0 value in function cot(a) or ctg(a) = 1/tg(a)",
+    "cos(a) = 0 value in function sec(a) = 1/cos(a)",
+    "sin(a) = 0 value in function csc(a) = cosec() = 1/sin(a)",
+    "a = 0 value in function asec(a) or arcsec(a) = arccos(1/a)",
+    "a = 0 value in function arccosec(a) = arcsin(1/a)",
+    "th(a) = 0 value in function coth(a) or cth(a) = 1/th(a)",
+    "ch(a) = 0 value in function sch(a) or sech(a) = 1/ch(a)",
+    "sh(a) = 0 value in function csch(a) or cosech(a) = 1/sh(a)",
+    "a + sqrt(a^2+1) <= 0 value in function asinh(a) or arsh(a) = log(a + sqrt(a^2+1))",
+    "a^2-1 < 0 value in function acosh(a) or arch(a) = log(a + sqrt(a^2-1))",
+    "a + sqrt(a^2-1) <= 0 value in function acosh(a) or arch(a) = log(a + sqrt(a^2-1))",
+    "(1-a) = 0 value in function atanh(a) or function arth(a) = log((1+a)/(1-a))/2",
+    "(1+a)/(1-a) <= 0 value in function atanh(a) or arth(a) = log((1+a)/(1-a))/2",
+    "a = 0 value in function acoth(a) or arcth(a) = arth(1/a)",
+    "a = 0 value in function asech(a) or arsech(a) = arch(1/a)",
+    "a = 0 value in function acsch(a) or arcosech(a) = arsh(1/a)",
+    "b = 0 value in function atan2(a,b) = arctg(a/b)!",
+    "b = 0 value in function atan2(a,b) = arctg(a/b)",
+};
+static_assert(std::size(kFaultText) == kFaultCount);
+
+// Longer than any message: names and argument texts are below
+// KX_MATH_EXPRESSION_LENGTH characters.
+constexpr std::size_t kMessageSize = 5120;
+thread_local char tMessage[kMessageSize];
+thread_local std::size_t tMessageUsed = 0;
+
+constexpr std::string_view kRule = "---------------------------------------------------\n";
+static_assert(kRule.size() == 52);
+
+// Integers are written by the shared number writer, exactly: codes,
+// positions and lengths are far below 2^53, and their text stays within
+// std::string's inline buffer, so a record allocates nothing.
+std::string IntegerText(long long number) {
+    return FormatDouble('f', 0, static_cast<double>(number));
+}
+
+// Copies piece into out[used, size - 1), cut to fit; returns the new end.
+std::size_t Append(char* out, std::size_t size, std::size_t used, std::string_view piece) {
+    const std::size_t room = size - 1 - used;
+    const std::size_t n = piece.size() < room ? piece.size() : room;
+    std::memcpy(out + used, piece.data(), n);
+    return used + n;
+}
+
+}  // namespace
+
+std::string_view FaultText(Fault fault) {
+    const int code = Code(fault);
+    return code >= 0 && code < kFaultCount ? kFaultText[code] : std::string_view();
+}
+
+Fault ReportFault(std::string_view routine, std::string_view text, std::string_view message,
+                  long long position, Fault& fault, int diagnostics) {
+    if (fault == Fault::None)
+        fault = Fault::Reported;
+    if (diagnostics)
+        WriteRecord(routine, text, message, position, fault);
+    return fault;
+}
+
+// Faults are rare; keep their formatting out of the evaluator's frames.
+[[gnu::noinline, gnu::cold]] void WriteRecord(std::string_view routine, std::string_view text,
+                                              std::string_view message, long long position,
+                                              Fault fault) {
+    ErrorStream err;
+    err << kRule << routine << "(): ERROR in math expression at the position " << position + 1
+        << ":\n'" << text << "'\n"
+        << kRule;
+    if (!message.empty()) {
+        err << "Error code = " << static_cast<long long>(Code(fault)) << ", error message: '"
+            << message << "'\n"
+            << kRule;
+    }
+}
+
+ErrorStream& ErrorStream::operator<<(std::string_view piece) {
+    if (piece.size() > sizeof buffer_ - used_) {
+        Flush();
+        if (piece.size() > sizeof buffer_) {
+            std::fwrite(piece.data(), 1, piece.size(), stderr);
+            return *this;
+        }
+    }
+    std::memcpy(buffer_ + used_, piece.data(), piece.size());
+    used_ += piece.size();
+    return *this;
+}
+
+ErrorStream& ErrorStream::operator<<(long long number) {
+    return *this << std::string_view(IntegerText(number));
+}
+
+void ErrorStream::Flush() {
+    if (used_ != 0)
+        std::fwrite(buffer_, 1, used_, stderr);
+    used_ = 0;
+}
+
+Message::Message() {
+    tMessageUsed = 0;
+    tMessage[0] = '\0';
+}
+
+Message& Message::operator<<(std::string_view piece) {
+    tMessageUsed = Append(tMessage, kMessageSize, tMessageUsed, piece);
+    tMessage[tMessageUsed] = '\0';
+    return *this;
+}
+
+Message& Message::operator<<(char c) {
+    return *this << std::string_view(&c, 1);
+}
+
+Message& Message::operator<<(int number) {
+    return *this << static_cast<long long>(number);
+}
+
+Message& Message::operator<<(long long number) {
+    return *this << std::string_view(IntegerText(number));
+}
+
+std::string_view Message::Text() const {
+    return {tMessage, tMessageUsed};
+}
+
+}  // namespace evaluator
+
+int math_expression_error_text(char (&message)[KX_MATH_EXPRESSION_LENGTH], int code) {
+    using evaluator::Message;
+    const bool known = code >= 0 && code < evaluator::kFaultCount;
+    std::string_view text;
+    if (!known) {
+        text =
+            (Message() << "Unknown error code = " << code << ". Please report for program author!")
+                .Text();
+    } else {
+        text = evaluator::FaultText(evaluator::Fault{code});
+        if (const std::size_t at = text.find("%d"); at != std::string_view::npos) {
+            text = (Message() << text.substr(0, at) << KX_MATH_EXPRESSION_LENGTH
+                              << text.substr(at + 2))
+                       .Text();
+        }
+    }
+    const std::size_t used = evaluator::Append(message, sizeof message, 0, text);
+    message[used] = '\0';
+    return known ? 0 : 1;
+}
