@@ -25,6 +25,7 @@
 #include "shell/Ribbon_ui.h"
 #include "shell/SettingsStore.h"
 #include "shell/VardimoDoc_ui.h"
+#include "shell/WindowPlacement_ui.h"
 #include "workspace/CategoryView_ui.h"
 #include "workspace/HistoryPane_ui.h"
 #include "workspace/VardimoView_ui.h"
@@ -33,7 +34,7 @@ CMainFrame::CMainFrame(CVardimoDoc& doc, QWidget* parent)
     : QMainWindow(parent), doc_(doc), look_(ReadSetting(doc.Store(), settings::kApplicationLook)) {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(QStringLiteral("Vardimo"));
-    setWindowIcon(ApplicationIcon());
+    // The window icon is the application's (CVardimoApp::InitInstance).
     ApplyLook(look_);
 
     ribbon_ = new CMyMFCRibbonBar(this);
@@ -133,6 +134,8 @@ void CMainFrame::InitialUpdate() {
     view_->OnInitialUpdate();
     searchPane_->Search()->Build();
     move(150, 150);
+    // Neither the place above nor a stored size knows the screens of today.
+    KeepOnScreen(*this);
     // Changing window flags re-creates the native window: only when needed.
     if ((doc_.Prefs().onTop != 0) != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         setWindowFlag(Qt::WindowStaysOnTopHint, doc_.Prefs().onTop != 0);

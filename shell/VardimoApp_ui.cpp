@@ -5,6 +5,7 @@
 
 #include "catalogue/UnitCatalog.h"
 #include "shell/CommandIds.h"
+#include "shell/Icons_ui.h"
 #include "shell/MainFrame_ui.h"
 #include "shell/SettingsStore.h"
 #include "shell/TermSignal_ui.h"
@@ -26,7 +27,10 @@ bool CVardimoApp::InitInstance(std::unique_ptr<SettingsStore> store) {
     QApplication::setApplicationName(QStringLiteral("Vardimo"));
     QApplication::setOrganizationName(QStringLiteral("Zentrik"));
     QApplication::setApplicationVersion(QStringLiteral("6.0.0.0"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("Vardimo"));
+    // The installed launcher entry is vardimo.desktop; the window class
+    // (the application name) is its StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vardimo"));
+    QApplication::setWindowIcon(ApplicationIcon());
 
     if (!store)
         store = std::make_unique<FileSettingsStore>(FileSettingsStore::DefaultPath());

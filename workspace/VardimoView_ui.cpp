@@ -268,7 +268,7 @@ void CVardimoView::resizeEvent(QResizeEvent* event) {
 }
 
 void CVardimoView::Layout(int cx, int cy) {
-    if (initialWidth_ == 0 || initialHeight_ == 0 || cx < 520 || cy < 400)
+    if (initialWidth_ == 0 || initialHeight_ == 0 || cx < 520 || cy < kMinimumHeight)
         return;
     const int a = cx / 2;
     const int w = a - 55;
