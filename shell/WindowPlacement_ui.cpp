@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 std::vector<ScreenRect> AvailableScreenAreas() {
@@ -24,10 +25,16 @@ void KeepOnScreen(QWidget& window) {
         return;
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                     frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    // X11 window managers add their frame only once the window is mapped;
+    // until then Qt reports none. Reserve a title bar, or the bottom of the
+    // window would end below the panel by that much.
+    if (margins.isNull() && !window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        margins.setTop(window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QRect outer = inner.marginsAdded(margins);
     const ScreenRect placed =
-        PlaceWindow(AvailableScreenAreas(), {frame.x(), frame.y(), frame.width(), frame.height()});
+        PlaceWindow(AvailableScreenAreas(), {outer.x(), outer.y(), outer.width(), outer.height()});
     SetFrameRect(window, placed, margins);
 }
 
