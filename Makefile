@@ -3,7 +3,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps run build build-release test sanitize bench fuzz format clean
+PREFIX ?= /usr/local
+
+.PHONY: deps run build build-release test install package sanitize bench fuzz format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -15,17 +17,30 @@ build-release: deps
 run: build-release
 	./$(BUILD)-release/vardimo
 
-build: deps
+build:
+	@scripts/install-deps.sh --test
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDIMO_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Into PREFIX (/usr/local unless given), under DESTDIR when that is set.
+install: build-release
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)-release --prefix "$(PREFIX)"
+
+# vardimo_VERSION_ARCH.deb in this folder: sudo apt install ./vardimo_*.deb
+package: build-release
+	@scripts/install-deps.sh --package
+	cd $(BUILD)-release && cpack -G DEB
+	rm -f vardimo_*.deb
+	cp $(BUILD)-release/vardimo_*.deb .
+
 # The whole suite, widget tests included, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a folder of its own. Any report fails the test
 # that made it.
-sanitize: deps
+sanitize:
+	@scripts/install-deps.sh --test
 	cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDIMO_WERROR=ON -DVARDIMO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
@@ -36,7 +51,8 @@ bench:
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	scripts/run-benchmarks.sh $(BUILD)-bench
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps.sh --fuzz
 	scripts/run-fuzzers.sh $(BUILD)-fuzz $${FUZZ_SECONDS:-60}
 
 format:

@@ -8,6 +8,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "gui/AppContext.h"
 #include "gui/MainWindow.h"
+#include "gui/RibbonIcons.h"
 #include "gui/TermSignal.h"
 #include "models/CommandIds.h"
 
@@ -27,7 +28,10 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     QApplication::setApplicationName(QStringLiteral("Vardimo"));
     QApplication::setOrganizationName(QStringLiteral("Zentrik"));
     QApplication::setApplicationVersion(QStringLiteral(VARDIMO_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("Vardimo"));
+    // The installed launcher entry is vardimo.desktop; the window class
+    // (the application name) is its StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vardimo"));
+    QApplication::setWindowIcon(ApplicationIcon());
 
     if (!store)
         store = std::make_unique<FileSettingsStore>(FileSettingsStore::DefaultPath());

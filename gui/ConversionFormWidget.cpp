@@ -270,7 +270,7 @@ void ConversionFormWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void ConversionFormWidget::Layout(int cx, int cy) {
-    if (initialWidth_ == 0 || initialHeight_ == 0 || cx < 520 || cy < 400)
+    if (initialWidth_ == 0 || initialHeight_ == 0 || cx < 520 || cy < kMinimumHeight)
         return;
     const int a = cx / 2;
     const int w = a - 55;

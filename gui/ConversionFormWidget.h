@@ -48,7 +48,11 @@ class ConversionFormWidget : public QWidget {
     QLabel* InvertIcon() const { return invertIcon_; }
     QLabel* Logo() const { return logo_; }
 
-    QSize minimumSizeHint() const override { return {520, 400}; }
+    // 380 rather than the 400 the form was drawn for: with the ribbon and the
+    // status bar the window then fits a 1024x600 screen below a panel and a
+    // title bar. The lists are five rows tall at that size.
+    static constexpr int kMinimumHeight = 380;
+    QSize minimumSizeHint() const override { return {520, kMinimumHeight}; }
 
   signals:
     void titleChanged(const QString& title);

@@ -26,6 +26,7 @@
 #include "gui/RibbonIcons.h"
 #include "gui/SearchUnitsPane.h"
 #include "gui/StatusBar.h"
+#include "gui/WindowPlacement.h"
 #include "models/CommandIds.h"
 #include "models/RibbonLayout.h"
 
@@ -33,7 +34,7 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     : QMainWindow(parent), doc_(doc), look_(ReadSetting(doc.Store(), settings::kApplicationLook)) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Vardimo"));
-    setWindowIcon(ApplicationIcon());
+    // The window icon is the application's (Application::InitInstance).
     ApplyLook(look_);
 
     ribbon_ = new RibbonBar(this);
@@ -133,6 +134,8 @@ void MainWindow::InitialUpdate() {
     view_->OnInitialUpdate();
     searchPane_->Search()->Build();
     move(150, 150);
+    // Neither the place above nor a stored size knows the screens of today.
+    KeepOnScreen(*this);
     // Changing window flags re-creates the native window: only when needed.
     if ((doc_.Prefs().onTop != 0) != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         setWindowFlag(Qt::WindowStaysOnTopHint, doc_.Prefs().onTop != 0);

@@ -9,6 +9,7 @@
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -278,16 +279,17 @@ QIcon SearchPaneIcon() {
 }
 
 QIcon ApplicationIcon() {
+    // The launcher's icon (packaging/vardimo.svg), drawn at the sizes title
+    // bars, task bars and the About box ask for.
+    QSvgRenderer svg(QStringLiteral(":/icons/vardimo.svg"));
     QIcon icon;
-    for (int size : {16, 32, 64}) {
-        icon.addPixmap(Draw(size, [size](QPainter& p) {
-            p.scale(size / 16.0, size / 16.0);
-            p.setPen(Qt::NoPen);
-            p.setBrush(kInk);
-            p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-            Arrow(p, QPointF(3, 6), QPointF(13, 6), Qt::white);
-            Arrow(p, QPointF(13, 10.5), QPointF(3, 10.5), kAccent);
-        }));
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        svg.render(&p);
+        p.end();
+        icon.addPixmap(pixmap);
     }
     return icon;
 }

@@ -1,26 +1,52 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, and only those that are missing.
-#   install-deps.sh           build and test dependencies
-#   install-deps.sh --bench   also the peers the benchmarks compare against
+# Installs the Debian packages a make target needs, and only those that are
+# missing; says nothing when everything is there.
+#   install-deps.sh           building the programs (make run, make install)
+#   install-deps.sh --package  also making the .deb (make package)
+#   install-deps.sh --test     also the tests (make test, make sanitize)
+#   install-deps.sh --fuzz     also the fuzzers' compiler (make fuzz)
+#   install-deps.sh --bench    also the peers the benchmarks compare against
+# Options combine.
 set -euo pipefail
 
+# The icon's PNG sizes (rsvg-convert), the man page (help2man) and the window
+# icon (Qt's SVG module) are made from their sources at build time.
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  python3 locales xvfb xauth
+  librsvg2-bin help2man
 )
-if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(libmuparser-dev libgeographiclib-dev units hyperfine convertall valgrind libx11-dev x11-utils imagemagick)
-fi
+package=(dpkg-dev file)
+test=(
+  libgtest-dev libgmock-dev python3 locales "${package[@]}"
+  desktop-file-utils appstream man-db groff-base bash-completion
+)
+fuzz=(clang libclang-rt-14-dev)
+bench=(
+  libbenchmark-dev python3 libmuparser-dev libgeographiclib-dev units hyperfine convertall
+  valgrind libx11-dev x11-utils imagemagick xvfb xauth
+)
 
+want_locale=0
+for arg in "$@"; do
+  case "$arg" in
+    --package) packages+=("${package[@]}") ;;
+    --test) packages+=("${test[@]}"); want_locale=1 ;;
+    --fuzz) packages+=("${fuzz[@]}") ;;
+    --bench) packages+=("${bench[@]}") ;;
+    *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+
+# One query for all of them; packages dpkg has never heard of are missing too.
+mapfile -t installed < <(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${packages[@]}" 2>/dev/null |
+  awk '$2 == "ii" { print $1 }')
+declare -A have=()
+for p in "${installed[@]}"; do have[$p]=1; done
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  if [[ -z "${have[$p]:-}" && " ${missing[*]} " != *" $p "* ]]; then missing+=("$p"); fi
 done
 
 sudo=""
@@ -33,7 +59,7 @@ if ((${#missing[@]})); then
 fi
 
 # The number formatting tests run once more under a decimal-comma locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
+if ((want_locale)) && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
   $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
   grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
   $sudo locale-gen >/dev/null

@@ -266,7 +266,7 @@ def eval_section(doc, build, results):
         "Parse and evaluate per call, since the input box's text changes on every keystroke: each",
         "call of ours is `eval_math_expression_xyzt` (diagnostics off) on the line; each call of",
         "muParser is `SetExpr` plus one `Eval` on a parser built once, with `pi`, `e` and `pow`",
-        "defined as the corpus uses them. Corpus: the lines of `../shared/bench/expressions.txt`;",
+        "defined as the corpus uses them. Corpus: the lines of `bench/data/expressions.txt`;",
         "\"agree\" says whether both gave the same value. Instructions (Ir) are counted by callgrind",
         "inside `vardimo_measured_calls` only, per call, averaged over 20 calls after one warm-up",
         "call. Times are median CPU times of the Google Benchmark run. Ratios are muParser / ours.",

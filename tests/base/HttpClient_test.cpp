@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 const std::string& RatesDocument() {
     static const std::string bytes =
-        ReadFileBytes(VARDIMO_FIXTURES "/eurofxref-daily-2018-09-12.xml");
+        ReadFileBytes(VARDIMO_TEST_DATA "/eurofxref-daily-2018-09-12.xml");
     return bytes;
 }
 
@@ -39,7 +39,9 @@ class WebGrabServer : public testing::Test {
         server = std::make_unique<HttpTestServer>();
     }
     static void TearDownTestSuite() { server.reset(); }
-    void SetUp() override { ASSERT_NE(server->Port(), 0) << "the loopback server did not start"; }
+    void SetUp() override {
+        ASSERT_NE(server->Port(), 0) << "the loopback server did not start: " << server->Failure();
+    }
 
     static std::string Url(std::string_view path) { return server->Url(path); }
 

@@ -24,7 +24,7 @@ using testing::IsSupersetOf;
 
 const std::string& RatesDocument() {
     static const std::string bytes =
-        ReadFileBytes(VARDIMO_FIXTURES "/eurofxref-daily-2018-09-12.xml");
+        ReadFileBytes(VARDIMO_TEST_DATA "/eurofxref-daily-2018-09-12.xml");
     return bytes;
 }
 
@@ -245,7 +245,7 @@ class CurrencyUpdate : public CurrencyCatalog {
     static void TearDownTestSuite() { server.reset(); }
     void SetUp() override {
         CurrencyCatalog::SetUp();
-        ASSERT_NE(server->Port(), 0) << "the loopback server did not start";
+        ASSERT_NE(server->Port(), 0) << "the loopback server did not start: " << server->Failure();
         updater.SetTodayDate("2018-09-12");
     }
 

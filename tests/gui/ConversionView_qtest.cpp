@@ -18,7 +18,7 @@ class ConversionViewTest : public QObject {
     void layoutFollowsTheWindowSize_data() {
         QTest::addColumn<int>("cx");
         QTest::addColumn<int>("cy");
-        QTest::newRow("the smallest size that lays out") << 520 << 400;
+        QTest::newRow("the smallest size that lays out") << 520 << 380;
         QTest::newRow("a large window") << 1201 << 877;
     }
     void layoutFollowsTheWindowSize() {
@@ -53,7 +53,7 @@ class ConversionViewTest : public QObject {
         view.resize(700, 500);
         const QRect list = view.InputList()->geometry();
         const QRect box = view.OutputBox()->geometry();
-        for (QSize small : {QSize(519, 600), QSize(800, 399), QSize(300, 200)}) {
+        for (QSize small : {QSize(519, 600), QSize(800, 379), QSize(300, 200)}) {
             view.resize(small);
             QCOMPARE(view.InputList()->geometry(), list);
             QCOMPARE(view.OutputBox()->geometry(), box);

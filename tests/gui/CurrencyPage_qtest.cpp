@@ -35,7 +35,8 @@ class CurrencyPageTest : public QObject {
   private slots:
     void initTestCase() {
         BypassProxiesForLoopback();
-        QVERIFY2(server_.Port() != 0, "the loopback server did not start");
+        QVERIFY2(server_.Port() != 0, qPrintable("the loopback server did not start: " +
+                                                 QString::fromStdString(server_.Failure())));
     }
 
     void updateNowShowsTheDocumentsDate() {

@@ -361,13 +361,15 @@ class MainWindowTest : public QObject {
         {
             Program p(StoreFile());
             p.frame->OnCommand(216);
-            p.frame->resize(1000, 700);
+            // A size that fits the offscreen screen (800 pixels wide): a
+            // larger one is brought onto the screen at the next start.
+            p.frame->resize(700, 560);
             p.frame->close();
         }
         QCOMPARE(Store()->ReadInt("Workspace", "ApplicationLook", 0), 216);
         Program p(StoreFile());
         QCOMPARE(p.frame->CurrentLook(), 216);
-        QCOMPARE(p.frame->size(), QSize(1000, 700));
+        QCOMPARE(p.frame->size(), QSize(700, 560));
         p.frame->OnCommand(219);
     }
 

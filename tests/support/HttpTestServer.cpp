@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "base/NumberText.h"
@@ -22,11 +23,16 @@ extern char** environ;
 namespace {
 
 constexpr const char* kScript = VARDIMO_SOURCE_DIR "/tests/support/http_test_server.py";
-constexpr const char* kRatesDocument = VARDIMO_FIXTURES "/eurofxref-daily-2018-09-12.xml";
+constexpr const char* kRatesDocument = VARDIMO_TEST_DATA "/eurofxref-daily-2018-09-12.xml";
 
 }  // namespace
 
 HttpTestServer::HttpTestServer() {
+    if (!std::filesystem::is_regular_file(kRatesDocument)) {
+        failure_ = std::string("missing fixture ") + kRatesDocument;
+        return;
+    }
+    failure_ = "no PORT line from " + std::string(kScript);
     int out[2];
     int in[2];
     if (::pipe2(out, O_CLOEXEC) != 0)
@@ -80,6 +86,8 @@ HttpTestServer::HttpTestServer() {
     ::close(out[0]);
     if (line.rfind("PORT ", 0) == 0)
         port_ = ParseIntOr(line.substr(5, line.find('\n') - 5), 0);
+    if (port_ != 0)
+        failure_.clear();
 }
 
 HttpTestServer::~HttpTestServer() {

@@ -8,7 +8,7 @@
 // The loopback HTTP server of tests/support/http_test_server.py, serving the
 // download cases by path. Started by the constructor (which waits at most
 // kStartSeconds for it) and stopped by the destructor; Port() is 0 when it
-// could not start.
+// could not start, and Failure() says why.
 class HttpTestServer {
   public:
     HttpTestServer();
@@ -17,6 +17,7 @@ class HttpTestServer {
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
     int Port() const { return port_; }
+    const std::string& Failure() const { return failure_; }
     // "http://127.0.0.1:<port>" + path
     std::string Url(std::string_view path) const;
 
@@ -26,6 +27,7 @@ class HttpTestServer {
     pid_t pid_ = -1;
     int stdinFd_ = -1;  // closing it tells the server to end
     int port_ = 0;
+    std::string failure_;
 };
 
 // A loopback URL at which nothing listens (a port just released).

@@ -21,6 +21,10 @@ TempDir::~TempDir() {
 
 std::string ReadFileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
+    // A missing fixture must fail where it is read, naming the file, not
+    // later as an empty document nobody expected.
+    if (!in)
+        throw std::runtime_error("cannot read " + file.string());
     std::ostringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();

@@ -18,5 +18,6 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// Throws std::runtime_error naming the file when it cannot be opened.
 std::string ReadFileBytes(const std::filesystem::path& file);
 void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes);

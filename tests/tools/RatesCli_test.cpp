@@ -29,7 +29,9 @@ class RatesCli : public testing::Test {
         server = std::make_unique<HttpTestServer>();
     }
     static void TearDownTestSuite() { server.reset(); }
-    void SetUp() override { ASSERT_NE(server->Port(), 0) << "the loopback server did not start"; }
+    void SetUp() override {
+        ASSERT_NE(server->Port(), 0) << "the loopback server did not start: " << server->Failure();
+    }
 
     struct Run {
         int exit = -1;
