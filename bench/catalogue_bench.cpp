@@ -6,6 +6,7 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "support/CatalogTestSupport.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ void BM_BuildCatalogue(benchmark::State& state) {
     MemorySettingsStore store;
     Preferences prefs;
     for (auto _ : state) {
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         benchmark::DoNotOptimize(catalog.CategoryCount());
     }
 }
@@ -24,12 +25,12 @@ BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMicrosecond);
 void BM_ConvertOnce(benchmark::State& state) {
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store);
     for (auto _ : state) {
         catalog.SelectCategory("Distance");
         catalog.Current()->SetInputUnit("foot");
         catalog.Current()->SetOutputUnit("meter");
-        benchmark::DoNotOptimize(catalog.ConvertInCurrent(1.0));
+        benchmark::DoNotOptimize(ShownInCurrent(catalog, prefs, 1.0));
     }
 }
 BENCHMARK(BM_ConvertOnce);

@@ -67,7 +67,7 @@ void BM_Import(benchmark::State& state) {
         fs::remove(ini);
         {
             FileSettingsStore store(ini);
-            UnitCatalog catalog(store, prefs);
+            UnitCatalog catalog(store);
             state.ResumeTiming();
             ImportResult result = ImportCustomConversions(catalog, file);
             state.PauseTiming();
@@ -86,7 +86,7 @@ fs::path StoreFile(int units) {
     if (!fs::exists(ini)) {
         FileSettingsStore store(ini);
         Preferences prefs;
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         ImportCustomConversions(catalog, ZvcFile(units));
     }
     return ini;
@@ -99,7 +99,7 @@ void BM_StartupLoad(benchmark::State& state) {
     for (auto _ : state) {
         auto store = std::make_unique<FileSettingsStore>(ini);
         prefs.Load(*store);
-        auto catalog = std::make_unique<UnitCatalog>(*store, prefs);
+        auto catalog = std::make_unique<UnitCatalog>(*store);
         catalog->LoadCustomizations();
         benchmark::DoNotOptimize(catalog->CategoryCount());
         // Freeing it all is the process's exit, not its start.
@@ -124,12 +124,12 @@ void BM_RemoveCategory(benchmark::State& state) {
         {
             FileSettingsStore store(ini);
             Preferences prefs;
-            UnitCatalog catalog(store, prefs);
+            UnitCatalog catalog(store);
             catalog.LoadCustomizations();
             state.ResumeTiming();
             CatalogResult result = catalog.RemoveCategory("Custom category 0");
             state.PauseTiming();
-            if (result != Done)
+            if (result != CatalogResult::Done)
                 state.SkipWithError("the category was not removed");
         }
         state.ResumeTiming();

@@ -15,7 +15,7 @@ namespace {
 struct Form {
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
     ConversionForm form{catalog, prefs};
     std::vector<std::string> paneRows;
 

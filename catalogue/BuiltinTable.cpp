@@ -1688,7 +1688,7 @@ constexpr BuiltinCategory kCategories[] = {
     {"Inductance",                     0, inductance::kUnits},
     {"Magnetic Flux",                  0, magnetic_flux::kUnits},
     {"Mass",                           1, mass::kUnits},
-    {"Numbers",                        1, numbers::kUnits},
+    {"Numbers",                        1, numbers::kUnits, CategoryKind::NumberBase},
     {"Permeability",                   1, permeability::kUnits},
     {"Power",                          1, power::kUnits},
     {"Pressure",                       1, pressure::kUnits},

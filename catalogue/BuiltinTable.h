@@ -4,18 +4,21 @@
 
 #include <span>
 
+#include "catalogue/CategoryKind.h"
+
 struct BuiltinUnit {
     const char* name;
     const char* abbreviation;  // " " when the unit has no abbreviation
     double factor;             // base units of the category per one unit
     double offset;             // added after scaling; temperatures only
-    int inverse;               // 1: a value x is factor / x base units
+    bool inverse;              // a value x is factor / x base units
 };
 
 struct BuiltinCategory {
     const char* name;
-    int visible;  // shown in the category chooser by default
+    bool visible;  // shown in the category chooser by default
     std::span<const BuiltinUnit> units;
+    CategoryKind kind = CategoryKind::Linear;
 };
 
 std::span<const BuiltinCategory> BuiltinCatalog();

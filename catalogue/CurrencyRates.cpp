@@ -48,7 +48,8 @@ std::string RatesSuccessText(std::string_view lastUpdateDate) {
 }
 
 std::string RatesOutcomeText(CatalogResult result, std::string_view lastUpdateDate) {
-    return result == Failed ? std::string(kRatesFailedText) : RatesSuccessText(lastUpdateDate);
+    return result == CatalogResult::Failed ? std::string(kRatesFailedText)
+                                           : RatesSuccessText(lastUpdateDate);
 }
 
 std::string DateText(int year, int month, int day) {
@@ -151,7 +152,7 @@ CurrencyUpdater::CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs)
 
 CatalogResult CurrencyUpdater::UpdateCurrencyRates() {
     if (RatesAreCurrent(todayDate_, prefs_.lastUpdateDate))
-        return Done;
+        return CatalogResult::Done;
     return DownloadCurrencyRates();
 }
 
@@ -165,7 +166,7 @@ CatalogResult CurrencyUpdater::DownloadCurrencyRates() {
 
     std::string body;
     if (!webGrab_.GetFile(url_, body))
-        return Failed;
+        return CatalogResult::Failed;
     ratesText_ = std::string(RatesTextOf(body));
 
     std::optional<std::string> date = ParseRatesDate(ratesText_);
@@ -178,7 +179,7 @@ CatalogResult CurrencyUpdater::DownloadCurrencyRates() {
     int applied = ApplyRates(catalog_, ratesText_);
     store.CommitBatch();
     // An error page or an empty body is not "Download success".
-    return date || applied > 0 ? Done : Failed;
+    return date || applied > 0 ? CatalogResult::Done : CatalogResult::Failed;
 }
 
 CatalogResult CurrencyUpdater::UpdateShowingProgress(

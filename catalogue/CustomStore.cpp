@@ -41,7 +41,7 @@ std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key) {
         return std::nullopt;
     std::size_t flagAt = inverseAt + kInverseMarker.size();
     // Only a "1" right after the marker makes the unit inverse.
-    parts.inverse = flagAt < key.size() && key[flagAt] == '1' ? 1 : 0;
+    parts.inverse = flagAt < key.size() && key[flagAt] == '1';
     std::size_t numberAt = valueAt + kValueMarker.size();
     parts.factor = ParseDouble(key.substr(numberAt, inverseAt - numberAt));
     return parts;
@@ -58,43 +58,46 @@ std::optional<StoredFactorKeyParts> ParseStoredFactorKey(std::string_view key) {
     return parts;
 }
 
-CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, int store) {
+CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence persistence) {
     auto parts = ParseStoredUnitKey(key);
     if (!parts)
-        return Failed;
+        return CatalogResult::Failed;
     UnitCategory* category = FindCategory(parts->categoryName);
     if (!category)
-        return NotFound;
-    return category->AddUnit(parts->unitName, " ", parts->factor, 0.0, parts->inverse, 1, store);
+        return CatalogResult::NotFound;
+    return category->AddUnit(parts->unitName, " ", parts->factor, 0.0, parts->inverse,
+                             Origin::Custom, persistence);
 }
 
 CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
     auto parts = ParseStoredFactorKey(key);
     if (!parts)
-        return Failed;
+        return CatalogResult::Failed;
     UnitCategory* category = FindCategory(parts->categoryName);
     if (!category)
-        return NotFound;
+        return CatalogResult::NotFound;
     return category->SetUnitFactor(parts->unitName, parts->factor);
 }
 
 void UnitCatalog::LoadCustomizations() {
     // Categories first: the units that follow may belong to them.
     for (const std::string& name : store_.EntryNames(settings::kCustomCategoriesSection))
-        AddCategory(name, 0, 1, 1);
+        AddCategory(name, Origin::Custom, Persistence::MemoryOnly);
     for (const std::string& key : store_.EntryNames(settings::kCustomUnitsSection))
-        LoadCustomUnit(key, 0);
+        LoadCustomUnit(key, Persistence::MemoryOnly);
     for (const std::string& key : store_.EntryNames(settings::kCurrencyValuesSection))
         LoadStoredFactor(key);
-    // Every category gets its flag written back, so after the first start
-    // each has an entry; one batch makes that one write of the file.
-    store_.BeginBatch();
     for (const auto& category : categories_) {
-        int visible =
-            store_.ReadInt(settings::kVisibilitySection, category->name, category->visible);
-        SetCategoryVisible(category->name, visible);
+        category->visible = store_.ReadInt(settings::kVisibilitySection, category->name,
+                                           category->visible ? 1 : 0) != 0;
     }
-    store_.CommitBatch();
+}
+
+bool UnitCatalog::StoreVisibilityFlags() {
+    store_.BeginBatch();
+    for (const auto& category : categories_)
+        SetCategoryVisible(category->name, category->visible);
+    return store_.CommitBatch();
 }
 
 void UnitCatalog::LoadHistory() {

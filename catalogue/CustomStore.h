@@ -10,7 +10,7 @@ struct StoredUnitKeyParts {
     std::string_view unitName;
     std::string_view categoryName;
     double factor = 0.0;
-    int inverse = 0;
+    bool inverse = false;
 };
 
 // unit + "@" + category + "?val=" + factor.

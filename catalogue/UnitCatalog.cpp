@@ -7,25 +7,35 @@
 
 #include "base/NumberText.h"
 #include "base/Preferences.h"
-#include "base/ResultText.h"
 #include "base/SettingsStore.h"
 #include "catalogue/BuiltinTable.h"
+#include "evaluator/InputEvaluation.h"
 
 std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
-                          int inverse) {
+                          bool inverse) {
     std::string key;
     key.reserve(unitName.size() + categoryName.size() + 32);
     key.append(unitName).append("@").append(categoryName);
     key.append("?val=").append(FormatDouble('g', 8, factor));
-    key.append("?i=").append(std::to_string(inverse));
+    key.append(inverse ? "?i=1" : "?i=0");
     return key;
 }
 
 // ---------------------------------------------------------------------------
 
-UnitCategory::UnitCategory(UnitCatalog& catalog, std::string categoryName, int customFlag,
-                           int visibleFlag)
-    : name(std::move(categoryName)), custom(customFlag), visible(visibleFlag), catalog_(catalog) {}
+std::string DisplayName(const UnitEntry& unit, bool withAbbreviation) {
+    if (withAbbreviation && unit.abbreviation != " ")
+        return unit.name + " [" + unit.abbreviation + "]";
+    return unit.name;
+}
+
+UnitCategory::UnitCategory(UnitCatalog& catalog, std::string categoryName, Origin origin,
+                           bool visibleFlag, CategoryKind categoryKind)
+    : name(std::move(categoryName)),
+      custom(origin == Origin::Custom),
+      visible(visibleFlag),
+      kind(categoryKind),
+      catalog_(catalog) {}
 
 UnitCategory::~UnitCategory() {
     RemoveAllUnits(false);
@@ -42,26 +52,26 @@ void UnitCategory::ReserveUnits(std::size_t n) {
 }
 
 CatalogResult UnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
-                                    double factor, double offset, int inverse, int customFlag,
-                                    int store) {
+                                    double factor, double offset, bool inverse, Origin origin,
+                                    Persistence persistence) {
     auto unit = std::make_unique<UnitEntry>();
     unit->name = std::string(unitName);
     unit->abbreviation = std::string(abbreviation);
     unit->factor = factor;
     unit->offset = offset;
     unit->inverse = inverse;
-    unit->custom = customFlag;
+    unit->custom = origin == Origin::Custom;
     // One look-up, keyed by the new unit's own name: the whole built-in table
     // passes through here at every start. A taken name drops the new unit.
     if (!index_.emplace(unit->name, unit.get()).second)
-        return AlreadyExists;
+        return CatalogResult::AlreadyExists;
     UnitEntry* raw = unit.get();
     units_.push_back(std::move(unit));
-    if (store != 0) {
+    if (persistence == Persistence::Stored) {
         catalog_.store_.WriteString(settings::kCustomUnitsSection,
                                     StoredUnitKey(raw->name, name, factor, inverse), " ");
     }
-    return Done;
+    return CatalogResult::Done;
 }
 
 void UnitCategory::EraseStoredEntry(const UnitEntry& unit) {
@@ -73,10 +83,10 @@ void UnitCategory::EraseStoredEntry(const UnitEntry& unit) {
 CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
     auto it = index_.find(unitName);
     if (it == index_.end())
-        return NotFound;
+        return CatalogResult::NotFound;
     UnitEntry* unit = it->second;
-    if (unit->custom == 0)
-        return NotCustom;
+    if (!unit->custom)
+        return CatalogResult::NotCustom;
     EraseStoredEntry(*unit);
     // The references would dangle; a conversion with an unset unit gives "".
     if (inputUnit == unit)
@@ -86,11 +96,8 @@ CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
     index_.erase(it);
     auto pos = std::find_if(units_.begin(), units_.end(),
                             [unit](const auto& u) { return u.get() == unit; });
-    auto removedAt = static_cast<std::size_t>(pos - units_.begin());
     units_.erase(pos);
-    if (removedAt < cursor_)
-        --cursor_;
-    return Done;
+    return CatalogResult::Done;
 }
 
 void UnitCategory::RemoveAllUnits(bool eraseStored) {
@@ -106,7 +113,6 @@ void UnitCategory::RemoveAllUnits(bool eraseStored) {
     outputUnit = nullptr;
     index_.clear();
     units_.clear();
-    cursor_ = 0;
 }
 
 bool UnitCategory::SetInputUnit(std::string_view unitName) {
@@ -128,40 +134,12 @@ bool UnitCategory::SetOutputUnit(std::string_view unitName) {
 CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double factor) {
     auto it = index_.find(unitName);
     if (it == index_.end())
-        return NotFound;
+        return CatalogResult::NotFound;
     it->second->factor = factor;
-    return Done;
+    return CatalogResult::Done;
 }
 
-void UnitCategory::RestartUnits() {
-    catalog_.restartUnits_ = true;
-}
-
-bool UnitCategory::AtWalkStart() {
-    if (catalog_.restartUnits_) {
-        cursor_ = 0;
-        catalog_.restartUnits_ = false;
-    }
-    return cursor_ < units_.size();
-}
-
-const UnitEntry* UnitCategory::NextUnit() {
-    if (!AtWalkStart())
-        return nullptr;
-    return units_[cursor_++].get();
-}
-
-std::string UnitCategory::NextUnitDisplayName(int showAbbreviation) {
-    const UnitEntry* unit = NextUnit();
-    if (!unit)
-        return {};
-    if (showAbbreviation != 0 && unit->abbreviation != " ") {
-        return unit->name + " [" + unit->abbreviation + "]";
-    }
-    return unit->name;
-}
-
-double UnitCategory::ConvertValue(double x) const {
+double UnitCategory::Convert(double x) const {
     if (!inputUnit || !outputUnit)
         return std::numeric_limits<double>::quiet_NaN();
     const UnitEntry& in = *inputUnit;
@@ -185,24 +163,42 @@ double UnitCategory::ConvertValue(double x) const {
     return out.inverse != 0 ? out.factor / a : a / out.factor;
 }
 
-std::string UnitCategory::Convert(double x) const {
+ConversionOutcome UnitCategory::ConvertInput(std::string_view text, bool writeFaultRecord) const {
+    ConversionOutcome outcome;
     if (!inputUnit || !outputUnit)
-        return {};
-    return FormatResult(ConvertValue(x), catalog_.prefs_.format, catalog_.prefs_.precision);
+        return outcome;
+    if (kind == CategoryKind::NumberBase) {
+        // Whole numbers in a base: the text itself, never the evaluator.
+        outcome.text = UnitCatalog::ConvertNumberBase(text, inputUnit->name, outputUnit->name);
+        outcome.kind = outcome.text == kNumberBaseError ? ConversionOutcome::Kind::BadDigits
+                                                        : ConversionOutcome::Kind::Digits;
+        return outcome;
+    }
+    const InputValue input = EvaluateInput(text, writeFaultRecord);
+    if (input.code != 0) {
+        outcome.kind = ConversionOutcome::Kind::Fault;
+        outcome.faultCode = input.code;
+        outcome.text = input.message;
+        return outcome;
+    }
+    outcome.kind = ConversionOutcome::Kind::Value;
+    outcome.value = Convert(input.value);
+    return outcome;
 }
 
 // ---------------------------------------------------------------------------
 
-UnitCatalog::UnitCatalog(SettingsStore& store, const Preferences& prefs)
-    : store_(store), prefs_(prefs) {
+UnitCatalog::UnitCatalog(SettingsStore& store) : store_(store) {
     categories_.reserve(BuiltinCatalog().size());
     index_.reserve(BuiltinCatalog().size());
     for (const BuiltinCategory& category : BuiltinCatalog()) {
-        AddCategory(category.name, 0, 0, category.visible);
+        AddCategory(category.name, Origin::BuiltIn, Persistence::MemoryOnly, category.visible);
         SelectCategory(category.name);
+        current_->kind = category.kind;
         current_->ReserveUnits(category.units.size());
         for (const BuiltinUnit& u : category.units) {
-            AddUnitToCurrent(u.name, u.abbreviation, u.factor, u.offset, u.inverse, 0, 0);
+            AddUnitToCurrent(u.name, u.abbreviation, u.factor, u.offset, u.inverse, Origin::BuiltIn,
+                             Persistence::MemoryOnly);
         }
     }
     history_.assign(kHistorySize, std::string(kHistoryPlaceholder));
@@ -219,25 +215,26 @@ UnitCategory* UnitCatalog::FindCategory(std::string_view name) const {
     return it == index_.end() ? nullptr : it->second;
 }
 
-CatalogResult UnitCatalog::AddCategory(std::string_view name, int store, int custom, int visible) {
+CatalogResult UnitCatalog::AddCategory(std::string_view name, Origin origin,
+                                       Persistence persistence, bool visible) {
     if (index_.count(name))
-        return AlreadyExists;
-    auto category = std::make_unique<UnitCategory>(*this, std::string(name), custom, visible);
+        return CatalogResult::AlreadyExists;
+    auto category = std::make_unique<UnitCategory>(*this, std::string(name), origin, visible);
     UnitCategory* raw = category.get();
     categories_.push_back(std::move(category));
     index_.emplace(raw->name, raw);
-    if (store == 1)
+    if (persistence == Persistence::Stored)
         store_.WriteString(settings::kCustomCategoriesSection, name, "");
-    return Done;
+    return CatalogResult::Done;
 }
 
 CatalogResult UnitCatalog::RemoveCategory(std::string_view name) {
     auto it = index_.find(name);
     if (it == index_.end())
-        return NotFound;
+        return CatalogResult::NotFound;
     UnitCategory* category = it->second;
-    if (category->custom == 0)
-        return NotCustom;
+    if (!category->custom)
+        return CatalogResult::NotCustom;
     category->RemoveAllUnits(true);
     store_.WriteString(settings::kCustomCategoriesSection, name, std::nullopt);
     // Callers must select another category; meanwhile there is none.
@@ -246,11 +243,8 @@ CatalogResult UnitCatalog::RemoveCategory(std::string_view name) {
     index_.erase(it);
     auto pos = std::find_if(categories_.begin(), categories_.end(),
                             [category](const auto& c) { return c.get() == category; });
-    auto removedAt = static_cast<std::size_t>(pos - categories_.begin());
     categories_.erase(pos);
-    if (removedAt < cursor_)
-        --cursor_;
-    return Done;
+    return CatalogResult::Done;
 }
 
 bool UnitCatalog::SelectCategory(std::string_view name) {
@@ -265,52 +259,31 @@ std::string UnitCatalog::CurrentCategoryName() const {
     return current_ ? current_->name : "";
 }
 
-void UnitCatalog::RestartCategories() {
-    restartCategories_ = true;
-}
-
-UnitCategory* UnitCatalog::NextCategory() {
-    if (restartCategories_) {
-        cursor_ = 0;
-        restartCategories_ = false;
-    }
-    if (cursor_ >= categories_.size())
-        return nullptr;
-    return categories_[cursor_++].get();
-}
-
-CatalogResult UnitCatalog::SetCategoryVisible(std::string_view name, int visible) {
+CatalogResult UnitCatalog::SetCategoryVisible(std::string_view name, bool visible) {
     UnitCategory* category = FindCategory(name);
     if (!category)
-        return NotFound;
+        return CatalogResult::NotFound;
     category->visible = visible;
-    store_.WriteInt(settings::kVisibilitySection, name, visible);
-    return Done;
+    store_.WriteInt(settings::kVisibilitySection, name, visible ? 1 : 0);
+    return CatalogResult::Done;
 }
 
-int UnitCatalog::CategoryVisible(std::string_view name) const {
+bool UnitCatalog::CategoryVisible(std::string_view name) const {
     UnitCategory* category = FindCategory(name);
-    return category ? category->visible : 0;
+    return category && category->visible;
 }
 
 CatalogResult UnitCatalog::AddUnitToCurrent(std::string_view unitName,
                                             std::string_view abbreviation, double factor,
-                                            double offset, int inverse, int custom, int store) {
+                                            double offset, bool inverse, Origin origin,
+                                            Persistence persistence) {
     if (!current_)
-        return NotFound;
-    return current_->AddUnit(unitName, abbreviation, factor, offset, inverse, custom, store);
+        return CatalogResult::NotFound;
+    return current_->AddUnit(unitName, abbreviation, factor, offset, inverse, origin, persistence);
 }
 
 CatalogResult UnitCatalog::RemoveUnitFromCurrent(std::string_view unitName) {
-    return current_ ? current_->RemoveUnit(unitName) : NotFound;
-}
-
-std::string UnitCatalog::NextDisplayNameInCurrent(int showAbbreviation) {
-    return current_ ? current_->NextUnitDisplayName(showAbbreviation) : std::string();
-}
-
-std::string UnitCatalog::ConvertInCurrent(double x) const {
-    return current_ ? current_->Convert(x) : std::string();
+    return current_ ? current_->RemoveUnit(unitName) : CatalogResult::NotFound;
 }
 
 namespace {
@@ -343,11 +316,11 @@ std::string UnitCatalog::ConvertNumberBase(std::string_view text, std::string_vi
     long long inBase = BaseOfUnitName(inputUnitName);
     long long outBase = BaseOfUnitName(outputUnitName);
     if (inBase < 2 || inBase > 36 || outBase < 2 || outBase > 36)
-        return "Error";
+        return std::string(kNumberBaseError);
     auto parsed = ParseInteger(text, static_cast<int>(inBase));
     if (!parsed || *parsed < std::numeric_limits<std::int32_t>::min() ||
         *parsed > std::numeric_limits<std::int32_t>::max()) {
-        return "Error";
+        return std::string(kNumberBaseError);
     }
     auto value = static_cast<std::int32_t>(*parsed);
     static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";

@@ -10,10 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
-class SettingsStore;
-struct Preferences;
+#include "catalogue/CategoryKind.h"
 
-enum CatalogResult : int {
+class SettingsStore;
+
+enum class CatalogResult {
     AlreadyExists = 1,
     NotFound = 2,
     NotCustom = 3,
@@ -21,19 +22,46 @@ enum CatalogResult : int {
     Failed = 5,
 };
 
+// Where a category or unit comes from: the built-in table or the user.
+enum class Origin { BuiltIn, Custom };
+// Whether adding it also writes its entry to the store.
+enum class Persistence { MemoryOnly, Stored };
+
 struct UnitEntry {
     std::string name;
     std::string abbreviation;  // " " means the unit has no abbreviation
     double factor = 0.0;
     double offset = 0.0;
-    int custom = 0;
-    int inverse = 0;
+    bool custom = false;
+    bool inverse = false;
+};
+
+// What a number-base conversion shows for a text that is no whole number of
+// its base, or one outside 32 bits.
+inline constexpr std::string_view kNumberBaseError = "Error";
+
+// "name [abbreviation]" when asked for and the unit has one, else the name.
+std::string DisplayName(const UnitEntry& unit, bool withAbbreviation);
+
+// What converting a typed input gives, before the form formats it.
+struct ConversionOutcome {
+    enum class Kind {
+        Value,      // value: the input in the output unit
+        Digits,     // text: the number written in the output base
+        BadDigits,  // the text is no whole number of the input base (or too big)
+        Fault,      // faultCode and text: the evaluator's fault and its message
+        NoUnits,    // the category has no input or output unit set
+    };
+    Kind kind = Kind::NoUnits;
+    double value = 0.0;
+    std::string text;
+    int faultCode = 0;
 };
 
 // The entry name under which a custom unit is stored:
 // name + "@" + category + "?val=" + "%1.8g" of factor + "?i=" + inverse.
 std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
-                          int inverse);
+                          bool inverse);
 
 class UnitCatalog;
 
@@ -42,7 +70,8 @@ class UnitCatalog;
 // Unit and category addresses are stable for their lifetime.
 class UnitCategory {
   public:
-    UnitCategory(UnitCatalog& catalog, std::string name, int custom, int visible);
+    UnitCategory(UnitCatalog& catalog, std::string name, Origin origin, bool visible,
+                 CategoryKind kind = CategoryKind::Linear);
     ~UnitCategory();
     UnitCategory(const UnitCategory&) = delete;
     UnitCategory& operator=(const UnitCategory&) = delete;
@@ -50,11 +79,12 @@ class UnitCategory {
     std::string name;
     const UnitEntry* inputUnit = nullptr;   // none until set; cleared if removed
     const UnitEntry* outputUnit = nullptr;  // none until set; cleared if removed
-    int custom = 0;
-    int visible = 1;
+    bool custom = false;
+    bool visible = true;
+    CategoryKind kind = CategoryKind::Linear;
 
     CatalogResult AddUnit(std::string_view unitName, std::string_view abbreviation, double factor,
-                          double offset, int inverse, int customFlag, int store);
+                          double offset, bool inverse, Origin origin, Persistence persistence);
     CatalogResult RemoveUnit(std::string_view unitName);
     void RemoveAllUnits(bool eraseStored);
     bool SetInputUnit(std::string_view unitName);
@@ -68,37 +98,33 @@ class UnitCategory {
     // Units in the order they were added.
     const std::vector<std::unique_ptr<UnitEntry>>& Units() const { return units_; }
 
-    // The walk: RestartUnits (shared by all categories), then NextUnit or
-    // NextUnitDisplayName until the end (none / the empty text).
-    void RestartUnits();
-    const UnitEntry* NextUnit();
-    std::string NextUnitDisplayName(int showAbbreviation);
-
-    // The converted value's text, or the empty text when either unit is unset.
-    std::string Convert(double x) const;
-    // The number itself; NaN when either unit is unset.
-    double ConvertValue(double x) const;
+    // The input value in the output unit; NaN when either unit is unset.
+    double Convert(double x) const;
+    // What the output box is to show for the typed text, whatever the
+    // category's kind: expressions are evaluated for linear categories,
+    // whole numbers are rewritten for number bases. The evaluator's fault
+    // record goes to standard error only when asked for.
+    ConversionOutcome ConvertInput(std::string_view text, bool writeFaultRecord = true) const;
 
   private:
     void EraseStoredEntry(const UnitEntry& unit);
-    bool AtWalkStart();
 
     UnitCatalog& catalog_;
     std::vector<std::unique_ptr<UnitEntry>> units_;
     std::unordered_map<std::string_view, UnitEntry*> index_;  // keys view units_' names
-    std::size_t cursor_ = 0;
 };
 
 class UnitCatalog {
   public:
     // Enters the built-in table and fills the history with placeholders.
-    // Writes go to store; conversions format with prefs' Format and Precision.
-    UnitCatalog(SettingsStore& store, const Preferences& prefs);
+    // Reads and writes of custom entries go to store.
+    explicit UnitCatalog(SettingsStore& store);
     ~UnitCatalog();
     UnitCatalog(const UnitCatalog&) = delete;
     UnitCatalog& operator=(const UnitCatalog&) = delete;
 
-    CatalogResult AddCategory(std::string_view name, int store, int custom, int visible);
+    CatalogResult AddCategory(std::string_view name, Origin origin, Persistence persistence,
+                              bool visible = true);
     CatalogResult RemoveCategory(std::string_view name);
     bool SelectCategory(std::string_view name);
     std::string CurrentCategoryName() const;
@@ -108,28 +134,26 @@ class UnitCatalog {
     // Categories in the order they were added.
     const std::vector<std::unique_ptr<UnitCategory>>& Categories() const { return categories_; }
 
-    void RestartCategories();
-    UnitCategory* NextCategory();
+    // Sets the flag and writes it to the store.
+    CatalogResult SetCategoryVisible(std::string_view name, bool visible);
+    bool CategoryVisible(std::string_view name) const;
 
-    CatalogResult SetCategoryVisible(std::string_view name, int visible);
-    int CategoryVisible(std::string_view name) const;
-
-    // Forwarders to the current category; with no current category they
-    // return NotFound, the empty text or nothing.
+    // Forwarders to the current category; NotFound with no current category.
     CatalogResult AddUnitToCurrent(std::string_view unitName, std::string_view abbreviation,
-                                   double factor, double offset, int inverse, int custom,
-                                   int store);
+                                   double factor, double offset, bool inverse, Origin origin,
+                                   Persistence persistence);
     CatalogResult RemoveUnitFromCurrent(std::string_view unitName);
-    std::string NextDisplayNameInCurrent(int showAbbreviation);
-    std::string ConvertInCurrent(double x) const;
 
     static std::string ConvertNumberBase(std::string_view text, std::string_view inputUnitName,
                                          std::string_view outputUnitName);
 
-    // Stored customisations.
-    CatalogResult LoadCustomUnit(std::string_view key, int store);
+    // Stored customisations. Loading reads the store and writes nothing.
+    CatalogResult LoadCustomUnit(std::string_view key, Persistence persistence);
     CatalogResult LoadStoredFactor(std::string_view key);
     void LoadCustomizations();
+    // Writes every category's visibility flag, in one batch: after the first
+    // start each category has its entry. For the owner of the store.
+    bool StoreVisibilityFlags();
 
     // History: newest first, at most 25 entries, "..." for empty rows.
     static constexpr std::size_t kHistorySize = 25;
@@ -140,19 +164,13 @@ class UnitCatalog {
     bool StoreHistory() const;
 
     SettingsStore& Store() const { return store_; }
-    const Preferences& Prefs() const { return prefs_; }
 
   private:
     friend class UnitCategory;
 
     SettingsStore& store_;
-    const Preferences& prefs_;
     std::vector<std::string> history_;
     std::vector<std::unique_ptr<UnitCategory>> categories_;
     std::unordered_map<std::string_view, UnitCategory*> index_;
     UnitCategory* current_ = nullptr;
-    std::size_t cursor_ = 0;
-    // The two process-wide restart requests of the walks; both start set.
-    bool restartCategories_ = true;
-    bool restartUnits_ = true;
 };

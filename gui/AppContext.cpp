@@ -7,7 +7,7 @@
 AppContext::AppContext(std::unique_ptr<SettingsStore> store, QObject* parent)
     : QObject(parent),
       store_(std::move(store)),
-      catalog_(std::make_unique<UnitCatalog>(*store_, prefs_)),
+      catalog_(std::make_unique<UnitCatalog>(*store_)),
       updater_(std::make_unique<CurrencyUpdater>(*catalog_, prefs_)) {}
 
 AppContext::~AppContext() = default;

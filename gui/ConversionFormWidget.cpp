@@ -138,14 +138,15 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
         const std::string noted = doc_.Catalog().CurrentCategoryName();
         CustomUnitsDialog dialog(doc_.Catalog(), this);
         dialog.exec();
-        AfterModifyUnits(noted, dialog.LastResult() == Done ? dialog.ResultCategory().toStdString()
-                                                            : std::string());
+        AfterModifyUnits(noted, dialog.LastResult() == CatalogResult::Done
+                                    ? dialog.ResultCategory().toStdString()
+                                    : std::string());
     });
     commands.Add(cmd::ID_MODIFY_CATEGORIES, [this] {
         const std::string noted = doc_.Catalog().CurrentCategoryName();
         CustomCategoriesDialog dialog(doc_.Catalog(), this);
         dialog.exec();
-        AfterModifyCategories(noted, dialog.LastResult() == Done);
+        AfterModifyCategories(noted, dialog.LastResult() == CatalogResult::Done);
     });
     commands.Add(cmd::ID_HELP_CONTENTS, [this] {
         HelpDialog dialog(doc_.Store(), this);
@@ -206,6 +207,9 @@ void ConversionFormWidget::OnInitialUpdate() {
     catalog.LoadHistory();
     doc_.AnnounceHistoryChange();
     catalog.LoadCustomizations();
+    // Every category gets its flag written, so after the first start each
+    // has an entry the Visible Categories page and a hand edit can find.
+    catalog.StoreVisibilityFlags();
 
     unsigned changes = model_.FillCategoryChooser();
     doc_.Updater().SetTodayDate(TodayDate());

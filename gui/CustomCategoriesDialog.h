@@ -1,6 +1,8 @@
 // Dialog 321, "Add / Remove Categories".
 #pragma once
 
+#include <optional>
+
 #include <QDialog>
 
 #include "models/CustomCategoriesModel.h"
@@ -15,7 +17,7 @@ class CustomCategoriesDialog : public QDialog {
 
     // CatalogResult of the last add or remove, 0 before any; the opener
     // reads it after the dialog closes.
-    int LastResult() const { return model_.LastResult(); }
+    std::optional<CatalogResult> LastResult() const { return model_.LastResult(); }
 
   private:
     void OnAdd();

@@ -1,6 +1,8 @@
 // Dialog 320, "Add / Remove Units".
 #pragma once
 
+#include <optional>
+
 #include <QDialog>
 
 #include "models/CustomUnitsModel.h"
@@ -18,7 +20,7 @@ class CustomUnitsDialog : public QDialog {
 
     // CatalogResult of the last add or remove (0 before any) and the category
     // it took effect in; the opener reads both after the dialog closes.
-    int LastResult() const { return model_.LastResult(); }
+    std::optional<CatalogResult> LastResult() const { return model_.LastResult(); }
     QString ResultCategory() const { return QString::fromStdString(model_.ResultCategory()); }
 
   protected:

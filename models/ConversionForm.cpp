@@ -4,14 +4,13 @@
 
 #include "base/ListOrder.h"
 #include "base/Preferences.h"
+#include "base/ResultText.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/HistoryRows.h"
-#include "models/InputEvaluation.h"
 
 namespace {
 
 constexpr std::string_view kCurrency = "Currency";
-constexpr std::string_view kNumbers = "Numbers";
 
 bool InRange(int index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
@@ -90,19 +89,24 @@ unsigned ConversionForm::Recalculate() {
     const UnitEntry& in = *category->inputUnit;
     const UnitEntry& out = *category->outputUnit;
 
-    if (category->name == kNumbers) {
-        output_ = UnitCatalog::ConvertNumberBase(input_, in.name, out.name);
-    } else {
-        InputValue value = EvaluateInput(input_);
-        if (value.code != 0)
-            output_ = std::string(kErrorPrefix) + value.message;
-        else
-            output_ = catalog_.ConvertInCurrent(value.value);
+    const ConversionOutcome outcome = category->ConvertInput(input_);
+    switch (outcome.kind) {
+        case ConversionOutcome::Kind::Value:
+            output_ = FormatResult(outcome.value, prefs_.format, prefs_.precision);
+            break;
+        case ConversionOutcome::Kind::Digits:
+        case ConversionOutcome::Kind::BadDigits:
+            output_ = outcome.text;
+            break;
+        case ConversionOutcome::Kind::Fault:
+            output_ = std::string(kErrorPrefix) + outcome.text;
+            break;
+        case ConversionOutcome::Kind::NoUnits:
+            return kNothing;
     }
     inputLabel_ = Label(in.name, in.abbreviation);
     outputLabel_ = Label(out.name, out.abbreviation);
-    if (output_.starts_with(kErrorPrefix) && category->name != kCurrency &&
-        category->name != kNumbers)
+    if (outcome.kind == ConversionOutcome::Kind::Fault && category->name != kCurrency)
         status_ = output_;
     else
         status_ = ConversionStatusText(category->name, input_, in.name, output_, out.name,
@@ -129,11 +133,8 @@ unsigned ConversionForm::OnCategoryChange() {
     units_.clear();
     if (titleChanged)
         titleChanged(name + ": Zentrik Converter");
-    catalog_.Current()->RestartUnits();
-    for (std::string unit = catalog_.NextDisplayNameInCurrent(0); !unit.empty();
-         unit = catalog_.NextDisplayNameInCurrent(0)) {
-        units_.push_back(std::move(unit));
-    }
+    for (const auto& unit : catalog_.Current()->Units())
+        units_.push_back(unit->name);
     SortList(units_);
     inputIndex_ = units_.empty() ? -1 : 0;
     outputIndex_ = inputIndex_;
@@ -143,9 +144,8 @@ unsigned ConversionForm::OnCategoryChange() {
 unsigned ConversionForm::FillCategoryChooser() {
     categories_.clear();
     categoryIndex_ = -1;
-    catalog_.RestartCategories();
-    while (UnitCategory* category = catalog_.NextCategory()) {
-        if (category->visible == 1)
+    for (const auto& category : catalog_.Categories()) {
+        if (category->visible)
             categories_.push_back(category->name);
     }
     SortList(categories_);
@@ -161,8 +161,8 @@ unsigned ConversionForm::ApplyCatalogSelection() {
     const std::string outputName = category->outputUnit ? category->outputUnit->name : "";
 
     unsigned changes = kNothing;
-    if (catalog_.CategoryVisible(name) == 0) {
-        if (catalog_.SetCategoryVisible(name, 1) != Done)
+    if (!catalog_.CategoryVisible(name)) {
+        if (catalog_.SetCategoryVisible(name, true) != CatalogResult::Done)
             return changes;
         changes |= FillCategoryChooser();
     }

@@ -4,8 +4,7 @@
 #include "catalogue/UnitCatalog.h"
 
 CustomCategoriesModel::CustomCategoriesModel(UnitCatalog& catalog) : catalog_(catalog) {
-    catalog_.RestartCategories();
-    while (UnitCategory* category = catalog_.NextCategory())
+    for (const auto& category : catalog_.Categories())
         names_.push_back(category->name);
     SortList(names_);
 }
@@ -14,11 +13,11 @@ DialogMessage CustomCategoriesModel::Add(std::string_view typedName) {
     if (!NameLengthAccepted(typedName))
         return DialogMessage::Error("The category name must be between 2 and 25 characters long.");
     std::string name = CapitaliseName(typedName);
-    CatalogResult result = catalog_.AddCategory(name, 1, 1, 1);
+    CatalogResult result = catalog_.AddCategory(name, Origin::Custom, Persistence::Stored);
     lastResult_ = result;
-    if (result == AlreadyExists)
+    if (result == CatalogResult::AlreadyExists)
         return DialogMessage::Error("This category name already exists.");
-    if (result == Done)
+    if (result == CatalogResult::Done)
         return DialogMessage::Success(
             FillPlaceholders("Category [%s] was successfully added.", {name}));
     return {};
@@ -29,9 +28,9 @@ DialogMessage CustomCategoriesModel::Remove(const std::string* selected) {
         return {};
     CatalogResult result = catalog_.RemoveCategory(*selected);
     lastResult_ = result;
-    if (result == NotCustom)
+    if (result == CatalogResult::NotCustom)
         return DialogMessage::Error("You may only remove previously added custom categories.");
-    if (result == Done)
+    if (result == CatalogResult::Done)
         return DialogMessage::Success(
             FillPlaceholders("Category [%s] was successfully removed.", {*selected}));
     return {};

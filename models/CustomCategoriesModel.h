@@ -1,6 +1,10 @@
 // The Add / Remove Categories dialog's decisions, without widgets.
 #pragma once
 
+#include <optional>
+
+#include "catalogue/UnitCatalog.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +32,10 @@ class CustomCategoriesModel {
     DialogMessage Remove(const std::string* selected);
 
     // CatalogResult of the last add or remove; 0 before any.
-    int LastResult() const { return lastResult_; }
+    std::optional<CatalogResult> LastResult() const { return lastResult_; }
 
   private:
     UnitCatalog& catalog_;
     std::vector<std::string> names_;
-    int lastResult_ = 0;
+    std::optional<CatalogResult> lastResult_;  // none until a name reaches the catalogue
 };

@@ -15,8 +15,7 @@ bool Among(char32_t c, std::string_view allowed) {
 }  // namespace
 
 CustomUnitsModel::CustomUnitsModel(UnitCatalog& catalog) : catalog_(catalog) {
-    catalog_.RestartCategories();
-    while (UnitCategory* category = catalog_.NextCategory())
+    for (const auto& category : catalog_.Categories())
         categories_.push_back(category->name);
     SortList(categories_);
     if (!categories_.empty())
@@ -37,11 +36,8 @@ bool CustomUnitsModel::SelectCategory(std::string_view name) {
     selectedCategory_ = std::string(name);
     sources_.clear();
     selectedSource_.clear();
-    catalog_.Current()->RestartUnits();
-    for (std::string unit = catalog_.NextDisplayNameInCurrent(0); !unit.empty();
-         unit = catalog_.NextDisplayNameInCurrent(0)) {
-        sources_.push_back(std::move(unit));
-    }
+    for (const auto& unit : catalog_.Current()->Units())
+        sources_.push_back(unit->name);
     SortList(sources_);
     if (!sources_.empty())
         SelectSource(sources_.front());
@@ -77,35 +73,36 @@ DialogMessage CustomUnitsModel::Add() {
         return {};
     if (sources_.empty()) {
         // The first unit of an empty category is its base unit.
-        CatalogResult result = catalog_.AddUnitToCurrent(name_, " ", 1.0, 0.0, 0, 1, 1);
+        CatalogResult result = catalog_.AddUnitToCurrent(name_, " ", 1.0, 0.0, false,
+                                                         Origin::Custom, Persistence::Stored);
         lastResult_ = result;
-        if (result == AlreadyExists)
+        if (result == CatalogResult::AlreadyExists)
             return DialogMessage::Error("This unit name already exists.");
-        return result == Done ? Added() : DialogMessage{};
+        return result == CatalogResult::Done ? Added() : DialogMessage{};
     }
     const UnitEntry* source = category->inputUnit;
     if (!source)
         return {};
     double c = CoefficientValue();
-    int k = invert_ ? 1 : 0;
     double factor = 0.0;
-    int inverse = 0;
-    if (k == source->inverse) {
+    bool inverse = false;
+    if (invert_ == source->inverse) {
         factor = c * source->factor;
     } else {
         factor = source->factor / c;
-        inverse = 1;
+        inverse = true;
     }
     // A zero coefficient would define a unit every value converts to 0 or to
     // infinity, and an infinite factor is stored as "inf", which reads back as
     // a different unit; refuse both before anything is stored.
     if (factor == 0.0 || !std::isfinite(factor))
         return DialogMessage::Error("The coefficient must be a number other than 0.");
-    CatalogResult result = catalog_.AddUnitToCurrent(name_, " ", factor, 0.0, inverse, 1, 1);
+    CatalogResult result = catalog_.AddUnitToCurrent(name_, " ", factor, 0.0, inverse,
+                                                     Origin::Custom, Persistence::Stored);
     lastResult_ = result;
-    if (result == AlreadyExists)
+    if (result == CatalogResult::AlreadyExists)
         return DialogMessage::Error("This unit name already exists.");
-    return result == Done ? Added() : DialogMessage{};
+    return result == CatalogResult::Done ? Added() : DialogMessage{};
 }
 
 DialogMessage CustomUnitsModel::Added() {
@@ -121,9 +118,9 @@ DialogMessage CustomUnitsModel::Remove() {
     std::string unit = category->inputUnit->name;
     CatalogResult result = catalog_.RemoveUnitFromCurrent(unit);
     lastResult_ = result;
-    if (result == NotCustom)
+    if (result == CatalogResult::NotCustom)
         return DialogMessage::Error("You may only remove previously added custom units.");
-    if (result != Done)
+    if (result != CatalogResult::Done)
         return {};
     resultCategory_ = catalog_.CurrentCategoryName();
     return DialogMessage::Success(

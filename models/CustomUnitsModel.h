@@ -4,6 +4,10 @@
 // category afterwards.
 #pragma once
 
+#include <optional>
+
+#include "catalogue/UnitCatalog.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +64,7 @@ class CustomUnitsModel {
 
     // CatalogResult of the last add or remove (0 before any) and the category
     // it took effect in.
-    int LastResult() const { return lastResult_; }
+    std::optional<CatalogResult> LastResult() const { return lastResult_; }
     const std::string& ResultCategory() const { return resultCategory_; }
 
   private:
@@ -75,6 +79,6 @@ class CustomUnitsModel {
     std::string name_;
     std::string coefficient_ = "1";
     bool invert_ = false;
-    int lastResult_ = 0;
+    std::optional<CatalogResult> lastResult_;  // none until a name reaches the catalogue
     std::string resultCategory_;
 };

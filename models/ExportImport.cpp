@@ -252,7 +252,7 @@ class Importer {
             Skip(number, ImportSkip::NameTooLongToStore);
             return;
         }
-        catalog_.AddCategory(name, 1, 1, 1);
+        catalog_.AddCategory(name, Origin::Custom, Persistence::Stored);
         ++result_.categoriesAdded;
     }
 
@@ -276,7 +276,7 @@ class Importer {
             Skip(number, ImportSkip::NameTooLongToStore);
             return;
         }
-        if (catalog_.LoadCustomUnit(key, 1) == Done)
+        if (catalog_.LoadCustomUnit(key, Persistence::Stored) == CatalogResult::Done)
             ++result_.unitsAdded;
         else
             ++result_.unitsPresent;

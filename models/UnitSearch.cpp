@@ -13,26 +13,13 @@ const std::vector<std::string>& UnitSearch::CoordinateEntries() {
 }
 
 void UnitSearch::Build(UnitCatalog& catalog) {
-    const std::string current = catalog.CurrentCategoryName();
     entries_.clear();
-    catalog.RestartCategories();
-    // Collect the names first: selecting a category does not disturb the
-    // category walk, but keep the two walks plainly apart.
-    std::vector<std::string> names;
-    while (UnitCategory* category = catalog.NextCategory())
-        names.push_back(category->name);
-    for (const std::string& name : names) {
-        catalog.SelectCategory(name);
-        catalog.Current()->RestartUnits();
-        for (std::string unit = catalog.NextDisplayNameInCurrent(1); !unit.empty();
-             unit = catalog.NextDisplayNameInCurrent(1)) {
-            entries_.push_back(name + " >> " + unit);
-        }
+    for (const auto& category : catalog.Categories()) {
+        for (const auto& unit : category->Units())
+            entries_.push_back(category->name + " >> " + DisplayName(*unit, true));
     }
     for (const std::string& entry : CoordinateEntries())
         entries_.push_back(entry);
-    if (!current.empty())
-        catalog.SelectCategory(current);
     folded_.clear();
     folded_.reserve(entries_.size());
     for (const std::string& entry : entries_)

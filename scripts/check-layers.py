@@ -17,7 +17,7 @@ import sys
 ALLOWED = {
     "base": set(),
     "evaluator": {"base"},
-    "catalogue": {"base"},
+    "catalogue": {"base", "evaluator"},
     "coordinates": {"base"},
     "models": {"base", "evaluator", "catalogue", "coordinates"},
     "gui": {"base", "evaluator", "catalogue", "coordinates", "models"},

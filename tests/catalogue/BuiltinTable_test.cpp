@@ -14,6 +14,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/BuiltinTable.h"
 #include "catalogue/UnitCatalog.h"
+#include "support/CatalogTestSupport.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class BuiltinTable : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
 
     const UnitEntry& Unit(std::string_view category, std::string_view name) {
         const UnitCategory* c = catalog.FindCategory(category);
@@ -44,7 +45,7 @@ class BuiltinTable : public testing::Test {
         EXPECT_TRUE(catalog.SelectCategory(category));
         EXPECT_TRUE(catalog.Current()->SetInputUnit(from)) << from;
         EXPECT_TRUE(catalog.Current()->SetOutputUnit(to)) << to;
-        return catalog.ConvertInCurrent(x);
+        return ShownInCurrent(catalog, prefs, x);
     }
 };
 
@@ -468,10 +469,10 @@ TEST_F(BuiltinTable, EveryPairRoundTrips) {
                 for (double x : {3.7, -0.0625, 1234567.0}) {
                     c->SetInputUnit(from->name);
                     c->SetOutputUnit(to->name);
-                    const double y = c->ConvertValue(x);
+                    const double y = c->Convert(x);
                     c->SetInputUnit(to->name);
                     c->SetOutputUnit(from->name);
-                    const double back = c->ConvertValue(y);
+                    const double back = c->Convert(y);
                     EXPECT_NEAR(back, x, std::abs(x) * 1e-12)
                         << c->name << ": " << from->name << " -> " << to->name << " -> back";
                 }
@@ -690,7 +691,7 @@ TEST_F(BuiltinTable, DefiningIdentitiesHoldAtFullPrecisionAndReadExactly) {
                                  FormatDouble('g', 8, row.amount) + " " + row.from + " in " +
                                  row.to;
         EXPECT_EQ(Convert(row.category, row.from, row.to, row.amount), row.shown) << what;
-        const double value = catalog.Current()->ConvertValue(row.amount);
+        const double value = catalog.Current()->Convert(row.amount);
         if (row.expected == 0)
             EXPECT_EQ(value, 0.0) << what;
         else
@@ -740,7 +741,7 @@ TEST_F(BuiltinTable, TemperatureFixedPointsReadExactlyInEveryDirection) {
                     << what;
                 prefs.format = 1;
                 prefs.precision = 8;
-                EXPECT_EQ(catalog.ConvertInCurrent(p.value[from]), p.scientific[to]) << what;
+                EXPECT_EQ(ShownInCurrent(catalog, prefs, p.value[from]), p.scientific[to]) << what;
             }
         }
     }
@@ -764,9 +765,9 @@ TEST_F(BuiltinTable, TemperaturesNearAFixedPointAreNotSnapped) {
     };
     for (const Near& n : kNear) {
         Convert("Temperature", n.from, n.to, n.x);
-        EXPECT_NEAR(catalog.Current()->ConvertValue(n.x), n.expected, 2e-13)
+        EXPECT_NEAR(catalog.Current()->Convert(n.x), n.expected, 2e-13)
             << n.x << " " << n.from << " in " << n.to;
-        EXPECT_NE(catalog.Current()->ConvertValue(n.x), 0.0) << n.from;
+        EXPECT_NE(catalog.Current()->Convert(n.x), 0.0) << n.from;
     }
 }
 
@@ -803,11 +804,8 @@ TEST_F(BuiltinTable, EdgeCases) {
 TEST_F(BuiltinTable, DisplayNamesWithAndWithoutAbbreviations) {
     auto displayed = [&](std::string_view category, int showAbbreviation) {
         std::set<std::string> names;
-        catalog.SelectCategory(category);
-        catalog.Current()->RestartUnits();
-        for (std::string n = catalog.NextDisplayNameInCurrent(showAbbreviation); !n.empty();
-             n = catalog.NextDisplayNameInCurrent(showAbbreviation))
-            names.insert(n);
+        for (const auto& unit : catalog.FindCategory(category)->Units())
+            names.insert(DisplayName(*unit, showAbbreviation != 0));
         return names;
     };
     EXPECT_EQ(displayed("Distance", 1).count("angstrom [\u212B]"), 1u);

@@ -12,6 +12,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "support/CatalogTestSupport.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 
@@ -111,11 +112,19 @@ class CurrencyCatalog : public testing::Test {
         // More codes, under names of their own so that the tests hold whatever
         // currencies the built-in table lists. The bank's document of
         // 2018-09-12 rates GBP and CHF, not XAU.
-        ASSERT_EQ(currency->AddUnit("test pound", "GBP", 1.1, 0, 0, 0, 0), Done);
-        ASSERT_EQ(currency->AddUnit("test franc", "CHF", 0.87, 0, 0, 0, 0), Done);
-        ASSERT_EQ(currency->AddUnit("test gold", "XAU", 1000, 0, 0, 0, 0), Done);
+        ASSERT_EQ(currency->AddUnit("test pound", "GBP", 1.1, 0, false, Origin::BuiltIn,
+                                    Persistence::MemoryOnly),
+                  CatalogResult::Done);
+        ASSERT_EQ(currency->AddUnit("test franc", "CHF", 0.87, 0, false, Origin::BuiltIn,
+                                    Persistence::MemoryOnly),
+                  CatalogResult::Done);
+        ASSERT_EQ(currency->AddUnit("test gold", "XAU", 1000, 0, false, Origin::BuiltIn,
+                                    Persistence::MemoryOnly),
+                  CatalogResult::Done);
         // A user's unit in the Currency category has no code.
-        ASSERT_EQ(currency->AddUnit("my coin", " ", 2.5, 0, 0, 1, 0), Done);
+        ASSERT_EQ(currency->AddUnit("my coin", " ", 2.5, 0, false, Origin::Custom,
+                                    Persistence::MemoryOnly),
+                  CatalogResult::Done);
     }
 
     double Factor(std::string_view unit) const { return currency->FindUnit(unit)->factor; }
@@ -125,7 +134,7 @@ class CurrencyCatalog : public testing::Test {
 
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
     UnitCategory* currency = nullptr;
     double dollar = 0;  // the built-in factor
 };
@@ -204,7 +213,7 @@ TEST_F(CurrencyCatalog, AfterARestartTheLastRateReceivedHolds) {
     ApplyRates(catalog, "<Cube currency='USD' rate='1.2345'/>");
 
     Preferences restartedPrefs;
-    UnitCatalog restarted(store, restartedPrefs);
+    UnitCatalog restarted(store);
     restarted.LoadCustomizations();
     EXPECT_EQ(restarted.FindCategory("Currency")->FindUnit("United States dollar")->factor,
               0.81004455);
@@ -217,20 +226,18 @@ TEST_F(CurrencyCatalog, TheFormsCategoryUnitsAndWalkStayAsTheyWere) {
     ASSERT_TRUE(distance->SetOutputUnit("foot"));
     ASSERT_TRUE(currency->SetInputUnit("Japanese yen"));
     ASSERT_TRUE(currency->SetOutputUnit("European euro"));
-    distance->RestartUnits();
-    const UnitEntry* first = distance->NextUnit();
+    const UnitEntry* first = distance->Units()[0].get();
 
     ApplyRates(catalog, RatesDocument());
 
     EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
     EXPECT_EQ(distance->inputUnit->name, "meter");
     EXPECT_EQ(distance->outputUnit->name, "foot");
-    EXPECT_EQ(catalog.ConvertInCurrent(30.48), "100");
+    EXPECT_EQ(ShownInCurrent(catalog, prefs, 30.48), "100");
     EXPECT_EQ(currency->inputUnit->name, "Japanese yen");
     EXPECT_EQ(currency->outputUnit->name, "European euro");
-    // The walk goes on where it stood.
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(distance->NextUnit(), distance->Units()[1].get());
+    // The units stay where they were: the form's pointers into them hold.
+    EXPECT_EQ(distance->Units()[0].get(), first);
 }
 
 // ---------------------------------------------------------------------------
@@ -281,30 +288,30 @@ std::unique_ptr<HttpTestServer> CurrencyUpdate::server;
 
 TEST_F(CurrencyUpdate, TheBanksDocumentUpdatesDateRatesAndStore) {
     prefs.lastUpdateDate = "2018-09-11";
-    EXPECT_EQ(UpdateFrom(Url("/rates.xml")), Done);
+    EXPECT_EQ(UpdateFrom(Url("/rates.xml")), CatalogResult::Done);
     EXPECT_EQ(prefs.lastUpdateDate, "2018-09-12");
     EXPECT_EQ(store.ReadString("Settings", "LastUpdateDate", ""), "2018-09-12");
     EXPECT_EQ(Factor("United States dollar"), 1 / 1.1585);
     EXPECT_EQ(Factor("test pound"), 1 / 0.89028);
     EXPECT_THAT(CurrencyValues(), Contains("United States dollar@Currency?val=0.86318515"));
     EXPECT_EQ(updater.RatesText(), RatesDocument());
-    EXPECT_EQ(RatesOutcomeText(Done, prefs.lastUpdateDate),
+    EXPECT_EQ(RatesOutcomeText(CatalogResult::Done, prefs.lastUpdateDate),
               "Download success. Currency last updated 2018-09-12");
 }
 
 TEST_F(CurrencyUpdate, ADocumentDatedTodayStopsFurtherDownloadsThatDay) {
-    ASSERT_EQ(UpdateFrom(Url("/rates.xml")), Done);
+    ASSERT_EQ(UpdateFrom(Url("/rates.xml")), CatalogResult::Done);
     // Nothing listens there: only a download could fail.
-    EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), Done);
+    EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), CatalogResult::Done);
     // On the next day the rule no longer holds.
     updater.SetTodayDate("2018-09-13");
-    EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), Failed);
+    EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), CatalogResult::Failed);
 }
 
 TEST_F(CurrencyUpdate, AnEmptyLastUpdateDateAlwaysDownloads) {
     updater.SetTodayDate("");
     prefs.lastUpdateDate = "";
-    EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), Failed);
+    EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), CatalogResult::Failed);
 }
 
 TEST_F(CurrencyUpdate, WithoutAStoredAddressTheBanksHttpsDocumentIsUsed) {
@@ -312,7 +319,7 @@ TEST_F(CurrencyUpdate, WithoutAStoredAddressTheBanksHttpsDocumentIsUsed) {
     EXPECT_TRUE(updater.RatesDocumentUrl().ends_with("/stats/eurofxref/eurofxref-daily.xml"));
     store.WriteString("Settings", "RatesDocumentUrl", Url("/rates-2012.xml"));
     CurrencyUpdater fromStore(catalog, prefs);
-    EXPECT_EQ(fromStore.UpdateCurrencyRates(), Done);
+    EXPECT_EQ(fromStore.UpdateCurrencyRates(), CatalogResult::Done);
     EXPECT_EQ(prefs.lastUpdateDate, "2012-08-06");
 }
 
@@ -335,7 +342,7 @@ TEST_P(CurrencyUpdateFailure, FailsAndChangesNothing) {
     std::vector<std::string> shown;
     updater.SetRatesDocumentUrl(GetParam().path ? Url(GetParam().path) : UnusedLoopbackUrl());
     EXPECT_EQ(updater.UpdateShowingProgress([&](const std::string& t) { shown.push_back(t); }),
-              Failed);
+              CatalogResult::Failed);
     EXPECT_EQ(Take(), before);
     EXPECT_THAT(shown, ElementsAre("Connecting to site...",
                                    "Could not download curency rates. This may be due to server "
@@ -376,7 +383,7 @@ TEST_P(CurrencyUpdatePartial, TakesWhatTheDocumentHolds) {
     std::vector<std::string> shown;
     updater.SetRatesDocumentUrl(Url(c.path));
     EXPECT_EQ(updater.UpdateShowingProgress([&](const std::string& t) { shown.push_back(t); }),
-              Done);
+              CatalogResult::Done);
     EXPECT_EQ(prefs.lastUpdateDate, c.date);
     EXPECT_EQ(Factor("United States dollar"), c.rate ? 1 / *c.rate : dollar);
     if (c.storedValues >= 0)
@@ -405,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CurrencyUpdate, TheStoredTimeOutBoundsTheDownload) {
     prefs.currencyTimeout = 1;
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(UpdateFrom(Url("/stall")), Failed);
+    EXPECT_EQ(UpdateFrom(Url("/stall")), CatalogResult::Failed);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(updater.WebGrab().Timeout(), 1000);
     EXPECT_EQ(updater.RatesText(), "");

@@ -34,16 +34,17 @@ class UnitKeys : public testing::TestWithParam<UnitKeyCase> {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
 };
 
 TEST_P(UnitKeys, LoadOrSkip) {
     const UnitKeyCase& c = GetParam();
     for (const char* name : kAwkwardCategories)
-        ASSERT_EQ(catalog.AddCategory(name, 0, 1, 1), Done);
-    EXPECT_EQ(catalog.LoadCustomUnit(c.key, 0), c.result);
+        ASSERT_EQ(catalog.AddCategory(name, Origin::Custom, Persistence::MemoryOnly),
+                  CatalogResult::Done);
+    EXPECT_EQ(catalog.LoadCustomUnit(c.key, Persistence::MemoryOnly), c.result);
     EXPECT_TRUE(store.EntryNames("CustomUnits").empty()) << "a start-up load writes nothing";
-    if (c.result != Done)
+    if (c.result != CatalogResult::Done)
         return;
     UnitCategory* category = catalog.FindCategory(c.category);
     ASSERT_NE(category, nullptr);
@@ -59,39 +60,43 @@ TEST_P(UnitKeys, LoadOrSkip) {
 INSTANTIATE_TEST_SUITE_P(
     KeysThatLoad, UnitKeys,
     testing::Values(
-        UnitKeyCase{"stride@Distance?val=76.2?i=0", Done, "Distance", "stride", 76.2, 0},
-        UnitKeyCase{"x@Fuel Consumption?val=100?i=1", Done, "Fuel Consumption", "x", 100, 1},
-        UnitKeyCase{"x@Distance?val=2?i=10", Done, "Distance", "x", 2, 1},
-        UnitKeyCase{"x@Distance?val=2?i=", Done, "Distance", "x", 2, 0},
-        UnitKeyCase{"x@Distance?val=2?i=2", Done, "Distance", "x", 2, 0},
-        UnitKeyCase{"x@Distance?val=1e+020?i=0", Done, "Distance", "x", 1e20, 0},
-        UnitKeyCase{"x@Distance?val= 2.5kg?i=0", Done, "Distance", "x", 2.5, 0},
+        UnitKeyCase{"stride@Distance?val=76.2?i=0", CatalogResult::Done, "Distance", "stride", 76.2,
+                    0},
+        UnitKeyCase{"x@Fuel Consumption?val=100?i=1", CatalogResult::Done, "Fuel Consumption", "x",
+                    100, 1},
+        UnitKeyCase{"x@Distance?val=2?i=10", CatalogResult::Done, "Distance", "x", 2, 1},
+        UnitKeyCase{"x@Distance?val=2?i=", CatalogResult::Done, "Distance", "x", 2, 0},
+        UnitKeyCase{"x@Distance?val=2?i=2", CatalogResult::Done, "Distance", "x", 2, 0},
+        UnitKeyCase{"x@Distance?val=1e+020?i=0", CatalogResult::Done, "Distance", "x", 1e20, 0},
+        UnitKeyCase{"x@Distance?val= 2.5kg?i=0", CatalogResult::Done, "Distance", "x", 2.5, 0},
         // strtod reads nothing: factor 0, and the unit is still added.
-        UnitKeyCase{"x@Distance?val=abc?i=0", Done, "Distance", "x", 0, 0},
-        UnitKeyCase{"x@Distance?val=?i=1", Done, "Distance", "x", 0, 1},
-        UnitKeyCase{"x@Distance?val=1,5?i=0", Done, "Distance", "x", 1, 0},
-        UnitKeyCase{"meter@Distance?val=7?i=0", AlreadyExists}));
+        UnitKeyCase{"x@Distance?val=abc?i=0", CatalogResult::Done, "Distance", "x", 0, 0},
+        UnitKeyCase{"x@Distance?val=?i=1", CatalogResult::Done, "Distance", "x", 0, 1},
+        UnitKeyCase{"x@Distance?val=1,5?i=0", CatalogResult::Done, "Distance", "x", 1, 0},
+        UnitKeyCase{"meter@Distance?val=7?i=0", CatalogResult::AlreadyExists}));
 
 INSTANTIATE_TEST_SUITE_P(
     CategoryNamesHoldingTheMarkers, UnitKeys,
-    testing::Values(UnitKeyCase{"u@Ki=ng?val=2?i=0", Done, "Ki=ng", "u", 2, 0},
-                    UnitKeyCase{"u@val=ue?val=3?i=1", Done, "val=ue", "u", 3, 1},
-                    UnitKeyCase{"u@A?val=B?val=4?i=0", Done, "A?val=B", "u", 4, 0},
-                    UnitKeyCase{"u@C?i=1?val=5?i=0", Done, "C?i=1", "u", 5, 0},
-                    UnitKeyCase{"u@E@F?val=6?i=1", Done, "E@F", "u", 6, 1},
-                    UnitKeyCase{"u@?i=0?val=7?i=1", Done, "?i=0", "u", 7, 1}));
+    testing::Values(UnitKeyCase{"u@Ki=ng?val=2?i=0", CatalogResult::Done, "Ki=ng", "u", 2, 0},
+                    UnitKeyCase{"u@val=ue?val=3?i=1", CatalogResult::Done, "val=ue", "u", 3, 1},
+                    UnitKeyCase{"u@A?val=B?val=4?i=0", CatalogResult::Done, "A?val=B", "u", 4, 0},
+                    UnitKeyCase{"u@C?i=1?val=5?i=0", CatalogResult::Done, "C?i=1", "u", 5, 0},
+                    UnitKeyCase{"u@E@F?val=6?i=1", CatalogResult::Done, "E@F", "u", 6, 1},
+                    UnitKeyCase{"u@?i=0?val=7?i=1", CatalogResult::Done, "?i=0", "u", 7, 1}));
 
 INSTANTIATE_TEST_SUITE_P(KeysThatAreSkipped, UnitKeys,
-                         testing::Values(UnitKeyCase{"x@Distance?i=1?val=3", Failed},
-                                         UnitKeyCase{"x@Distance?val=3", Failed},
-                                         UnitKeyCase{"x@Distance?i=1", Failed},
-                                         UnitKeyCase{"x@Distance?val=3i=1", Failed},
-                                         UnitKeyCase{"xDistance?val=3?i=0", Failed},
-                                         UnitKeyCase{"x?val=3@Distance?i=0", Failed},
-                                         UnitKeyCase{"@Distance?val=3?i=0", Failed},
-                                         UnitKeyCase{"", Failed}, UnitKeyCase{"?i=", Failed},
-                                         UnitKeyCase{"x@Nope?val=3?i=0", NotFound},
-                                         UnitKeyCase{"x@distance?val=3?i=0", NotFound}));
+                         testing::Values(UnitKeyCase{"x@Distance?i=1?val=3", CatalogResult::Failed},
+                                         UnitKeyCase{"x@Distance?val=3", CatalogResult::Failed},
+                                         UnitKeyCase{"x@Distance?i=1", CatalogResult::Failed},
+                                         UnitKeyCase{"x@Distance?val=3i=1", CatalogResult::Failed},
+                                         UnitKeyCase{"xDistance?val=3?i=0", CatalogResult::Failed},
+                                         UnitKeyCase{"x?val=3@Distance?i=0", CatalogResult::Failed},
+                                         UnitKeyCase{"@Distance?val=3?i=0", CatalogResult::Failed},
+                                         UnitKeyCase{"", CatalogResult::Failed},
+                                         UnitKeyCase{"?i=", CatalogResult::Failed},
+                                         UnitKeyCase{"x@Nope?val=3?i=0", CatalogResult::NotFound},
+                                         UnitKeyCase{"x@distance?val=3?i=0",
+                                                     CatalogResult::NotFound}));
 
 struct FactorKeyCase {
     const char* key;
@@ -107,23 +112,23 @@ class FactorKeys : public testing::TestWithParam<FactorKeyCase> {};
 TEST_P(FactorKeys, SetOnlyAUnitNamedInFull) {
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store);
     const UnitEntry* dollar = catalog.FindCategory("Currency")->FindUnit("United States dollar");
     double before = dollar->factor;
     CatalogResult result = catalog.LoadStoredFactor(GetParam().key);
     EXPECT_EQ(result, GetParam().result);
-    EXPECT_EQ(dollar->factor, result == Done ? 0.8 : before);
+    EXPECT_EQ(dollar->factor, result == CatalogResult::Done ? 0.8 : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FactorKeys,
-    testing::Values(FactorKeyCase{"United States dollar@Currency?val=0.8", Done},
-                    FactorKeyCase{"United States dollar@Currency?val=0.8xyz", Done},
-                    FactorKeyCase{"USD@Currency?val=0.8", NotFound},
-                    FactorKeyCase{"United States dollar@Nope?val=0.8", NotFound},
-                    FactorKeyCase{"United States dollar@Currency", Failed},
-                    FactorKeyCase{"United States dollar?val=0.8", Failed},
-                    FactorKeyCase{"United States dollar?val=0.8@Currency", Failed}));
+    testing::Values(FactorKeyCase{"United States dollar@Currency?val=0.8", CatalogResult::Done},
+                    FactorKeyCase{"United States dollar@Currency?val=0.8xyz", CatalogResult::Done},
+                    FactorKeyCase{"USD@Currency?val=0.8", CatalogResult::NotFound},
+                    FactorKeyCase{"United States dollar@Nope?val=0.8", CatalogResult::NotFound},
+                    FactorKeyCase{"United States dollar@Currency", CatalogResult::Failed},
+                    FactorKeyCase{"United States dollar?val=0.8", CatalogResult::Failed},
+                    FactorKeyCase{"United States dollar?val=0.8@Currency", CatalogResult::Failed}));
 
 TEST(StoredKeys, ParsedFromTheirEndsGiveBackWhatWasBuilt) {
     for (const char* category : {"Distance", "Ki=ng", "A?val=B?i=1", "x@y", "val="}) {
@@ -144,11 +149,13 @@ class Restart : public testing::Test {
   protected:
     RecordingStore store;
     Preferences prefs;
-    std::unique_ptr<UnitCatalog> catalog = std::make_unique<UnitCatalog>(store, prefs);
+    std::unique_ptr<UnitCatalog> catalog = std::make_unique<UnitCatalog>(store);
 
+    // As the program starts: load what is stored, then write the flags.
     UnitCatalog& Run() {
-        catalog = std::make_unique<UnitCatalog>(store, prefs);
+        catalog = std::make_unique<UnitCatalog>(store);
         catalog->LoadCustomizations();
+        catalog->StoreVisibilityFlags();
         return *catalog;
     }
     const UnitEntry* Unit(std::string_view category, std::string_view unit) {
@@ -158,7 +165,9 @@ class Restart : public testing::Test {
 };
 
 TEST_F(Restart, AFactorKeepsEightSignificantDigits) {
-    ASSERT_EQ(catalog->FindCategory("Distance")->AddUnit("third", " ", 1.0 / 3, 0, 0, 1, 1), Done);
+    ASSERT_EQ(catalog->FindCategory("Distance")
+                  ->AddUnit("third", " ", 1.0 / 3, 0, false, Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
     EXPECT_EQ(Unit("Distance", "third")->factor, 1.0 / 3);
     Run();
     ASSERT_NE(Unit("Distance", "third"), nullptr);
@@ -167,8 +176,11 @@ TEST_F(Restart, AFactorKeepsEightSignificantDigits) {
 
 TEST_F(Restart, CustomCategoriesAndTheirUnitsComeBack) {
     for (const char* name : kAwkwardCategories) {
-        ASSERT_EQ(catalog->AddCategory(name, 1, 1, 1), Done);
-        ASSERT_EQ(catalog->FindCategory(name)->AddUnit("u", "ab", 4, 0, 1, 1, 1), Done);
+        ASSERT_EQ(catalog->AddCategory(name, Origin::Custom, Persistence::Stored),
+                  CatalogResult::Done);
+        ASSERT_EQ(catalog->FindCategory(name)->AddUnit("u", "ab", 4, 0, true, Origin::Custom,
+                                                       Persistence::Stored),
+                  CatalogResult::Done);
     }
     Run();
     for (const char* name : kAwkwardCategories) {
@@ -184,15 +196,24 @@ TEST_F(Restart, CustomCategoriesAndTheirUnitsComeBack) {
 }
 
 TEST_F(Restart, RemovedUnitsAndCategoriesStayRemoved) {
-    ASSERT_EQ(catalog->AddCategory("Cooking", 1, 1, 1), Done);
-    ASSERT_EQ(catalog->FindCategory("Cooking")->AddUnit("cup", " ", 250, 0, 0, 1, 1), Done);
-    ASSERT_EQ(catalog->FindCategory("Cooking")->AddUnit("spoon", " ", 15, 0, 0, 1, 1), Done);
-    ASSERT_EQ(catalog->FindCategory("Distance")->AddUnit("stride", " ", 76.2, 0, 0, 1, 1), Done);
-    ASSERT_EQ(catalog->FindCategory("Distance")->AddUnit("double stride", " ", 152.4, 0, 0, 1, 1),
-              Done);
+    ASSERT_EQ(catalog->AddCategory("Cooking", Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
+    ASSERT_EQ(catalog->FindCategory("Cooking")->AddUnit("cup", " ", 250, 0, false, Origin::Custom,
+                                                        Persistence::Stored),
+              CatalogResult::Done);
+    ASSERT_EQ(catalog->FindCategory("Cooking")->AddUnit("spoon", " ", 15, 0, false, Origin::Custom,
+                                                        Persistence::Stored),
+              CatalogResult::Done);
+    ASSERT_EQ(catalog->FindCategory("Distance")
+                  ->AddUnit("stride", " ", 76.2, 0, false, Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
+    ASSERT_EQ(
+        catalog->FindCategory("Distance")
+            ->AddUnit("double stride", " ", 152.4, 0, false, Origin::Custom, Persistence::Stored),
+        CatalogResult::Done);
 
-    ASSERT_EQ(catalog->FindCategory("Distance")->RemoveUnit("double stride"), Done);
-    ASSERT_EQ(catalog->RemoveCategory("Cooking"), Done);
+    ASSERT_EQ(catalog->FindCategory("Distance")->RemoveUnit("double stride"), CatalogResult::Done);
+    ASSERT_EQ(catalog->RemoveCategory("Cooking"), CatalogResult::Done);
     EXPECT_TRUE(store.EntryNames("CustomCategories").empty());
     EXPECT_EQ(store.EntryNames("CustomUnits"),
               std::vector<std::string>{"stride@Distance?val=76.2?i=0"});
@@ -238,7 +259,8 @@ TEST_F(Restart, CustomUnitsFindCategoriesListedAfterThem) {
 }
 
 TEST_F(Restart, EveryCategoryGetsAVisibilityEntryInOneWrite) {
-    ASSERT_EQ(catalog->AddCategory("Cooking", 1, 1, 1), Done);
+    ASSERT_EQ(catalog->AddCategory("Cooking", Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
     store.WriteInt("Visibility", "Distance", 0);
     int before = store.persists;
     Run();
@@ -269,15 +291,18 @@ TEST(RestartFromFile, CustomisationsSurviveTheIniFile) {
     const std::vector<std::string> categories = {"Café", "Ki=ng", " padded ", "[x]", "#hash"};
     {
         FileSettingsStore store(dir / "Vardimo.INI");
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         for (const std::string& name : categories) {
-            ASSERT_EQ(catalog.AddCategory(name, 1, 1, 1), Done);
-            ASSERT_EQ(catalog.FindCategory(name)->AddUnit("tasse", " ", 1.0 / 7, 0, 1, 1, 1), Done);
+            ASSERT_EQ(catalog.AddCategory(name, Origin::Custom, Persistence::Stored),
+                      CatalogResult::Done);
+            ASSERT_EQ(catalog.FindCategory(name)->AddUnit("tasse", " ", 1.0 / 7, 0, true,
+                                                          Origin::Custom, Persistence::Stored),
+                      CatalogResult::Done);
         }
         catalog.SetCategoryVisible("Ki=ng", 0);
     }
     FileSettingsStore store(dir / "Vardimo.INI");
-    UnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store);
     catalog.LoadCustomizations();
     for (const std::string& name : categories) {
         SCOPED_TRACE(name);

@@ -5,6 +5,8 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "support/CatalogTestSupport.h"
+#include "support/RecordingStore.h"
 
 namespace {
 
@@ -12,14 +14,14 @@ class UnitModel : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
 
     std::string Convert(std::string_view category, std::string_view from, std::string_view to,
                         double x) {
         EXPECT_TRUE(catalog.SelectCategory(category));
         EXPECT_TRUE(catalog.Current()->SetInputUnit(from));
         EXPECT_TRUE(catalog.Current()->SetOutputUnit(to));
-        return catalog.ConvertInCurrent(x);
+        return ShownInCurrent(catalog, prefs, x);
     }
 };
 
@@ -41,84 +43,147 @@ TEST_F(UnitModel, InverseUnitsOnEitherSide) {
 TEST_F(UnitModel, AddingNeverOverwritesAndNamesAreCaseSensitive) {
     UnitCategory* distance = catalog.FindCategory("Distance");
     ASSERT_NE(distance, nullptr);
-    EXPECT_EQ(distance->AddUnit("meter", "x", 7, 0, 0, 1, 1), AlreadyExists);
+    EXPECT_EQ(distance->AddUnit("meter", "x", 7, 0, false, Origin::Custom, Persistence::Stored),
+              CatalogResult::AlreadyExists);
     EXPECT_EQ(distance->FindUnit("meter")->factor, 100.0);
-    EXPECT_EQ(distance->AddUnit("Meter", " ", 7, 0, 0, 1, 0), Done);
+    EXPECT_EQ(distance->AddUnit("Meter", " ", 7, 0, false, Origin::Custom, Persistence::MemoryOnly),
+              CatalogResult::Done);
     EXPECT_TRUE(store.EntryNames("CustomUnits").empty());
-    EXPECT_EQ(catalog.AddCategory("Distance", 1, 1, 1), AlreadyExists);
+    EXPECT_EQ(catalog.AddCategory("Distance", Origin::Custom, Persistence::Stored),
+              CatalogResult::AlreadyExists);
 }
 
 TEST_F(UnitModel, BuiltInsCannotBeRemovedAndNothingIsStored) {
-    EXPECT_EQ(catalog.RemoveCategory("Distance"), NotCustom);
-    EXPECT_EQ(catalog.FindCategory("Distance")->RemoveUnit("meter"), NotCustom);
-    EXPECT_EQ(catalog.RemoveCategory("Nope"), NotFound);
-    EXPECT_EQ(catalog.FindCategory("Distance")->RemoveUnit("nope"), NotFound);
+    EXPECT_EQ(catalog.RemoveCategory("Distance"), CatalogResult::NotCustom);
+    EXPECT_EQ(catalog.FindCategory("Distance")->RemoveUnit("meter"), CatalogResult::NotCustom);
+    EXPECT_EQ(catalog.RemoveCategory("Nope"), CatalogResult::NotFound);
+    EXPECT_EQ(catalog.FindCategory("Distance")->RemoveUnit("nope"), CatalogResult::NotFound);
     EXPECT_TRUE(store.EntryNames("CustomCategories").empty());
     EXPECT_TRUE(store.EntryNames("CustomUnits").empty());
 }
 
 TEST_F(UnitModel, RemovingACustomUnitDeletesExactlyItsStoredEntry) {
     UnitCategory* distance = catalog.FindCategory("Distance");
-    ASSERT_EQ(distance->AddUnit("stride", " ", 76.2, 0, 0, 1, 1), Done);
-    ASSERT_EQ(distance->AddUnit("third", " ", 1.0 / 3, 0, 1, 1, 1), Done);
+    ASSERT_EQ(distance->AddUnit("stride", " ", 76.2, 0, false, Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
+    ASSERT_EQ(
+        distance->AddUnit("third", " ", 1.0 / 3, 0, true, Origin::Custom, Persistence::Stored),
+        CatalogResult::Done);
     EXPECT_EQ(store.EntryNames("CustomUnits"),
               (std::vector<std::string>{"stride@Distance?val=76.2?i=0",
                                         "third@Distance?val=0.33333333?i=1"}));
-    EXPECT_EQ(distance->RemoveUnit("third"), Done);
+    EXPECT_EQ(distance->RemoveUnit("third"), CatalogResult::Done);
     EXPECT_EQ(store.EntryNames("CustomUnits"),
               (std::vector<std::string>{"stride@Distance?val=76.2?i=0"}));
 }
 
 TEST_F(UnitModel, RemovingWhatTheFormPointsAtLeavesNoDanglingReference) {
-    ASSERT_EQ(catalog.AddCategory("Mine", 1, 1, 1), Done);
+    ASSERT_EQ(catalog.AddCategory("Mine", Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
     ASSERT_TRUE(catalog.SelectCategory("Mine"));
-    ASSERT_EQ(catalog.AddUnitToCurrent("a", " ", 2, 0, 0, 1, 1), Done);
-    ASSERT_EQ(catalog.AddUnitToCurrent("b", " ", 4, 0, 0, 1, 1), Done);
+    ASSERT_EQ(catalog.AddUnitToCurrent("a", " ", 2, 0, false, Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
+    ASSERT_EQ(catalog.AddUnitToCurrent("b", " ", 4, 0, false, Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
     catalog.Current()->SetInputUnit("a");
     catalog.Current()->SetOutputUnit("b");
-    EXPECT_EQ(catalog.ConvertInCurrent(2), "1");
-    EXPECT_EQ(catalog.RemoveUnitFromCurrent("b"), Done);
+    EXPECT_EQ(ShownInCurrent(catalog, prefs, 2), "1");
+    EXPECT_EQ(catalog.RemoveUnitFromCurrent("b"), CatalogResult::Done);
     EXPECT_EQ(catalog.Current()->outputUnit, nullptr);
-    EXPECT_EQ(catalog.ConvertInCurrent(2), "");
+    EXPECT_EQ(ShownInCurrent(catalog, prefs, 2), "");
 
-    EXPECT_EQ(catalog.RemoveCategory("Mine"), Done);
+    EXPECT_EQ(catalog.RemoveCategory("Mine"), CatalogResult::Done);
     EXPECT_EQ(catalog.Current(), nullptr);
-    EXPECT_EQ(catalog.ConvertInCurrent(2), "");
+    EXPECT_EQ(ShownInCurrent(catalog, prefs, 2), "");
     EXPECT_EQ(catalog.CurrentCategoryName(), "");
     // The category's units' entries went with it.
     EXPECT_TRUE(store.EntryNames("CustomUnits").empty());
     EXPECT_TRUE(store.EntryNames("CustomCategories").empty());
 }
 
-TEST_F(UnitModel, DisplayNamesAndWalks) {
-    ASSERT_TRUE(catalog.SelectCategory("Temperature"));
-    catalog.Current()->RestartUnits();
-    EXPECT_EQ(catalog.NextDisplayNameInCurrent(1), "degree Celsius [°C]");
-    EXPECT_EQ(catalog.NextDisplayNameInCurrent(0), "degree Fahrenheit");
+TEST_F(UnitModel, DisplayNamesAndKinds) {
+    const UnitCategory* temperature = catalog.FindCategory("Temperature");
+    ASSERT_NE(temperature, nullptr);
+    EXPECT_EQ(DisplayName(*temperature->Units()[0], true), "degree Celsius [°C]");
+    EXPECT_EQ(DisplayName(*temperature->Units()[1], false), "degree Fahrenheit");
+    EXPECT_EQ(temperature->kind, CategoryKind::Linear);
 
-    ASSERT_TRUE(catalog.SelectCategory("Numbers"));
-    catalog.Current()->RestartUnits();
-    EXPECT_EQ(catalog.NextDisplayNameInCurrent(1), "base-02 (binary)");  // abbreviation " "
+    const UnitCategory* numbers = catalog.FindCategory("Numbers");
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_EQ(DisplayName(*numbers->Units()[0], true), "base-02 (binary)");  // abbreviation " "
+    EXPECT_EQ(numbers->kind, CategoryKind::NumberBase);
 
-    ASSERT_EQ(catalog.AddCategory("Empty", 0, 1, 1), Done);
-    catalog.SelectCategory("Empty");
-    catalog.Current()->RestartUnits();
-    EXPECT_EQ(catalog.NextDisplayNameInCurrent(1), "");
-    EXPECT_EQ(catalog.Current()->NextUnit(), nullptr);
+    ASSERT_EQ(catalog.AddCategory("Empty", Origin::Custom, Persistence::MemoryOnly),
+              CatalogResult::Done);
+    EXPECT_TRUE(catalog.FindCategory("Empty")->Units().empty());
+    EXPECT_EQ(catalog.FindCategory("Empty")->kind, CategoryKind::Linear);
+}
 
-    std::size_t count = 0;
-    catalog.RestartCategories();
-    while (catalog.NextCategory())
-        ++count;
-    EXPECT_EQ(count, catalog.CategoryCount());
+// One function for every kind of category: the form and the command line
+// no longer ask which category they are in.
+TEST_F(UnitModel, ConvertInputDispatchesOnTheCategorysKind) {
+    struct Case {
+        const char* category;
+        const char* from;
+        const char* to;
+        const char* input;
+        ConversionOutcome::Kind kind;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Distance", "foot", "inch", "2+3/4", ConversionOutcome::Kind::Value, 33, ""},
+        {"Distance", "foot", "inch", "2+", ConversionOutcome::Kind::Fault, 0, ""},
+        {"Numbers", "base-10 (decimal)", "base-16 (hexadecimal)", "255",
+         ConversionOutcome::Kind::Digits, 0, "ff"},
+        {"Numbers", "base-10 (decimal)", "base-16 (hexadecimal)", "99999999999",
+         ConversionOutcome::Kind::BadDigits, 0, "Error"},
+    };
+    for (const Case& c : cases) {
+        UnitCategory* category = catalog.FindCategory(c.category);
+        ASSERT_TRUE(category->SetInputUnit(c.from));
+        ASSERT_TRUE(category->SetOutputUnit(c.to));
+        const ConversionOutcome outcome = category->ConvertInput(c.input, false);
+        EXPECT_EQ(outcome.kind, c.kind) << c.input;
+        if (c.kind == ConversionOutcome::Kind::Value)
+            EXPECT_DOUBLE_EQ(outcome.value, c.value) << c.input;
+        else if (c.kind == ConversionOutcome::Kind::Fault)
+            EXPECT_NE(outcome.faultCode, 0) << c.input;
+        else
+            EXPECT_EQ(outcome.text, c.text) << c.input;
+    }
+    ASSERT_EQ(catalog.AddCategory("Bare", Origin::Custom, Persistence::MemoryOnly),
+              CatalogResult::Done);
+    EXPECT_EQ(catalog.FindCategory("Bare")->ConvertInput("1").kind,
+              ConversionOutcome::Kind::NoUnits);
+}
+
+// Loading what a user stored reads the file and writes nothing; the flags
+// are written when the owner of the store asks.
+TEST_F(UnitModel, LoadingCustomizationsWritesNothing) {
+    RecordingStore recording;
+    recording.WriteInt("Visibility", "Distance", 0);
+    recording.WriteString("CustomCategories", "Cooking", "");
+    recording.WriteString("CustomUnits", "cup@Cooking?val=250?i=0", " ");
+    recording.writes.clear();
+    UnitCatalog loaded(recording);
+    loaded.LoadCustomizations();
+    EXPECT_TRUE(recording.writes.empty());
+    EXPECT_FALSE(loaded.CategoryVisible("Distance"));
+    ASSERT_NE(loaded.FindCategory("Cooking"), nullptr);
+    EXPECT_NE(loaded.FindCategory("Cooking")->FindUnit("cup"), nullptr);
+
+    EXPECT_TRUE(loaded.StoreVisibilityFlags());
+    EXPECT_EQ(recording.ReadInt("Visibility", "Cooking", -1), 1);
+    EXPECT_EQ(recording.ReadInt("Visibility", "Distance", -1), 0);
 }
 
 TEST_F(UnitModel, VisibilityIsWrittenThrough) {
-    EXPECT_EQ(catalog.SetCategoryVisible("Distance", 0), Done);
-    EXPECT_EQ(catalog.CategoryVisible("Distance"), 0);
+    EXPECT_EQ(catalog.SetCategoryVisible("Distance", false), CatalogResult::Done);
+    EXPECT_FALSE(catalog.CategoryVisible("Distance"));
     EXPECT_EQ(store.ReadInt("Visibility", "Distance", 1), 0);
-    EXPECT_EQ(catalog.SetCategoryVisible("Nope", 0), NotFound);
-    EXPECT_EQ(catalog.CategoryVisible("Nope"), 0);
+    EXPECT_EQ(catalog.SetCategoryVisible("Nope", false), CatalogResult::NotFound);
+    EXPECT_FALSE(catalog.CategoryVisible("Nope"));
 }
 
 TEST_F(UnitModel, HistoryKeepsTwentyFiveDistinctPairsNewestFirst) {

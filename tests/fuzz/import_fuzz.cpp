@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store);
     const ImportResult result =
         ImportCustomConversions(catalog, "/proc/self/fd/" + std::to_string(fd));
     if (!result.ok || !result.opened)
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (counted != result.lines)
         std::abort();
 
-    UnitCatalog restarted(store, prefs);
+    UnitCatalog restarted(store);
     restarted.LoadCustomizations();
     if (Customisations(restarted) != Customisations(catalog))
         std::abort();

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // libFuzzer suspect a leak and scan for one after nearly every input.
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store);
     const UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
         return 0;
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (applied == 0)
         return 0;
-    UnitCatalog restarted(store, prefs);
+    UnitCatalog restarted(store);
     restarted.LoadCustomizations();
     const UnitCategory* again = restarted.FindCategory(kCurrencyCategory);
     for (const auto& unit : currency->Units()) {

@@ -30,7 +30,7 @@ bool Names(const UnitCategory& category, const UnitEntry* unit, std::string_view
 UnitCatalog& Catalog() {
     static MemorySettingsStore store;
     static Preferences prefs;
-    static UnitCatalog catalog(store, prefs);
+    static UnitCatalog catalog(store);
     return catalog;
 }
 

@@ -23,7 +23,7 @@ struct Program {
     }
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
     CurrencyUpdater updater{catalog, prefs};
 };
 

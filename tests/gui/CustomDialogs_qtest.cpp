@@ -19,7 +19,7 @@ class CustomDialogsTest : public QObject {
     void categoriesAddShowsSuccessAndCloses() {
         MemorySettingsStore store;
         Preferences prefs;
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         CustomCategoriesDialog dialog(catalog);
         QCOMPARE(dialog.windowTitle(), QString("Add / Remove Categories"));
         dialog.show();
@@ -51,13 +51,13 @@ class CustomDialogsTest : public QObject {
         QCOMPARE(boxes.Boxes()[1].text, QString("Category [X@ cooking] was successfully added."));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.LastResult(), int(Done));
+        QVERIFY(dialog.LastResult() == CatalogResult::Done);
     }
 
     void categoriesRemoveOfABuiltInKeepsTheDialogOpen() {
         MemorySettingsStore store;
         Preferences prefs;
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         CustomCategoriesDialog dialog(catalog);
         dialog.show();
         auto* list = FindControl<QComboBox>(&dialog, CustomCategoriesModel::kCategoryList);
@@ -68,13 +68,13 @@ class CustomDialogsTest : public QObject {
         QCOMPARE(boxes.Boxes()[0].text,
                  QString("You may only remove previously added custom categories."));
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.LastResult(), int(NotCustom));
+        QVERIFY(dialog.LastResult() == CatalogResult::NotCustom);
     }
 
     void unitsFilterTypedCharactersButNotPastedText() {
         MemorySettingsStore store;
         Preferences prefs;
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         ModalDialogGuard guard;
         CustomUnitsDialog dialog(catalog);
         dialog.show();
@@ -98,8 +98,8 @@ class CustomDialogsTest : public QObject {
     void unitsPreviewAndEnablingFollowTheSelection() {
         MemorySettingsStore store;
         Preferences prefs;
-        UnitCatalog catalog(store, prefs);
-        catalog.AddCategory("Cooking", 1, 1, 1);
+        UnitCatalog catalog(store);
+        catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored);
         CustomUnitsDialog dialog(catalog);
         dialog.show();
         auto* categories = FindControl<QComboBox>(&dialog, CustomUnitsModel::kCategoryList);
@@ -135,7 +135,7 @@ class CustomDialogsTest : public QObject {
         QCOMPARE(boxes.Boxes()[0].text,
                  QString("Unit name [triple] was successfully added to [Cooking]"));
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.LastResult(), int(Done));
+        QVERIFY(dialog.LastResult() == CatalogResult::Done);
         QCOMPARE(dialog.ResultCategory(), QString("Cooking"));
         QCOMPARE(catalog.FindCategory("Cooking")->FindUnit("triple")->factor, 1.0);
     }

@@ -125,10 +125,11 @@ class ExportImportCommandsTest : public QObject {
         QTemporaryDir folder;
         MemorySettingsStore store;
         Preferences prefs;
-        UnitCatalog catalog(store, prefs);
-        catalog.AddCategory("Cooking", 1, 1, 1);
+        UnitCatalog catalog(store);
+        catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored);
         catalog.SelectCategory("Cooking");
-        catalog.AddUnitToCurrent("cup", " ", 250.0, 0.0, 0, 1, 1);
+        catalog.AddUnitToCurrent("cup", " ", 250.0, 0.0, false, Origin::Custom,
+                                 Persistence::Stored);
         ChooseFile(folder.path(), "kitchen");
         MessageBoxRecorder boxes;
         ExportConversions(nullptr, store);
@@ -137,7 +138,7 @@ class ExportImportCommandsTest : public QObject {
         QCOMPARE(file.readAll(), QByteArray("$Cooking\r\r\n#cup@Cooking?val=250?i=0\r\r\n"));
 
         MemorySettingsStore otherStore;
-        UnitCatalog other(otherStore, prefs);
+        UnitCatalog other(otherStore);
         ChooseFile(folder.path(), "kitchen.zvc");
         QVERIFY(ImportConversions(nullptr, other));
         QVERIFY(other.FindCategory("Cooking"));

@@ -31,7 +31,7 @@ class OptionsSheetTest : public QObject {
     void sheetHasFourPagesTwoButtonsAndTheVerdanaFace() {
         RecordingStore store;
         Preferences prefs;
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         QStringList titles;
         QStringList buttons;
         QFont font;
@@ -61,7 +61,7 @@ class OptionsSheetTest : public QObject {
         Preferences prefs;
         prefs.format = 2;
         prefs.precision = 3;
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         WhenModalOpens("PreferencesDialog",
                        [](QWidget* sheet) { SheetButton(sheet, QDialogButtonBox::Ok)->click(); });
         PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, {});
@@ -78,7 +78,7 @@ class OptionsSheetTest : public QObject {
     void cancelAfterChangesWritesNothingAndKeepsTheWindowFlag() {
         RecordingStore store;
         Preferences prefs;
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         QWidget mainWindow;
         mainWindow.show();
         WhenModalOpens("PreferencesDialog", [](QWidget* sheet) {
@@ -100,7 +100,7 @@ class OptionsSheetTest : public QObject {
     void okAppliesOnTopAndVisibilityAfterTheListHadTheFocus() {
         RecordingStore store;
         Preferences prefs;
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         QWidget mainWindow;
         mainWindow.show();
         QString preview;
@@ -138,14 +138,14 @@ class OptionsSheetTest : public QObject {
         RecordingStore store;
         Preferences prefs;
         prefs.currencyTimeout = 12;
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         int calls = 0;
         bool closedWhileBusy = false;
         CurrencyUpdateFn update = [&](const std::function<bool()>& keepGoing) {
             // A download that never ends until it is told to stop.
             while (keepGoing())
                 ++calls;
-            return Failed;
+            return CatalogResult::Failed;
         };
         QString connecting;
         QString afterCancel;

@@ -19,7 +19,7 @@ class FormModel : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
     ConversionForm form{catalog, prefs};
     int historySignals = 0;
     std::string title;

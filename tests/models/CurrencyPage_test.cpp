@@ -25,11 +25,11 @@ TEST(CurrencyPage, UpdateTexts) {
     CurrencyPageModel model(prefs);
     model.BeginUpdate();
     EXPECT_EQ(model.StatusText(), "Connecting to site...");
-    model.FinishUpdate(Failed, "2012-08-06");
+    model.FinishUpdate(CatalogResult::Failed, "2012-08-06");
     EXPECT_EQ(model.StatusText(),
               "Could not download curency rates. This may be due to server being down. Please "
               "check your internet connection and try again later.");
-    model.FinishUpdate(Done, "2012-08-07");
+    model.FinishUpdate(CatalogResult::Done, "2012-08-07");
     EXPECT_EQ(model.StatusText(), "Download success. Currency last updated 2012-08-07");
 }
 

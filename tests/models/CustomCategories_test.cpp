@@ -14,7 +14,7 @@ class CustomCategories : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
 };
 
 struct NameCase {
@@ -31,7 +31,7 @@ TEST_P(CategoryNames, LengthAndCapitalisation) {
     if (!GetParam().accepted) {
         EXPECT_EQ(message.kind, DialogMessage::Kind::Error);
         EXPECT_EQ(message.text, "The category name must be between 2 and 25 characters long.");
-        EXPECT_EQ(model.LastResult(), 0);
+        EXPECT_EQ(model.LastResult(), std::nullopt);
         EXPECT_TRUE(store.EntryNames("CustomCategories").empty());
         return;
     }
@@ -39,7 +39,7 @@ TEST_P(CategoryNames, LengthAndCapitalisation) {
     EXPECT_EQ(message.text,
               std::string("Category [") + GetParam().stored + "] was successfully added.");
     EXPECT_TRUE(message.ClosesDialog());
-    EXPECT_EQ(model.LastResult(), Done);
+    EXPECT_EQ(model.LastResult(), CatalogResult::Done);
     ASSERT_NE(catalog.FindCategory(GetParam().stored), nullptr);
     EXPECT_EQ(catalog.FindCategory(GetParam().stored)->custom, 1);
     EXPECT_EQ(catalog.FindCategory(GetParam().stored)->visible, 1);
@@ -65,14 +65,14 @@ TEST_F(CustomCategories, ABuiltInNameInAnyCaseAlreadyExists) {
     EXPECT_EQ(message.kind, DialogMessage::Kind::Error);
     EXPECT_EQ(message.text, "This category name already exists.");
     EXPECT_FALSE(message.ClosesDialog());
-    EXPECT_EQ(model.LastResult(), AlreadyExists);
+    EXPECT_EQ(model.LastResult(), CatalogResult::AlreadyExists);
     EXPECT_TRUE(store.EntryNames("CustomCategories").empty());
 }
 
 TEST_F(CustomCategories, ListsEveryCategorySortedIncludingHiddenAndCustom) {
-    catalog.AddCategory("apples", 0, 1, 0);
-    catalog.AddCategory("Zebras", 0, 1, 1);
-    catalog.SetCategoryVisible("Distance", 0);
+    catalog.AddCategory("apples", Origin::Custom, Persistence::MemoryOnly, false);
+    catalog.AddCategory("Zebras", Origin::Custom, Persistence::MemoryOnly);
+    catalog.SetCategoryVisible("Distance", false);
     CustomCategoriesModel model(catalog);
     const std::vector<std::string>& names = model.CategoryNames();
     EXPECT_EQ(names.size(), catalog.CategoryCount());
@@ -93,21 +93,24 @@ TEST_F(CustomCategories, RemovingABuiltInIsRefusedAndChangesNothing) {
     DialogMessage message = model.Remove(&name);
     EXPECT_EQ(message.kind, DialogMessage::Kind::Error);
     EXPECT_EQ(message.text, "You may only remove previously added custom categories.");
-    EXPECT_EQ(model.LastResult(), NotCustom);
+    EXPECT_EQ(model.LastResult(), CatalogResult::NotCustom);
     EXPECT_NE(catalog.FindCategory("Temperature"), nullptr);
 }
 
 TEST_F(CustomCategories, RemovingACustomCategoryTakesItsStoredUnitsAlong) {
-    ASSERT_EQ(catalog.AddCategory("Cooking", 1, 1, 1), Done);
+    ASSERT_EQ(catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
     catalog.SelectCategory("Cooking");
-    ASSERT_EQ(catalog.AddUnitToCurrent("cup", " ", 1.0, 0.0, 0, 1, 1), Done);
+    ASSERT_EQ(
+        catalog.AddUnitToCurrent("cup", " ", 1.0, 0.0, false, Origin::Custom, Persistence::Stored),
+        CatalogResult::Done);
     ASSERT_EQ(store.EntryNames("CustomUnits").size(), 1u);
     CustomCategoriesModel model(catalog);
     std::string name = "Cooking";
     DialogMessage message = model.Remove(&name);
     EXPECT_EQ(message.kind, DialogMessage::Kind::Success);
     EXPECT_EQ(message.text, "Category [Cooking] was successfully removed.");
-    EXPECT_EQ(model.LastResult(), Done);
+    EXPECT_EQ(model.LastResult(), CatalogResult::Done);
     EXPECT_EQ(catalog.FindCategory("Cooking"), nullptr);
     EXPECT_TRUE(store.EntryNames("CustomCategories").empty());
     EXPECT_TRUE(store.EntryNames("CustomUnits").empty());
@@ -116,10 +119,10 @@ TEST_F(CustomCategories, RemovingACustomCategoryTakesItsStoredUnitsAlong) {
 TEST_F(CustomCategories, RemoveWithoutSelectionOrOfAVanishedNameShowsNothing) {
     CustomCategoriesModel model(catalog);
     EXPECT_EQ(model.Remove(nullptr).kind, DialogMessage::Kind::None);
-    EXPECT_EQ(model.LastResult(), 0);
+    EXPECT_EQ(model.LastResult(), std::nullopt);
     std::string gone = "Gone";
     EXPECT_EQ(model.Remove(&gone).kind, DialogMessage::Kind::None);
-    EXPECT_EQ(model.LastResult(), NotFound);
+    EXPECT_EQ(model.LastResult(), CatalogResult::NotFound);
 }
 
 TEST(NameRules, MalformedUtf8CountsEachByteAndSurvivesCapitalising) {

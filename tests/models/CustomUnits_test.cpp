@@ -13,14 +13,14 @@ class CustomUnits : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
 };
 
 TEST_F(CustomUnits, OpensOnTheFirstCategoryWithItsFirstSourceAsInputUnit) {
-    catalog.AddCategory("aardvarks", 0, 1, 1);
+    catalog.AddCategory("aardvarks", Origin::Custom, Persistence::MemoryOnly);
     catalog.SelectCategory("aardvarks");
-    catalog.AddUnitToCurrent("Zero", " ", 1.0, 0.0, 0, 1, 0);
-    catalog.AddUnitToCurrent("one", " ", 2.0, 0.0, 0, 1, 0);
+    catalog.AddUnitToCurrent("Zero", " ", 1.0, 0.0, false, Origin::Custom, Persistence::MemoryOnly);
+    catalog.AddUnitToCurrent("one", " ", 2.0, 0.0, false, Origin::Custom, Persistence::MemoryOnly);
     catalog.SelectCategory("Distance");
     CustomUnitsModel model(catalog);
     EXPECT_EQ(model.SelectedCategory(), "aardvarks");
@@ -66,7 +66,7 @@ TEST_P(AddUnit, FactorFromSourceCoefficientAndInvert) {
     EXPECT_EQ(unit->offset, 0.0);
     EXPECT_EQ(store.EntryNames("CustomUnits"),
               std::vector<std::string>{StoredUnitKey("new unit", c.category, c.factor, c.inverse)});
-    EXPECT_EQ(model.LastResult(), Done);
+    EXPECT_EQ(model.LastResult(), CatalogResult::Done);
     EXPECT_EQ(model.ResultCategory(), c.category);
 }
 
@@ -96,7 +96,8 @@ TEST_F(CustomUnits, PreviewNamesBothUnitsAndTheInvertedForm) {
 }
 
 TEST_F(CustomUnits, AnEmptyCategoryDisablesSourcesAndTakesItsBaseUnit) {
-    ASSERT_EQ(catalog.AddCategory("Cooking", 1, 1, 1), Done);
+    ASSERT_EQ(catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
     CustomUnitsModel model(catalog);
     ASSERT_TRUE(model.SelectCategory("Cooking"));
     EXPECT_FALSE(model.SourceControlsEnabled());
@@ -157,20 +158,22 @@ TEST_F(CustomUnits, ZeroOnTheInvertedPathIsRefusedToo) {
 
 TEST_F(CustomUnits, RemoveActsOnTheSelectedSource) {
     catalog.SelectCategory("Distance");
-    ASSERT_EQ(catalog.AddUnitToCurrent("my yard", " ", 91.44, 0.0, 0, 1, 1), Done);
+    ASSERT_EQ(catalog.AddUnitToCurrent("my yard", " ", 91.44, 0.0, false, Origin::Custom,
+                                       Persistence::Stored),
+              CatalogResult::Done);
     CustomUnitsModel model(catalog);
     model.SelectCategory("Distance");
     model.SelectSource("meter");
     DialogMessage refused = model.Remove();
     EXPECT_EQ(refused.kind, DialogMessage::Kind::Error);
     EXPECT_EQ(refused.text, "You may only remove previously added custom units.");
-    EXPECT_EQ(model.LastResult(), NotCustom);
+    EXPECT_EQ(model.LastResult(), CatalogResult::NotCustom);
 
     model.SelectSource("my yard");
     DialogMessage removed = model.Remove();
     EXPECT_EQ(removed.kind, DialogMessage::Kind::Success);
     EXPECT_EQ(removed.text, "Unit name [my yard] was removed from [Distance]");
-    EXPECT_EQ(model.LastResult(), Done);
+    EXPECT_EQ(model.LastResult(), CatalogResult::Done);
     EXPECT_EQ(model.ResultCategory(), "Distance");
     EXPECT_EQ(catalog.FindCategory("Distance")->FindUnit("my yard"), nullptr);
     EXPECT_TRUE(store.EntryNames("CustomUnits").empty());

@@ -40,7 +40,7 @@ std::vector<Row> Customisations(const UnitCatalog& catalog) {
 // A later run of the program on store: what the user sees after a restart.
 std::vector<Row> AfterRestart(SettingsStore& store) {
     Preferences prefs;
-    UnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store);
     catalog.LoadCustomizations();
     return Customisations(catalog);
 }
@@ -51,23 +51,26 @@ class ExportImport : public testing::Test {
     std::filesystem::path file = dir / "CustomConversions.zvc";
     RecordingStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
 
     ImportResult Import(const std::string& bytes) {
         WriteFileBytes(file, bytes);
         return ImportCustomConversions(catalog, file);
     }
     void AddUnit(std::string_view category, std::string_view unit, double factor, int inverse) {
-        ASSERT_EQ(catalog.FindCategory(category)->AddUnit(unit, " ", factor, 0, inverse, 1, 1),
-                  Done);
+        ASSERT_EQ(catalog.FindCategory(category)->AddUnit(unit, " ", factor, 0, inverse,
+                                                          Origin::Custom, Persistence::Stored),
+                  CatalogResult::Done);
     }
 };
 
 TEST_F(ExportImport, TheFileCarriesTheStoredEntriesOneToOne) {
-    ASSERT_EQ(catalog.AddCategory("Cooking", 1, 1, 1), Done);
+    ASSERT_EQ(catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
     AddUnit("Cooking", "cup", 250, 0);
     AddUnit("Distance", "third", 1.0 / 3, 1);
-    ASSERT_EQ(catalog.AddCategory("Café", 1, 1, 1), Done);
+    ASSERT_EQ(catalog.AddCategory("Café", Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
     ExportResult result = ExportCustomConversions(store, file);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(ReadFileBytes(file),
@@ -87,7 +90,7 @@ TEST_F(ExportImport, NothingToExportGivesAnEmptyFile) {
 }
 
 TEST_F(ExportImport, NamesTheFileCannotCarryAreReportedAndTheOthersWritten) {
-    ASSERT_EQ(catalog.AddCategory("Дом", 1, 1, 1), Done);
+    ASSERT_EQ(catalog.AddCategory("Дом", Origin::Custom, Persistence::Stored), CatalogResult::Done);
     AddUnit("Дом", "x", 1, 0);
     AddUnit("Distance", "€uro-foot", 2, 0);
     AddUnit("Distance", "stride", 76.2, 0);
@@ -105,7 +108,8 @@ TEST_F(ExportImport, AFailedExportLeavesNoFileBehind) {
     EXPECT_NE(missing.error.find("no such folder"), std::string::npos) << missing.error;
 
     // The rename onto a folder fails after the data was written.
-    ASSERT_EQ(catalog.AddCategory("Cooking", 1, 1, 1), Done);
+    ASSERT_EQ(catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
     std::filesystem::create_directory(file);
     WriteFileBytes(file / "keep", "kept");
     ExportResult blocked = ExportCustomConversions(store, file);
@@ -119,7 +123,8 @@ TEST_F(ExportImport, AFailedExportLeavesNoFileBehind) {
 
 TEST_F(ExportImport, ExportAndImportOnAnotherComputerRecreateTheCatalogue) {
     for (const char* name : {"Cooking", "Café", "Ki=ng", "A?val=B"})
-        ASSERT_EQ(catalog.AddCategory(name, 1, 1, 1), Done);
+        ASSERT_EQ(catalog.AddCategory(name, Origin::Custom, Persistence::Stored),
+                  CatalogResult::Done);
     AddUnit("Cooking", "cup", 250, 0);
     AddUnit("Café", "tasse", 1.0 / 3, 1);
     AddUnit("Ki=ng", "u", 2, 0);
@@ -128,7 +133,7 @@ TEST_F(ExportImport, ExportAndImportOnAnotherComputerRecreateTheCatalogue) {
     ASSERT_TRUE(ExportCustomConversions(store, file).ok);
 
     RecordingStore other;
-    UnitCatalog fresh(other, prefs);
+    UnitCatalog fresh(other);
     ImportResult first = ImportCustomConversions(fresh, file);
     ASSERT_TRUE(first.ok) << first.error;
     EXPECT_EQ(first.categoriesAdded, 4u);

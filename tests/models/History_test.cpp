@@ -29,7 +29,7 @@ class History : public testing::Test {
     Preferences prefs;
 
     std::vector<std::string> LoadedRows() {
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         catalog.LoadHistory();
         return Rows(catalog);
     }
@@ -40,7 +40,7 @@ TEST_F(History, AFirstStartShowsTwentyFivePlaceholders) {
 }
 
 TEST_F(History, StoringWritesAllTwentyFiveKeysInOneWrite) {
-    UnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store);
     catalog.AddHistoryEntry("Distance: meter >> foot");
     int before = store.persists;
     EXPECT_TRUE(catalog.StoreHistory());
@@ -56,7 +56,7 @@ TEST_F(History, StoringWritesAllTwentyFiveKeysInOneWrite) {
 
 TEST_F(History, OrderAndDuplicatesSurviveARestart) {
     {
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         catalog.AddHistoryEntry("Distance: meter >> foot");
         catalog.AddHistoryEntry("Temperature: degree Celsius >> Kelvin");
         catalog.AddHistoryEntry("Distance: meter >> foot");
@@ -68,7 +68,7 @@ TEST_F(History, OrderAndDuplicatesSurviveARestart) {
 
 TEST_F(History, TheTwentySixthPairPushesOutTheOldest) {
     {
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         for (int i = 1; i <= 26; ++i)
             catalog.AddHistoryEntry("Distance: pair " + std::to_string(i));
         ASSERT_TRUE(catalog.StoreHistory());
@@ -96,7 +96,7 @@ TEST_P(StoredHistory, LoadsFromTwentyFourDownToZero) {
     Preferences prefs;
     for (const auto& [key, text] : GetParam().stored)
         store.WriteString("History", key, text);
-    UnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store);
     catalog.LoadHistory();
     EXPECT_EQ(Rows(catalog), Padded(GetParam().expected));
 }
@@ -126,7 +126,7 @@ TEST(HistoryFailure, AStoreThatCannotBeWrittenIsReported) {
     RecordingStore store;
     store.refuseWrites = true;
     Preferences prefs;
-    UnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store);
     catalog.AddHistoryEntry("Distance: meter >> foot");
     EXPECT_FALSE(catalog.StoreHistory());
 }
@@ -138,13 +138,13 @@ TEST(HistoryFile, SurvivesTheIniFileWithAwkwardTexts) {
                                             "#; a >> b\\n"};
     {
         FileSettingsStore store(dir / "Vardimo.INI");
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         for (auto it = texts.rbegin(); it != texts.rend(); ++it)
             catalog.AddHistoryEntry(*it);
         ASSERT_TRUE(catalog.StoreHistory());
     }
     FileSettingsStore store(dir / "Vardimo.INI");
-    UnitCatalog catalog(store, prefs);
+    UnitCatalog catalog(store);
     catalog.LoadHistory();
     EXPECT_EQ(Rows(catalog), Padded(texts));
 }

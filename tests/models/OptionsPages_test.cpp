@@ -31,11 +31,11 @@ class VisiblePage : public testing::Test {
   protected:
     RecordingStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
 };
 
 TEST_F(VisiblePage, RowsAreSortedNamesWithTheirVisibility) {
-    catalog.AddCategory("apples", 0, 1, 1);
+    catalog.AddCategory("apples", Origin::Custom, Persistence::MemoryOnly);
     catalog.SetCategoryVisible("Numbers", 0);
     catalog.SetCategoryVisible("Distance", 1);
     VisibleCategoriesModel model(catalog);

@@ -16,7 +16,7 @@ class Panes : public testing::Test {
   protected:
     MemorySettingsStore store;
     Preferences prefs;
-    UnitCatalog catalog{store, prefs};
+    UnitCatalog catalog{store};
     UnitSearch search;
 
     int RowOf(std::string_view text) {
@@ -165,9 +165,9 @@ TEST_F(Panes, PickOfACoordinateNotationOrAMissingCategoryDoesNothing) {
     catalog.SelectCategory("Currency");
     EXPECT_FALSE(search.Pick(catalog, RowOf("Coordinate >> latitude and longitude (decimal)")));
     EXPECT_FALSE(search.Pick(catalog, -1));
-    catalog.AddCategory("Mine", 0, 1, 1);
+    catalog.AddCategory("Mine", Origin::Custom, Persistence::MemoryOnly);
     catalog.SelectCategory("Mine");
-    catalog.AddUnitToCurrent("thing", " ", 1, 0, 0, 1, 0);
+    catalog.AddUnitToCurrent("thing", " ", 1, 0, false, Origin::Custom, Persistence::MemoryOnly);
     search.Build(catalog);
     int row = RowOf("Mine >> thing");
     ASSERT_NE(row, -1);

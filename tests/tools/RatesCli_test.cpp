@@ -65,7 +65,7 @@ TEST_F(RatesCli, ListsTheDateThenEveryCurrencyOfTheCatalogue) {
     {
         FileSettingsStore store = Store();
         Preferences prefs;
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         for (const auto& unit : catalog.FindCategory("Currency")->Units())
             expected.push_back(Row(unit->name, unit->abbreviation, unit->factor));
     }

@@ -28,7 +28,7 @@ std::unique_ptr<CliCatalog> CliCatalog::Open(CliContext& context, std::string& e
     auto result = std::unique_ptr<CliCatalog>(new CliCatalog);
     result->snapshot_.Load(text);
     result->prefs.Load(result->snapshot_);
-    result->catalog_ = std::make_unique<UnitCatalog>(result->snapshot_, result->prefs);
+    result->catalog_ = std::make_unique<UnitCatalog>(result->snapshot_);
     // As the program's start-up does: custom categories and units, stored
     // currency factors and visibility flags over the built-in table.
     result->catalog_->LoadCustomizations();

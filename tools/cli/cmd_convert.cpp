@@ -6,27 +6,10 @@
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
-#include "evaluator/Evaluator.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliCatalog.h"
 
 namespace {
-
-// The number VALUE stands for, or the evaluator's fault as "error N:
-// message". This is the one place that decides which texts the input box
-// accepts: whatever the evaluator reduces to a number (plain numbers,
-// fractions such as 7/8, whole expressions).
-std::optional<double> ReadValue(const std::string& text, std::string& error) {
-    int code = 0;
-    const double value = eval_math_expression_xyzt(text.c_str(), 0, 0, 0, 0, code, 0);
-    if (code != 0) {
-        char message[KX_MATH_EXPRESSION_LENGTH];
-        math_expression_error_text(message, code);
-        error = "error " + std::to_string(code) + ": " + message;
-        return std::nullopt;
-    }
-    return value;
-}
 
 struct ConvertArgs {
     std::vector<std::string> positional;
@@ -105,26 +88,31 @@ int Convert(CliContext& c) {
         c.err << "vardimo-cli convert: " << error;
         return kExitUsage;
     }
-    const std::string& text = args->positional[0];
-    if (match->category->name == "Numbers") {
-        // Whole numbers in a base: the text itself, never the evaluator.
-        const std::string result =
-            UnitCatalog::ConvertNumberBase(text, match->from->name, match->to->name);
-        c.out << result << "\n";
-        return result == "Error" ? kExitFailure : kExitOk;
-    }
-    const auto value = ReadValue(text, error);
-    if (!value) {
-        c.err << "vardimo-cli convert: " << error << "\n";
-        return kExitFailure;
-    }
     if (args->format)
         opened->prefs.format = *args->format;
     if (args->precision)
         opened->prefs.precision = *args->precision;
     match->category->SetInputUnit(match->from->name);
     match->category->SetOutputUnit(match->to->name);
-    c.out << match->category->Convert(*value) << "\n";
+    const ConversionOutcome outcome = match->category->ConvertInput(args->positional[0], false);
+    switch (outcome.kind) {
+        case ConversionOutcome::Kind::Value:
+            c.out << FormatResult(outcome.value, opened->prefs.format, opened->prefs.precision)
+                  << "\n";
+            break;
+        case ConversionOutcome::Kind::Digits:
+            c.out << outcome.text << "\n";
+            break;
+        case ConversionOutcome::Kind::BadDigits:
+            c.out << outcome.text << "\n";
+            return kExitFailure;
+        case ConversionOutcome::Kind::Fault:
+            c.err << "vardimo-cli convert: error " << outcome.faultCode << ": " << outcome.text
+                  << "\n";
+            return kExitFailure;
+        case ConversionOutcome::Kind::NoUnits:
+            return kExitFailure;
+    }
     return kExitOk;
 }
 

@@ -12,8 +12,7 @@ VARDIMO_CLI_COMMAND(
             c.err << "vardimo-cli: usage: vardimo-cli history\n";
             return kExitUsage;
         }
-        Preferences prefs;
-        UnitCatalog catalog(c.Store(), prefs);
+        UnitCatalog catalog(c.Store());
         catalog.LoadHistory();
         for (std::size_t i = 0; i < UnitCatalog::kHistorySize; ++i)
             c.out << catalog.GetHistoryEntry(i) << '\n';

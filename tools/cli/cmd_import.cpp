@@ -37,7 +37,7 @@ VARDIMO_CLI_COMMAND(
         prefs.Load(store);
         // What the program holds at start, so that existing entries count as
         // present rather than added.
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         catalog.LoadCustomizations();
         ImportResult result = ImportCustomConversions(catalog, c.args[0]);
         for (const ImportResult::SkippedLine& s : result.skippedLines) {

@@ -75,7 +75,7 @@ VARDIMO_CLI_COMMAND(
         prefs.Load(store);
         // What the program holds at start: custom units in the Currency
         // category and the stored rates over the built-in factors.
-        UnitCatalog catalog(store, prefs);
+        UnitCatalog catalog(store);
         catalog.LoadCustomizations();
 
         if (!args.update) {
@@ -92,12 +92,12 @@ VARDIMO_CLI_COMMAND(
         CatalogResult result =
             args.force ? updater.DownloadCurrencyRates() : updater.UpdateCurrencyRates();
         c.out << RatesOutcomeText(result, prefs.lastUpdateDate) << '\n';
-        if (result == Failed) {
+        if (result == CatalogResult::Failed) {
             const std::string& reason = updater.WebGrab().StatusText();
             c.err << "vardimo-cli rates: "
                   << (reason.empty() ? "the document holds neither a date nor a rate" : reason)
                   << '\n';
         }
         PrintCurrencyRows(catalog, c.out);
-        return result == Failed ? kExitFailure : kExitOk;
+        return result == CatalogResult::Failed ? kExitFailure : kExitOk;
     });

@@ -52,8 +52,8 @@ int main(int argc, char* argv[]) {
     MemorySettingsStore store;
     Preferences prefs;
     prefs.lastUpdateDate = "2012-08-06";
-    UnitCatalog catalog(store, prefs);
-    catalog.AddCategory("Cooking", 1, 1, 1);
+    UnitCatalog catalog(store);
+    catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored);
 
     {
         CustomCategoriesDialog dialog(catalog);
@@ -70,8 +70,9 @@ int main(int argc, char* argv[]) {
     }
     {
         // Update Now is only shown, never pressed: no download happens.
-        std::unique_ptr<PreferencesDialog> sheet = BuildPreferences(
-            nullptr, catalog, prefs, nullptr, [](const std::function<bool()>&) { return Failed; });
+        std::unique_ptr<PreferencesDialog> sheet =
+            BuildPreferences(nullptr, catalog, prefs, nullptr,
+                             [](const std::function<bool()>&) { return CatalogResult::Failed; });
         const char* names[] = {"preferences-general", "preferences-result-format",
                                "preferences-visible", "preferences-currency"};
         for (int page = 0; page < 4; ++page) {

@@ -12,4 +12,4 @@ struct InputValue {
     std::string message;  // readable text of the fault; empty when code is 0
 };
 
-InputValue EvaluateInput(std::string_view text);
+InputValue EvaluateInput(std::string_view text, bool writeFaultRecord = true);
