@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gui/Looks.h"
 #include "gui/RibbonIcons.h"
