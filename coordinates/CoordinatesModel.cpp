@@ -6,22 +6,24 @@
 
 namespace {
 
-// The process-wide update guard: writing a field from inside a recomputation
-// raises that field's change notification, which must not recompute again.
-bool g_updating = false;
-
+// Holds the model's update guard for a recomputation: writing a field from
+// inside it raises that field's change notification, which must not
+// recompute again. Only the outermost scope clears the guard.
 class UpdateScope {
   public:
-    UpdateScope() : owner_(!g_updating) { g_updating = true; }
+    explicit UpdateScope(bool& updating) : updating_(updating), owner_(!updating) {
+        updating_ = true;
+    }
     ~UpdateScope() {
         if (owner_)
-            g_updating = false;
+            updating_ = false;
     }
     UpdateScope(const UpdateScope&) = delete;
     UpdateScope& operator=(const UpdateScope&) = delete;
     bool Owner() const { return owner_; }
 
   private:
+    bool& updating_;
     bool owner_;
 };
 
@@ -118,13 +120,9 @@ void FromUtm(CoordinatesModel& m) {
 
 }  // namespace
 
-bool CoordinatesModel::Updating() {
-    return g_updating;
-}
-
 void CoordinatesModel::Open(CoordinateControls& controls) {
     {
-        UpdateScope scope;
+        UpdateScope scope(updating_);
         WriteTo(controls);
     }
     controls.SelectEllipsoid(0);
@@ -132,14 +130,14 @@ void CoordinatesModel::Open(CoordinateControls& controls) {
 }
 
 bool CoordinatesModel::ChangeEllipsoid(int index, CoordinateControls& controls) {
-    if (g_updating)
+    if (updating_)
         return false;
     ellipsoid = index;
     return Recompute(CoordinateNotation::Decimal, controls);
 }
 
 bool CoordinatesModel::Recompute(CoordinateNotation from, CoordinateControls& controls) {
-    UpdateScope scope;
+    UpdateScope scope(updating_);
     if (!scope.Owner())
         return false;
     if (std::optional<int> bad = ReadFrom(controls))

@@ -112,8 +112,12 @@ class CoordinatesModel {
     // The text the member behind an edit shows (ids 1032..1042).
     std::string EditTextOf(int id) const;
 
-    // Set while any dialog's recomputation runs (one modal dialog at a time).
-    static bool Updating();
+    // Set while this model's recomputation runs, its writes into the fields
+    // included.
+    bool Updating() const { return updating_; }
+
+  private:
+    bool updating_ = false;
 };
 
 // A whole number as a D/M/S field takes it: optional blanks, an optional sign,

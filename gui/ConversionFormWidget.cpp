@@ -23,7 +23,6 @@
 #include "gui/HelpDialog.h"
 #include "gui/Picture.h"
 #include "gui/PreferencesDialog.h"
-#include "gui/RibbonIcons.h"
 #include "models/CommandIds.h"
 #include "models/CommandRouter.h"
 

@@ -1,210 +1,272 @@
 #include "gui/RibbonIcons.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIconEngine>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
+#include <span>
 
 namespace {
 
-const QColor kInk(0x2b, 0x4a, 0x7a);
-const QColor kAccent(0xe0, 0x8a, 0x1e);
-const QColor kPaper(0xfa, 0xfa, 0xf5);
+// Where a mark takes its colour from. The palette's roles keep the pictures
+// readable in the dark looks. (The window icon is the launcher's SVG.)
+enum class Ink : unsigned char {
+    None,
+    Text,    // ButtonText: outlines and the main glyph
+    Accent,  // Highlight
+    Paper,   // Base
+    Tint,    // Highlight washed into Base: fills
+    Ground,  // Button: holes cut into a glyph
+};
 
-// Drawn at twice the size so that high-density screens get sharp images.
-QPixmap Draw(int width, int height, const std::function<void(QPainter&)>& paint) {
-    QPixmap pixmap(width * 2, height * 2);
-    pixmap.setDevicePixelRatio(2.0);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p);
-    return pixmap;
-}
+// Coordinates on a 16 by 16 grid, scaled to the size asked for. v holds:
+//   Line, Arrow            x1 y1 x2 y2 (the arrow's head at x2 y2, in the pen's ink)
+//   Rect, Ellipse          x y width height
+//   RoundRect              x y width height radius
+//   Arc, Chord             x y width height start sweep (degrees, counter-clockwise
+//                          from three o'clock, as QPainter takes them)
+//   Quad                   four corners x1 y1 .. x4 y4
+enum class Shape : unsigned char { Line, Arrow, Rect, Ellipse, RoundRect, Arc, Chord, Quad };
 
-QPixmap Draw(int size, const std::function<void(QPainter&)>& paint) {
-    return Draw(size, size, paint);
-}
+struct Mark {
+    Shape shape;
+    Ink pen;
+    Ink brush;
+    float width;
+    std::array<float, 8> v;
+};
 
-void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& color) {
-    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(from, to);
-    QPointF d = to - from;
-    double len = std::hypot(d.x(), d.y());
-    if (len == 0)
-        return;
-    QPointF u = d / len;
-    QPointF n(-u.y(), u.x());
-    QPolygonF head;
-    head << to + u * 1.0 << to - u * 3.5 + n * 3.0 << to - u * 3.5 - n * 3.0;
-    p.setBrush(color);
-    p.drawPolygon(head);
-}
+constexpr Ink N = Ink::None;
+constexpr Ink T = Ink::Text;
+constexpr Ink A = Ink::Accent;
+constexpr Ink P = Ink::Paper;
+constexpr Ink F = Ink::Tint;
+constexpr Ink G = Ink::Ground;
+using S = Shape;
 
-void Page(QPainter& p, QRectF r) {
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(kPaper);
-    p.drawRect(r);
-    p.setPen(QPen(kInk.lighter(170), 1));
-    for (double y = r.top() + 3; y < r.bottom() - 1; y += 2.5)
-        p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
-}
+// clang-format off
+constexpr Mark kCalculator[] = {
+    {S::RoundRect, T, F, 1, {2.5f, 0.5f, 11, 15, 1.5f}},
+    {S::Rect, T, P, 1, {4.5f, 2.5f, 7, 2.5f}},
+    {S::Rect, N, T, 0, {4, 7, 2, 1.8f}}, {S::Rect, N, T, 0, {7, 7, 2, 1.8f}},
+    {S::Rect, N, T, 0, {10, 7, 2, 1.8f}}, {S::Rect, N, T, 0, {4, 9.7f, 2, 1.8f}},
+    {S::Rect, N, T, 0, {7, 9.7f, 2, 1.8f}}, {S::Rect, N, T, 0, {10, 9.7f, 2, 1.8f}},
+    {S::Rect, N, T, 0, {4, 12.4f, 2, 1.8f}}, {S::Rect, N, T, 0, {7, 12.4f, 2, 1.8f}},
+    {S::Rect, N, T, 0, {10, 12.4f, 2, 1.8f}},
+};
+constexpr Mark kGlobe[] = {
+    {S::Ellipse, T, F, 1, {1.5f, 1.5f, 13, 13}},
+    {S::Ellipse, T, N, 1, {5, 1.5f, 6, 13}},
+    {S::Line, T, N, 1, {1.5f, 8, 14.5f, 8}},
+    {S::Line, T, N, 1, {3, 4.5f, 13, 4.5f}},
+    {S::Line, T, N, 1, {3, 11.5f, 13, 11.5f}},
+};
+constexpr Mark kExit[] = {  // a door and an arrow out of it
+    {S::Rect, T, A, 1, {2.5f, 1.5f, 7, 13}},
+    {S::Arrow, T, N, 1.6f, {7, 8, 15, 8}},
+};
+constexpr Mark kExport[] = {  // an arrow out of a box
+    {S::Rect, T, F, 1, {1.5f, 7.5f, 10, 7}},
+    {S::Arrow, T, N, 1.6f, {6.5f, 11, 14, 2}},
+};
+constexpr Mark kImport[] = {  // an arrow into a box
+    {S::Rect, T, F, 1, {1.5f, 7.5f, 10, 7}},
+    {S::Arrow, T, N, 1.6f, {14, 2, 7, 10}},
+};
+constexpr Mark kCopy[] = {  // two written pages
+    {S::Rect, T, P, 1, {1.5f, 1.5f, 8, 10}},
+    {S::Line, A, N, 1, {3.5f, 4.5f, 7.5f, 4.5f}},
+    {S::Line, A, N, 1, {3.5f, 7, 7.5f, 7}},
+    {S::Line, A, N, 1, {3.5f, 9.5f, 7.5f, 9.5f}},
+    {S::Rect, T, P, 1, {6.5f, 4.5f, 8, 10}},
+    {S::Line, A, N, 1, {8.5f, 7.5f, 12.5f, 7.5f}},
+    {S::Line, A, N, 1, {8.5f, 10, 12.5f, 10}},
+    {S::Line, A, N, 1, {8.5f, 12.5f, 12.5f, 12.5f}},
+};
+constexpr Mark kInvert[] = {
+    {S::Arrow, T, N, 1.6f, {2, 5, 14, 5}},
+    {S::Arrow, A, N, 1.6f, {14, 11, 2, 11}},
+};
+constexpr Mark kRuler[] = {
+    {S::Rect, T, F, 1, {0.5f, 4.5f, 15, 7}},
+    {S::Line, T, N, 1, {2.5f, 5, 2.5f, 7}},
+    {S::Line, T, N, 1, {4.5f, 5, 4.5f, 9}},
+    {S::Line, T, N, 1, {6.5f, 5, 6.5f, 7}},
+    {S::Line, T, N, 1, {8.5f, 5, 8.5f, 9}},
+    {S::Line, T, N, 1, {10.5f, 5, 10.5f, 7}},
+    {S::Line, T, N, 1, {12.5f, 5, 12.5f, 9}},
+};
+constexpr Mark kCategories[] = {  // stacked cards
+    {S::Rect, T, P, 1, {1.5f, 1.5f, 10, 5}},
+    {S::Rect, T, F, 1, {3.5f, 5.5f, 10, 5}},
+    {S::Rect, T, A, 1, {5.5f, 9.5f, 10, 5}},
+};
+constexpr Mark kGear[] = {  // eight teeth 3 wide round a wheel of radius 5
+    {S::Rect, N, T, 0, {6.5f, 0.5f, 3, 4}},
+    {S::Rect, N, T, 0, {6.5f, 11.5f, 3, 4}},
+    {S::Rect, N, T, 0, {0.5f, 6.5f, 4, 3}},
+    {S::Rect, N, T, 0, {11.5f, 6.5f, 4, 3}},
+    {S::Quad, N, T, 0, {12.24f, 1.64f, 14.36f, 3.76f, 11.54f, 6.59f, 9.41f, 4.46f}},
+    {S::Quad, N, T, 0, {14.36f, 12.24f, 12.24f, 14.36f, 9.41f, 11.54f, 11.54f, 9.41f}},
+    {S::Quad, N, T, 0, {3.76f, 14.36f, 1.64f, 12.24f, 4.46f, 9.41f, 6.59f, 11.54f}},
+    {S::Quad, N, T, 0, {1.64f, 3.76f, 3.76f, 1.64f, 6.59f, 4.46f, 4.46f, 6.59f}},
+    {S::Ellipse, N, T, 0, {3, 3, 10, 10}},
+    {S::Ellipse, N, G, 0, {6, 6, 4, 4}},
+};
+constexpr Mark kAbout[] = {  // "i" cut out of a disc
+    {S::Ellipse, N, T, 0, {1, 1, 14, 14}},
+    {S::Ellipse, N, G, 0, {7, 3.2f, 2, 2}},
+    {S::RoundRect, N, G, 0, {7, 6.5f, 2, 6.5f, 0.6f}},
+};
+constexpr Mark kHelp[] = {  // "?" cut out of a disc
+    {S::Ellipse, N, T, 0, {1, 1, 14, 14}},
+    {S::Arc, G, N, 1.8f, {5.5f, 3.5f, 5, 5, 160, -250}},
+    {S::Line, G, N, 1.8f, {8, 8.5f, 8, 9.6f}},
+    {S::Ellipse, N, G, 0, {7, 11.2f, 2, 2}},
+};
+constexpr Mark kUpdate[] = {  // a circular arrow
+    {S::Arc, T, N, 1.8f, {2.5f, 2.5f, 11, 11, 60, 280}},
+    {S::Arrow, T, N, 1.6f, {11, 2.5f, 13.5f, 4.5f}},
+};
+constexpr Mark kCommunity[] = {  // two people
+    {S::Ellipse, N, T, 0, {2, 2, 5, 5}},
+    {S::Chord, N, T, 0, {0.5f, 7.5f, 8, 9, 0, 180}},
+    {S::Ellipse, N, A, 0, {9, 3, 4.5f, 4.5f}},
+    {S::Chord, N, A, 0, {7.5f, 8, 7.5f, 8.5f, 0, 180}},
+};
+constexpr Mark kHistoryPane[] = {  // a clock
+    {S::Ellipse, T, P, 1, {1.5f, 1.5f, 13, 13}},
+    {S::Line, T, N, 1, {8, 8, 8, 4}},
+    {S::Line, T, N, 1, {8, 8, 11, 9.5f}},
+};
+constexpr Mark kSearchPane[] = {  // a magnifying glass
+    {S::Ellipse, T, F, 1.6f, {1.5f, 1.5f, 9, 9}},
+    {S::Line, T, N, 2.4f, {9.5f, 9.5f, 14, 14}},
+};
+// The ribbon's strip in image order (6 is a second copy picture).
+constexpr std::span<const Mark> kStrip[] = {
+    kCalculator, kGlobe, kExit, kExport, kImport, kCopy, kCopy, kInvert,
+    kRuler, kCategories, kGear, kAbout, kHelp, kUpdate, kCommunity,
+};
+// clang-format on
 
-void Letter(QPainter& p, const QString& letter, const QColor& disc) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(disc);
-    p.drawEllipse(QRectF(1, 1, 14, 14));
-    QFont font;
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, letter);
-}
+// Every picture by one number: the strip's indexes, then the pictures below.
+constexpr int kHistoryPicture = 100;
+constexpr int kSearchPicture = 101;
 
-void Gear(QPainter& p) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.translate(8, 8);
-    for (int i = 0; i < 8; ++i) {
-        p.drawRect(QRectF(-1.5, -7.5, 3, 4));
-        p.rotate(45);
-    }
-    p.drawEllipse(QPointF(0, 0), 5, 5);
-    p.setBrush(kPaper);
-    p.drawEllipse(QPointF(0, 0), 2, 2);
-}
-
-void PaintRibbonImage(QPainter& p, int index) {
-    switch (index) {
-        case 0: {  // calculator
-            p.setPen(QPen(kInk, 1));
-            p.setBrush(QColor(0xdd, 0xe3, 0xec));
-            p.drawRoundedRect(QRectF(2.5, 0.5, 11, 15), 1.5, 1.5);
-            p.setBrush(QColor(0xb5, 0xd3, 0x9c));
-            p.drawRect(QRectF(4, 2, 8, 3));
-            p.setPen(Qt::NoPen);
-            p.setBrush(kInk);
-            for (int r = 0; r < 3; ++r)
-                for (int c = 0; c < 3; ++c)
-                    p.drawRect(QRectF(4 + c * 3, 7 + r * 2.7, 2, 1.8));
-            break;
-        }
-        case 1: {  // globe
-            p.setPen(QPen(kInk, 1));
-            p.setBrush(QColor(0xa9, 0xd0, 0xf0));
-            p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QRectF(5, 1.5, 6, 13));
-            p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
-            p.drawLine(QPointF(3, 4.5), QPointF(13, 4.5));
-            p.drawLine(QPointF(3, 11.5), QPointF(13, 11.5));
-            break;
-        }
-        case 2: {  // exit: door and arrow
-            p.setPen(QPen(kInk, 1));
-            p.setBrush(QColor(0xc8, 0x9b, 0x6a));
-            p.drawRect(QRectF(2.5, 1.5, 7, 13));
-            Arrow(p, QPointF(7, 8), QPointF(15, 8), QColor(0xc0, 0x30, 0x30));
-            break;
-        }
-        case 3:    // export: arrow out of a box
-        case 4: {  // import: arrow into a box
-            p.setPen(QPen(kInk, 1));
-            p.setBrush(QColor(0xf1, 0xd9, 0x8b));
-            p.drawRect(QRectF(1.5, 7.5, 10, 7));
-            if (index == 3)
-                Arrow(p, QPointF(6.5, 11), QPointF(14, 2), QColor(0x2e, 0x8b, 0x3a));
-            else
-                Arrow(p, QPointF(14, 2), QPointF(7, 10), QColor(0x2e, 0x8b, 0x3a));
-            break;
-        }
-        case 5:  // copy
-        case 6:
-            Page(p, QRectF(1.5, 1.5, 8, 10));
-            Page(p, QRectF(6.5, 4.5, 8, 10));
-            break;
-        case 7:  // invert
-            Arrow(p, QPointF(2, 5), QPointF(14, 5), kInk);
-            Arrow(p, QPointF(14, 11), QPointF(2, 11), kAccent);
-            break;
-        case 8: {  // units: a ruler
-            p.translate(8, 8);
-            p.rotate(-35);
-            p.setPen(QPen(kInk, 1));
-            p.setBrush(QColor(0xf4, 0xc8, 0x4a));
-            p.drawRect(QRectF(-7.5, -3, 15, 6));
-            for (int i = -6; i <= 6; i += 2)
-                p.drawLine(QPointF(i, -3), QPointF(i, i % 4 == 0 ? 0.5 : -1));
-            break;
-        }
-        case 9: {  // categories: stacked cards
-            p.setPen(QPen(kInk, 1));
-            const QColor colors[] = {QColor(0x8f, 0xb8, 0xde), QColor(0xa8, 0xd5, 0x8f),
-                                     QColor(0xf0, 0xb4, 0x6e)};
-            for (int i = 0; i < 3; ++i) {
-                p.setBrush(colors[i]);
-                p.drawRect(QRectF(1.5 + i * 2, 1.5 + i * 4, 10, 5));
-            }
-            break;
-        }
-        case 10:
-            Gear(p);
-            break;
-        case 11:
-            Letter(p, "i", kInk);
-            break;
-        case 12:
-            Letter(p, "?", QColor(0x2e, 0x8b, 0x3a));
-            break;
-        case 13: {  // update: a circular arrow
-            p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap));
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(2.5, 2.5, 11, 11), 60 * 16, 280 * 16);
-            Arrow(p, QPointF(11, 2.5), QPointF(13.5, 4.5), kInk);
-            break;
-        }
-        case 14: {  // community: two heads
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x3b, 0x59, 0x98));
-            p.drawEllipse(QRectF(2, 2, 5, 5));
-            p.drawChord(QRectF(0.5, 7.5, 8, 9), 0, 180 * 16);
-            p.setBrush(kAccent);
-            p.drawEllipse(QRectF(9, 3, 4.5, 4.5));
-            p.drawChord(QRectF(7.5, 8, 7.5, 8.5), 0, 180 * 16);
-            break;
-        }
+std::span<const Mark> MarksOf(int picture) {
+    switch (picture) {
+        case kHistoryPicture:
+            return kHistoryPane;
+        case kSearchPicture:
+            return kSearchPane;
         default:
-            break;
+            if (picture >= 0 && picture < static_cast<int>(std::size(kStrip)))
+                return kStrip[picture];
+            return {};
     }
 }
 
-}  // namespace
+QColor ColourOf(Ink ink, const QPalette& palette) {
+    switch (ink) {
+        case Ink::None:
+            break;
+        case Ink::Text:
+            return palette.color(QPalette::Normal, QPalette::ButtonText);
+        case Ink::Accent:
+            return palette.color(QPalette::Normal, QPalette::Highlight);
+        case Ink::Paper:
+            return palette.color(QPalette::Normal, QPalette::Base);
+        case Ink::Tint: {
+            const QColor h = palette.color(QPalette::Normal, QPalette::Highlight);
+            const QColor b = palette.color(QPalette::Normal, QPalette::Base);
+            auto mix = [](int high, int base) { return (high * 35 + base * 65) / 100; };
+            return QColor(mix(h.red(), b.red()), mix(h.green(), b.green()),
+                          mix(h.blue(), b.blue()));
+        }
+        case Ink::Ground:
+            return palette.color(QPalette::Normal, QPalette::Button);
+    }
+    return {};
+}
 
-namespace {
+void DrawArrow(QPainter& p, QPointF from, QPointF to) {
+    p.drawLine(from, to);
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    if (length == 0)
+        return;
+    const QPointF u = d / length;
+    const QPointF n(-u.y(), u.x());
+    const QPointF head[] = {to + u * 1.0, to - u * 3.5 + n * 3.0, to - u * 3.5 - n * 3.0};
+    p.setBrush(p.pen().color());
+    p.drawPolygon(head, 3);
+}
 
-// Draws a ribbon image the first time it is painted at a size, not when the
-// button is made: most buttons sit on tabs that are not shown at start-up,
-// and drawing all of them delayed the window's first paint.
-class RibbonIconEngine : public QIconEngine {
+void DrawMark(QPainter& p, const Mark& m, const QPalette& palette) {
+    if (m.pen == Ink::None)
+        p.setPen(Qt::NoPen);
+    else
+        p.setPen(
+            QPen(ColourOf(m.pen, palette), m.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (m.brush == Ink::None)
+        p.setBrush(Qt::NoBrush);
+    else
+        p.setBrush(ColourOf(m.brush, palette));
+    const auto& v = m.v;
+    const QRectF box(v[0], v[1], v[2], v[3]);
+    switch (m.shape) {
+        case Shape::Line:
+            p.drawLine(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
+            break;
+        case Shape::Arrow:
+            DrawArrow(p, QPointF(v[0], v[1]), QPointF(v[2], v[3]));
+            break;
+        case Shape::Rect:
+            p.drawRect(box);
+            break;
+        case Shape::Ellipse:
+            p.drawEllipse(box);
+            break;
+        case Shape::RoundRect:
+            p.drawRoundedRect(box, v[4], v[4]);
+            break;
+        case Shape::Arc:
+            p.drawArc(box, qRound(v[4] * 16), qRound(v[5] * 16));
+            break;
+        case Shape::Chord:
+            p.drawChord(box, qRound(v[4] * 16), qRound(v[5] * 16));
+            break;
+        case Shape::Quad: {
+            const QPointF corners[] = {{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, {v[6], v[7]}};
+            p.drawPolygon(corners, 4);
+            break;
+        }
+    }
+}
+
+// Draws a picture the first time it is painted at a size and in a palette,
+// not when the button is made: most buttons sit on tabs that are not shown
+// at start-up, and drawing all of them delayed the window's first paint.
+class PictureIconEngine : public QIconEngine {
   public:
-    explicit RibbonIconEngine(int index) : index_(index) {}
+    explicit PictureIconEngine(int picture) : picture_(picture) {}
 
-    QIconEngine* clone() const override { return new RibbonIconEngine(index_); }
+    QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = std::min(size.width(), size.height());
         return {side, side};
     }
+
+    // The window system asks for the sizes it may use for a window icon.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16)}; }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
@@ -213,11 +275,19 @@ class RibbonIconEngine : public QIconEngine {
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
         const QSize side = actualSize(size, mode, state);
-        const QString key = QStringLiteral("vardimo-ribbon-%1-%2-%3-%4")
-                                .arg(index_)
+        if (side.isEmpty())
+            return {};
+        const QPalette palette = QGuiApplication::palette();
+        // The colours are part of the key: a new look draws the picture again.
+        const QString key = QStringLiteral("vardimo-picture-%1-%2-%3-%4-%5-%6-%7-%8")
+                                .arg(picture_)
                                 .arg(side.width())
                                 .arg(scale)
-                                .arg(static_cast<int>(mode));
+                                .arg(static_cast<int>(mode))
+                                .arg(palette.color(QPalette::Normal, QPalette::ButtonText).rgba())
+                                .arg(palette.color(QPalette::Normal, QPalette::Highlight).rgba())
+                                .arg(palette.color(QPalette::Normal, QPalette::Base).rgba())
+                                .arg(palette.color(QPalette::Normal, QPalette::Button).rgba());
         QPixmap image;
         if (QPixmapCache::find(key, &image))
             return image;
@@ -228,11 +298,12 @@ class RibbonIconEngine : public QIconEngine {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
             p.scale(side.width() / 16.0, side.height() / 16.0);
-            PaintRibbonImage(p, index_);
+            for (const Mark& mark : MarksOf(picture_))
+                DrawMark(p, mark, palette);
         }
         if (mode != QIcon::Normal) {
             QStyleOption option;
-            option.palette = QGuiApplication::palette();
+            option.palette = palette;
             image = QApplication::style()->generatedIconPixmap(mode, image, &option);
         }
         QPixmapCache::insert(key, image);
@@ -247,35 +318,23 @@ class RibbonIconEngine : public QIconEngine {
     }
 
   private:
-    int index_;
+    int picture_;
 };
 
 }  // namespace
 
 QIcon RibbonIcon(int index) {
-    if (index < 0 || index > 14)
+    if (index < 0 || index >= static_cast<int>(std::size(kStrip)))
         return {};
-    return QIcon(new RibbonIconEngine(index));
+    return QIcon(new PictureIconEngine(index));
 }
 
 QIcon HistoryPaneIcon() {
-    return QIcon(Draw(16, [](QPainter& p) {
-        p.setPen(QPen(kInk, 1));
-        p.setBrush(kPaper);
-        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-        p.drawLine(QPointF(8, 8), QPointF(8, 4));
-        p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
-    }));
+    return QIcon(new PictureIconEngine(kHistoryPicture));
 }
 
 QIcon SearchPaneIcon() {
-    return QIcon(Draw(16, [](QPainter& p) {
-        p.setPen(QPen(kInk, 1.6));
-        p.setBrush(QColor(0xd8, 0xea, 0xfa));
-        p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
-        p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
-    }));
+    return QIcon(new PictureIconEngine(kSearchPicture));
 }
 
 QIcon ApplicationIcon() {
@@ -292,41 +351,4 @@ QIcon ApplicationIcon() {
         icon.addPixmap(pixmap);
     }
     return icon;
-}
-
-QPixmap LogoPicture() {
-    return Draw(218, 75, [](QPainter& p) {
-        QLinearGradient fill(0, 0, 0, 75);
-        fill.setColorAt(0, QColor(0x3d, 0x6a, 0xa8));
-        fill.setColorAt(1, kInk);
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(1, 1, 216, 73), 10, 10);
-        // A ruler along the bottom edge.
-        p.setPen(QPen(QColor(255, 255, 255, 150), 1));
-        for (int x = 12; x <= 206; x += 6)
-            p.drawLine(QPointF(x, 73), QPointF(x, x % 30 == 12 ? 62 : 67));
-        QFont title;
-        title.setPixelSize(30);
-        title.setBold(true);
-        p.setFont(title);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(0, 6, 218, 40), Qt::AlignCenter, QStringLiteral("Vardimo"));
-        QFont sub;
-        sub.setPixelSize(11);
-        p.setFont(sub);
-        p.setPen(QColor(0xf6, 0xd3, 0x9a));
-        p.drawText(QRectF(0, 40, 218, 16), Qt::AlignCenter, QStringLiteral("Zentrik Converter"));
-    });
-}
-
-QPixmap InvertPicture() {
-    return Draw(32, [](QPainter& p) {
-        p.setPen(QPen(kInk, 1));
-        p.setBrush(QColor(0xe8, 0xf0, 0xfa));
-        p.drawEllipse(QRectF(0.5, 0.5, 31, 31));
-        p.scale(2, 2);
-        Arrow(p, QPointF(3, 6), QPointF(13, 6), kInk);
-        Arrow(p, QPointF(13, 10.5), QPointF(3, 10.5), kAccent);
-    });
 }

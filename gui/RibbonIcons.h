@@ -1,16 +1,13 @@
 // The program's pictures, drawn rather than shipped: the 16-pixel images of
-// the ribbon, the pane icons, the logo and the invert icon.
+// the ribbon, the pane icons and the application icon. Each is drawn the
+// first time it is painted at a size, in the colours of the application's
+// palette then (the window icon in fixed colours of its own).
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 
 // Image index of the ribbon's strip (0..14); an unknown index gives a null icon.
 QIcon RibbonIcon(int index);
 QIcon HistoryPaneIcon();
 QIcon SearchPaneIcon();
 QIcon ApplicationIcon();
-// 218 by 75 pixels.
-QPixmap LogoPicture();
-// 32 by 32 pixels.
-QPixmap InvertPicture();

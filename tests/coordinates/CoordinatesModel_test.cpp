@@ -39,7 +39,7 @@ TEST_F(Dialog, OpensOnTheDefaultPositionInAllThreeNotations) {
     EXPECT_EQ(Dms(), (Texts{"33", "43", "55", "-84", "54", "20"}));
     EXPECT_EQ(Utm(), (Texts{"3734419.547", "694036.968", "16 S", "0"}));
     EXPECT_EQ(fields.messages, 0);
-    EXPECT_FALSE(CoordinatesModel::Updating());
+    EXPECT_FALSE(model.Updating());
 }
 
 TEST_F(Dialog, DecimalTextsAreLeftAsTyped) {
@@ -152,7 +152,7 @@ TEST_P(WholeNumberRule, TellsTheUserAndRestoresThePreviousNumber) {
     EXPECT_EQ(Dms(), (Texts{"20", "43", "55", "-84", "54", "20"}));
     EXPECT_EQ(F(kLatitude), "20.732");
     EXPECT_EQ(F(kLongitude), "-84.906");
-    EXPECT_FALSE(CoordinatesModel::Updating());
+    EXPECT_FALSE(model.Updating());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,7 +211,7 @@ class NotifyingFields : public MemoryCoordinateControls {
             ++nestedRuns;
     }
     void TellNotWholeNumber(const std::string& message) override {
-        guardSetDuringMessage = CoordinatesModel::Updating();
+        guardSetDuringMessage = model->Updating();
         MemoryCoordinateControls::TellNotWholeNumber(message);
     }
 };
@@ -234,7 +234,7 @@ TEST(UpdateGuard, WritesDoNotStartAnotherRecomputation) {
     EXPECT_TRUE(model.Recompute(CoordinateNotation::Dms, fields));
     EXPECT_TRUE(fields.guardSetDuringMessage);
     EXPECT_EQ(fields.nestedRuns, 0);
-    EXPECT_FALSE(CoordinatesModel::Updating());
+    EXPECT_FALSE(model.Updating());
     // Once the recomputation is over, edits recompute again.
     EXPECT_TRUE(model.ChangeEllipsoid(0, fields));
 }
@@ -287,3 +287,34 @@ TEST(KeyboardFilter, LetsThroughOnlyDigitsMinusPointAndBackspace) {
 }
 
 }  // namespace
+
+// The guard belongs to one model: a recomputation running in one dialog (here
+// held open by its message box) does not turn away another model's.
+class FieldsBesideAnotherDialog : public MemoryCoordinateControls {
+  public:
+    CoordinatesModel other;
+    MemoryCoordinateControls otherFields;
+    bool otherRecomputed = false;
+
+    void TellNotWholeNumber(const std::string& message) override {
+        otherRecomputed = other.Recompute(CoordinateNotation::Decimal, otherFields);
+        MemoryCoordinateControls::TellNotWholeNumber(message);
+    }
+};
+
+TEST(UpdateGuard, HoldsOnlyItsOwnModel) {
+    CoordinatesModel model;
+    FieldsBesideAnotherDialog fields;
+    model.Open(fields);
+    fields.other.Open(fields.otherFields);
+    fields.otherFields.Text(kLatitude) = "-33.86880";
+    fields.otherFields.Text(kLongitude) = "151.2093";
+
+    fields.Text(kLatitudeMinutes) = "";
+    EXPECT_TRUE(model.Recompute(CoordinateNotation::Dms, fields));
+    EXPECT_EQ(fields.messages, 1);
+    EXPECT_TRUE(fields.otherRecomputed);
+    EXPECT_EQ(fields.otherFields.Text(kZone), "56 H");
+    EXPECT_FALSE(fields.other.Updating());
+    EXPECT_FALSE(model.Updating());
+}

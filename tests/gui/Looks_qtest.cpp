@@ -1,0 +1,199 @@
+// The application looks and the pictures drawn in their colours.
+#include <QApplication>
+#include <QImage>
+#include <QStyle>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/Looks.h"
+#include "gui/RibbonIcons.h"
+#include "models/RibbonLayout.h"
+
+namespace {
+
+// WCAG relative luminance of an sRGB colour.
+double Luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Coverage {
+    int covered = 0;  // pixels at least half opaque
+    int legible = 0;  // of them, those at 3:1 or more against the background
+};
+
+// The picture as it shows over a background: antialiased edges are blended
+// into it first.
+Coverage CoverageOver(const QPixmap& pixmap, const QColor& background) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    Coverage result;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alphaF() < 0.5)
+                continue;
+            ++result.covered;
+            const double a = pixel.alphaF();
+            const QColor shown = QColor::fromRgbF(
+                static_cast<float>(a * pixel.redF() + (1 - a) * background.redF()),
+                static_cast<float>(a * pixel.greenF() + (1 - a) * background.greenF()),
+                static_cast<float>(a * pixel.blueF() + (1 - a) * background.blueF()));
+            if (ContrastRatio(shown, background) >= 3.0)
+                ++result.legible;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+class LooksTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { ApplyLookStyle(219); }
+
+    // The colours each look had as a switch of cases, kept as they were.
+    void everyLookAppliesItsStyleAndColours_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("button");
+        QTest::addColumn<QColor>("highlight");
+        QTest::addColumn<QColor>("text");
+        const QString fusion = QStringLiteral("fusion");
+        auto row = [](const char* name, int id, const QString& style, QRgb window, QRgb button,
+                      QRgb highlight, QRgb text) {
+            QTest::newRow(name) << id << style << QColor(window) << QColor(button)
+                                << QColor(highlight) << QColor(text);
+        };
+        row("Windows 2000 takes the plain style", 205, QStringLiteral("windows"), 0xd4d0c8,
+            0xd4d0c8, 0x0a246a, 0x000000);
+        row("Office XP", 206, fusion, 0xf0efec, 0xf7f6f3, 0x316ac5, 0x000000);
+        row("Windows XP", 207, fusion, 0xece9d8, 0xf4f3ee, 0x316ac5, 0x000000);
+        row("Office 2003", 208, fusion, 0xc3daf9, 0xddecfe, 0x4b7dc9, 0x000000);
+        row("Visual Studio 2005", 209, fusion, 0xeeede5, 0xf3f2ec, 0x3399ff, 0x000000);
+        row("Visual Studio 2008", 210, fusion, 0xced4df, 0xe9ecf0, 0x3399ff, 0x000000);
+        row("Office 2007 blue", 215, fusion, 0xd5e4f2, 0xe3effb, 0x3d7bc4, 0x15428b);
+        row("Office 2007 black is dark", 216, fusion, 0x535353, 0x626262, 0xe89a2c, 0xf0f0f0);
+        row("Office 2007 silver", 217, fusion, 0xdde0e6, 0xeceef2, 0x6b7d96, 0x202020);
+        row("Office 2007 aqua", 218, fusion, 0xd0e6ec, 0xe2f1f4, 0x2a8aa6, 0x103a48);
+        row("Windows 7", 219, fusion, 0xe9eef5, 0xf2f5f9, 0x3399ff, 0x000000);
+    }
+    void everyLookAppliesItsStyleAndColours() {
+        QFETCH(int, id);
+        QFETCH(QString, style);
+        QFETCH(QColor, window);
+        QFETCH(QColor, button);
+        QFETCH(QColor, highlight);
+        QFETCH(QColor, text);
+        ApplyLookStyle(id == 205 ? 206 : 205);  // start from another style
+        ApplyLookStyle(id);
+        QCOMPARE(QApplication::style()->name().toLower(), style);
+        const QPalette p = QApplication::palette();
+        QCOMPARE(p.color(QPalette::Window), window);
+        QCOMPARE(p.color(QPalette::Button), button);
+        QCOMPARE(p.color(QPalette::Highlight), highlight);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            QCOMPARE(p.color(role), text);
+        QCOMPARE(p.color(QPalette::Disabled, QPalette::ButtonText), text.lighter(250));
+    }
+
+    // The menu texts live with the ribbon's layout, the colours here: one id,
+    // one row in each, in the same order.
+    void theMenuOffersExactlyTheLooksOfTheTable() {
+        std::vector<std::pair<int, std::string>> menu;
+        for (const ApplicationLook& look : ApplicationLooks())
+            menu.emplace_back(look.id, std::string(look.menuText));
+        QCOMPARE(menu.size(), LookSchemes().size());
+        for (std::size_t i = 0; i < menu.size(); ++i) {
+            QVERIFY2(LookSchemes()[i].id == menu[i].first, menu[i].second.c_str());
+            QCOMPARE(FindLookScheme(menu[i].first), &LookSchemes()[i]);
+        }
+    }
+
+    void idsWithoutARowKeepTheOffice2007SchemeShown() {
+        ApplyLookStyle(216);
+        ApplyLookStyle(212);
+        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x535353));
+        // Without an Office 2007 scheme on show they take the blue one.
+        ApplyLookStyle(205);
+        ApplyLookStyle(213);
+        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xd5e4f2));
+        QCOMPARE(QApplication::palette().color(QPalette::ButtonText), QColor(0x15428b));
+    }
+
+    // Every picture keeps at least an outline's worth of pixels (that of a
+    // 6-pixel square) at 3:1 or more against the panel and button colours of
+    // the look in use, the dark look included: pictures in fixed dark ink
+    // vanished there. Disabled pictures still come from the style.
+    void picturesStandOutInEveryLook_data() {
+        QTest::addColumn<int>("id");
+        for (const LookScheme& look : LookSchemes())
+            QTest::addRow("look %d", look.id) << look.id;
+    }
+    void picturesStandOutInEveryLook() {
+        QFETCH(int, id);
+        ApplyLookStyle(id);
+        const QPalette palette = QApplication::palette();
+        std::vector<std::pair<QString, QIcon>> pictures;
+        for (int index = 0; index < 15; ++index)
+            pictures.emplace_back(QStringLiteral("ribbon image %1").arg(index), RibbonIcon(index));
+        pictures.emplace_back(QStringLiteral("History pane"), HistoryPaneIcon());
+        pictures.emplace_back(QStringLiteral("Search Units pane"), SearchPaneIcon());
+        for (const auto& [name, icon] : pictures) {
+            const QPixmap normal = icon.pixmap(QSize(16, 16));
+            QCOMPARE(normal.size(), QSize(16, 16));
+            for (auto role : {QPalette::Window, QPalette::Button}) {
+                const Coverage c = CoverageOver(normal, palette.color(role));
+                const QString what =
+                    QStringLiteral("%1 over palette role %2: %3 of %4 pixels legible")
+                        .arg(name)
+                        .arg(static_cast<int>(role))
+                        .arg(c.legible)
+                        .arg(c.covered);
+                QVERIFY2(c.legible >= 24, qPrintable(what));
+            }
+            const QImage disabled = icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage();
+            QVERIFY2(disabled.convertToFormat(QImage::Format_ARGB32) !=
+                         normal.toImage().convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(name));
+        }
+    }
+
+    void theStripHasFifteenImages() {
+        QVERIFY(!RibbonIcon(0).pixmap(QSize(16, 16)).isNull());
+        QVERIFY(!RibbonIcon(14).pixmap(QSize(16, 16)).isNull());
+        QVERIFY(RibbonIcon(15).isNull());
+        QVERIFY(RibbonIcon(-1).isNull());
+    }
+
+    // The window manager shows the window icon on its own background, so it
+    // keeps its colours whatever the look; it offers the usual icon sizes.
+    void theWindowIconKeepsItsColoursInEveryLook() {
+        const QIcon icon = ApplicationIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+        ApplyLookStyle(219);
+        const QImage light = icon.pixmap(QSize(32, 32)).toImage();
+        ApplyLookStyle(216);
+        const QImage dark = icon.pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(light.size(), QSize(32, 32));
+        QCOMPARE(dark, light);
+    }
+};
+
+QTEST_MAIN(LooksTest)
+#include "Looks_qtest.moc"
