@@ -7,6 +7,7 @@
 #include "base/NumberText.h"
 #include "base/ResultText.h"
 #include "evaluator/Evaluator.h"
+#include "evaluator/EvaluatorHelp.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliCatalog.h"
 
@@ -17,6 +18,12 @@ namespace {
 // accepts: whatever the evaluator reduces to a number (plain numbers,
 // fractions such as 7/8, whole expressions).
 std::optional<double> ReadValue(const std::string& text, std::string& error) {
+    // The evaluator answers "help" with its help text and the value 0, which
+    // is not a value to convert.
+    if (evaluator::AsksForHelp(text)) {
+        error = "'" + text + "' is not a value (see vardimo-cli eval help)";
+        return std::nullopt;
+    }
     int code = 0;
     const double value = eval_math_expression_xyzt(text.c_str(), 0, 0, 0, 0, code, 0);
     if (code != 0) {
@@ -42,8 +49,13 @@ bool IsOption(const std::string& arg) {
 
 std::optional<ConvertArgs> ParseArgs(const std::vector<std::string>& args, std::string& error) {
     ConvertArgs parsed;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (!IsOption(args[i])) {
+        if (!optionsEnded && args[i] == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !IsOption(args[i])) {
             parsed.positional.push_back(args[i]);
             continue;
         }
@@ -93,11 +105,7 @@ int Convert(CliContext& c) {
         c.err << "vardimo-cli convert: " << error << " (see vardimo-cli --help)\n";
         return kExitUsage;
     }
-    auto opened = CliCatalog::Open(c, error);
-    if (!opened) {
-        c.err << "vardimo-cli convert: " << error << "\n";
-        return kExitFailure;
-    }
+    auto opened = CliCatalog::Open(c);
     UnitCatalog& catalog = opened->Catalog();
     const auto match =
         FindUnitPair(catalog, args->category, args->positional[1], args->positional[2], error);
