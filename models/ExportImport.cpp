@@ -249,8 +249,8 @@ class Importer {
             ++result_.categoriesPresent;
             return;
         }
-        // The store's listing ends at a longer name, which would hide every
-        // entry after it at the next start.
+        // The store's listing passes over a longer name: added now, the
+        // category would be gone at the next start.
         if (CharacterCount(name) > SettingsStore::kMaxEntryNameLength) {
             Skip(number, ImportSkip::NameTooLongToStore);
             return;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <tuple>
@@ -289,7 +291,7 @@ TEST(MemorySettingsStore, WalkPassesOverNamesOfMoreThan199Characters) {
 struct UnusablePath {
     const char* name;
     void (*make)(const std::filesystem::path& file);
-    const char* reason;
+    int error;  // the errno whose text is the reason; 0: "not a regular file"
 };
 
 std::ostream& operator<<(std::ostream& os, const UnusablePath& c) {
@@ -307,12 +309,13 @@ TEST_P(UnusableStorePaths, StartEmptyAndNeverWrite) {
     c.make(file);
     std::string text;
     std::string error;
+    const std::string reason = c.error ? std::strerror(c.error) : "not a regular file";
     EXPECT_FALSE(ReadStoreFile(file, text, error));
-    EXPECT_EQ(error, c.reason);
+    EXPECT_EQ(error, reason);
 
     FileSettingsStore store(file);
     ASSERT_TRUE(store.Problem());
-    EXPECT_EQ(*store.Problem(), c.reason);
+    EXPECT_EQ(*store.Problem(), reason);
     EXPECT_EQ(store.ReadInt("Settings", "Format", 7), 7);
     EXPECT_FALSE(store.WriteInt("Settings", "Format", 2));
     store.BeginBatch();
@@ -326,21 +329,19 @@ TEST_P(UnusableStorePaths, StartEmptyAndNeverWrite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UnusableStorePaths,
-    testing::Values(UnusablePath{"AFolder",
-                                 [](const std::filesystem::path& f) {
-                                     std::filesystem::create_directory(f);
-                                 },
-                                 "Is a directory"},
-                    // Opening a pipe would wait for a writer that never comes.
-                    UnusablePath{"ANamedPipe",
-                                 [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0600); },
-                                 "not a regular file"},
-                    UnusablePath{"AFileWithoutReadPermission",
-                                 [](const std::filesystem::path& f) {
-                                     WriteFileBytes(f, "[Settings]\nFormat=1\n");
-                                     ::chmod(f.c_str(), 0200);
-                                 },
-                                 "Permission denied"}),
+    testing::Values(
+        UnusablePath{"AFolder",
+                     [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+                     EISDIR},
+        // Opening a pipe would wait for a writer that never comes.
+        UnusablePath{"ANamedPipe",
+                     [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0600); }, 0},
+        UnusablePath{"AFileWithoutReadPermission",
+                     [](const std::filesystem::path& f) {
+                         WriteFileBytes(f, "[Settings]\nFormat=1\n");
+                         ::chmod(f.c_str(), 0200);
+                     },
+                     EACCES}),
     [](const testing::TestParamInfo<UnusablePath>& info) { return info.param.name; });
 
 TEST(FileSettingsStore, ADeviceIsNotAStore) {
