@@ -90,6 +90,47 @@ std::size_t SkipSpaceAndSign(std::string_view text, bool& negative) {
     return i;
 }
 
+// The power of the base (10, or 2 for hexadecimal) of the leading digit of a
+// number that from_chars read as out of range: the digits before the point
+// and the leading zeros after it move the written exponent. The exponent is
+// read saturating, so "1e99999999999999999999" is still large.
+long long ScaleOf(std::string_view number, bool hex) {
+    const char exponentMark = hex ? 'p' : 'e';
+    long long scale = 0;  // leading digit's position relative to the point
+    bool seenNonZero = false;
+    bool afterPoint = false;
+    std::size_t i = 0;
+    for (; i < number.size() && Lower(number[i]) != exponentMark; ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (!seenNonZero && c != '0') {
+            seenNonZero = true;
+        } else if (seenNonZero && !afterPoint) {
+            ++scale;
+        } else if (!seenNonZero && afterPoint) {
+            --scale;
+        }
+    }
+    if (hex)
+        scale *= 4;
+    bool negative = false;
+    std::size_t e = i < number.size() ? i + 1 : i;
+    e += SkipSpaceAndSign(number.substr(e), negative);
+    long long exponent = 0;
+    for (; e < number.size() && number[e] >= '0' && number[e] <= '9'; ++e)
+        exponent = std::min(exponent * 10 + (number[e] - '0'), 1000000000LL);
+    return scale + (negative ? -exponent : exponent);
+}
+
+// from_chars reports a number beyond a double's range without saying which
+// end; strtod gives 0 for a tiny one and HUGE_VAL for a huge one. Which one
+// is decided by the number's size, never by the sign of its exponent
+// ("1000...0e-10" is huge, "0.000...1" tiny).
+double OutOfRangeValue(std::string_view number, bool hex) {
+    return ScaleOf(number, hex) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+}
+
 }  // namespace
 
 double ParseDouble(std::string_view text, std::size_t* used) {
@@ -110,24 +151,22 @@ double ParseDouble(std::string_view text, std::size_t* used) {
         value = std::numeric_limits<double>::quiet_NaN();
         length = 3;
     } else if (rest.size() > 2 && rest[0] == '0' && Lower(rest[1]) == 'x') {
-        auto r = std::from_chars(rest.data() + 2, rest.data() + rest.size(), value,
-                                 std::chars_format::hex);
-        if (r.ptr == rest.data() + 2) {
+        const char* digits = rest.data() + 2;
+        auto r = std::from_chars(digits, rest.data() + rest.size(), value, std::chars_format::hex);
+        if (r.ptr == digits) {
             length = 1;  // "0x" without hex digits reads the "0"
             value = 0.0;
         } else {
+            if (r.ec == std::errc::result_out_of_range)
+                value = OutOfRangeValue({digits, static_cast<std::size_t>(r.ptr - digits)}, true);
             length = static_cast<std::size_t>(r.ptr - rest.data());
         }
     } else {
         auto r = std::from_chars(rest.data(), rest.data() + rest.size(), value,
                                  std::chars_format::general);
         if (r.ec == std::errc::result_out_of_range) {
-            // strtod gives HUGE_VAL or 0 here; from_chars leaves value untouched.
-            std::string_view digits(rest.data(), static_cast<std::size_t>(r.ptr - rest.data()));
-            auto epos = digits.find_first_of("eE");
-            bool tiny = epos != std::string_view::npos && epos + 1 < digits.size() &&
-                        digits[epos + 1] == '-';
-            value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+            value = OutOfRangeValue({rest.data(), static_cast<std::size_t>(r.ptr - rest.data())},
+                                    false);
         } else if (r.ec != std::errc()) {
             return 0.0;
         }

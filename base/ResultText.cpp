@@ -4,8 +4,14 @@
 
 #include "base/NumberText.h"
 
+int EffectivePrecision(int storedPrecision) {
+    constexpr int kPrecisionNotGiven = 6;
+    return storedPrecision < 0 ? kPrecisionNotGiven
+                               : std::min(storedPrecision, kMaxFormatPrecision);
+}
+
 std::string FormatResult(double value, int format, int precision) {
-    precision = std::clamp(precision, 0, kMaxFormatPrecision);
+    precision = EffectivePrecision(precision);
     switch (format) {
         case 0:
             return FormatDouble('g', 8, value);

@@ -11,3 +11,9 @@ std::string FormatResult(double value, int format, int precision);
 // A stored precision is a user-editable integer; what reaches the formatter
 // is bounded so that "Precision=2147483647" cannot stall the program.
 inline constexpr int kMaxFormatPrecision = 20;
+
+// The number of decimals Scientific and Fixed write for a stored Precision:
+// a negative one counts as none given, which the C formats take as 6; a
+// larger one than kMaxFormatPrecision as that. The output box and the
+// options page's preview both go through this, so they never disagree.
+int EffectivePrecision(int storedPrecision);

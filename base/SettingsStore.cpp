@@ -9,10 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "base/NumberText.h"
+#include "base/Utf8Text.h"
 
 // ---------------------------------------------------------------------------
 // Escaping. Ordinary names stay readable ("Format=0"); bytes that would be
@@ -158,6 +158,12 @@ void IniDocument::CompactIfSparse(Section& section) {
 
 IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument doc;
+    // Editors that add a byte-order mark would otherwise hide the first
+    // header; it is kept and written again, so the file stays as they made it.
+    if (text.starts_with(kByteOrderMark)) {
+        doc.byteOrderMark_ = true;
+        text.remove_prefix(kByteOrderMark.size());
+    }
     Section* current = nullptr;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -175,17 +181,19 @@ IniDocument IniDocument::Parse(std::string_view text) {
         auto keepRaw = [&doc, &current, whole] {
             doc.AddLine(current, Entry{{}, {}, std::string(whole), true, false});
         };
-        if (line.empty() || line[0] == ';' || line[0] == '#') {
+        const bool header = !line.empty() && line[0] == '[';
+        if (line.empty() || line[0] == ';' || line[0] == '#' ||
+            (!header && current && current->rawHeader)) {
             keepRaw();
             continue;
         }
-        if (line[0] == '[') {
+        if (header) {
             std::size_t pos = 1;
             std::string name;
             if (ReadEscaped(line, pos, ']', name) && pos + 1 == line.size()) {
                 current = doc.FindSection(name);
                 if (!current) {
-                    doc.sections_.push_back(Section{name, {}, {}, 0});
+                    doc.sections_.push_back(Section{name, {}, {}, 0, std::nullopt});
                     current = &doc.sections_.back();
                 }
                 // Sized once for the lines up to the next header: a store of
@@ -204,7 +212,12 @@ IniDocument IniDocument::Parse(std::string_view text) {
                 current->entries.reserve(current->entries.size() + lines + 1);
                 continue;
             }
-            keepRaw();
+            // A header without its "]" starts no section: its lines belong to
+            // none, neither to the section above (whose entries they would
+            // become) nor to the one it names. They are kept as they are, in
+            // a block that no lookup finds, up to the next good header.
+            doc.sections_.push_back(Section{{}, {}, {}, 0, std::string(whole)});
+            current = &doc.sections_.back();
             continue;
         }
         std::size_t pos = 0;
@@ -241,11 +254,18 @@ std::string IniDocument::Serialize() const {
             out += '\n';
         }
     };
+    if (byteOrderMark_)
+        out += kByteOrderMark;
     writeLines(preamble_);
     for (const Section& s : sections_) {
-        out += '[';
-        AppendEscaped(out, s.name, Field::SectionName);
-        out += "]\n";
+        if (s.rawHeader) {
+            out += *s.rawHeader;
+        } else {
+            out += '[';
+            AppendEscaped(out, s.name, Field::SectionName);
+            out += ']';
+        }
+        out += '\n';
         writeLines(s.entries);
     }
     return out;
@@ -253,7 +273,7 @@ std::string IniDocument::Serialize() const {
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) {
     for (Section& s : sections_) {
-        if (s.name == name)
+        if (!s.rawHeader && s.name == name)
             return &s;
     }
     return nullptr;
@@ -261,7 +281,7 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) {
 
 const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
     for (const Section& s : sections_) {
-        if (s.name == name)
+        if (!s.rawHeader && s.name == name)
             return &s;
     }
     return nullptr;
@@ -281,7 +301,7 @@ bool IniDocument::Set(std::string_view section, std::string_view entry,
     if (!s) {
         if (!value)
             return false;
-        sections_.push_back(Section{std::string(section), {}, {}, 0});
+        sections_.push_back(Section{std::string(section), {}, {}, 0, std::nullopt});
         s = &sections_.back();
     }
     if (!value) {
@@ -381,12 +401,11 @@ bool SettingsStore::EnumEntryName(std::string_view section, std::size_t index,
 std::vector<std::string> SettingsStore::EntryNames(std::string_view section) const {
     RefreshIfIdle();
     std::vector<std::string> names = doc_.EntryNames(section);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i].size() > kMaxEntryNameLength) {
-            names.resize(i);
-            break;
-        }
-    }
+    // Counted in characters, as every dialog and the import count the names
+    // they accept; a longer name (edited in by hand) is passed over alone.
+    std::erase_if(names, [](const std::string& name) {
+        return name.size() > kMaxEntryNameLength && CharacterCount(name) > kMaxEntryNameLength;
+    });
     return names;
 }
 
@@ -407,8 +426,61 @@ bool SettingsStore::CommitBatch() {
 
 // ---------------------------------------------------------------------------
 
+bool ReadStoreFile(const std::filesystem::path& file, std::string& text, std::string& error) {
+    text.clear();
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return true;  // missing is an empty store
+        error = std::strerror(errno);
+        return false;
+    }
+    // Checked before opening: opening a pipe would wait for a writer, and a
+    // device may never end.
+    if (S_ISDIR(st.st_mode)) {
+        error = std::strerror(EISDIR);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        return false;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = std::strerror(errno);
+            ::close(fd);
+            text.clear();
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
 FileSettingsStore::FileSettingsStore(std::filesystem::path file) : file_(std::move(file)) {
-    Refresh();
+    const Stamp now = CurrentStamp();
+    std::string text;
+    std::string error;
+    if (!ReadStoreFile(file_, text, error)) {
+        problem_ = error;
+        return;
+    }
+    doc_ = IniDocument::Parse(text);
+    loaded_ = now;
+    loadedText_ = std::move(text);
+    DocumentReloaded();
 }
 
 std::filesystem::path FileSettingsStore::DefaultPath() {
@@ -432,19 +504,13 @@ FileSettingsStore::Stamp FileSettingsStore::CurrentStamp() const {
 }
 
 bool FileSettingsStore::ReadFile(std::string& text) const {
-    text.clear();
-    std::ifstream in(file_, std::ios::binary);
-    if (!in)
-        return !std::filesystem::exists(file_);  // missing is an empty store
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        return false;
-    text = std::move(buffer).str();
-    return true;
+    std::string error;
+    return ReadStoreFile(file_, text, error);
 }
 
 void FileSettingsStore::Refresh() const {
+    if (problem_)
+        return;
     Stamp now = CurrentStamp();
     if (now == loaded_)
         return;
@@ -502,6 +568,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string&
 }  // namespace
 
 bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
+    if (problem_)
+        return false;
     std::error_code ec;
     std::filesystem::path dir = file_.parent_path();
     if (!dir.empty())

@@ -37,6 +37,9 @@ class IniDocument {
         // name -> position in entries, for the live entries only.
         std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index;
         std::size_t deletedCount = 0;
+        // Set for the lines under a header without its "]": kept verbatim,
+        // found by no lookup, written back under that same line.
+        std::optional<std::string> rawHeader;
         const Entry* Find(std::string_view entry) const;
     };
 
@@ -57,6 +60,9 @@ class IniDocument {
     void AddLine(Section* section, Entry entry);
     static void CompactIfSparse(Section& section);
 
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+    bool byteOrderMark_ = false;   // the file began with one: written again
     std::vector<Entry> preamble_;  // lines before the first section header
     std::vector<Section> sections_;
 };
@@ -78,8 +84,9 @@ class SettingsStore {
                      std::optional<std::string_view> value);
 
     // The walk of a section's entry names by index, in the store's order.
-    // Fails (returns false) past the end and at the first name of 200 or more
-    // characters, which ends the walk as the name buffer of the store did.
+    // Fails (returns false) past the end. Names of more than
+    // kMaxEntryNameLength characters are left out of the walk (they stay in
+    // the store); the names after them are walked.
     bool EnumEntryName(std::string_view section, std::size_t index, std::string& name) const;
     // All names the walk yields, in order.
     std::vector<std::string> EntryNames(std::string_view section) const;
@@ -89,6 +96,7 @@ class SettingsStore {
     void BeginBatch();
     bool CommitBatch();
 
+    // In characters (UTF-8 code points), wherever a name is measured.
     static constexpr std::size_t kMaxEntryNameLength = 199;
 
   protected:
@@ -125,6 +133,12 @@ class MemorySettingsStore : public SettingsStore {
     bool Persist(const std::vector<Change>&) override { return true; }
 };
 
+// Reads the store file whole. A missing file is an empty store. Anything else
+// that is not a readable regular file (a folder, a device, a pipe, a file
+// without read permission) fails with the reason in error ("Is a
+// directory"), before a byte is read.
+bool ReadStoreFile(const std::filesystem::path& file, std::string& text, std::string& error);
+
 // Vardimo.INI: UTF-8 text, one "[section]" header per section and one
 // "name=value" line per entry, with backslash escapes for bytes that would
 // otherwise be read as syntax. Every write is atomic and durable (temporary
@@ -138,6 +152,10 @@ class FileSettingsStore : public SettingsStore {
     static std::filesystem::path DefaultPath();
 
     const std::filesystem::path& Path() const { return file_; }
+    // Why the file could not be read when the store was opened, or nothing.
+    // Such a store starts empty (every setting at its default) and never
+    // writes: whatever sits at the path is not the program's to replace.
+    const std::optional<std::string>& Problem() const { return problem_; }
 
   protected:
     void Refresh() const override;
@@ -154,6 +172,7 @@ class FileSettingsStore : public SettingsStore {
     bool ReadFile(std::string& text) const;
 
     std::filesystem::path file_;
+    std::optional<std::string> problem_;
     mutable Stamp loaded_;
     // The file's bytes that doc_ was read from or last written as: while the
     // file still holds them, doc_ plus the pending changes is what to write.

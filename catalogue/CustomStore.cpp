@@ -3,6 +3,7 @@
 // history list's stored copy.
 #include "catalogue/CustomStore.h"
 
+#include <cmath>
 #include <string>
 
 #include "base/NumberText.h"
@@ -58,9 +59,13 @@ std::optional<StoredFactorKeyParts> ParseStoredFactorKey(std::string_view key) {
     return parts;
 }
 
+bool CustomFactorAccepted(double factor) {
+    return factor > 0.0 && std::isfinite(factor);
+}
+
 CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence persistence) {
     auto parts = ParseStoredUnitKey(key);
-    if (!parts)
+    if (!parts || !CustomFactorAccepted(parts->factor))
         return CatalogResult::Failed;
     UnitCategory* category = FindCategory(parts->categoryName);
     if (!category)

@@ -29,4 +29,10 @@ struct StoredFactorKeyParts {
 // An unreadable factor reads as 0, as strtod reads it; the views point into
 // key.
 std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key);
+
+// A custom unit's factor must be positive and finite: 0, a negative number,
+// an infinity or NaN would turn every conversion through the unit into 0, a
+// wrong sign, inf or nan. The dialog and the import refuse such factors; the
+// start-up load leaves such a unit out and its entry in the store.
+bool CustomFactorAccepted(double factor);
 std::optional<StoredFactorKeyParts> ParseStoredFactorKey(std::string_view key);

@@ -4,28 +4,6 @@
 
 namespace {
 
-// Decodes one UTF-8 sequence at text[pos]; a malformed byte decodes as itself
-// so that counting and case mapping never lose input.
-char32_t DecodeAt(std::string_view text, std::size_t& pos) {
-    auto byte = static_cast<unsigned char>(text[pos]);
-    std::size_t extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
-    if (extra == 0 || pos + extra >= text.size()) {
-        ++pos;
-        return byte;
-    }
-    char32_t cp = byte & (0x3F >> extra);
-    for (std::size_t i = 1; i <= extra; ++i) {
-        auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return byte;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    pos += extra + 1;
-    return cp;
-}
-
 void Encode(char32_t cp, std::string& out) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
@@ -58,16 +36,13 @@ char32_t MapCase(char32_t cp, bool upper) {
 
 }  // namespace
 
-std::size_t CharacterCount(std::string_view utf8) {
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < utf8.size(); ++count)
-        DecodeAt(utf8, pos);
-    return count;
-}
-
 bool NameLengthAccepted(std::string_view utf8) {
     std::size_t n = CharacterCount(utf8);
     return n >= kMinCustomNameLength && n <= kMaxCustomNameLength;
+}
+
+bool UnitNameHasMarker(std::string_view name) {
+    return name.find_first_of("@?") != std::string_view::npos;
 }
 
 std::string CapitaliseName(std::string_view utf8) {
@@ -76,7 +51,7 @@ std::string CapitaliseName(std::string_view utf8) {
     bool first = true;
     for (std::size_t pos = 0; pos < utf8.size();) {
         std::size_t start = pos;
-        char32_t cp = DecodeAt(utf8, pos);
+        char32_t cp = DecodeUtf8At(utf8, pos);
         bool malformed = pos - start == 1 && cp >= 0x80;
         if (malformed) {
             out.push_back(utf8[start]);

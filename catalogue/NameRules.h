@@ -8,13 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Utf8Text.h"
+
 inline constexpr std::size_t kMinCustomNameLength = 2;
 inline constexpr std::size_t kMaxCustomNameLength = 25;
 
-// Length in characters (code points) of UTF-8 text; a malformed byte counts
-// as one character.
-std::size_t CharacterCount(std::string_view utf8);
 bool NameLengthAccepted(std::string_view utf8);
+
+// A stored unit key is split at the first "@" and at its "?" markers, so a
+// unit name holding either would read back as another unit (or none). The
+// typing filter keeps them out; this catches pasted and imported names.
+bool UnitNameHasMarker(std::string_view name);
 
 // Lower case, then the first character upper case ("heAT index" becomes
 // "Heat index"). Only letters change; case mapping follows the C library's

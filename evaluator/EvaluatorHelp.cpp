@@ -3,6 +3,8 @@
 // the routines, and reads as it always has: scripts and users know it.
 #include "evaluator/EvaluatorHelp.h"
 
+#include <string>
+
 namespace evaluator {
 namespace {
 
@@ -158,6 +160,18 @@ Sample expressions:
 
 std::string_view HelpText() {
     return kHelpText;
+}
+
+bool AsksForHelp(std::string_view typed) {
+    std::string prepared;
+    for (const char c : typed) {
+        if (c == ' ')
+            continue;
+        if (prepared.size() == 4)
+            return false;  // longer than every request
+        prepared += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return IsHelpRequest(prepared);
 }
 
 }  // namespace evaluator

@@ -14,4 +14,8 @@ inline bool IsHelpRequest(std::string_view prepared) {
     return prepared == "help" || prepared == "/h" || prepared == "?" || prepared == "/?";
 }
 
+// The same question of a text as typed: blanks are dropped and letters
+// lowered first, as the evaluation does before it asks.
+bool AsksForHelp(std::string_view typed);
+
 }  // namespace evaluator

@@ -2,6 +2,7 @@
 
 #include <QSessionManager>
 #include <clocale>
+#include <cstdio>
 
 #include "base/SettingsStore.h"
 #include "base/Version.h"
@@ -33,8 +34,18 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     QGuiApplication::setDesktopFileName(QStringLiteral("vardimo"));
     QApplication::setWindowIcon(ApplicationIcon());
 
-    if (!store)
-        store = std::make_unique<FileSettingsStore>(FileSettingsStore::DefaultPath());
+    if (!store) {
+        auto file = std::make_unique<FileSettingsStore>(FileSettingsStore::DefaultPath());
+        // The program still starts, on the defaults, and leaves whatever is
+        // at that path alone; the message is for whoever started it.
+        if (file->Problem()) {
+            std::fprintf(stderr,
+                         "Vardimo: cannot use the settings store '%s': %s; running on the "
+                         "defaults, and nothing will be saved\n",
+                         file->Path().c_str(), file->Problem()->c_str());
+        }
+        store = std::move(file);
+    }
     doc_ = std::make_unique<AppContext>(std::move(store));
     // Start-up writes the look and every category's visibility; one file
     // write for all of them instead of one durable rewrite each.

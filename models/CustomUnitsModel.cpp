@@ -1,9 +1,8 @@
 #include "models/CustomUnitsModel.h"
 
-#include <cmath>
-
 #include "base/ListOrder.h"
 #include "base/NumberText.h"
+#include "catalogue/CustomStore.h"
 #include "catalogue/UnitCatalog.h"
 
 namespace {
@@ -68,6 +67,9 @@ std::string CustomUnitsModel::Preview() const {
 DialogMessage CustomUnitsModel::Add() {
     if (!NameLengthAccepted(name_))
         return DialogMessage::Error("The unit name must be between 2 and 25 characters long.");
+    // The typing filter keeps these out; a pasted name gets here.
+    if (UnitNameHasMarker(name_))
+        return DialogMessage::Error("The unit name cannot contain \"@\" or \"?\".");
     UnitCategory* category = catalog_.Current();
     if (!category)
         return {};
@@ -92,11 +94,10 @@ DialogMessage CustomUnitsModel::Add() {
         factor = source->factor / c;
         inverse = true;
     }
-    // A zero coefficient would define a unit every value converts to 0 or to
-    // infinity, and an infinite factor is stored as "inf", which reads back as
-    // a different unit; refuse both before anything is stored.
-    if (factor == 0.0 || !std::isfinite(factor))
-        return DialogMessage::Error("The coefficient must be a number other than 0.");
+    // Refused before anything is stored: the start-up load would pass over
+    // the unit, and until then every value would convert to 0, inf or nan.
+    if (!CustomFactorAccepted(factor))
+        return DialogMessage::Error("The coefficient must be a number greater than 0.");
     CatalogResult result = catalog_.AddUnitToCurrent(name_, " ", factor, 0.0, inverse,
                                                      Origin::Custom, Persistence::Stored);
     lastResult_ = result;

@@ -11,7 +11,9 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "base/Utf8Text.h"
 #include "catalogue/CustomStore.h"
+#include "catalogue/NameRules.h"
 #include "catalogue/UnitCatalog.h"
 
 namespace {
@@ -22,13 +24,10 @@ std::string ErrnoText(int error) {
     return std::strerror(error);
 }
 
-bool HasControlCharacter(std::string_view text) {
-    for (char c : text) {
-        auto uc = static_cast<unsigned char>(c);
-        if (uc < 0x20 || uc == 0x7f)
-            return true;
-    }
-    return false;
+// The store escapes every other control character, and the file carries
+// them as they are; these three would end or cut a line of the file.
+bool BreaksALine(std::string_view text) {
+    return text.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos;
 }
 
 struct Fd {
@@ -144,8 +143,7 @@ ExportResult ExportCustomConversions(const SettingsStore& store,
     std::string latin1;
     auto writeSection = [&](std::string_view section, char marker, std::size_t& count) {
         for (const std::string& name : store.EntryNames(section)) {
-            // A line break or control character would not come back as written.
-            if (name.empty() || HasControlCharacter(name) || !Utf8ToLatin1(name, latin1)) {
+            if (name.empty() || BreaksALine(name) || !Utf8ToLatin1(name, latin1)) {
                 result.unwritable.push_back(name);
                 continue;
             }
@@ -172,14 +170,18 @@ std::string_view ImportSkipText(ImportSkip reason) {
     switch (reason) {
         case ImportSkip::LineTooLong:
             return "line longer than 64 KiB";
-        case ImportSkip::ControlCharacter:
-            return "control character in the name";
+        case ImportSkip::NulCharacter:
+            return "NUL character in the name";
         case ImportSkip::EmptyName:
             return "empty name";
         case ImportSkip::NameTooLongToStore:
             return "name too long to store";
         case ImportSkip::MalformedKey:
             return "unit key cannot be read";
+        case ImportSkip::MarkerInUnitName:
+            return "\"@\" or \"?\" in the unit name";
+        case ImportSkip::FactorOutOfRange:
+            return "factor not a positive finite number";
         case ImportSkip::NoSuchCategory:
             return "no such category";
         case ImportSkip::Count:
@@ -219,8 +221,9 @@ class Importer {
         }
         char marker = text_[0];
         std::erase(text_, marker);
-        if (HasControlCharacter(text_)) {
-            Skip(number, ImportSkip::ControlCharacter);
+        // Line ends are gone already: CRs were dropped, LFs cut the lines.
+        if (text_.find('\0') != std::string::npos) {
+            Skip(number, ImportSkip::NulCharacter);
             return;
         }
         if (text_.empty()) {
@@ -246,9 +249,9 @@ class Importer {
             ++result_.categoriesPresent;
             return;
         }
-        // The store's listing ends at a longer name, which would hide every
-        // entry after it at the next start.
-        if (name.size() > SettingsStore::kMaxEntryNameLength) {
+        // The store's listing passes over a longer name: added now, the
+        // category would be gone at the next start.
+        if (CharacterCount(name) > SettingsStore::kMaxEntryNameLength) {
             Skip(number, ImportSkip::NameTooLongToStore);
             return;
         }
@@ -262,6 +265,14 @@ class Importer {
             Skip(number, ImportSkip::MalformedKey);
             return;
         }
+        if (UnitNameHasMarker(parts->unitName)) {
+            Skip(number, ImportSkip::MarkerInUnitName);
+            return;
+        }
+        if (!CustomFactorAccepted(parts->factor)) {
+            Skip(number, ImportSkip::FactorOutOfRange);
+            return;
+        }
         UnitCategory* category = catalog_.FindCategory(parts->categoryName);
         if (!category) {
             Skip(number, ImportSkip::NoSuchCategory);
@@ -271,8 +282,8 @@ class Importer {
             ++result_.unitsPresent;
             return;
         }
-        if (StoredUnitKey(parts->unitName, parts->categoryName, parts->factor, parts->inverse)
-                .size() > SettingsStore::kMaxEntryNameLength) {
+        if (CharacterCount(StoredUnitKey(parts->unitName, parts->categoryName, parts->factor,
+                                         parts->inverse)) > SettingsStore::kMaxEntryNameLength) {
             Skip(number, ImportSkip::NameTooLongToStore);
             return;
         }
@@ -344,7 +355,8 @@ ImportResult ImportCustomConversions(UnitCatalog& catalog, const std::filesystem
     if (sawBytes)  // the last line had no line end
         importer.Line(line, tooLong);
 
-    bool stored = store.CommitBatch();
+    const bool stored = store.CommitBatch();
+    result.stored = stored;
     if (readErrno != 0) {
         result.error = "cannot read " + file.string() + ": " + ErrnoText(readErrno);
     } else if (!stored) {

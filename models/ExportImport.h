@@ -19,7 +19,7 @@ struct ExportResult {
     std::size_t categoriesWritten = 0;
     std::size_t unitsWritten = 0;
     // Store entry names the file cannot carry (characters beyond U+00FF, a
-    // line break, bytes that are not UTF-8); the others were written.
+    // line break or NUL, bytes that are not UTF-8); the others were written.
     std::vector<std::string> unwritable;
 };
 
@@ -29,10 +29,12 @@ ExportResult ExportCustomConversions(const SettingsStore& store, const std::file
 
 enum class ImportSkip : std::size_t {
     LineTooLong,         // over kMaxImportLineBytes
-    ControlCharacter,    // a NUL or another control character in the name
+    NulCharacter,        // a NUL in the name (other control characters are kept)
     EmptyName,           // nothing left after the markers were removed
-    NameTooLongToStore,  // the store's listing would end at it
+    NameTooLongToStore,  // over the store's limit on entry names, in characters
     MalformedKey,        // a unit line whose key cannot be read
+    MarkerInUnitName,    // a "?" in the unit name would split its key elsewhere
+    FactorOutOfRange,    // a factor that is not positive and finite
     NoSuchCategory,      // a unit line before (or without) its category
     Count
 };
@@ -41,6 +43,7 @@ std::string_view ImportSkipText(ImportSkip reason);
 struct ImportResult {
     bool ok = false;      // the file was read to its end and the store written
     bool opened = false;  // false: nothing was read or imported
+    bool stored = false;  // what was added reached the store
     std::string error;    // why not, naming the file
     std::size_t lines = 0;
     std::size_t categoriesAdded = 0;

@@ -2,8 +2,9 @@
 
 #include "base/NumberText.h"
 #include "base/Preferences.h"
+#include "base/ResultText.h"
 
-ResultFormatModel::ResultFormatModel(const Preferences& prefs) {
+ResultFormatModel::ResultFormatModel(const Preferences& prefs) : storedPrecision_(prefs.precision) {
     format_ = prefs.format >= 0 && prefs.format <= 2 ? prefs.format : -1;
     precisionIndex_ =
         prefs.precision >= 0 && prefs.precision <= kMaxPagePrecision ? prefs.precision : -1;
@@ -17,9 +18,8 @@ std::vector<std::string> ResultFormatModel::PrecisionItems() {
 }
 
 std::string ResultFormatModel::Preview() const {
-    // With no item selected the C library's rule for a negative precision
-    // applies: as if none was given, that is 6.
-    int precision = precisionIndex_ >= 0 ? precisionIndex_ : 6;
+    const int precision =
+        EffectivePrecision(precisionIndex_ >= 0 ? precisionIndex_ : storedPrecision_);
     switch (format_) {
         case 0:
             return FormatDouble('g', 14, kSample);

@@ -33,7 +33,8 @@ class ResultFormatModel {
     void SetPrecisionIndex(int index) { precisionIndex_ = index; }
 
     // AutoFormat shows 14 significant digits of the sample and disables the
-    // precision list; Scientific and Fixed use the page's precision.
+    // precision list; Scientific and Fixed use the page's precision, or with
+    // no item selected the stored one, formatted as the output box would.
     std::string Preview() const;
     bool PrecisionEnabled() const { return format_ != 0; }
 
@@ -43,4 +44,5 @@ class ResultFormatModel {
   private:
     int format_ = -1;
     int precisionIndex_ = -1;
+    int storedPrecision_ = 5;
 };

@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{-kInf, 2, 5, "-inf"}, FormatCase{kNaN, 1, 5, "nan"},
         // A stored precision far outside 0..8 is bounded, never a hang.
         FormatCase{1.5, 2, 2147483647, "1.50000000000000000000"},
-        FormatCase{1.5, 1, -4, "2e+000"}));
+        // A negative one counts as none given: 6 decimals, as the C formats.
+        FormatCase{1.5, 1, -4, "1.500000e+000"},
+        FormatCase{123.4567897689834, 1, -1, "1.234568e+002"}));
 
 TEST(FormatResult, FixedFormatOfTheLargestDoubleFits) {
     std::string text = FormatResult(std::numeric_limits<double>::max(), 2, 20);

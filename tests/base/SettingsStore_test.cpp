@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <random>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -64,11 +68,11 @@ TEST(IniDocument, UnparseableLinesAreKeptInPlace) {
     IniDocument doc = IniDocument::Parse(text);
     ASSERT_NE(doc.Find("Settings", "Format"), nullptr);
     EXPECT_EQ(*doc.Find("Settings", "Format"), "2");
-    EXPECT_EQ(*doc.Find("Settings", "Precision"), "3");
+    EXPECT_EQ(doc.Find("Settings", "Precision"), nullptr) << "a line under a broken header";
     doc.Set("Settings", "OnTop", "1");
     std::string out = doc.Serialize();
     for (const char* kept : {"junk before any section", "this line has no equals sign",
-                             "bad\\qescape=1", "; a comment", "[broken section"}) {
+                             "bad\\qescape=1", "; a comment", "[broken section\nPrecision=3\n"}) {
         EXPECT_NE(out.find(kept), std::string::npos) << kept;
     }
 }
@@ -188,19 +192,166 @@ TEST(MemorySettingsStore, DefaultsDeleteAndOrder) {
     EXPECT_TRUE(store.EntryNames("Missing").empty());
 }
 
-TEST(MemorySettingsStore, WalkEndsAtFirstNameOf200Characters) {
+const std::string kBom = "\xEF\xBB\xBF";
+
+// Files edited by hand, as the store must read them. Each lookup is a
+// section, an entry and the value read (nullopt: not there).
+struct HandEdited {
+    const char* name;
+    std::string text;
+    std::vector<std::tuple<std::string, std::string, std::optional<std::string>>> lookups;
+};
+
+std::ostream& operator<<(std::ostream& os, const HandEdited& c) {
+    return os << c.name;
+}
+
+class HandEditedFiles : public testing::TestWithParam<HandEdited> {};
+
+TEST_P(HandEditedFiles, ReadAsMeantAndWrittenBackWhole) {
+    const HandEdited& c = GetParam();
+    IniDocument doc = IniDocument::Parse(c.text);
+    for (const auto& [section, entry, value] : c.lookups) {
+        const std::string* found = doc.Find(section, entry);
+        EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, value)
+            << section << "/" << entry;
+    }
+    // An entry written to each section leaves every line of the file where
+    // it was, and is read back from where it was written.
+    for (const char* section : {"Settings", "CustomCategories", "CustomUnits"})
+        doc.Set(section, "added", "1");
+    const std::string out = doc.Serialize();
+    EXPECT_EQ(out.starts_with(kBom), c.text.starts_with(kBom));
+    for (std::size_t start = 0, end; start < c.text.size(); start = end + 1) {
+        end = c.text.find('\n', start);
+        const std::string line = c.text.substr(start, end - start + 1);
+        EXPECT_NE(out.find(line), std::string::npos) << line;
+    }
+    for (const char* section : {"Settings", "CustomCategories", "CustomUnits"})
+        EXPECT_NE(IniDocument::Parse(out).Find(section, "added"), nullptr) << section << "\n"
+                                                                           << out;
+    EXPECT_EQ(IniDocument::Parse(out).Serialize(), out);
+}
+
+using L = std::tuple<std::string, std::string, std::optional<std::string>>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HandEditedFiles,
+    testing::Values(
+        HandEdited{"ByteOrderMarkBeforeTheFirstHeader",
+                   kBom + "[Settings]\nFormat=2\nPrecision=3\n",
+                   {L{"Settings", "Format", "2"}, L{"Settings", "Precision", "3"}}},
+        HandEdited{
+            "HeaderWithoutItsBracketFilesItsLinesNowhere",
+            "[Settings]\nFormat=1\n[CustomUnits\ncup@Cooking?val=250?i=0=\\s\n"
+            "[Visibility]\nDistance=0\n",
+            {L{"Settings", "Format", "1"}, L{"Settings", "cup@Cooking?val=250?i=0", {}},
+             L{"CustomUnits", "cup@Cooking?val=250?i=0", {}}, L{"Visibility", "Distance", "0"}}},
+        // Its units used to become custom categories, whose removal in the
+        // dialog then deleted the unit lines.
+        HandEdited{"BrokenUnitsHeaderUnderTheCategories",
+                   "[CustomCategories]\nCooking=\n[CustomUnits\ncup@Cooking?val=250?i=0=\\s\n",
+                   {L{"CustomCategories", "Cooking", ""},
+                    L{"CustomCategories", "cup@Cooking?val=250?i=0", {}}}},
+        HandEdited{"ByteOrderMarkAndABrokenHeaderAtTheTop",
+                   kBom + "[Settings\nFormat=2\n[Settings]\nPrecision=4\n",
+                   {L{"Settings", "Format", {}}, L{"Settings", "Precision", "4"}}}));
+
+TEST(IniDocument, TheByteOrderMarkIsKeptOnRewrite) {
+    IniDocument doc = IniDocument::Parse(kBom + "[Settings]\nFormat=2\n");
+    doc.Set("Settings", "Format", "1");
+    EXPECT_EQ(doc.Serialize(), kBom + "[Settings]\nFormat=1\n");
+    EXPECT_EQ(IniDocument::Parse("").Serialize(), "") << "and none is added";
+}
+
+// The walk skips a name over the limit, counted in characters as every
+// dialog and the import count, and goes on with the rest of the section.
+TEST(MemorySettingsStore, WalkPassesOverNamesOfMoreThan199Characters) {
+    std::string fourByte199;
+    for (int i = 0; i < 199; ++i)
+        fourByte199 += "\xF0\x9F\x98\x80";
     MemorySettingsStore store;
     store.WriteString("S", "first", " ");
     store.WriteString("S", std::string(199, 'a'), " ");
     store.WriteString("S", std::string(200, 'b'), " ");
+    store.WriteString("S", fourByte199, " ");
+    store.WriteString("S", fourByte199 + "x", " ");
     store.WriteString("S", "after", " ");
+    EXPECT_EQ(store.EntryNames("S"),
+              (std::vector<std::string>{"first", std::string(199, 'a'), fourByte199, "after"}));
     std::string name;
-    EXPECT_TRUE(store.EnumEntryName("S", 0, name));
-    EXPECT_EQ(name, "first");
-    EXPECT_TRUE(store.EnumEntryName("S", 1, name));
-    EXPECT_EQ(name.size(), 199u);
-    EXPECT_FALSE(store.EnumEntryName("S", 2, name));
-    EXPECT_EQ(store.EntryNames("S").size(), 2u);
+    EXPECT_TRUE(store.EnumEntryName("S", 3, name));
+    EXPECT_EQ(name, "after");
+    EXPECT_FALSE(store.EnumEntryName("S", 4, name));
+    EXPECT_TRUE(store.ReadValue("S", std::string(200, 'b'))) << "the entry itself stays";
+}
+
+// What sits at the store's path and cannot be the store. The program runs on
+// the defaults and writes nothing: not the file, not a lock, not a copy.
+struct UnusablePath {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    int error;  // the errno whose text is the reason; 0: "not a regular file"
+};
+
+std::ostream& operator<<(std::ostream& os, const UnusablePath& c) {
+    return os << c.name;
+}
+
+class UnusableStorePaths : public testing::TestWithParam<UnusablePath> {};
+
+TEST_P(UnusableStorePaths, StartEmptyAndNeverWrite) {
+    const UnusablePath& c = GetParam();
+    if (std::string_view(c.name) == "AFileWithoutReadPermission" && ::geteuid() == 0)
+        GTEST_SKIP() << "root reads it anyway";
+    TempDir dir;
+    const auto file = dir / "Vardimo.INI";
+    c.make(file);
+    std::string text;
+    std::string error;
+    const std::string reason = c.error ? std::strerror(c.error) : "not a regular file";
+    EXPECT_FALSE(ReadStoreFile(file, text, error));
+    EXPECT_EQ(error, reason);
+
+    FileSettingsStore store(file);
+    ASSERT_TRUE(store.Problem());
+    EXPECT_EQ(*store.Problem(), reason);
+    EXPECT_EQ(store.ReadInt("Settings", "Format", 7), 7);
+    EXPECT_FALSE(store.WriteInt("Settings", "Format", 2));
+    store.BeginBatch();
+    store.WriteString("CustomUnits", "x@Distance?val=1?i=0", " ");
+    EXPECT_FALSE(store.CommitBatch());
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Vardimo.INI"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnusableStorePaths,
+    testing::Values(
+        UnusablePath{"AFolder",
+                     [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+                     EISDIR},
+        // Opening a pipe would wait for a writer that never comes.
+        UnusablePath{"ANamedPipe",
+                     [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0600); }, 0},
+        UnusablePath{"AFileWithoutReadPermission",
+                     [](const std::filesystem::path& f) {
+                         WriteFileBytes(f, "[Settings]\nFormat=1\n");
+                         ::chmod(f.c_str(), 0200);
+                     },
+                     EACCES}),
+    [](const testing::TestParamInfo<UnusablePath>& info) { return info.param.name; });
+
+TEST(FileSettingsStore, ADeviceIsNotAStore) {
+    std::string text;
+    std::string error;
+    EXPECT_FALSE(ReadStoreFile("/dev/zero", text, error)) << "it would never end";
+    EXPECT_EQ(error, "not a regular file");
+    FileSettingsStore store("/dev/null");
+    EXPECT_TRUE(store.Problem());
+    EXPECT_FALSE(store.WriteInt("Settings", "Format", 2));
 }
 
 TEST(FileSettingsStore, RoundTripsAcrossRestartsInFirstWrittenOrder) {

@@ -69,9 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
         UnitKeyCase{"x@Distance?val=2?i=2", CatalogResult::Done, "Distance", "x", 2, 0},
         UnitKeyCase{"x@Distance?val=1e+020?i=0", CatalogResult::Done, "Distance", "x", 1e20, 0},
         UnitKeyCase{"x@Distance?val= 2.5kg?i=0", CatalogResult::Done, "Distance", "x", 2.5, 0},
-        // strtod reads nothing: factor 0, and the unit is still added.
-        UnitKeyCase{"x@Distance?val=abc?i=0", CatalogResult::Done, "Distance", "x", 0, 0},
-        UnitKeyCase{"x@Distance?val=?i=1", CatalogResult::Done, "Distance", "x", 0, 1},
+        // A factor that is not positive and finite would turn every
+        // conversion into 0, inf or nan: the unit is left out, its entry kept.
+        UnitKeyCase{"x@Distance?val=abc?i=0", CatalogResult::Failed},
+        UnitKeyCase{"x@Distance?val=?i=1", CatalogResult::Failed},
+        UnitKeyCase{"x@Distance?val=0?i=0", CatalogResult::Failed},
+        UnitKeyCase{"x@Distance?val=nan?i=0", CatalogResult::Failed},
+        UnitKeyCase{"x@Distance?val=inf?i=1", CatalogResult::Failed},
+        UnitKeyCase{"x@Distance?val=-2?i=0", CatalogResult::Failed},
+        UnitKeyCase{"x@Distance?val=1e999?i=0", CatalogResult::Failed},
+        UnitKeyCase{"x@Distance?val=0.000000000000000000000000000000000000000000000000000000000000"
+                    "00000000000000000000000000000000000000000000000000000000000000000000000000"
+                    "00000000000000000000000000000000000000000000000000000000000000000000000000"
+                    "00000000000000000000000000000000000000000000000000000000000000000000000000"
+                    "00000000000000000000000000000000000000000000000000000000000000001?i=0",
+                    CatalogResult::Failed},
+        // A "@" in the unit name (once typed by pasting) moves the split:
+        // the category "b@Distance" does not exist.
+        UnitKeyCase{"a@b@Distance?val=100?i=0", CatalogResult::NotFound},
         UnitKeyCase{"x@Distance?val=1,5?i=0", CatalogResult::Done, "Distance", "x", 1, 0},
         UnitKeyCase{"meter@Distance?val=7?i=0", CatalogResult::AlreadyExists}));
 
@@ -275,14 +290,39 @@ TEST_F(Restart, EveryCategoryGetsAVisibilityEntryInOneWrite) {
     EXPECT_EQ(catalog->CategoryVisible("Cooking"), 1);
 }
 
-TEST_F(Restart, AnOverlongEntryNameEndsTheListing) {
+TEST_F(Restart, AnOverlongEntryNameIsPassedOverAndTheRestLoads) {
     store.WriteString("CustomCategories", "Cooking", "");
     store.WriteString("CustomCategories", std::string(200, 'c'), "");
     store.WriteString("CustomCategories", "Baking", "");
     Run();
     EXPECT_NE(catalog->FindCategory("Cooking"), nullptr);
     EXPECT_EQ(catalog->FindCategory(std::string(200, 'c')), nullptr);
-    EXPECT_EQ(catalog->FindCategory("Baking"), nullptr);
+    EXPECT_NE(catalog->FindCategory("Baking"), nullptr);
+    EXPECT_TRUE(store.ReadValue("CustomCategories", std::string(200, 'c'))) << "and stays";
+}
+
+// Names the dialogs accept are at most 25 characters; in four-byte
+// characters the key is over 199 bytes but far under 199 characters, and
+// every unit listed after it still loads.
+TEST_F(Restart, UnitsNamedInFourByteCharactersDoNotEndTheListing) {
+    std::string category;
+    std::string unit;
+    for (int i = 0; i < 25; ++i) {
+        category += "\xF0\x9F\x8D\xB0";
+        unit += "\xF0\x9F\x8D\xA9";
+    }
+    ASSERT_EQ(catalog->AddCategory(category, Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
+    ASSERT_EQ(catalog->FindCategory(category)->AddUnit(unit, " ", 2, 0, false, Origin::Custom,
+                                                       Persistence::Stored),
+              CatalogResult::Done);
+    ASSERT_EQ(catalog->FindCategory("Distance")
+                  ->AddUnit("after", " ", 3, 0, false, Origin::Custom, Persistence::Stored),
+              CatalogResult::Done);
+    ASSERT_GT(store.EntryNames("CustomUnits").front().size(), 199u);
+    Run();
+    EXPECT_NE(Unit(category, unit), nullptr);
+    EXPECT_NE(Unit("Distance", "after"), nullptr);
 }
 
 TEST(RestartFromFile, CustomisationsSurviveTheIniFile) {

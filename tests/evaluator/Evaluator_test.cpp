@@ -257,6 +257,9 @@ std::vector<EvalCase> Cases() {
         Fails("a character outside the set", "2+3?4", 2),
         Fails("a tab", "2\t+3", 2),
         Fails("a control character", "2+\x01", 2),
+        // Beyond a double's range by size, whatever the exponent's sign.
+        Gives("1e-498 written out is 0", "0." + std::string(497, '0') + "1", 0),
+        {"400 zeros then e-10 is infinite", "1" + std::string(400, '0') + "e-10", kInf, 13},
         Fails("a byte above 0x7f", "2+\xe4", 2),
         Fails("too many ')'", "(2+3))", 21),
         Fails("a ')' first", ")(", 21),

@@ -47,7 +47,8 @@ bool SameDocument(const IniDocument& a, const IniDocument& b) {
     for (std::size_t i = 0; i < a.Sections().size(); ++i) {
         const auto& sa = a.Sections()[i];
         const auto& sb = b.Sections()[i];
-        if (sa.name != sb.name || !SameLines(sa.entries, sb.entries))
+        if (sa.name != sb.name || sa.rawHeader != sb.rawHeader ||
+            !SameLines(sa.entries, sb.entries))
             return false;
     }
     return a.Serialize() == b.Serialize();

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 
 #include "base/SettingsStore.h"
@@ -123,6 +124,30 @@ class MainWindowTest : public QObject {
             QVERIFY(store->ReadValue("Visibility", category->name).has_value());
         // The history reaches the store only when the window closes.
         QVERIFY(store->EntryNames("History").empty());
+    }
+
+    // The per-user store made a folder by hand: the program comes up on the
+    // defaults, runs and closes, and leaves the folder as it found it.
+    void aFolderInPlaceOfTheStoreStartsOnTheDefaultsAndWritesNothing() {
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", dir_->path().toUtf8());
+        const std::filesystem::path folder = dir_->filePath("Vardimo").toStdString();
+        std::filesystem::create_directories(folder / "Vardimo.INI");
+        {
+            auto app = std::make_unique<Application>();
+            QVERIFY(app->InitInstance());
+            qputenv("XDG_CONFIG_HOME", saved);
+            QVERIFY(QTest::qWaitForWindowExposed(app->Window()));
+            QCOMPARE(app->Doc()->Prefs().format, 0);
+            QCOMPARE(app->Doc()->Prefs().precision, 5);
+            QCOMPARE(app->Window()->CurrentLook(), 219);
+            QCOMPARE(app->Window()->View()->Chooser()->currentIndex(), 0);
+            app->Window()->close();  // an orderly close stores the history
+        }
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+            names.push_back(e.path().lexically_relative(folder).string());
+        QCOMPARE(names, std::vector<std::string>{"Vardimo.INI"});
     }
 
     void storedCustomisationsReachTheChooserAndTheSearch() {

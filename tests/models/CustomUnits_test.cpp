@@ -127,10 +127,15 @@ TEST_F(CustomUnits, RefusalsKeepTheDialogOpenAndStoreNothing) {
         {"abcdefghijklmnopqrstuvwxyz", "3",
          "The unit name must be between 2 and 25 characters long."},
         {"foot", "3", "This unit name already exists."},
-        // Factor 0 or infinity would make every conversion 0, inf or nan.
-        {"nothing", "", "The coefficient must be a number other than 0."},
-        {"nothing", "0", "The coefficient must be a number other than 0."},
-        {"huge", "1e400", "The coefficient must be a number other than 0."},
+        // A factor that is not positive and finite would make every
+        // conversion 0, negative, inf or nan.
+        {"nothing", "", "The coefficient must be a number greater than 0."},
+        {"nothing", "0", "The coefficient must be a number greater than 0."},
+        {"huge", "1e400", "The coefficient must be a number greater than 0."},
+        {"negative", "-2", "The coefficient must be a number greater than 0."},
+        // Pasted past the typing filter: the key would split at them.
+        {"a@b", "3", "The unit name cannot contain \"@\" or \"?\"."},
+        {"why?", "3", "The unit name cannot contain \"@\" or \"?\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.coefficient);

@@ -122,7 +122,7 @@ TEST_F(ExportImport, AFailedExportLeavesNoFileBehind) {
 }
 
 TEST_F(ExportImport, ExportAndImportOnAnotherComputerRecreateTheCatalogue) {
-    for (const char* name : {"Cooking", "Café", "Ki=ng", "A?val=B"})
+    for (const char* name : {"Cooking", "Café", "Ki=ng", "A?val=B", "Tab\there"})
         ASSERT_EQ(catalog.AddCategory(name, Origin::Custom, Persistence::Stored),
                   CatalogResult::Done);
     AddUnit("Cooking", "cup", 250, 0);
@@ -130,14 +130,18 @@ TEST_F(ExportImport, ExportAndImportOnAnotherComputerRecreateTheCatalogue) {
     AddUnit("Ki=ng", "u", 2, 0);
     AddUnit("A?val=B", "v", 1e-5, 1);
     AddUnit("Distance", "stride", 76.2, 0);
+    AddUnit("Tab\there", "t\tu", 3, 0);
     ASSERT_TRUE(ExportCustomConversions(store, file).ok);
+    // Tabs travel as they are; the store escapes them, the file need not.
+    EXPECT_NE(ReadFileBytes(file).find("$Tab\there\r\r\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(file).find("#t\tu@Tab\there?val=3?i=0\r\r\n"), std::string::npos);
 
     RecordingStore other;
     UnitCatalog fresh(other);
     ImportResult first = ImportCustomConversions(fresh, file);
     ASSERT_TRUE(first.ok) << first.error;
-    EXPECT_EQ(first.categoriesAdded, 4u);
-    EXPECT_EQ(first.unitsAdded, 5u);
+    EXPECT_EQ(first.categoriesAdded, 5u);
+    EXPECT_EQ(first.unitsAdded, 6u);
     EXPECT_EQ(first.SkippedTotal(), 0u);
     EXPECT_EQ(other.persists, 1);
     // In the catalogue at once, and the same as the origin after a restart.
@@ -150,8 +154,8 @@ TEST_F(ExportImport, ExportAndImportOnAnotherComputerRecreateTheCatalogue) {
     ImportResult second = ImportCustomConversions(fresh, file);
     ASSERT_TRUE(second.ok) << second.error;
     EXPECT_EQ(second.categoriesAdded + second.unitsAdded, 0u);
-    EXPECT_EQ(second.categoriesPresent, 4u);
-    EXPECT_EQ(second.unitsPresent, 5u);
+    EXPECT_EQ(second.categoriesPresent, 5u);
+    EXPECT_EQ(second.unitsPresent, 6u);
     EXPECT_EQ(other.persists, writes) << "a second import wrote to the store";
 }
 
@@ -241,16 +245,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "$Co\0oking\n$Cooking\n#c\0p@Cooking?val=1?i=0\n"s + kCup,
                     1,
                     1,
-                    ImportSkip::ControlCharacter,
+                    ImportSkip::NulCharacter,
                     2,
                     {1, 3}},
-        HostileCase{"OtherControlCharacters",
+        // The store escapes them: only NUL and line ends cannot be carried.
+        HostileCase{"TabsAndOtherControlCharactersAreKept",
                     "$Co\x01oking\n$Tab\there\n$\x7f\n",
-                    0,
-                    0,
-                    ImportSkip::ControlCharacter,
                     3,
-                    {1, 2, 3}},
+                    0,
+                    ImportSkip::NulCharacter,
+                    0,
+                    {}},
         HostileCase{"LineOverSixtyFourKiB",
                     "$" + std::string(64 * 1024, 'a') + "\n$Cooking\n" + kCup,
                     1,
@@ -280,13 +285,31 @@ INSTANTIATE_TEST_SUITE_P(
                     ImportSkip::NameTooLongToStore,
                     2,
                     {1, 3}},
-        HostileCase{"Latin1NamesAtTheByteLimit",
-                    "$" + std::string(99, '\xe9') + "\n$" + std::string(100, '\xe9') + "\n",
+        // Counted in characters as the store counts them, not in UTF-8 bytes.
+        HostileCase{"Latin1NamesAtTheCharacterLimit",
+                    "$" + std::string(199, '\xe9') + "\n$" + std::string(200, '\xe9') + "\n",
                     1,
                     0,
                     ImportSkip::NameTooLongToStore,
                     1,
                     {2}},
+        HostileCase{"QuestionMarkInAUnitName",
+                    "$Cooking\n#a?b@Cooking?val=1?i=0\n#a?val=1@Cooking?val=1?i=0\n" + kCup,
+                    1,
+                    1,
+                    ImportSkip::MarkerInUnitName,
+                    2,
+                    {2, 3}},
+        HostileCase{"FactorsThatAreNotPositiveAndFinite",
+                    "$Cooking\n#n@Cooking?val=nan?i=0\n#i@Cooking?val=inf?i=0\n"
+                    "#z@Cooking?val=0?i=0\n#m@Cooking?val=-2?i=1\n#e@Cooking?val=?i=0\n"
+                    "#o@Cooking?val=1e999?i=0\n" +
+                        kCup,
+                    1,
+                    1,
+                    ImportSkip::FactorOutOfRange,
+                    6,
+                    {2, 3, 4, 5, 6, 7}},
         HostileCase{"MarkersOnly", "$\n$$$\n#\n##\n", 0, 0, ImportSkip::EmptyName, 4, {1, 2, 3, 4}},
         HostileCase{"KeysThatCannotBeRead",
                     "$Cooking\n#cup\n#cup@Cooking?i=1?val=3\n#@Cooking?val=1?i=0\n" + kCup,

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "base/Preferences.h"
+#include "base/ResultText.h"
 #include "models/ResultFormatModel.h"
 #include "support/RecordingStore.h"
 
@@ -71,10 +75,32 @@ TEST(ResultFormatPage, OutOfRangeStoredValuesShowNothingAndAreNotOverwritten) {
     // Scientific chosen, but no precision listed: Format is stored, the
     // precision the page could not show stays.
     model.SetFormat(1);
-    EXPECT_EQ(model.Preview(), "1.234568e+002");  // C's default of 6 decimals
+    EXPECT_EQ(model.Preview(), "1.234567897690e+002");  // as the output box writes it
     model.Ok(prefs, store);
     EXPECT_EQ(store.writes, std::vector<std::string>{"Settings/Format=1"});
     EXPECT_EQ(prefs.precision, 12);
 }
+
+class StoredPrecision : public testing::TestWithParam<int> {};
+
+// The page's preview and the output box read a stored Precision through the
+// same rule, in range or not (-1 once gave 1e+002 in the box and 6 decimals
+// on the page).
+TEST_P(StoredPrecision, PreviewAndOutputBoxAgree) {
+    for (int format : {1, 2}) {
+        ResultFormatModel model(With(format, GetParam()));
+        EXPECT_EQ(model.Preview(), FormatResult(ResultFormatModel::kSample, format, GetParam()))
+            << "format " << format;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StoredPrecision,
+                         testing::Values(std::numeric_limits<int>::min(), -4, -1, 0, 5, 8, 9, 12,
+                                         20, 21, std::numeric_limits<int>::max()),
+                         [](const testing::TestParamInfo<int>& info) {
+                             const int p = info.param;
+                             return (p < 0 ? "Minus" : "") +
+                                    std::to_string(p < 0 ? -static_cast<long long>(p) : p);
+                         });
 
 }  // namespace

@@ -142,6 +142,9 @@ const FailureCase kFailureCases[] = {
     {"an unknown name in the value", {"12abc", "ft", "m"}, 1, {"error 2: "}},
     {"a division by zero in the value", {"1/0", "ft", "m"}, 1, {"error 18: "}},
     {"an empty value", {"", "ft", "m"}, 1, {"error 4: "}},
+    // The evaluator answers it with its help text and 0, which is no value.
+    {"the help word", {"help", "ft", "m"}, 1, {"'help' is not a value"}},
+    {"the help word in capitals and blanks", {" /H ", "ft", "m"}, 1, {"is not a value"}},
     {"a format out of range", {"1", "ft", "m", "--format", "3"}, 2, {"--format"}},
     {"a precision that is not a number", {"1", "ft", "m", "--precision", "x"}, 2, {"--precision"}},
     {"too few arguments", {"1", "ft"}, 2, {"VALUE FROM TO"}},

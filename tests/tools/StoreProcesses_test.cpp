@@ -228,6 +228,7 @@ TEST_F(StoreProcesses, ReadOnlyFolderKeepsTheFileAndWhatWasRead) {
     const CliRun import = Import(dir / "second.zvc");
     EXPECT_EQ(import.exit, 1);
     EXPECT_THAT(import.err, HasSubstr("cannot write the settings store"));
+    EXPECT_THAT(import.out, testing::Not(HasSubstr("added"))) << "counts of what was not stored";
     EXPECT_EQ(ReadFileBytes(store), before);
 
     // What the program read is still what it works with.
@@ -280,6 +281,7 @@ TEST_F(StoreProcesses, FullDiskKeepsTheFileAndWhatWasRead) {
     }
     EXPECT_EQ(import.exit, 1);
     EXPECT_THAT(import.err, HasSubstr("cannot write the settings store"));
+    EXPECT_THAT(import.out, testing::Not(HasSubstr("added"))) << "counts of what was not stored";
     // Small writes of the start-up (visibility flags of the categories read)
     // may fit under the file size limit; the import itself never does.
     ExpectWholeStore(store);

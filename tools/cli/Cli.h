@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class SettingsStore;
 struct CliContext {
     std::vector<std::string> args;  // the subcommand's arguments, without global options
     std::string storePath;          // --store FILE, or the per-user store
+    std::string storeText;          // the store file's bytes, read before the command ran
     std::ostream& out;
     std::ostream& err;
 
@@ -32,6 +34,11 @@ struct CliCommand {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // the operation ran and failed
 inline constexpr int kExitUsage = 2;    // bad arguments, unknown names
+
+// The one FILE operand of a command that takes nothing else. "--" ends the
+// options, so "-- --help" names a file "--help"; before it any argument
+// starting with "-" is an option, and none is known here.
+std::optional<std::string> FileOperand(const std::vector<std::string>& args, std::string& error);
 
 bool RegisterCliCommand(CliCommand command);
 const std::vector<CliCommand>& CliCommands();

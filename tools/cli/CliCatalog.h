@@ -27,9 +27,9 @@ class CliSnapshotStore : public MemorySettingsStore {
 
 class CliCatalog {
   public:
-    // Null (with a message in error) when the store file exists but cannot
-    // be read.
-    static std::unique_ptr<CliCatalog> Open(CliContext& context, std::string& error);
+    // From the store's bytes that main read before the command ran (a store
+    // that cannot be read stops every command there).
+    static std::unique_ptr<CliCatalog> Open(CliContext& context);
 
     Preferences prefs;
     UnitCatalog& Catalog() { return *catalog_; }

@@ -11,12 +11,7 @@ int Categories(CliContext& c) {
         c.err << "vardimo-cli categories: takes no arguments (see vardimo-cli --help)\n";
         return kExitUsage;
     }
-    std::string error;
-    auto opened = CliCatalog::Open(c, error);
-    if (!opened) {
-        c.err << "vardimo-cli categories: " << error << "\n";
-        return kExitFailure;
-    }
+    auto opened = CliCatalog::Open(c);
     std::string out;
     for (const auto& category : opened->Catalog().Categories()) {
         out.append(category->name).append("\t").append(std::to_string(category->UnitCount()));

@@ -6,6 +6,7 @@
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
+#include "evaluator/EvaluatorHelp.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliCatalog.h"
 
@@ -25,8 +26,13 @@ bool IsOption(const std::string& arg) {
 
 std::optional<ConvertArgs> ParseArgs(const std::vector<std::string>& args, std::string& error) {
     ConvertArgs parsed;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (!IsOption(args[i])) {
+        if (!optionsEnded && args[i] == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !IsOption(args[i])) {
             parsed.positional.push_back(args[i]);
             continue;
         }
@@ -76,11 +82,7 @@ int Convert(CliContext& c) {
         c.err << "vardimo-cli convert: " << error << " (see vardimo-cli --help)\n";
         return kExitUsage;
     }
-    auto opened = CliCatalog::Open(c, error);
-    if (!opened) {
-        c.err << "vardimo-cli convert: " << error << "\n";
-        return kExitFailure;
-    }
+    auto opened = CliCatalog::Open(c);
     UnitCatalog& catalog = opened->Catalog();
     const auto match =
         FindUnitPair(catalog, args->category, args->positional[1], args->positional[2], error);
@@ -94,7 +96,15 @@ int Convert(CliContext& c) {
         opened->prefs.precision = *args->precision;
     match->category->SetInputUnit(match->from->name);
     match->category->SetOutputUnit(match->to->name);
-    const ConversionOutcome outcome = match->category->ConvertInput(args->positional[0], false);
+    const std::string& text = args->positional[0];
+    // The evaluator answers "help" with its help text and the value 0, which
+    // is not a value to convert.
+    if (match->category->kind == CategoryKind::Linear && evaluator::AsksForHelp(text)) {
+        c.err << "vardimo-cli convert: '" << text
+              << "' is not a value (see vardimo-cli eval help)\n";
+        return kExitFailure;
+    }
+    const ConversionOutcome outcome = match->category->ConvertInput(text, false);
     switch (outcome.kind) {
         case ConversionOutcome::Kind::Value:
             c.out << FormatResult(outcome.value, opened->prefs.format, opened->prefs.precision)

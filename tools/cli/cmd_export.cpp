@@ -5,13 +5,15 @@
 #include "tools/cli/Cli.h"
 
 VARDIMO_CLI_COMMAND(
-    "export", "  export FILE          write the stored custom categories and units to FILE (.zvc)",
+    "export", "  export [--] FILE     write the stored custom categories and units to FILE (.zvc)",
     [](CliContext& c) {
-        if (c.args.size() != 1) {
-            c.err << "vardimo-cli: usage: vardimo-cli export FILE\n";
+        std::string error;
+        const std::optional<std::string> file = FileOperand(c.args, error);
+        if (!file) {
+            c.err << "vardimo-cli: export: " << error << "; usage: vardimo-cli export [--] FILE\n";
             return kExitUsage;
         }
-        ExportResult result = ExportCustomConversions(c.Store(), c.args[0]);
+        ExportResult result = ExportCustomConversions(c.Store(), *file);
         if (!result.ok) {
             c.err << "vardimo-cli: export: " << result.error << '\n';
             return kExitFailure;

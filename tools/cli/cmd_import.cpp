@@ -26,10 +26,12 @@ void PrintCounts(std::ostream& out, const ImportResult& r) {
 
 VARDIMO_CLI_COMMAND(
     "import",
-    "  import FILE          add the custom categories and units of FILE (.zvc) to the store",
+    "  import [--] FILE     add the custom categories and units of FILE (.zvc) to the store",
     [](CliContext& c) {
-        if (c.args.size() != 1) {
-            c.err << "vardimo-cli: usage: vardimo-cli import FILE\n";
+        std::string error;
+        const std::optional<std::string> file = FileOperand(c.args, error);
+        if (!file) {
+            c.err << "vardimo-cli: import: " << error << "; usage: vardimo-cli import [--] FILE\n";
             return kExitUsage;
         }
         SettingsStore& store = c.Store();
@@ -39,20 +41,18 @@ VARDIMO_CLI_COMMAND(
         // present rather than added.
         UnitCatalog catalog(store);
         catalog.LoadCustomizations();
-        ImportResult result = ImportCustomConversions(catalog, c.args[0]);
+        ImportResult result = ImportCustomConversions(catalog, *file);
         for (const ImportResult::SkippedLine& s : result.skippedLines) {
-            c.err << c.args[0] << ':' << s.line << ": skipped: " << ImportSkipText(s.reason)
-                  << '\n';
+            c.err << *file << ':' << s.line << ": skipped: " << ImportSkipText(s.reason) << '\n';
         }
         if (result.SkippedTotal() > result.skippedLines.size()) {
-            c.err << c.args[0] << ": " << result.SkippedTotal() - result.skippedLines.size()
+            c.err << *file << ": " << result.SkippedTotal() - result.skippedLines.size()
                   << " more lines skipped\n";
         }
-        if (result.opened)
-            PrintCounts(c.out, result);
-        if (!result.ok) {
+        if (!result.ok)
             c.err << "vardimo-cli: import: " << result.error << '\n';
-            return kExitFailure;
-        }
-        return kExitOk;
+        // Counts say what is in the store now: only once it was written.
+        if (result.stored)
+            PrintCounts(c.out, result);
+        return result.ok ? kExitOk : kExitFailure;
     });

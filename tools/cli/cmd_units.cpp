@@ -12,12 +12,7 @@ int Units(CliContext& c) {
         c.err << "vardimo-cli units: takes at most one CATEGORY (see vardimo-cli --help)\n";
         return kExitUsage;
     }
-    std::string error;
-    auto opened = CliCatalog::Open(c, error);
-    if (!opened) {
-        c.err << "vardimo-cli units: " << error << "\n";
-        return kExitFailure;
-    }
+    auto opened = CliCatalog::Open(c);
     UnitCatalog& catalog = opened->Catalog();
     if (!c.args.empty() && catalog.FindCategory(c.args[0]) == nullptr) {
         c.err << "vardimo-cli units: unknown category '" << c.args[0]

@@ -48,11 +48,32 @@ const std::vector<CliCommand>& CliCommands() {
     return Registry();
 }
 
+std::optional<std::string> FileOperand(const std::vector<std::string>& args, std::string& error) {
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option '" + arg + "' (a file of that name goes after --)";
+            return std::nullopt;
+        } else {
+            operands.push_back(arg);
+        }
+    }
+    if (operands.size() != 1) {
+        error = "takes one FILE";
+        return std::nullopt;
+    }
+    return operands.front();
+}
+
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string storePath;
-    for (std::size_t i = 0; i < args.size();) {
+    // Global options come before "--"; what follows it belongs to the command.
+    for (std::size_t i = 0; i < args.size() && args[i] != "--";) {
         if (args[i] == "--store" && i + 1 < args.size()) {
             storePath = args[i + 1];
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
@@ -68,13 +89,29 @@ int main(int argc, char** argv) {
         PrintHelp(args.empty() ? std::cerr : std::cout);
         return args.empty() ? kExitUsage : kExitOk;
     }
-    for (const CliCommand& command : Registry()) {
-        if (command.name == args[0]) {
-            CliContext context{
-                {args.begin() + 1, args.end()}, storePath, std::cout, std::cerr, nullptr};
-            return command.run(context);
-        }
+    const auto command = std::find_if(Registry().begin(), Registry().end(),
+                                      [&](const CliCommand& c) { return c.name == args[0]; });
+    if (command == Registry().end()) {
+        std::cerr << "vardimo-cli: unknown command '" << args[0] << "' (see vardimo-cli --help)\n";
+        return kExitUsage;
     }
-    std::cerr << "vardimo-cli: unknown command '" << args[0] << "' (see vardimo-cli --help)\n";
-    return kExitUsage;
+    const std::vector<std::string> commandArgs(args.begin() + 1, args.end());
+    const auto optionsEnd = std::find(commandArgs.begin(), commandArgs.end(), "--");
+    if (std::find(commandArgs.begin(), optionsEnd, "--help") != optionsEnd) {
+        std::cout << "Usage: vardimo-cli [--store FILE]\n" << command->usage << '\n';
+        return kExitOk;
+    }
+    // Every command starts from the store, even one that only reads it: a
+    // store that cannot be read is reported once, here, and nothing runs.
+    const std::filesystem::path path =
+        storePath.empty() ? FileSettingsStore::DefaultPath() : std::filesystem::path(storePath);
+    std::string storeText;
+    std::string error;
+    if (!ReadStoreFile(path, storeText, error)) {
+        std::cerr << "vardimo-cli: cannot use the store '" << path.string() << "': " << error
+                  << '\n';
+        return kExitFailure;
+    }
+    CliContext context{commandArgs, storePath, std::move(storeText), std::cout, std::cerr, nullptr};
+    return command->run(context);
 }

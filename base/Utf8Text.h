@@ -1,0 +1,15 @@
+// Counting and decoding the characters of UTF-8 text. Names typed by the user
+// and names read from files meet in the store, so every length limit on them
+// counts characters the same way, whatever the bytes.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Decodes one UTF-8 sequence at text[pos] and moves pos past it; a malformed
+// byte decodes as itself (one character), so that counting and case mapping
+// never lose input.
+char32_t DecodeUtf8At(std::string_view text, std::size_t& pos);
+
+// Length in characters (code points); a malformed byte counts as one.
+std::size_t CharacterCount(std::string_view utf8);
