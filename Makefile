@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: deps run build build-release test install package sanitize bench fuzz format clean
+.PHONY: deps run build build-release test install package sanitize bench fuzz format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -56,7 +56,14 @@ fuzz:
 	scripts/run-fuzzers.sh $(BUILD)-fuzz $${FUZZ_SECONDS:-60}
 
 format:
+	@scripts/install-deps.sh --format
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails, naming the lines, when `make format` would change a file (CI runs it
+# before the tests).
+format-check:
+	@scripts/install-deps.sh --format
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-release $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-fuzz

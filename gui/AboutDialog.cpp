@@ -16,7 +16,8 @@
 namespace {
 
 QLabel* Text(QWidget* parent, std::string_view text, QRect where) {
-    auto* label = new QLabel(QString::fromUtf8(text.data(), text.size()), parent);
+    auto* label =
+        new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
     label->setGeometry(where);
     return label;
 }

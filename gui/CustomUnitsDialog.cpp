@@ -92,12 +92,12 @@ CustomUnitsDialog::CustomUnitsDialog(UnitCatalog& catalog, QWidget* parent)
 bool CustomUnitsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == name_ || watched == coefficient_)) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
-        bool (*accepted)(char32_t) =
+        bool (*key_accepted)(char32_t) =
             watched == name_ ? &M::NameKeyAccepted : &M::CoefficientKeyAccepted;
         for (char32_t c : text.toUcs4()) {
             // Control characters are editing keys and shortcuts (paste among
             // them), not typed text.
-            if (c >= 0x20 && c != 0x7F && !accepted(c))
+            if (c >= 0x20 && c != 0x7F && !key_accepted(c))
                 return true;
         }
     }

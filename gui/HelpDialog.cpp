@@ -66,7 +66,9 @@ HelpDialog::HelpDialog(const SettingsStore& store, QWidget* parent)
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     for (std::string_view heading : help::kHeadings)
-        FormatFirst(text_->document(), QString::fromUtf8(heading.data(), heading.size()), bold);
+        FormatFirst(text_->document(),
+                    QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())),
+                    bold);
     QTextCharFormat coloured;
     coloured.setForeground(QColor(help::kFolderRed, help::kFolderGreen, help::kFolderBlue));
     FormatFirst(text_->document(), folder, coloured);

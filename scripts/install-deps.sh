@@ -6,6 +6,7 @@
 #   install-deps.sh --test     also the tests (make test, make sanitize)
 #   install-deps.sh --fuzz     also the fuzzers' compiler (make fuzz)
 #   install-deps.sh --bench    also the peers the benchmarks compare against
+#   install-deps.sh --format   also the formatter (make format, make format-check)
 # Options combine.
 set -euo pipefail
 
@@ -23,6 +24,7 @@ test=(
   desktop-file-utils appstream man-db groff-base bash-completion
 )
 fuzz=(clang libclang-rt-14-dev)
+format=(clang-format git)
 bench=(
   libbenchmark-dev python3 libmuparser-dev libgeographiclib-dev units hyperfine convertall
   valgrind libx11-dev x11-utils imagemagick xvfb xauth
@@ -35,6 +37,7 @@ for arg in "$@"; do
     --test) packages+=("${test[@]}"); want_locale=1 ;;
     --fuzz) packages+=("${fuzz[@]}") ;;
     --bench) packages+=("${bench[@]}") ;;
+    --format) packages+=("${format[@]}") ;;
     *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                      BodyAtMost8MiB(), "Refused"},
         DownloadCase{"AGzipBodyUnpackingBeyondEightMiBIsRefused", "/gzip-bomb", false, 200,
                      BodyAtMost8MiB(), "Refused"}),
-    [](const testing::TestParamInfo<DownloadCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DownloadCase>& row) { return row.param.name; });
 
 TEST_F(WebGrabServer, NothingListeningIsAFailureWithTheReason) {
     EXPECT_FALSE(grab.GetFile(UnusedLoopbackUrl(), output));
@@ -192,8 +192,8 @@ TEST_P(WebGrabTimeout, TheTimeOutEndsTheDownloadWithinTwiceItsLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loopback, WebGrabTimeout, testing::Values("/stall", "/drip?n=100&ms=50"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).starts_with("/stall")
+                         [](const testing::TestParamInfo<const char*>& row) {
+                             return std::string(row.param).starts_with("/stall")
                                         ? "StallAfterHeaders"
                                         : "DripOfBytes";
                          });
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StatusCase{"CompleteWithResult", 100, AsyncResult(1, 0x2EE2),
                                "Request complete, dwResult = 00000001, dwError = 00002EE2"},
                     StatusCase{"Unknown", 42, "", "Unknown status: 42"}),
-    [](const testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<StatusCase>& row) { return row.param.name; });
 
 TEST(HttpStatus, ALongTextIsCutTo511BytesNeverInsideACharacter) {
     HttpSession session("", nullptr);

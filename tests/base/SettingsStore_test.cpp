@@ -120,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadBack{"a kept line ending in carriage returns", "[S]\n@\r\r\nx=1\r\n",
                              "[S]\n@\r\r\nx=1\n"},
                     ReadBack{"a blank line of one carriage return", "\r\n[S]\n", "\r\n[S]\n"}),
-    [](const testing::TestParamInfo<ReadBack>& info) {
+    [](const testing::TestParamInfo<ReadBack>& row) {
         std::string name;
-        for (const char* p = info.param.fault; *p; ++p)
+        for (const char* p = row.param.fault; *p; ++p)
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });

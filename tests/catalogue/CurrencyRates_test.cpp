@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"NoEndMarker", "<Cube time='2018-09-12\">", std::nullopt},
         DateCase{"AnEmptyDate", "<Cube time=''>", std::nullopt},
         DateCase{"NoText", "", std::nullopt}),
-    [](const testing::TestParamInfo<DateCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DateCase>& row) { return row.param.name; });
 
 struct RateCase {
     const char* name;
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         Line("Overflow", "1e999", std::nullopt), Line("TrailingGarbage", "1.5x", std::nullopt),
         Line("Empty", "", std::nullopt), Line("Hexadecimal", "0x10", std::nullopt),
         Line("ReciprocalOverflows", "1e-320", std::nullopt)),
-    [](const testing::TestParamInfo<RateCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RateCase>& row) { return row.param.name; });
 
 // ---------------------------------------------------------------------------
 // Applying rates to the catalogue
@@ -359,8 +359,8 @@ INSTANTIATE_TEST_SUITE_P(Loopback, CurrencyUpdateFailure,
                                          FailureCase{"ABodyOverEightMiB", "/oversized"},
                                          FailureCase{"AConnectionClosedMidBody", "/close-mid-body"},
                                          FailureCase{"ARedirectToAFile", "/redirect-file"}),
-                         [](const testing::TestParamInfo<FailureCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<FailureCase>& row) {
+                             return row.param.name;
                          });
 
 struct PartialCase {
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
         PartialCase{"BadRates", "/rates-bad.xml", "2018-09-13", 1.25, 1},
         // Nothing after a zero byte is read.
         PartialCase{"RatesAfterAZeroByte", "/rates-after-nul.xml", "2018-09-14", std::nullopt, 0}),
-    [](const testing::TestParamInfo<PartialCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<PartialCase>& row) { return row.param.name; });
 
 TEST_F(CurrencyUpdate, TheStoredTimeOutBoundsTheDownload) {
     prefs.currencyTimeout = 1;

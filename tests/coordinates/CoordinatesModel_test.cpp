@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NotWhole{"empty", ""}, NotWhole{"lone_minus", "-"}, NotWhole{"point", "."},
                     NotWhole{"decimal", "1.5"}, NotWhole{"blank", " "},
                     NotWhole{"beyond_int", "2147483648"}, NotWhole{"trailing_text", "4x"}),
-    [](const testing::TestParamInfo<NotWhole>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<NotWhole>& row) { return std::string(row.param.what); });
 
 TEST_F(Dialog, TheMessageNamesTheField) {
     F(kLongitudeSeconds) = "";

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForwardCase{"equator_and_greenwich", 0, 0, "0.000", "166021.550", 31, 'N', 0},
         // On the central meridian of the Svalbard zone 33 the easting is exact.
         ForwardCase{"svalbard_central_meridian", 78, 15, nullptr, "500000.000", 33, 'X', 0}),
-    [](const testing::TestParamInfo<ForwardCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<ForwardCase>& row) { return std::string(row.param.what); });
 
 TEST(Inverse, ReturnsTheReferencePositions) {
     // Within 1e-6 degrees (about 0.1 m); the series is closer than that here.
@@ -92,8 +92,9 @@ TEST(RoundTrip, EveryEllipsoidRoundTrips) {
     for (int e = 0; e < static_cast<int>(kEllipsoids.size()); ++e) {
         const UtmPosition utm = LatLongToUtm(-33.8688, 151.2093, e);
         const LatLong back = UtmToLatLong(utm.northing, utm.easting, utm.zone, utm.southern, e);
-        EXPECT_NEAR(back.latitude, -33.8688, 1e-7) << kEllipsoids[e].name;
-        EXPECT_NEAR(back.longitude, 151.2093, 1e-7) << kEllipsoids[e].name;
+        EXPECT_NEAR(back.latitude, -33.8688, 1e-7) << kEllipsoids[static_cast<std::size_t>(e)].name;
+        EXPECT_NEAR(back.longitude, 151.2093, 1e-7)
+            << kEllipsoids[static_cast<std::size_t>(e)].name;
     }
 }
 

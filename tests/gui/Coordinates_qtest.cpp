@@ -189,7 +189,7 @@ class CoordinatesDialogTest : public QObject {
         d.show();
         const QString before = Text(d, field);
         QLineEdit* edit = Field(d, field);
-        edit->setCursorPosition(before.size());
+        edit->setCursorPosition(static_cast<int>(before.size()));
         QTest::keyClicks(edit, keys);
         QCOMPARE(Text(d, field), before);
         // The allowed characters do reach the field.

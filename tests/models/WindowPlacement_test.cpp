@@ -76,6 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                       {{0, 0, 0, 0}, kNetbook},
                       {0, 0, 800, 500},
                       {0, 32, 800, 500}}),
-    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PlacementCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
