@@ -51,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"NearestSubnormal", "3e-324", std::numeric_limits<double>::denorm_min()},
         RangeCase{"JustAboveTheLargest", "1.7976931348623159e308", kInf},
         RangeCase{"ZeroWithAHugeExponent", "0e999999", 0.0}),
-    [](const testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RangeCase>& row) { return row.param.name; });
 
 }  // namespace

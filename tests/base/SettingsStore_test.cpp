@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                          ::chmod(f.c_str(), 0200);
                      },
                      EACCES}),
-    [](const testing::TestParamInfo<UnusablePath>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<UnusablePath>& row) { return row.param.name; });
 
 TEST(FileSettingsStore, ADeviceIsNotAStore) {
     std::string text;

@@ -97,8 +97,8 @@ TEST_P(StoredPrecision, PreviewAndOutputBoxAgree) {
 INSTANTIATE_TEST_SUITE_P(Table, StoredPrecision,
                          testing::Values(std::numeric_limits<int>::min(), -4, -1, 0, 5, 8, 9, 12,
                                          20, 21, std::numeric_limits<int>::max()),
-                         [](const testing::TestParamInfo<int>& info) {
-                             const int p = info.param;
+                         [](const testing::TestParamInfo<int>& row) {
+                             const int p = row.param;
                              return (p < 0 ? "Minus" : "") +
                                     std::to_string(p < 0 ? -static_cast<long long>(p) : p);
                          });

@@ -88,8 +88,8 @@ TEST_P(UnusableStore, ADeviceInPlaceOfTheStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, UnusableStore, testing::ValuesIn(kEveryCommand),
-                         [](const testing::TestParamInfo<Command>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Command>& row) {
+                             return std::string(row.param.name);
                          });
 
 // As it was found: the per-user store made a folder by hand.
