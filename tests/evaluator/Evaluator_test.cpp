@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -380,10 +381,19 @@ void* EvaluateDeepest(void* failures) {
     return nullptr;
 }
 
+// The 512 KB budget is the release build's. AddressSanitizer surrounds every
+// frame's locals with red zones several times their size, so a sanitizer
+// build gets four times the room; the release build keeps the real bound.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kSmallThreadStack = 4 * 512 * 1024;
+#else
+constexpr std::size_t kSmallThreadStack = 512 * 1024;
+#endif
+
 TEST(EvalEntries, DeepestNestingFitsASmallThreadStack) {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 512 * 1024), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, kSmallThreadStack), 0);
     int failures = 0;
     pthread_t thread;
     ASSERT_EQ(pthread_create(&thread, &attributes, EvaluateDeepest, &failures), 0);
