@@ -28,8 +28,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view word) {
 }
 
 // std::to_chars writes at least two exponent digits; widen to three in place.
-// buffer must have room for one more character past end.
-char* WidenExponent(char* begin, char* end) {
+// Returns the new end, or nullptr when last leaves no room for the third.
+char* WidenExponent(char* begin, char* end, const char* last) {
     // The exponent is the tail after 'e' and its sign; find 'e' from the back.
     char* e = end - 1;
     while (e > begin && *e != 'e')
@@ -37,6 +37,8 @@ char* WidenExponent(char* begin, char* end) {
     if (*e != 'e' || end - (e + 2) >= 3)
         return end;
     char* digits = e + 2;
+    if (end == last)
+        return nullptr;
     std::memmove(digits + 1, digits, static_cast<std::size_t>(end - digits));
     *digits = '0';
     return end + 1;
@@ -44,23 +46,31 @@ char* WidenExponent(char* begin, char* end) {
 
 }  // namespace
 
-std::string FormatDouble(char conv, int precision, double value) {
+char* FormatDoubleTo(char* first, char* last, char conv, int precision, double value) {
     precision = std::clamp(precision, 0, 40);
     std::chars_format fmt = conv == 'e'   ? std::chars_format::scientific
                             : conv == 'f' ? std::chars_format::fixed
                                           : std::chars_format::general;
     if (conv == 'g' && precision == 0)
         precision = 1;  // as printf treats %.0g
-    // Fixed notation of 1e308 with 40 decimals needs about 350 characters.
-    if (std::isnan(value))
-        return std::signbit(value) ? "-nan" : "nan";
-    char buffer[400];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value, fmt, precision);
+    if (std::isnan(value)) {
+        const std::string_view text = std::signbit(value) ? "-nan" : "nan";
+        if (last - first < static_cast<std::ptrdiff_t>(text.size()))
+            return nullptr;
+        return std::copy(text.begin(), text.end(), first);
+    }
+    auto [end, ec] = std::to_chars(first, last, value, fmt, precision);
     if (ec != std::errc())
-        return {};
+        return nullptr;
     if (fmt != std::chars_format::fixed)
-        end = WidenExponent(buffer, end);
-    return std::string(buffer, end);
+        end = WidenExponent(first, end, last);
+    return end;
+}
+
+std::string FormatDouble(char conv, int precision, double value) {
+    char buffer[kFormattedDoubleCapacity];
+    char* end = FormatDoubleTo(buffer, buffer + sizeof buffer, conv, precision, value);
+    return end ? std::string(buffer, end) : std::string();
 }
 
 std::string FormatRoundTrip(double value) {

@@ -16,6 +16,13 @@
 // precision is clamped to 0..40.
 std::string FormatDouble(char conv, int precision, double value);
 
+// FormatDouble into the caller's buffer [first, last), for callers that
+// format many numbers: returns the end of the text, or nullptr when it does
+// not fit. kFormattedDoubleCapacity always fits (fixed notation of 1e308
+// with 40 decimals is about 350 characters).
+inline constexpr std::size_t kFormattedDoubleCapacity = 400;
+char* FormatDoubleTo(char* first, char* last, char conv, int precision, double value);
+
 // "%.17g" with a two-digit exponent: round-trips every double, for scripts.
 std::string FormatRoundTrip(double value);
 

@@ -10,16 +10,22 @@ int EffectivePrecision(int storedPrecision) {
                                : std::min(storedPrecision, kMaxFormatPrecision);
 }
 
-std::string FormatResult(double value, int format, int precision) {
+char* FormatResultTo(char* first, char* last, double value, int format, int precision) {
     precision = EffectivePrecision(precision);
     switch (format) {
         case 0:
-            return FormatDouble('g', 8, value);
+            return FormatDoubleTo(first, last, 'g', 8, value);
         case 1:
-            return FormatDouble('e', precision, value);
+            return FormatDoubleTo(first, last, 'e', precision, value);
         case 2:
-            return FormatDouble('f', precision, value);
+            return FormatDoubleTo(first, last, 'f', precision, value);
         default:
-            return {};
+            return first;
     }
+}
+
+std::string FormatResult(double value, int format, int precision) {
+    char buffer[kFormattedDoubleCapacity];
+    char* end = FormatResultTo(buffer, buffer + sizeof buffer, value, format, precision);
+    return end ? std::string(buffer, end) : std::string();
 }

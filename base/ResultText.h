@@ -2,11 +2,18 @@
 
 #include <string>
 
+#include "base/NumberText.h"
+
 // The output box's text for a converted number: format 0 AutoFormat ("%1.8g"),
 // 1 Scientific ("%1.*e"), 2 Fixed ("%1.*f"); any other format gives the empty
 // text. The decimal separator is always a point and the exponent has three
 // digits ("1.23457e+002").
 std::string FormatResult(double value, int format, int precision);
+
+// The same text written into [first, last), without a string: returns its end,
+// or nullptr when it does not fit. kFormattedDoubleCapacity characters always
+// fit.
+char* FormatResultTo(char* first, char* last, double value, int format, int precision);
 
 // A stored precision is a user-editable integer; what reaches the formatter
 // is bounded so that "Precision=2147483647" cannot stall the program.

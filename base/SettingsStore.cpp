@@ -376,13 +376,23 @@ bool SettingsStore::WriteString(std::string_view section, std::string_view entry
     RefreshIfIdle();
     Change change{std::string(section), std::string(entry),
                   value ? std::optional<std::string>(std::string(*value)) : std::nullopt};
-    doc_.Set(change.section, change.entry, change.value);
+    // A value the store already holds is not written again: a start or an
+    // exit that changes nothing leaves the file (and the disk) alone. After a
+    // failed write the file may lack what doc_ holds, so every write goes
+    // through until one succeeds.
+    if (!doc_.Set(change.section, change.entry, change.value) && !lastWriteFailed_)
+        return true;
     walkValid_ = false;
     if (InBatch()) {
         pending_.push_back(std::move(change));
         return true;
     }
-    return Persist({change});
+    return PersistNoting({change});
+}
+
+bool SettingsStore::PersistNoting(const std::vector<Change>& changes) {
+    lastWriteFailed_ = !Persist(changes);
+    return !lastWriteFailed_;
 }
 
 bool SettingsStore::EnumEntryName(std::string_view section, std::size_t index,
@@ -421,7 +431,7 @@ bool SettingsStore::CommitBatch() {
     changes.swap(pending_);
     if (changes.empty())
         return true;
-    return Persist(changes);
+    return PersistNoting(changes);
 }
 
 // ---------------------------------------------------------------------------

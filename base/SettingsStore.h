@@ -119,9 +119,11 @@ class SettingsStore {
 
   private:
     void RefreshIfIdle() const;
+    bool PersistNoting(const std::vector<Change>& changes);
 
     int batchDepth_ = 0;
     std::vector<Change> pending_;
+    bool lastWriteFailed_ = false;
     mutable bool walkValid_ = false;
     mutable std::vector<std::string> walkCache_;
     mutable std::string walkSection_;

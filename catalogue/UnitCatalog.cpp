@@ -11,6 +11,10 @@
 #include "catalogue/BuiltinTable.h"
 #include "evaluator/InputEvaluation.h"
 
+double StoredFactorValue(double factor) {
+    return ParseDouble(FormatDouble('g', 8, factor));
+}
+
 std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
                           bool inverse) {
     std::string key;
@@ -57,7 +61,10 @@ CatalogResult UnitCategory::AddUnit(std::string_view unitName, std::string_view 
     auto unit = std::make_unique<UnitEntry>();
     unit->name = std::string(unitName);
     unit->abbreviation = std::string(abbreviation);
-    unit->factor = factor;
+    // The store keeps a custom factor to eight digits; the unit works with
+    // exactly that value, so a conversion gives the same digits now and after
+    // the next start.
+    unit->factor = origin == Origin::Custom ? StoredFactorValue(factor) : factor;
     unit->offset = offset;
     unit->inverse = inverse;
     unit->custom = origin == Origin::Custom;
@@ -69,7 +76,7 @@ CatalogResult UnitCategory::AddUnit(std::string_view unitName, std::string_view 
     units_.push_back(std::move(unit));
     if (persistence == Persistence::Stored) {
         catalog_.store_.WriteString(settings::kCustomUnitsSection,
-                                    StoredUnitKey(raw->name, name, factor, inverse), " ");
+                                    StoredUnitKey(raw->name, name, raw->factor, inverse), " ");
     }
     return CatalogResult::Done;
 }

@@ -58,6 +58,9 @@ struct ConversionOutcome {
     int faultCode = 0;
 };
 
+// A custom factor as the store keeps it ("%1.8g" read back).
+double StoredFactorValue(double factor);
+
 // The entry name under which a custom unit is stored:
 // name + "@" + category + "?val=" + "%1.8g" of factor + "?i=" + inverse.
 std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,

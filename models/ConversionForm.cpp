@@ -91,9 +91,15 @@ unsigned ConversionForm::Recalculate() {
 
     const ConversionOutcome outcome = category->ConvertInput(input_);
     switch (outcome.kind) {
-        case ConversionOutcome::Kind::Value:
-            output_ = FormatResult(outcome.value, prefs_.format, prefs_.precision);
+        case ConversionOutcome::Kind::Value: {
+            // Formatted in place: the output box's string keeps its capacity
+            // from one keystroke to the next.
+            char text[kFormattedDoubleCapacity];
+            char* end = FormatResultTo(text, text + sizeof text, outcome.value, prefs_.format,
+                                       prefs_.precision);
+            output_.assign(text, end ? end : text);
             break;
+        }
         case ConversionOutcome::Kind::Digits:
         case ConversionOutcome::Kind::BadDigits:
             output_ = outcome.text;

@@ -236,8 +236,10 @@ def machine_section(doc, build, results):
 def format_section(doc, results):
     doc.section(
         "## Result formatting (`format_result_bench`)",
-        "Ten typical results per iteration, median CPU time per iteration. The peer is a bare",
-        "`std::to_chars` of the same values in the same form; `snprintf` is shown for scale.",
+        "Sixteen results per iteration, half of which AutoFormat writes with an exponent; median",
+        "CPU time per iteration. Both sides write into a caller's buffer: `FormatResultTo` against",
+        "a bare `std::to_chars` of the same values in the same form. `snprintf` into a buffer and",
+        "`FormatResult` returning a `std::string` are shown for scale.",
     )
     runs = google_benchmark(results, "format_result_bench")
     if not runs:
@@ -247,17 +249,23 @@ def format_section(doc, results):
         ours = runs[f"BM_FormatResult/{arg}"]["cpu"]
         peer = runs[f"BM_ToChars/{arg}"]["cpu"]
         printf = runs[f"BM_Snprintf/{arg}"]["cpu"]
-        rows.append([label, time_text(ours), time_text(peer), times(ours / peer), time_text(printf)])
+        string = runs[f"BM_FormatResultString/{arg}"]["cpu"]
+        rows.append(
+            [label, time_text(ours), time_text(peer), times(ours / peer), time_text(printf), time_text(string)]
+        )
         doc.goal(
-            f"`FormatResult`, {label}",
+            f"`FormatResultTo`, {label}",
             time_text(ours),
             "bare `std::to_chars`",
             time_text(peer),
             f"{times(ours / peer)} its time",
-            "within 1.5×",
-            ours / peer <= 1.5,
+            "within 1.3×",
+            ours / peer <= 1.3,
         )
-    doc.table(["Format", "`FormatResult`", "bare `std::to_chars`", "ratio", "`snprintf`"], rows)
+    doc.table(
+        ["Format", "`FormatResultTo`", "bare `std::to_chars`", "ratio", "`snprintf`", "`FormatResult` (string)"],
+        rows,
+    )
 
 
 def eval_section(doc, build, results):

@@ -1,7 +1,10 @@
 #include "base/ResultText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,25 @@ TEST_P(FormatResultTable, WritesTheOutputBoxText) {
     const FormatCase& c = GetParam();
     EXPECT_EQ(FormatResult(c.value, c.format, c.precision), c.expected)
         << c.value << " format " << c.format << " precision " << c.precision;
+}
+
+// Into a caller's buffer: the same text in a buffer of exactly its size,
+// and nothing written past a buffer one character short.
+TEST_P(FormatResultTable, WritesTheSameTextIntoABufferOfItsSize) {
+    const FormatCase& c = GetParam();
+    const std::string expected = c.expected;
+    std::vector<char> buffer(expected.size() + 1, '#');
+    char* first = buffer.data();
+    char* end = FormatResultTo(first, first + expected.size(), c.value, c.format, c.precision);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(std::string(first, end), expected);
+    EXPECT_EQ(buffer.back(), '#');
+    if (!expected.empty()) {
+        std::fill(buffer.begin(), buffer.end(), '#');
+        char* last = first + expected.size() - 1;
+        EXPECT_EQ(FormatResultTo(first, last, c.value, c.format, c.precision), nullptr);
+        EXPECT_EQ(*last, '#');
+    }
 }
 
 constexpr double kSample = 123.4567897689834;

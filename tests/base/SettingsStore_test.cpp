@@ -401,6 +401,45 @@ TEST(FileSettingsStore, BatchWritesTheFileOnce) {
     EXPECT_EQ(fresh.EntryNames("Visibility").size(), 47u);
 }
 
+// A start or an exit that changes nothing does not touch the disk: no lock
+// taken, no file made, nothing rewritten.
+TEST(FileSettingsStore, WritesThatChangeNothingLeaveTheDiskAlone) {
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    auto lock = dir / "Vardimo.INI.lock";
+    FileSettingsStore missing(file);
+    EXPECT_TRUE(missing.WriteString("History", "0", std::nullopt));
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    WriteFileBytes(file, "[Settings]\nFormat=1\n");
+    FileSettingsStore store(file);
+    EXPECT_TRUE(store.WriteInt("Settings", "Format", 1));
+    store.BeginBatch();
+    store.WriteInt("Settings", "Format", 1);
+    store.WriteString("Settings", "Absent", std::nullopt);
+    EXPECT_TRUE(store.CommitBatch());
+    EXPECT_FALSE(std::filesystem::exists(lock));
+
+    EXPECT_TRUE(store.WriteInt("Settings", "Format", 2));
+    EXPECT_EQ(ReadFileBytes(file), "[Settings]\nFormat=2\n");
+}
+
+// After a write that failed, the file lacks what the program holds: the same
+// value written again must reach it.
+TEST(FileSettingsStore, AValueWhoseWriteFailedIsWrittenAgain) {
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    auto lock = dir / "Vardimo.INI.lock";
+    WriteFileBytes(file, "[Settings]\nFormat=1\n");
+    // The lock cannot be taken while its path is a folder, even by root.
+    std::filesystem::create_directory(lock);
+    FileSettingsStore store(file);
+    EXPECT_FALSE(store.WriteInt("Settings", "Format", 2));
+    std::filesystem::remove(lock);
+    EXPECT_TRUE(store.WriteInt("Settings", "Format", 2));
+    EXPECT_EQ(ReadFileBytes(file), "[Settings]\nFormat=2\n");
+}
+
 TEST(FileSettingsStore, KeepsUnparseableLinesThroughRewrites) {
     TempDir dir;
     auto file = dir / "Vardimo.INI";

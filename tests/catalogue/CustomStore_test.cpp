@@ -179,11 +179,13 @@ class Restart : public testing::Test {
     }
 };
 
+// The unit converts with the stored eight digits from the moment it is
+// added, so its results do not change at the next start.
 TEST_F(Restart, AFactorKeepsEightSignificantDigits) {
     ASSERT_EQ(catalog->FindCategory("Distance")
                   ->AddUnit("third", " ", 1.0 / 3, 0, false, Origin::Custom, Persistence::Stored),
               CatalogResult::Done);
-    EXPECT_EQ(Unit("Distance", "third")->factor, 1.0 / 3);
+    EXPECT_EQ(Unit("Distance", "third")->factor, 0.33333333);
     Run();
     ASSERT_NE(Unit("Distance", "third"), nullptr);
     EXPECT_EQ(Unit("Distance", "third")->factor, 0.33333333);

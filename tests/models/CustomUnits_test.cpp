@@ -73,7 +73,8 @@ TEST_P(AddUnit, FactorFromSourceCoefficientAndInvert) {
 INSTANTIATE_TEST_SUITE_P(
     Dialog, AddUnit,
     testing::Values(AddCase{"", "Distance", "meter", "3", false, 300.0, 0},
-                    AddCase{"", "Distance", "meter", "3", true, 100.0 / 3, 1},
+                    // The unit works with the eight digits the store keeps.
+                    AddCase{"", "Distance", "meter", "3", true, 33.333333, 1},
                     AddCase{"", "Fuel Consumption", "liter/100-kilometer", "2", false, 50.0, 1},
                     AddCase{"", "Fuel Consumption", "liter/100-kilometer", "2", true, 200.0, 0},
                     // atof reads up to the slash.

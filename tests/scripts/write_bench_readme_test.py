@@ -84,8 +84,10 @@ class WriteBenchReadme(unittest.TestCase):
             "format_result_bench.json",
             medians(
                 ("BM_FormatResult/0", 600, 610), ("BM_ToChars/0", 300, 300), ("BM_Snprintf/0", 1500, 1500),
-                ("BM_FormatResult/1", 400, 400), ("BM_ToChars/1", 300, 300), ("BM_Snprintf/1", 1500, 1500),
-                ("BM_FormatResult/2", 450, 450), ("BM_ToChars/2", 300, 300), ("BM_Snprintf/2", 1500, 1500),
+                ("BM_FormatResult/1", 360, 360), ("BM_ToChars/1", 300, 300), ("BM_Snprintf/1", 1500, 1500),
+                ("BM_FormatResult/2", 390, 390), ("BM_ToChars/2", 300, 300), ("BM_Snprintf/2", 1500, 1500),
+                ("BM_FormatResultString/0", 700, 700), ("BM_FormatResultString/1", 500, 500),
+                ("BM_FormatResultString/2", 500, 500),
             ),
         )
         self.put(
@@ -120,13 +122,13 @@ class WriteBenchReadme(unittest.TestCase):
 
         self.assertIn("## Machine", text)
         self.assertIn("2600 MHz", text)
-        row = self.summary_row(text, "`FormatResult`, AutoFormat")
+        row = self.summary_row(text, "`FormatResultTo`, AutoFormat")
         self.assertIn("600 ns", row)
         self.assertIn("2.00× its time", row)
         self.assertIn("**missed**", row)
-        self.assertIn("| met |", self.summary_row(text, "`FormatResult`, Scientific"))
-        # 1.5x exactly is still within the goal.
-        self.assertIn("| met |", self.summary_row(text, "`FormatResult`, Fixed"))
+        self.assertIn("| met |", self.summary_row(text, "`FormatResultTo`, Scientific"))
+        # 1.3x exactly is still within the goal.
+        self.assertIn("| met |", self.summary_row(text, "`FormatResultTo`, Fixed"))
 
         rows = [line for line in text.splitlines() if line.startswith("| `vardimo-cli convert`, ten")]
         self.assertEqual(len(rows), 2)

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
@@ -106,10 +107,15 @@ int Convert(CliContext& c) {
     }
     const ConversionOutcome outcome = match->category->ConvertInput(text, false);
     switch (outcome.kind) {
-        case ConversionOutcome::Kind::Value:
-            c.out << FormatResult(outcome.value, opened->prefs.format, opened->prefs.precision)
+        case ConversionOutcome::Kind::Value: {
+            char result[kFormattedDoubleCapacity];
+            char* end = FormatResultTo(result, result + sizeof result, outcome.value,
+                                       opened->prefs.format, opened->prefs.precision);
+            c.out << std::string_view(result,
+                                      static_cast<std::size_t>((end ? end : result) - result))
                   << "\n";
             break;
+        }
         case ConversionOutcome::Kind::Digits:
             c.out << outcome.text << "\n";
             break;
