@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "evaluator/EvaluatorHelp.h"
@@ -634,9 +635,14 @@ struct Variables {
         ReportFault(kEntry, expression, "", 0, fault, diagnostics);
         return Code(fault);
     }
-    if (ResultIsFaulty(e, value, prepared))
+    if (ResultIsFaulty(e, value, prepared)) {
         ReportFault(kEntry, expression, "result is not correct due to error", 0, fault,
                     diagnostics);
+        // The sign of a NaN depends on which build of the maths library made
+        // it (acos(2) is "-nan" from one, "nan" from another): one NaN for all.
+        if (std::isnan(value))
+            return std::numeric_limits<double>::quiet_NaN();
+    }
     return value;
 }
 

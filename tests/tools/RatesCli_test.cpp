@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -102,17 +103,23 @@ TEST_F(RatesCli, UpdateDownloadsStoresAndListsTheNewRates) {
 }
 
 // The HTTP library and its thirty-odd dependencies are loaded only by a run
-// that downloads; every other run starts without them (the dynamic loader
-// names each library it opens when LD_DEBUG=files).
+// that downloads; every other run starts without them. A stand-in found first
+// on the library path leaves a mark when loaded (and, lacking the library's
+// functions, makes the download fail).
 TEST_F(RatesCli, OnlyADownloadLoadsTheHttpLibrary) {
-    ASSERT_EQ(::setenv("LD_DEBUG", "files", 1), 0);
+    const std::filesystem::path mark = dir / "loaded";
+    ASSERT_EQ(::setenv("LD_LIBRARY_PATH", VARDIMO_CURL_STAND_IN_DIR, 1), 0);
+    ASSERT_EQ(::setenv("VARDIMO_CURL_STAND_IN_MARK", mark.c_str(), 1), 0);
     Run list = Rates({});
+    const bool loadedByListing = std::filesystem::exists(mark);
     Run update = Rates({"--update", "--url", server->Url("/rates.xml")});
-    ::unsetenv("LD_DEBUG");
-    EXPECT_EQ(list.exit, 0);
-    EXPECT_THAT(list.err, Not(HasSubstr("libcurl")));
-    EXPECT_EQ(update.exit, 0);
-    EXPECT_THAT(update.err, HasSubstr("libcurl"));
+    ::unsetenv("LD_LIBRARY_PATH");
+    ::unsetenv("VARDIMO_CURL_STAND_IN_MARK");
+    EXPECT_EQ(list.exit, 0) << list.err;
+    EXPECT_FALSE(loadedByListing);
+    EXPECT_TRUE(std::filesystem::exists(mark)) << update.err;
+    EXPECT_NE(update.exit, 0);
+    EXPECT_THAT(update.err, HasSubstr("libcurl lacks curl_global_init"));
 }
 
 TEST_F(RatesCli, TodaysRatesAreNotFetchedAgainUnlessForced) {
