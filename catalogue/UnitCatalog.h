@@ -58,6 +58,10 @@ struct ConversionOutcome {
     int faultCode = 0;
 };
 
+// x in unit `in` converted to unit `out` of the same category, through the
+// base unit.
+double ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x);
+
 // The entry name under which a custom unit is stored:
 // name + "@" + category + "?val=" + "%1.8g" of factor + "?i=" + inverse.
 std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
