@@ -424,8 +424,10 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
             if (const std::size_t n = NumberLength(phrase, at)) {
                 const std::string number(phrase.substr(at, n));
                 const InputValue value = EvaluateInput(number, false);
-                if (value.code != 0)
+                if (value.code != 0) {
+                    r.faultCode = value.code;
                     return refuse("'" + number + "': " + value.message);
+                }
                 r.terms.push_back({number, value.value, nullptr});
                 at += n;
                 last = Last::Number;

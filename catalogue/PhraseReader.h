@@ -47,6 +47,7 @@ struct PhraseReading {
     };
     Kind kind = Kind::Refused;
     std::string message;
+    int faultCode = 0;  // Refused for a number the evaluator faulted: its code
     std::vector<PhraseCandidate> candidates;
 
     UnitCategory* category = nullptr;
