@@ -5,6 +5,7 @@
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
+#include "base/Utf8Text.h"
 #include "evaluator/InputEvaluation.h"
 
 namespace {
@@ -88,15 +89,6 @@ bool IsAlpha(char c) {
 }
 bool IsOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
-}
-
-std::string AsciiLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
 }
 
 // Runs of white space count as one space, so "sq  ft" is "sq ft".
