@@ -395,6 +395,7 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
     std::vector<Word> words;          // every unit word, terms' first, then targets
     std::vector<std::size_t> termOf;  // for each term word, its term
     std::size_t keywordAt = std::string_view::npos;
+    std::size_t keywordLength = 0;
     enum class Last { Nothing, Number, Unit, Keyword } last = Last::Nothing;
 
     std::size_t at = 0;
@@ -407,6 +408,7 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
         if (last == Last::Unit && !inTarget) {
             if (const std::size_t k = KeywordLength(phrase, at)) {
                 keywordAt = at;
+                keywordLength = k;
                 at += k;
                 last = Last::Keyword;
                 continue;
@@ -471,7 +473,7 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
     if (last == Last::Number)
         return refuse("'" + r.terms.back().number + "' has no unit");
     if (last == Last::Keyword)
-        return refuse("Nothing follows '" + std::string(phrase.substr(keywordAt, 2)) +
+        return refuse("Nothing follows '" + std::string(phrase.substr(keywordAt, keywordLength)) +
                       "': write the unit to convert to");
 
     // The category: the one every word can mean (and the one asked for).

@@ -86,6 +86,7 @@ const PhraseCase kCases[] = {
     {"KeywordAfterMeter", "3 m in in", Kind::Conversion, "Distance", "118.11024"},
     {"InchInMillimeter", "1 in in mm", Kind::Conversion, "Distance", "25.4"},
     {"KeywordWithNothingAfter", "5 ft in", Kind::Refused, "", "Nothing follows 'in'"},
+    {"ArrowWithNothingAfter", "5 ft →", Kind::Refused, "", "Nothing follows '→':"},
     // Words of several categories, settled by the rest of the phrase.
     {"HourSettledByMinute", "90 min to h", Kind::Conversion, "Time", "1.5"},
     {"MeterSettledByFoot", "5 m to ft", Kind::Conversion, "Distance", "16.404199"},
