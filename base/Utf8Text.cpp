@@ -26,3 +26,12 @@ std::size_t CharacterCount(std::string_view utf8) {
         DecodeUtf8At(utf8, pos);
     return count;
 }
+
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}

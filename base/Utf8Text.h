@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // Decodes one UTF-8 sequence at text[pos] and moves pos past it; a malformed
@@ -13,3 +14,7 @@ char32_t DecodeUtf8At(std::string_view text, std::size_t& pos);
 
 // Length in characters (code points); a malformed byte counts as one.
 std::size_t CharacterCount(std::string_view utf8);
+
+// The text with A-Z lowered and every other byte as it is: matching typed
+// unit names without case, where only the ASCII letters have a case to fold.
+std::string AsciiLower(std::string_view text);

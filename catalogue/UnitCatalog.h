@@ -61,6 +61,10 @@ struct ConversionOutcome {
 // A custom factor as the store keeps it ("%1.8g" read back).
 double StoredFactorValue(double factor);
 
+// x in unit `in` converted to unit `out` of the same category, through the
+// base unit.
+double ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x);
+
 // The entry name under which a custom unit is stored:
 // name + "@" + category + "?val=" + "%1.8g" of factor + "?i=" + inverse.
 std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Utf8Text.h"
+
 namespace {
 
 enum class Lookup { None, One, Ambiguous };
@@ -33,15 +35,6 @@ std::string Candidate(const UnitCategory& category, const UnitEntry& unit) {
     if (unit.abbreviation != " ")
         text += " [" + unit.abbreviation + "]";
     return text + "\n";
-}
-
-std::string AsciiLower(std::string_view text) {
-    std::string lower(text);
-    for (char& ch : lower) {
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    }
-    return lower;
 }
 
 // Units whose name or abbreviation is the text in another case; failing

@@ -162,6 +162,16 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
     });
 }
 
+void ConversionFormWidget::ShowModel(unsigned changes) {
+    if (changes == ConversionForm::kNothing)
+        return;
+    {
+        const QSignalBlocker block(inputBox_);
+        inputBox_->setText(QString::fromStdString(model_.InputText()));
+    }
+    Sync(changes);
+}
+
 void ConversionFormWidget::Sync(unsigned changes) {
     if (changes & ConversionForm::kChooserItems) {
         QSignalBlocker block(chooser_);

@@ -37,6 +37,10 @@ class ConversionFormWidget : public QWidget {
     // dialog's last successful change (empty when none).
     void AfterModifyUnits(const std::string& notedCategory, const std::string& doneIn);
 
+    // After the model was changed from outside the form (the quick-convert
+    // field): copies the input text and whatever `changes` name.
+    void ShowModel(unsigned changes);
+
     ConversionForm& Model() { return model_; }
     QComboBox* Chooser() const { return chooser_; }
     QListWidget* InputList() const { return inputList_; }

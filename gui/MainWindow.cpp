@@ -22,6 +22,7 @@
 #include "gui/HistoryPane.h"
 #include "gui/Launch.h"
 #include "gui/Looks.h"
+#include "gui/QuickConvertBar.h"
 #include "gui/RibbonBar.h"
 #include "gui/RibbonIcons.h"
 #include "gui/SearchUnitsPane.h"
@@ -82,6 +83,9 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     connect(view_, &ConversionFormWidget::logoClicked, this,
             [this] { OpenWebPage(doc_.Store(), settings::kHomePage, QStringLiteral("home")); });
 
+    quickBar_ = new QuickConvertBar(doc_, *view_, ribbon_);
+    ribbon_->AddToTabRow(quickBar_);
+
     RegisterFrameCommands();
     view_->RegisterCommands(commands_);
     resize(940, 640);
@@ -105,6 +109,7 @@ void MainWindow::RegisterFrameCommands() {
     commands_.Add(cmd::ID_CHECK_SEARCHUNITS, [this] { ToggleSearch(); });
     commands_.Add(cmd::IDC_STATUSBAR, [this] { ToggleStatusBar(); });
     commands_.Add(cmd::ID_APP_EXIT, [this] { close(); });
+    commands_.Add(cmd::ID_QUICK_CONVERT, [this] { quickBar_->FocusField(); });
     commands_.Add(cmd::ID_NEXT_PANE, [this] { MoveFocusToPane(1); });
     commands_.Add(cmd::ID_PREV_PANE, [this] { MoveFocusToPane(-1); });
     commands_.Add(cmd::ID_EDIT_PASTE, [] {

@@ -13,6 +13,7 @@ class HistoryPane;
 class RibbonBar;
 class AppContext;
 class ConversionFormWidget;
+class QuickConvertBar;
 class StatusBar;
 
 class MainWindow : public QMainWindow {
@@ -42,6 +43,7 @@ class MainWindow : public QMainWindow {
 
     AppContext& Doc() const { return doc_; }
     ConversionFormWidget* View() const { return view_; }
+    QuickConvertBar* QuickConvertField() const { return quickBar_; }
     RibbonBar* Ribbon() const { return ribbon_; }
     StatusBar* Status() const { return status_; }
     HistoryPane* HistoryDock() const { return historyPane_; }
@@ -88,4 +90,5 @@ class MainWindow : public QMainWindow {
     SearchUnitsPane* searchPane_ = nullptr;
     HistoryPane* historyPane_ = nullptr;
     ConversionFormWidget* view_ = nullptr;
+    QuickConvertBar* quickBar_ = nullptr;
 };

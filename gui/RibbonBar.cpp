@@ -73,18 +73,22 @@ RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
     }
     connect(tabs_, &QTabBar::currentChanged, panels_, &QStackedWidget::setCurrentIndex);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(quickAccess_);
-    top->addWidget(tabs_);
-    top->addStretch(1);
+    tabRow_ = new QHBoxLayout;
+    tabRow_->setContentsMargins(0, 0, 0, 0);
+    tabRow_->addWidget(quickAccess_);
+    tabRow_->addWidget(tabs_);
+    tabRow_->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(0);
-    layout->addLayout(top);
+    layout->addLayout(tabRow_);
     layout->addWidget(panels_);
     panels_->setFrameShape(QFrame::StyledPanel);
     panels_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void RibbonBar::AddToTabRow(QWidget* widget) {
+    tabRow_->addWidget(widget);
 }
 
 QWidget* RibbonBar::BuildPanel(int tabIndex) {

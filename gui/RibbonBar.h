@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QActionGroup;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -27,6 +28,8 @@ class RibbonBar : public QWidget {
     QAbstractButton* Element(int command) const { return elements_.value(command); }
     QToolButton* LookButton() const { return lookButton_; }
     void SetChecked(int command, bool checked);
+    // A control at the right end of the tab row.
+    void AddToTabRow(QWidget* widget);
     void SetCurrentLook(int lookId);
 
     // Key tips: Alt shows the tabs' letters, a letter opens that tab and
@@ -46,6 +49,7 @@ class RibbonBar : public QWidget {
     void ShowBadges(const QList<QPair<QRect, QString>>& targets);
 
     QToolBar* quickAccess_;
+    QHBoxLayout* tabRow_;
     QTabBar* tabs_;
     QStackedWidget* panels_;
     QMap<int, QAbstractButton*> elements_;

@@ -360,6 +360,30 @@ def catalogue_section(doc, results):
     doc.goal("Building the catalogue", time_text(build["cpu"]), goal="well under 1 ms (< 0.5 ms)", holds=build["cpu"] < 0.5e6)
 
 
+def phrase_section(doc, results):
+    doc.section(
+        "## Phrases (`phrase_bench`)",
+        "Reading a written conversion (\"5 ft 11 in to cm\", fourteen phrases in turn) with",
+        "`PhraseReader` over the built-in table plus 1,000 custom units; the same with the result",
+        "text; an unknown word with its suggestions; and building the reader's index once.",
+    )
+    runs = google_benchmark(results, "phrase_bench")
+    if not runs:
+        return doc.missing("phrase_bench")
+    rows = [
+        ("BM_ReadPhrase", "`BM_ReadPhrase` (read and resolve one phrase)"),
+        ("BM_ReadPhraseAndFormat", "`BM_ReadPhraseAndFormat` (and its result text)"),
+        ("BM_UnknownWordSuggestions", "`BM_UnknownWordSuggestions` (\"did you mean\")"),
+        ("BM_BuildPhraseIndex", "`BM_BuildPhraseIndex` (once per catalogue state)"),
+    ]
+    doc.table(
+        ["Benchmark", "CPU time", "wall time"],
+        [[text, time_text(runs[name]["cpu"]), time_text(runs[name]["real"])] for name, text in rows],
+    )
+    read = runs["BM_ReadPhrase"]
+    doc.goal("Reading a phrase", time_text(read["cpu"]), goal="< 20 µs", holds=read["cpu"] < 20e3)
+
+
 def cli_section(doc, results):
     doc.section(
         "## Command line (`cli_convert.sh`)",
@@ -561,6 +585,7 @@ def main():
     format_section(sections, results)
     eval_section(sections, build, results)
     catalogue_section(sections, results)
+    phrase_section(sections, results)
     cli_section(sections, results)
     coords_section(sections, results)
     custom_store_section(sections, results)

@@ -91,6 +91,13 @@ const ConvertCase kConvertCases[] = {
     {"a negative number in base 16 is its two's complement",
      {"-1", "base-10 (decimal)", "base-16 (hexadecimal)"},
      "ffffffff"},
+    {"a phrase", {"60 mph to km/h"}, "96.56064"},
+    {"a phrase and its target apart", {"5 ft 11 in", "cm"}, "180.34"},
+    {"a phrase to two units", {"180 cm", "ft in"}, "5 ft 10.866142 in"},
+    {"the category settles a phrase", {"1 L to pt", "--category", "Volume"}, "2.1133764"},
+    {"a phrase in the stored format",
+     {"6'2\"", "cm", "--format", "2", "--precision", "1"},
+     "188.0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliCases, testing::ValuesIn(kConvertCases),
@@ -147,7 +154,15 @@ const FailureCase kFailureCases[] = {
     {"the help word in capitals and blanks", {" /H ", "ft", "m"}, 1, {"is not a value"}},
     {"a format out of range", {"1", "ft", "m", "--format", "3"}, 2, {"--format"}},
     {"a precision that is not a number", {"1", "ft", "m", "--precision", "x"}, 2, {"--precision"}},
-    {"too few arguments", {"1", "ft"}, 2, {"VALUE FROM TO"}},
+    {"too many arguments", {"1", "ft", "m", "cm"}, 2, {"VALUE FROM TO"}},
+    {"a phrase without a unit", {"1", "ft"}, 2, {"'1' has no unit"}},
+    {"an ambiguous word in a phrase",
+     {"1 L to pt"},
+     2,
+     {"liter [L] (Volume)\n", "  liter [L] (Volume (Dry))\n", "--category"}},
+    {"an unknown word in a phrase", {"5 fet to m"}, 2, {"did you mean foot [ft] (Distance)"}},
+    {"a fault in a phrase's number", {"1/0 ft to m"}, 1, {"'1/0': "}},
+    {"a phrase in an unknown category", {"1 ft to m", "--category", "Lengths"}, 2, {"'Lengths'"}},
     {"a number too large for 32 bits",
      {"2147483648", "base-10 (decimal)", "base-16 (hexadecimal)"},
      1,
@@ -156,6 +171,21 @@ const FailureCase kFailureCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliFailures, testing::ValuesIn(kFailureCases),
                          CaseName<FailureCase>);
+
+// A lone argument that is no command is a phrase; the same rules as convert.
+TEST_F(ConvertCli, ALonePhraseNeedsNoCommand) {
+    const CliRun converted = Cli({"5 ft 11 in to cm"});
+    EXPECT_EQ(converted.exit, 0) << converted.err;
+    EXPECT_EQ(converted.out, "180.34\n");
+    const CliRun asked = Cli({"2 fm to m"});
+    EXPECT_EQ(asked.exit, 2);
+    EXPECT_NE(asked.err.find("  fathom [fm] (Distance)\n  fermi [fm] (Distance)\n"),
+              std::string::npos)
+        << asked.err;
+    const CliRun unknown = Cli({"frobnicate"});
+    EXPECT_EQ(unknown.exit, 2);
+    EXPECT_NE(unknown.err.find("unknown command 'frobnicate'"), std::string::npos) << unknown.err;
+}
 
 TEST_F(ConvertCli, UsesTheStoredResultFormatAndLeavesTheStoreAlone) {
     const std::string stored = "[Settings]\nFormat=1\nPrecision=2\n";

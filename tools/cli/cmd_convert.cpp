@@ -1,4 +1,5 @@
-// vardimo-cli convert VALUE FROM TO: the conversion form in one command.
+// vardimo-cli convert VALUE FROM TO: the conversion form in one command; or
+// convert PHRASE [TO], a conversion written out ("5 ft 11 in to cm").
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
+#include "catalogue/PhraseReader.h"
 #include "evaluator/EvaluatorHelp.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliCatalog.h"
@@ -69,11 +71,52 @@ std::optional<ConvertArgs> ParseArgs(const std::vector<std::string>& args, std::
             return std::nullopt;
         }
     }
-    if (parsed.positional.size() != 3) {
-        error = "convert takes VALUE FROM TO";
+    if (parsed.positional.empty() || parsed.positional.size() > 3) {
+        error = "convert takes VALUE FROM TO, or PHRASE [TO]";
         return std::nullopt;
     }
     return parsed;
+}
+
+void ApplyFormat(const ConvertArgs& args, Preferences& prefs) {
+    if (args.format)
+        prefs.format = *args.format;
+    if (args.precision)
+        prefs.precision = *args.precision;
+}
+
+// PHRASE, or PHRASE TO with the target apart ("5 ft 11 in" cm). A word the
+// reader cannot settle is answered with its candidates, one a line.
+int ConvertPhrase(CliContext& c, const ConvertArgs& args, CliCatalog& opened) {
+    UnitCatalog& catalog = opened.Catalog();
+    const UnitCategory* category = nullptr;
+    if (!args.category.empty()) {
+        category = catalog.FindCategory(args.category);
+        if (category == nullptr) {
+            c.err << "vardimo-cli convert: unknown category '" << args.category
+                  << "' (see vardimo-cli categories)\n";
+            return kExitUsage;
+        }
+    }
+    std::string phrase = args.positional[0];
+    if (args.positional.size() == 2)
+        phrase += " to " + args.positional[1];
+    const PhraseReading reading = PhraseReader(catalog).Read(phrase, category);
+    if (reading.kind != PhraseReading::Kind::Conversion) {
+        c.err << "vardimo-cli convert: " << reading.message << "\n";
+        for (const PhraseCandidate& candidate : reading.candidates)
+            c.err << "  " << candidate.label << "\n";
+        if (reading.kind == PhraseReading::Kind::Ambiguous) {
+            const bool acrossCategories = reading.candidates.front().choice.category !=
+                                          reading.candidates.back().choice.category;
+            c.err << (acrossCategories ? "choose with --category, or write the full name\n"
+                                       : "write the full name\n");
+        }
+        return reading.faultCode != 0 ? kExitFailure : kExitUsage;
+    }
+    ApplyFormat(args, opened.prefs);
+    c.out << PhraseResultText(reading, opened.prefs.format, opened.prefs.precision) << "\n";
+    return kExitOk;
 }
 
 int Convert(CliContext& c) {
@@ -84,6 +127,8 @@ int Convert(CliContext& c) {
         return kExitUsage;
     }
     auto opened = CliCatalog::Open(c);
+    if (args->positional.size() < 3)
+        return ConvertPhrase(c, *args, *opened);
     UnitCatalog& catalog = opened->Catalog();
     const auto match =
         FindUnitPair(catalog, args->category, args->positional[1], args->positional[2], error);
@@ -91,10 +136,7 @@ int Convert(CliContext& c) {
         c.err << "vardimo-cli convert: " << error;
         return kExitUsage;
     }
-    if (args->format)
-        opened->prefs.format = *args->format;
-    if (args->precision)
-        opened->prefs.precision = *args->precision;
+    ApplyFormat(*args, opened->prefs);
     match->category->SetInputUnit(match->from->name);
     match->category->SetOutputUnit(match->to->name);
     const std::string& text = args->positional[0];

@@ -14,7 +14,8 @@ std::vector<CliCommand>& Registry() {
 }
 
 void PrintHelp(std::ostream& out) {
-    out << "Usage: vardimo-cli [--store FILE] COMMAND [ARGS...]\n\n"
+    out << "Usage: vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
+           "       vardimo-cli [--store FILE] PHRASE\n\n"
            "Converts units and works on the per-user store that the Vardimo program uses\n"
            "($XDG_CONFIG_HOME/Vardimo/Vardimo.INI). --store FILE names another store file.\n\n"
            "Commands:\n";
@@ -89,13 +90,24 @@ int main(int argc, char** argv) {
         PrintHelp(args.empty() ? std::cerr : std::cout);
         return args.empty() ? kExitUsage : kExitOk;
     }
-    const auto command = std::find_if(Registry().begin(), Registry().end(),
-                                      [&](const CliCommand& c) { return c.name == args[0]; });
+    auto named = [&](std::string_view name) {
+        return std::find_if(Registry().begin(), Registry().end(),
+                            [&](const CliCommand& c) { return c.name == name; });
+    };
+    auto command = named(args[0]);
+    std::vector<std::string> commandArgs(args.begin() + 1, args.end());
+    // vardimo-cli "60 mph to km/h": one argument with a number in it, and no
+    // command of that name, is a phrase to convert.
+    if (command == Registry().end() && args.size() == 1 &&
+        std::any_of(args[0].begin(), args[0].end(),
+                    [](char ch) { return ch >= '0' && ch <= '9'; })) {
+        command = named("convert");
+        commandArgs = args;
+    }
     if (command == Registry().end()) {
         std::cerr << "vardimo-cli: unknown command '" << args[0] << "' (see vardimo-cli --help)\n";
         return kExitUsage;
     }
-    const std::vector<std::string> commandArgs(args.begin() + 1, args.end());
     const auto optionsEnd = std::find(commandArgs.begin(), commandArgs.end(), "--");
     if (std::find(commandArgs.begin(), optionsEnd, "--help") != optionsEnd) {
         std::cout << "Usage: vardimo-cli [--store FILE]\n" << command->usage << '\n';

@@ -1,0 +1,585 @@
+#include "catalogue/PhraseReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/NumberText.h"
+#include "base/ResultText.h"
+#include "base/Utf8Text.h"
+#include "evaluator/InputEvaluation.h"
+
+namespace {
+
+// Common written forms of catalogue units. Each points at a unit that
+// exists; none adds one. `preferred` marks the reading that wins when the
+// rest of the phrase leaves more than one category open: the marks in 6'2"
+// are foot and inch unless another word makes them arc minutes and seconds.
+struct Alias {
+    const char* text;
+    const char* category;
+    const char* unit;
+    bool preferred = false;
+};
+
+constexpr Alias kAliases[] = {
+    {"mph", "Velocity", "mile/hour"},
+    {"kph", "Velocity", "kilometer/hour"},
+    {"kmh", "Velocity", "kilometer/hour"},
+    {"km/hr", "Velocity", "kilometer/hour"},
+    {"lbs", "Mass", "pound"},
+    {"tonne", "Mass", "ton(metric)"},
+    {"tonnes", "Mass", "ton(metric)"},
+    {"metre", "Distance", "meter"},
+    {"metres", "Distance", "meter"},
+    {"kilometre", "Distance", "kilometer"},
+    {"kilometres", "Distance", "kilometer"},
+    {"centimetre", "Distance", "centimeter"},
+    {"centimetres", "Distance", "centimeter"},
+    {"millimetre", "Distance", "millimeter"},
+    {"millimetres", "Distance", "millimeter"},
+    {"litre", "Volume", "liter"},
+    {"litres", "Volume", "liter"},
+    {"sq in", "Area", "inch²"},
+    {"sq ft", "Area", "foot²"},
+    {"sq yd", "Area", "yard²"},
+    {"sq mi", "Area", "mile²"},
+    {"sq mm", "Area", "millimeter²"},
+    {"sq cm", "Area", "centimeter²"},
+    {"sq m", "Area", "meter²"},
+    {"sq km", "Area", "kilometer²"},
+    {"cu in", "Volume", "inch³"},
+    {"cu ft", "Volume", "feet³"},
+    {"cu yd", "Volume", "yard³"},
+    {"cc", "Volume", "centimeter³"},
+    {"hr", "Time", "hour"},
+    {"hrs", "Time", "hour"},
+    {"sec", "Time", "second"},
+    {"secs", "Time", "second"},
+    {"mins", "Time", "minute"},
+    {"yr", "Time", "year"},
+    {"yrs", "Time", "year"},
+    {"degC", "Temperature", "degree Celsius"},
+    {"degF", "Temperature", "degree Fahrenheit"},
+    {"deg C", "Temperature", "degree Celsius"},
+    {"deg F", "Temperature", "degree Fahrenheit"},
+    {"° C", "Temperature", "degree Celsius"},
+    {"° F", "Temperature", "degree Fahrenheit"},
+    {"ºC", "Temperature", "degree Celsius"},
+    {"ºF", "Temperature", "degree Fahrenheit"},
+    {"℃", "Temperature", "degree Celsius"},
+    {"℉", "Temperature", "degree Fahrenheit"},
+    {"'", "Distance", "foot", true},
+    {"′", "Distance", "foot", true},
+    {"\"", "Distance", "inch", true},
+    {"″", "Distance", "inch", true},
+    {"$", "Currency", "United States dollar"},
+    {"€", "Currency", "European euro"},
+    {"£", "Currency", "British pound sterling"},
+    {"¥", "Currency", "Japanese yen"},
+};
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsOperator(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
+}
+
+// Runs of white space count as one space, so "sq  ft" is "sq ft".
+std::string Normalised(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (!IsSpace(c))
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    if (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+// The plural a user would write: the noun before any "/", qualifier or power
+// takes the ending ("miles/hour", "feet (US Survey)", "inches"); "degree
+// Celsius" becomes "degrees Celsius". Empty when there is no sensible one.
+std::string Plural(std::string_view name) {
+    if (name.starts_with("degree "))
+        return "degrees" + std::string(name.substr(6));
+    std::size_t end = name.size();
+    for (std::string_view stop : {"/", " (", "(", "²", "³", "·"})
+        end = std::min(end, name.find(stop));
+    const std::string_view head = name.substr(0, end);
+    const std::string_view rest = name.substr(end);
+    const std::size_t wordStart =
+        head.rfind(' ') == std::string_view::npos ? 0 : head.rfind(' ') + 1;
+    const std::string_view last = head.substr(wordStart);
+    if (last.size() < 3 || !std::all_of(last.begin(), last.end(), IsAlpha) ||
+        std::all_of(last.begin(), last.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) ||
+        last == "feet")
+        return {};
+    std::string plural(head.substr(0, wordStart));
+    if (last == "foot") {
+        plural += "feet";
+    } else if (last.ends_with("s") || last.ends_with("x") || last.ends_with("z") ||
+               last.ends_with("ch") || last.ends_with("sh")) {
+        plural.append(last).append("es");
+    } else if (last.ends_with("y") &&
+               std::string_view("aeiou").find(last[last.size() - 2]) == std::string_view::npos) {
+        plural.append(last.substr(0, last.size() - 1)).append("ies");
+    } else {
+        plural.append(last).append("s");
+    }
+    return plural.append(rest);
+}
+
+// The length of the keyword that starts at `at`, or 0.
+std::size_t KeywordLength(std::string_view p, std::size_t at) {
+    const std::string_view rest = p.substr(at);
+    if (rest.starts_with("->"))
+        return 2;
+    if (rest.starts_with("→"))
+        return std::string_view("→").size();
+    if (rest.size() >= 2 && (rest.size() == 2 || IsSpace(rest[2]))) {
+        const std::string word = AsciiLower(rest.substr(0, 2));
+        if (word == "to" || word == "in" || word == "as")
+            return 2;
+    }
+    return 0;
+}
+
+// The length of the number (an expression of the input box) that starts at
+// `at`, or 0 when none does. Spaces belong to it only next to an operator.
+std::size_t NumberLength(std::string_view p, std::size_t at) {
+    std::size_t i = at;
+    int depth = 0;
+    bool sawDigit = false;
+    char previous = '\0';  // the last character taken, spaces aside
+    while (i < p.size()) {
+        const char c = p[i];
+        if (IsDigit(c) || c == '.') {
+            sawDigit = sawDigit || IsDigit(c);
+            ++i;
+        } else if (IsOperator(c)) {
+            if (c == '-' && i + 1 < p.size() && p[i + 1] == '>')
+                break;
+            ++i;
+        } else if (c == '(') {
+            ++depth;
+            ++i;
+        } else if (c == ')' && depth > 0) {
+            --depth;
+            ++i;
+        } else if ((c == 'e' || c == 'E') && (IsDigit(previous) || previous == '.') &&
+                   i + 1 < p.size() &&
+                   (IsDigit(p[i + 1]) || ((p[i + 1] == '+' || p[i + 1] == '-') &&
+                                          i + 2 < p.size() && IsDigit(p[i + 2])))) {
+            i += 2;
+        } else if (IsAlpha(c) && !IsDigit(previous) && previous != ')') {
+            // A function call such as sqrt(2); any other word ends the number.
+            std::size_t j = i;
+            while (j < p.size() && IsAlpha(p[j]))
+                ++j;
+            if (j == p.size() || p[j] != '(')
+                break;
+            i = j;
+        } else if (IsSpace(c)) {
+            std::size_t j = i;
+            while (j < p.size() && IsSpace(p[j]))
+                ++j;
+            const bool joins = IsOperator(previous) || previous == '(' ||
+                               (j < p.size() && (IsOperator(p[j]) || (p[j] == ')' && depth > 0)) &&
+                                !(p[j] == '-' && j + 1 < p.size() && p[j + 1] == '>'));
+            if (!joins || j == p.size())
+                break;
+            i = j;
+            continue;
+        } else {
+            break;
+        }
+        previous = p[i - 1];
+    }
+    if (!sawDigit)
+        return 0;
+    while (i > at && IsSpace(p[i - 1]))
+        --i;
+    return i - at;
+}
+
+// Where a unit's text may end: at a space, at the end, where a number starts
+// directly after it (5ft11in, 6'2"), or before an arrow.
+bool UnitMayEndAt(std::string_view p, std::size_t at, std::size_t e) {
+    if (e == p.size() || IsSpace(p[e]))
+        return true;
+    if (e > at && IsDigit(p[e]) && !IsDigit(p[e - 1]) && p[e - 1] != '.')
+        return true;
+    const std::string_view rest = p.substr(e);
+    return rest.starts_with("->") || rest.starts_with("→");
+}
+
+std::string Label(const UnitCategory& category, const UnitEntry& unit) {
+    return DisplayName(unit, true) + " (" + category.name + ")";
+}
+
+std::string Listed(const std::vector<PhraseCandidate>& candidates) {
+    std::string text;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == candidates.size() ? " or " : ", ";
+        text += candidates[i].label;
+    }
+    return text;
+}
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0U : 1U)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+bool HasOffsets(const UnitCategory& category) {
+    return std::any_of(category.Units().begin(), category.Units().end(),
+                       [](const auto& u) { return u->offset != 0; });
+}
+
+}  // namespace
+
+std::string PhraseReading::InputText() const {
+    if (terms.size() == 1)
+        return terms.front().number;
+    return FormatRoundTrip(quantity);
+}
+
+struct PhraseReader::Word {
+    std::size_t offset = 0;
+    std::size_t end = 0;
+    std::vector<Hit> hits;
+};
+
+PhraseReader::PhraseReader(const UnitCatalog& catalog) {
+    exact_.reserve(4096);
+    folded_.reserve(4096);
+    for (const auto& category : catalog.Categories()) {
+        // Number bases are digits, not quantities: "ff hex" is not a phrase.
+        if (category->kind != CategoryKind::Linear)
+            continue;
+        for (const auto& unit : category->Units()) {
+            const Hit hit{category.get(), unit.get(), false};
+            AddKey(unit->name, hit);
+            AddKey(Plural(unit->name), hit);
+            // "NM, nmi": either is the abbreviation.
+            std::string_view abbreviation = unit->abbreviation;
+            while (!abbreviation.empty() && abbreviation != " ") {
+                const std::size_t comma = abbreviation.find(", ");
+                AddKey(std::string(abbreviation.substr(0, comma)), hit);
+                abbreviation = comma == std::string_view::npos ? std::string_view()
+                                                               : abbreviation.substr(comma + 2);
+            }
+        }
+    }
+    for (const Alias& alias : kAliases) {
+        UnitCategory* category = catalog.FindCategory(alias.category);
+        const UnitEntry* unit = category ? category->FindUnit(alias.unit) : nullptr;
+        if (unit != nullptr)
+            AddKey(alias.text, Hit{category, unit, alias.preferred});
+    }
+}
+
+void PhraseReader::AddKey(std::string key, const Hit& hit) {
+    key = Normalised(key);
+    if (key.empty())
+        return;
+    longestKey_ = std::max(longestKey_, key.size());
+    for (auto* map : {&exact_, &folded_}) {
+        std::vector<Hit>& hits = (*map)[map == &exact_ ? key : AsciiLower(key)];
+        const bool known =
+            std::any_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.unit == hit.unit; });
+        if (!known)
+            hits.push_back(hit);
+    }
+}
+
+const std::vector<PhraseReader::Hit>* PhraseReader::Lookup(std::string_view text) const {
+    const std::string key = Normalised(text);
+    if (auto it = exact_.find(key); it != exact_.end())
+        return &it->second;
+    if (auto it = folded_.find(AsciiLower(key)); it != folded_.end())
+        return &it->second;
+    return nullptr;
+}
+
+// The longest known unit text starting at `at`.
+bool PhraseReader::MatchUnit(std::string_view phrase, std::size_t at, std::size_t& end,
+                             const std::vector<Hit>*& hits) const {
+    // Spaces may be doubled in the phrase, so allow for some slack.
+    const std::size_t limit = std::min(phrase.size(), at + 2 * longestKey_ + 1);
+    for (std::size_t e = limit; e > at; --e) {
+        if (!UnitMayEndAt(phrase, at, e))
+            continue;
+        if (const std::vector<Hit>* found = Lookup(phrase.substr(at, e - at))) {
+            end = e;
+            hits = found;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<PhraseCandidate> PhraseReader::Suggestions(std::string_view word, std::size_t offset,
+                                                       const UnitCategory* category) const {
+    const std::string wanted = AsciiLower(word);
+    const std::size_t allowed = std::max<std::size_t>(1, wanted.size() / 3);
+    struct Near {
+        std::size_t distance;
+        const std::string* key;
+        const Hit* hit;
+    };
+    std::vector<Near> near;
+    for (const auto& [key, hits] : folded_) {
+        if (key.size() + allowed < wanted.size() || key.size() > wanted.size() + allowed)
+            continue;
+        const std::size_t d = EditDistance(wanted, key);
+        if (d > allowed)
+            continue;
+        for (const Hit& hit : hits) {
+            if (category == nullptr || hit.category == category)
+                near.push_back({d, &key, &hit});
+        }
+    }
+    std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+        return a.distance != b.distance ? a.distance < b.distance : *a.key < *b.key;
+    });
+    std::vector<PhraseCandidate> out;
+    for (const Near& n : near) {
+        const bool listed = std::any_of(out.begin(), out.end(), [&](const PhraseCandidate& c) {
+            return c.choice.unit == n.hit->unit;
+        });
+        if (!listed)
+            out.push_back(
+                {{offset, n.hit->category, n.hit->unit}, Label(*n.hit->category, *n.hit->unit)});
+        if (out.size() == 5)
+            break;
+    }
+    return out;
+}
+
+PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* only,
+                                 const std::vector<PhraseChoice>& choices) const {
+    PhraseReading r;
+    auto refuse = [&r](std::string message) {
+        r.kind = PhraseReading::Kind::Refused;
+        r.message = std::move(message);
+        return r;
+    };
+    if (phrase.size() > kMaxPhraseLength)
+        return refuse("The phrase is too long (at most " + std::to_string(kMaxPhraseLength) +
+                      " characters)");
+
+    std::vector<Word> words;          // every unit word, terms' first, then targets
+    std::vector<std::size_t> termOf;  // for each term word, its term
+    std::size_t keywordAt = std::string_view::npos;
+    std::size_t keywordLength = 0;
+    enum class Last { Nothing, Number, Unit, Keyword } last = Last::Nothing;
+
+    std::size_t at = 0;
+    while (true) {
+        while (at < phrase.size() && IsSpace(phrase[at]))
+            ++at;
+        if (at == phrase.size())
+            break;
+        const bool inTarget = keywordAt != std::string_view::npos;
+        if (last == Last::Unit && !inTarget) {
+            if (const std::size_t k = KeywordLength(phrase, at)) {
+                keywordAt = at;
+                keywordLength = k;
+                at += k;
+                last = Last::Keyword;
+                continue;
+            }
+        }
+        if (!inTarget && last != Last::Number) {
+            if (const std::size_t n = NumberLength(phrase, at)) {
+                const std::string number(phrase.substr(at, n));
+                const InputValue value = EvaluateInput(number, false);
+                if (value.code != 0) {
+                    r.faultCode = value.code;
+                    return refuse("'" + number + "': " + value.message);
+                }
+                r.terms.push_back({number, value.value, nullptr});
+                at += n;
+                last = Last::Number;
+                continue;
+            }
+        }
+        if (last == Last::Number && KeywordLength(phrase, at) != 0 &&
+            AsciiLower(phrase.substr(at, 2)) != "in")
+            return refuse("'" + r.terms.back().number + "' has no unit");
+
+        Word word;
+        word.offset = at;
+        const std::vector<Hit>* hits = nullptr;
+        const bool known = MatchUnit(phrase, at, word.end, hits);
+        if (!known) {
+            word.end = at;
+            while (word.end < phrase.size() && !IsSpace(phrase[word.end]))
+                ++word.end;
+        }
+        const auto chosen = std::find_if(choices.begin(), choices.end(),
+                                         [at](const PhraseChoice& c) { return c.offset == at; });
+        if (chosen != choices.end() && chosen->unit != nullptr) {
+            word.hits.push_back({chosen->category, chosen->unit, true});
+        } else if (known) {
+            word.hits = *hits;
+        } else {
+            const std::string text(phrase.substr(at, word.end - at));
+            r.kind = PhraseReading::Kind::Unknown;
+            r.candidates = Suggestions(text, at, only);
+            r.message = "Unknown unit '" + text + "'";
+            if (!r.candidates.empty())
+                r.message += "; did you mean " + Listed(r.candidates) + "?";
+            return r;
+        }
+        if (last == Last::Number) {
+            termOf.push_back(r.terms.size() - 1);
+        } else if (!inTarget) {
+            const std::string text(phrase.substr(at, word.end - at));
+            return refuse(r.terms.empty() ? "A number must come before '" + text + "'"
+                                          : "Write 'to " + text + "' to convert to '" + text + "'");
+        }
+        words.push_back(std::move(word));
+        at = words.back().end;
+        last = Last::Unit;
+    }
+
+    if (r.terms.empty())
+        return refuse("Type a number and a unit, such as \"5 ft 11 in to cm\"");
+    if (last == Last::Number)
+        return refuse("'" + r.terms.back().number + "' has no unit");
+    if (last == Last::Keyword)
+        return refuse("Nothing follows '" + std::string(phrase.substr(keywordAt, keywordLength)) +
+                      "': write the unit to convert to");
+
+    // The category: the one every word can mean (and the one asked for).
+    std::vector<UnitCategory*> open;
+    for (const Word& w : words) {
+        std::vector<UnitCategory*> mine;
+        for (const Hit& h : w.hits) {
+            if ((only == nullptr || h.category == only) &&
+                std::find(mine.begin(), mine.end(), h.category) == mine.end())
+                mine.push_back(h.category);
+        }
+        if (&w == &words.front()) {
+            open = mine;
+        } else {
+            std::erase_if(open, [&](UnitCategory* c) {
+                return std::find(mine.begin(), mine.end(), c) == mine.end();
+            });
+        }
+        if (open.empty()) {
+            const std::string text(phrase.substr(w.offset, w.end - w.offset));
+            if (mine.empty())
+                return refuse("'" + text + "' is no unit of " + only->name);
+            std::string message = "'" + text + "' is a unit of " + mine.front()->name;
+            for (std::size_t i = 1; i < mine.size(); ++i)
+                message += (i + 1 == mine.size() ? " or " : ", ") + mine[i]->name;
+            return refuse(message + ", which the rest of the phrase is not");
+        }
+    }
+    if (open.size() > 1) {
+        // Marks such as ' and " lean to one reading when nothing else decides.
+        std::vector<UnitCategory*> leaning = open;
+        for (const Word& w : words) {
+            const auto preferred = std::find_if(w.hits.begin(), w.hits.end(),
+                                                [](const Hit& h) { return h.preferred; });
+            if (preferred != w.hits.end())
+                std::erase_if(leaning, [&](UnitCategory* c) { return c != preferred->category; });
+        }
+        if (leaning.size() == 1)
+            open = leaning;
+    }
+    auto ambiguous = [&](const Word& w, const std::vector<const Hit*>& hits) {
+        r.kind = PhraseReading::Kind::Ambiguous;
+        for (const Hit* h : hits)
+            r.candidates.push_back(
+                {{w.offset, h->category, h->unit}, Label(*h->category, *h->unit)});
+        r.message = "'" + std::string(phrase.substr(w.offset, w.end - w.offset)) + "' is " +
+                    Listed(r.candidates) + "?";
+        return r;
+    };
+    std::vector<const UnitEntry*> units;
+    for (const Word& w : words) {
+        std::vector<const Hit*> inOpen;
+        for (const Hit& h : w.hits) {
+            if (std::find(open.begin(), open.end(), h.category) != open.end())
+                inOpen.push_back(&h);
+        }
+        if (inOpen.size() > 1)
+            return ambiguous(w, inOpen);
+        units.push_back(inOpen.front()->unit);
+    }
+    r.category = open.front();
+
+    for (std::size_t i = 0; i < termOf.size(); ++i)
+        r.terms[termOf[i]].unit = units[i];
+    r.targets.assign(units.begin() + static_cast<std::ptrdiff_t>(termOf.size()), units.end());
+
+    const bool sum = r.terms.size() > 1;
+    const bool mixed = r.targets.size() > 1;
+    if ((sum || mixed) && HasOffsets(*r.category))
+        return refuse(std::string(sum ? "Temperatures cannot be added"
+                                      : "A temperature goes to one unit at a time") +
+                      ": convert one at a time");
+    // An inverse unit (km/L) is no amount that parts of add up to.
+    for (const UnitEntry* unit : units) {
+        if (unit->inverse && (sum || mixed))
+            return refuse("'" + unit->name + "' is an inverse unit: it cannot be added or split");
+    }
+    r.quantity = r.terms.front().value;
+    for (std::size_t i = 1; i < r.terms.size(); ++i)
+        r.quantity += ConvertBetween(*r.terms[i].unit, *r.From(), r.terms[i].value);
+    r.kind = PhraseReading::Kind::Conversion;
+    return r;
+}
+
+std::string PhraseResultText(const PhraseReading& reading, int format, int precision) {
+    if (reading.kind != PhraseReading::Kind::Conversion)
+        return {};
+    const UnitEntry& from = *reading.From();
+    if (reading.targets.empty())
+        return FormatResult(reading.quantity, format, precision);
+    double value = ConvertBetween(from, *reading.targets.front(), reading.quantity);
+    if (reading.targets.size() == 1)
+        return FormatResult(value, format, precision);
+    if (!std::isfinite(value))
+        return FormatResult(value, format, precision);
+    auto symbol = [](const UnitEntry& u) {
+        return u.abbreviation == " " ? u.name : u.abbreviation.substr(0, u.abbreviation.find(", "));
+    };
+    std::string text = value < 0 ? "-" : "";
+    value = std::abs(value);
+    for (std::size_t i = 0; i + 1 < reading.targets.size(); ++i) {
+        const UnitEntry& unit = *reading.targets[i];
+        // A hair of rounding must not turn 6 ft into "5 ft 12 in".
+        const double whole = std::floor(value * (1 + 1e-12));
+        text += FormatResult(whole, 0, 0) + " " + symbol(unit) + " ";
+        value = std::max(0.0, ConvertBetween(unit, *reading.targets[i + 1], value - whole));
+    }
+    return text + FormatResult(value, format, precision) + " " + symbol(*reading.targets.back());
+}

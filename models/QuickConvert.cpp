@@ -1,0 +1,65 @@
+#include "models/QuickConvert.h"
+
+#include "base/Preferences.h"
+#include "catalogue/UnitCatalog.h"
+#include "models/ConversionForm.h"
+
+QuickConvert::QuickConvert(UnitCatalog& catalog, ConversionForm& form, const Preferences& prefs)
+    : catalog_(catalog), form_(form), prefs_(prefs) {}
+
+unsigned QuickConvert::Enter(std::string_view phrase) {
+    if (phrase != phrase_) {
+        phrase_ = std::string(phrase);
+        picked_.clear();
+    }
+    return Read();
+}
+
+unsigned QuickConvert::Choose(std::size_t index) {
+    if (index >= candidates_.size())
+        return ConversionForm::kNothing;
+    picked_.push_back(candidates_[index]);
+    return Read();
+}
+
+unsigned QuickConvert::Read() {
+    std::vector<PhraseChoice> choices;
+    for (const Named& n : picked_) {
+        UnitCategory* category = catalog_.FindCategory(n.category);
+        const UnitEntry* unit = category ? category->FindUnit(n.unit) : nullptr;
+        if (unit == nullptr) {
+            // Not the word's other reading in its place: the user chose this one.
+            message_ = "'" + n.unit + "' is no longer in the catalogue";
+            candidates_.clear();
+            labels_.clear();
+            picked_.clear();
+            return ConversionForm::kNothing;
+        }
+        choices.push_back({n.offset, category, unit});
+    }
+    // Built for each phrase: the dialogs and imports change the catalogue
+    // behind the field's back, and building takes about a millisecond.
+    const PhraseReading reading = PhraseReader(catalog_).Read(phrase_, nullptr, choices);
+    candidates_.clear();
+    labels_.clear();
+    for (const PhraseCandidate& c : reading.candidates) {
+        candidates_.push_back({c.choice.offset, c.choice.category->name, c.choice.unit->name});
+        labels_.push_back(c.label);
+    }
+    if (reading.kind != PhraseReading::Kind::Conversion) {
+        message_ = reading.message;
+        return ConversionForm::kNothing;
+    }
+    message_ = reading.targets.size() > 1
+                   ? PhraseResultText(reading, prefs_.format, prefs_.precision)
+                   : std::string();
+
+    UnitCategory& category = *reading.category;
+    catalog_.SelectCategory(category.name);
+    // Without a target the output unit stays, if the category has one.
+    const UnitEntry* to = reading.targets.empty() ? category.outputUnit : reading.targets.front();
+    const std::string toName = (to != nullptr ? to : reading.From())->name;
+    category.SetInputUnit(reading.From()->name);
+    category.SetOutputUnit(toName);
+    return form_.ApplyCatalogSelection() | form_.EditInput(reading.InputText());
+}

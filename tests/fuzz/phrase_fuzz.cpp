@@ -1,0 +1,66 @@
+// The phrase reader on arbitrary text. Besides crashes, leaks and undefined
+// behaviour: a conversion's units all lie in its category and give a result
+// text; a word asked about offers at least two units, and picking one of
+// them settles that word; every refusal says why.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "base/SettingsStore.h"
+#include "catalogue/PhraseReader.h"
+#include "catalogue/UnitCatalog.h"
+
+namespace {
+
+struct Fixture {
+    MemorySettingsStore store;
+    UnitCatalog catalog{store};
+    PhraseReader reader{catalog};
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void Check(bool ok) {
+    if (!ok)
+        std::abort();
+}
+
+bool InCategory(const UnitCategory* category, const UnitEntry* unit) {
+    return category != nullptr && unit != nullptr && category->FindUnit(unit->name) == unit;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view phrase(reinterpret_cast<const char*>(data), size);
+    const PhraseReader& reader = Shared().reader;
+    const PhraseReading r = reader.Read(phrase);
+    switch (r.kind) {
+        case PhraseReading::Kind::Conversion:
+            Check(size <= kMaxPhraseLength && !r.terms.empty());
+            for (const PhraseTerm& term : r.terms)
+                Check(InCategory(r.category, term.unit));
+            for (const UnitEntry* target : r.targets)
+                Check(InCategory(r.category, target));
+            Check(!PhraseResultText(r, 0, 5).empty() && !r.InputText().empty());
+            break;
+        case PhraseReading::Kind::Ambiguous: {
+            Check(r.candidates.size() >= 2 && !r.message.empty());
+            const PhraseChoice picked = r.candidates.front().choice;
+            Check(picked.offset < size && InCategory(picked.category, picked.unit));
+            const PhraseReading again = reader.Read(phrase, nullptr, {picked});
+            Check(again.kind != PhraseReading::Kind::Ambiguous ||
+                  again.candidates.front().choice.offset != picked.offset);
+            break;
+        }
+        case PhraseReading::Kind::Unknown:
+        case PhraseReading::Kind::Refused:
+            Check(!r.message.empty());
+            break;
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+// The quick-convert field in the main window: Ctrl+K, a phrase, Enter, and
+// the drop-down of candidates for a word with several meanings.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "base/SettingsStore.h"
+#include "catalogue/UnitCatalog.h"
+#include "gui/AppContext.h"
+#include "gui/Application.h"
+#include "gui/ConversionFormWidget.h"
+#include "gui/HistoryPane.h"
+#include "gui/MainWindow.h"
+#include "gui/QuickConvertBar.h"
+#include "models/HistoryRows.h"
+#include "support/WidgetTestSupport.h"
+
+class QuickConvertTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        app_ = std::make_unique<Application>();
+        QVERIFY(app_->InitInstance(
+            std::make_unique<FileSettingsStore>(dir_.filePath("Vardimo.INI").toStdString())));
+        QVERIFY(QTest::qWaitForWindowExposed(app_->Window()));
+    }
+    void cleanup() { app_.reset(); }
+
+    void ctrlKAndEnterSetTheForm() {
+        ModalDialogGuard guard;
+        MainWindow* frame = app_->Window();
+        ConversionFormWidget* view = frame->View();
+        QLineEdit* field = frame->QuickConvertField()->Field();
+        view->InputBox()->setFocus();
+        QTest::keyClick(view->InputBox(), Qt::Key_K, Qt::ControlModifier);
+        QTRY_VERIFY(field->hasFocus());
+
+        QTest::keyClicks(field, "60 mph to km/h");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(view->Chooser()->currentText(), QStringLiteral("Velocity"));
+        QCOMPARE(view->InputList()->currentItem()->text(), QStringLiteral("mile/hour"));
+        QCOMPARE(view->OutputList()->currentItem()->text(), QStringLiteral("kilometer/hour"));
+        QCOMPARE(view->InputBox()->text(), QStringLiteral("60"));
+        QCOMPARE(view->OutputBox()->text(), QStringLiteral("96.56064"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Velocity: Zentrik Converter"));
+        QCOMPARE(app_->Window()->Doc().Catalog().GetHistoryEntry(0),
+                 HistoryEntryText("Velocity", "mile/hour", "kilometer/hour"));
+        QVERIFY(frame->QuickConvertField()->Choices()->isHidden());
+        QCOMPARE(guard.Count(), 0);
+    }
+
+    void aCandidateIsPickedFromTheDropDown() {
+        ModalDialogGuard guard;
+        MainWindow* frame = app_->Window();
+        ConversionFormWidget* view = frame->View();
+        QuickConvertBar* bar = frame->QuickConvertField();
+        QTest::keyClicks(bar->Field(), "2 fm to m");
+        QTest::keyClick(bar->Field(), Qt::Key_Return);
+        QComboBox* choices = bar->Choices();
+        QTRY_VERIFY(choices->isVisible());
+        QCOMPARE(choices->count(), 3);  // the question, fathom, fermi
+        const int fathom = choices->findText(QStringLiteral("fathom [fm] (Distance)"));
+        QVERIFY(fathom > 0);
+        choices->hidePopup();
+        choices->setCurrentIndex(fathom);
+        emit choices->activated(fathom);  // as the user's pick raises it
+        QCOMPARE(view->Chooser()->currentText(), QStringLiteral("Distance"));
+        QCOMPARE(view->InputList()->currentItem()->text(), QStringLiteral("fathom"));
+        QCOMPARE(view->OutputList()->currentItem()->text(), QStringLiteral("meter"));
+        QCOMPARE(view->InputBox()->text(), QStringLiteral("2"));
+        QCOMPARE(view->OutputBox()->text(), QStringLiteral("3.6576"));
+        QVERIFY(choices->isHidden());
+        QCOMPARE(guard.Count(), 0);
+    }
+
+  private:
+    QTemporaryDir dir_;
+    std::unique_ptr<Application> app_;
+};
+
+QTEST_MAIN(QuickConvertTest)
+#include "QuickConvert_qtest.moc"

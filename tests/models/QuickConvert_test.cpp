@@ -1,0 +1,110 @@
+#include "models/QuickConvert.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
+#include "catalogue/UnitCatalog.h"
+#include "models/ConversionForm.h"
+#include "models/HistoryRows.h"
+
+namespace {
+
+class QuickModel : public testing::Test {
+  protected:
+    MemorySettingsStore store;
+    Preferences prefs;
+    UnitCatalog catalog{store};
+    ConversionForm form{catalog, prefs};
+    QuickConvert quick{catalog, form, prefs};
+
+    void SetUp() override {
+        form.SetShown(true);
+        form.FillCategoryChooser();
+        form.PickCategory(0);
+    }
+
+    std::string Category() const {
+        return form.Categories()[static_cast<std::size_t>(form.CategoryIndex())];
+    }
+    std::string In() const { return form.Units()[static_cast<std::size_t>(form.InputIndex())]; }
+    std::string Out() const { return form.Units()[static_cast<std::size_t>(form.OutputIndex())]; }
+};
+
+TEST_F(QuickModel, APhraseSetsTheFormAndTheHistory) {
+    const unsigned changes = quick.Enter("60 mph to km/h");
+    EXPECT_TRUE(changes & ConversionForm::kChooserSelection);
+    EXPECT_TRUE(changes & ConversionForm::kResult);
+    EXPECT_EQ(Category(), "Velocity");
+    EXPECT_EQ(In(), "mile/hour");
+    EXPECT_EQ(Out(), "kilometer/hour");
+    EXPECT_EQ(form.InputText(), "60");
+    EXPECT_EQ(form.OutputText(), "96.56064");
+    EXPECT_EQ(catalog.GetHistoryEntry(0),
+              HistoryEntryText("Velocity", "mile/hour", "kilometer/hour"));
+    EXPECT_TRUE(quick.Choices().empty());
+    EXPECT_EQ(quick.Message(), "");
+}
+
+TEST_F(QuickModel, ASumGoesInAsOneNumberAndAMixedResultIsSaid) {
+    quick.Enter("5 ft 11 in");
+    EXPECT_EQ(In(), "foot");
+    EXPECT_EQ(form.InputText(), "5.916666666666667");
+    quick.Enter("180 cm to ft in");
+    EXPECT_EQ(In(), "centimeter");
+    EXPECT_EQ(Out(), "foot");
+    EXPECT_EQ(quick.Message(), "5 ft 10.866142 in");
+}
+
+TEST_F(QuickModel, WithoutATargetTheOutputUnitStays) {
+    quick.Enter("1 m to yd");
+    quick.Enter("3 ft");
+    EXPECT_EQ(In(), "foot");
+    EXPECT_EQ(Out(), "yard");
+    EXPECT_EQ(form.OutputText(), "1");
+}
+
+TEST_F(QuickModel, AnAmbiguousWordIsPickedFromItsCandidates) {
+    quick.Enter("1 m to yd");
+    EXPECT_EQ(quick.Enter("2 fm to m"), ConversionForm::kNothing);
+    EXPECT_EQ(In(), "meter");  // the form is left as it was
+    ASSERT_EQ(quick.Choices().size(), 2U);
+    EXPECT_EQ(quick.Choices()[0], "fathom [fm] (Distance)");
+    EXPECT_NE(quick.Message().find("fathom"), std::string::npos);
+    quick.Choose(0);
+    EXPECT_EQ(In(), "fathom");
+    EXPECT_EQ(Out(), "meter");
+    EXPECT_EQ(form.OutputText(), "3.6576");
+    EXPECT_TRUE(quick.Choices().empty());
+    // A new phrase starts without the earlier pick.
+    quick.Enter("3 fm");
+    EXPECT_EQ(quick.Choices().size(), 2U);
+}
+
+TEST_F(QuickModel, ARefusedPhraseLeavesTheFormAlone) {
+    quick.Enter("1 m to yd");
+    EXPECT_EQ(quick.Enter("5 ft to s"), ConversionForm::kNothing);
+    EXPECT_EQ(Category(), "Distance");
+    EXPECT_EQ(Out(), "yard");
+    EXPECT_NE(quick.Message().find("'s' is a unit of"), std::string::npos) << quick.Message();
+    EXPECT_EQ(quick.Choose(5), ConversionForm::kNothing);
+}
+
+// A unit removed after it was offered is no pick; nothing is left dangling.
+TEST_F(QuickModel, ACandidateRemovedMeanwhileIsNoPick) {
+    UnitCategory* distance = catalog.FindCategory("Distance");
+    distance->AddUnit("old fathom", "fm", 180, 0, false, Origin::Custom, Persistence::MemoryOnly);
+    quick.Enter("1 m to yd");
+    quick.Enter("2 fm to m");
+    ASSERT_EQ(quick.Choices().size(), 3U);
+    ASSERT_EQ(quick.Choices()[2], "old fathom [fm] (Distance)");
+    distance->RemoveUnit("old fathom");
+    EXPECT_EQ(quick.Choose(2), ConversionForm::kNothing);
+    EXPECT_EQ(quick.Message(), "'old fathom' is no longer in the catalogue");
+    EXPECT_EQ(Out(), "yard");
+    EXPECT_TRUE(quick.Choices().empty());
+}
+
+}  // namespace
