@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
-# vardimo-cli convert as a whole process, against GNU units doing the same ten
-# conversions and against /bin/true, the floor of starting ten processes. All
-# three in one hyperfine run; each command is ten process starts from one sh.
-# Leaves cli_convert.json (hyperfine's, with every run's time) and the
-# answers of both tools in BUILD_DIR/bench-results.
-# Usage: cli_convert.sh BUILD_DIR (needs hyperfine and units: install-deps.sh --bench)
+# vardimo-cli convert as a whole process, against GNU units doing the same
+# conversion and against /bin/true, the floor of starting a process. The
+# three are started in turn within each round (bench/process_rounds.cpp):
+# one process per run, timed from its spawn to its reaped exit, so the figure
+# is what a script calling the tool pays. Leaves cli_convert_rounds.tsv (every
+# run) and the answers of both tools on ten conversions in
+# BUILD_DIR/bench-results.
+# Usage: cli_convert.sh BUILD_DIR [ROUNDS] (needs units: install-deps.sh --bench)
 set -euo pipefail
-build=${1:-build-bench}
-cli="$(cd "$build" && pwd)/vardimo-cli"
-for tool in hyperfine units; do
-  command -v "$tool" >/dev/null || { echo "cli_convert.sh: $tool not installed (scripts/install-deps.sh --bench)"; exit 0; }
+build=$(cd "${1:-build-bench}" && pwd)
+rounds=${2:-300}
+cli="$build/vardimo-cli"
+timer="$build/bench/process_rounds"
+command -v units >/dev/null || { echo "cli_convert.sh: units not installed (scripts/install-deps.sh --bench)"; exit 0; }
+for exe in "$cli" "$timer"; do
+  [ -x "$exe" ] || { echo "cli_convert.sh: $exe not built"; exit 0; }
 done
-[ -x "$cli" ] || { echo "cli_convert.sh: $cli not built"; exit 0; }
 out="$build/bench-results"
 mkdir -p "$out"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-store="$work/Vardimo.INI"  # absent: the default result format
+store="$work/Vardimo.INI"  # absent: the default result format, nothing written
 
-# The same ten conversions, one line each: vardimo-cli arguments | units arguments.
+# Ten conversions, one line each: vardimo-cli arguments | units arguments,
+# so that the table shows both tools do the same work.
 conversions=(
   "1 ft m|'1 ft' m"
   "212 °F °C|'tempF(212)' tempC"
@@ -32,20 +37,12 @@ conversions=(
   "26.2 mi km|'26.2 mi' km"
   "1 lb kg|lb kg"
 )
-vardimo="" gnu="" floor=""
-for c in "${conversions[@]}"; do
-  vardimo+="'$cli' --store '$store' convert ${c%%|*} >/dev/null; "
-  gnu+="units -t ${c#*|} >/dev/null; "
-  floor+="/bin/true; "
-done
-
-# Both tools' answers, so that the table shows they did the same work.
 for c in "${conversions[@]}"; do
   printf '%s\t%s\t%s\n' "${c%%|*}" "$(eval "'$cli' --store '$store' convert ${c%%|*}")" \
     "$(eval "units -t ${c#*|}")"
 done | tee "$out/cli_convert_answers.tsv"
 
-hyperfine --warmup 5 --min-runs 50 --export-json "$out/cli_convert.json" \
-  -n "vardimo-cli convert (10 processes)" "$vardimo" \
-  -n "units -t (10 processes)" "$gnu" \
-  -n "/bin/true (10 processes)" "$floor"
+"$timer" "$out/cli_convert_rounds.tsv" "$rounds" 10 \
+  vardimo-cli "$cli" --store "$store" convert 1 ft m ";;" \
+  units units -t "1 ft" m ";;" \
+  true /bin/true

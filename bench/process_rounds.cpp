@@ -46,8 +46,8 @@ bool RunOnce(const Program& program, int devNull, Sample& sample) {
     timespec start{}, end{};
     clock_gettime(CLOCK_MONOTONIC, &start);
     pid_t pid = -1;
-    const int error = posix_spawnp(&pid, program.argv[0], &actions, nullptr, program.argv.data(),
-                                   environ);
+    const int error =
+        posix_spawnp(&pid, program.argv[0], &actions, nullptr, program.argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         std::fprintf(stderr, "process_rounds: cannot start %s: %s\n", program.argv[0],

@@ -26,7 +26,7 @@ test=(
 fuzz=(clang libclang-rt-14-dev)
 format=(clang-format git)
 bench=(
-  libbenchmark-dev python3 libmuparser-dev libgeographiclib-dev units hyperfine convertall
+  libbenchmark-dev python3 libmuparser-dev libgeographiclib-dev units convertall
   valgrind libx11-dev x11-utils imagemagick xvfb xauth
 )
 

@@ -47,13 +47,6 @@ def google_benchmark(results, name):
     return medians
 
 
-def hyperfine(results, name):
-    path = results / f"{name}.json"
-    if not path.exists():
-        return []
-    return json.loads(path.read_text())["results"]
-
-
 def startup_runs(results):
     """Per program, the (first paint ms, peak RSS kB) of every start that painted."""
     path = results / "startup.txt"
@@ -220,7 +213,6 @@ def machine_section(doc, build, results):
             [
                 "Tools",
                 f"Google Benchmark {package_version('libbenchmark-dev')}, "
-                f"hyperfine {package_version('hyperfine')}, "
                 f"valgrind {package_version('valgrind')}, "
                 f"Qt {package_version('qt6-base-dev')}",
             ],
@@ -384,49 +376,84 @@ def phrase_section(doc, results):
     doc.goal("Reading a phrase", time_text(read["cpu"]), goal="< 20 µs", holds=read["cpu"] < 20e3)
 
 
+def process_rounds(results, name):
+    """Per program, its runs of NAME.tsv (bench/process_rounds.cpp) by round:
+    {program: {round: (wall_us, cpu_us, max_rss_kb, minor_faults)}}."""
+    path = results / f"{name}.tsv"
+    if not path.exists():
+        return {}
+    runs = {}
+    for line in path.read_text().splitlines():
+        program, round_, wall, cpu, rss, faults = line.split("\t")
+        runs.setdefault(program, {})[int(round_)] = (int(wall), int(cpu), int(rss), int(faults))
+    return runs
+
+
+def paired_ratio(ours, peer):
+    """Median of the per-round ratios ours/peer (wall), over rounds both ran."""
+    rounds = sorted(set(ours) & set(peer))
+    return statistics.median(ours[r][0] / peer[r][0] for r in rounds)
+
+
+def spread_text(values):
+    """Median with the middle half's range, the spread to read a median by."""
+    q = statistics.quantiles(values, n=4) if len(values) > 1 else [values[0]] * 3
+    return f"{statistics.median(values) / 1e3:.2f} ms ({q[0] / 1e3:.2f}–{q[2] / 1e3:.2f})"
+
+
 def cli_section(doc, results):
     doc.section(
         "## Command line (`cli_convert.sh`)",
-        "`vardimo-cli convert` as a whole process against GNU `units -t` on the same ten",
-        "conversions, and `/bin/true` as the floor of starting a process; each command is ten",
-        "process starts from one `sh -c`. One hyperfine run holds all three (5 warm-up runs, at",
-        "least 50 runs each); medians.",
+        "`vardimo-cli convert 1 ft m` as a whole process against GNU `units -t '1 ft' m`, and",
+        "`/bin/true` as the floor of starting a process. The three are started in turn within each",
+        "round (`bench/process_rounds.cpp`: spawn to reaped exit, output to /dev/null), the order",
+        "rotating from round to round, 10 rounds of warm-up. Wall time: median and the middle half;",
+        "ratios are medians of the per-round ratios.",
     )
     answers = results / "cli_convert_answers.tsv"
-    runs = {r["command"]: r for r in hyperfine(results, "cli_convert")}
+    runs = process_rounds(results, "cli_convert_rounds")
     if len(runs) < 3:
-        return doc.missing("cli_convert.sh (hyperfine and GNU units: make bench installs them)")
+        return doc.missing("cli_convert.sh (GNU units: make bench installs it)")
     if answers.exists():
         doc.table(
             ["Conversion", "`vardimo-cli convert`", "`units -t`"],
             [line.split("\t") for line in answers.read_text().splitlines()],
         )
-    ours = runs["vardimo-cli convert (10 processes)"]
-    peer = runs["units -t (10 processes)"]
-    floor = runs["/bin/true (10 processes)"]
+    ours, peer, floor = runs["vardimo-cli"], runs["units"], runs["true"]
     rows = []
-    for label, r in (("`vardimo-cli convert` ×10", ours), ("`units -t` ×10", peer), ("`/bin/true` ×10", floor)):
+    for label, r in (("`vardimo-cli convert 1 ft m`", ours), ("`units -t '1 ft' m`", peer), ("`/bin/true`", floor)):
+        values = [v for v in r.values()]
         rows.append(
-            [label, f"{r['median'] * 1e3:.1f} ms", f"{r['mean'] * 1e3:.1f} ms", f"{r['min'] * 1e3:.1f} ms", len(r["times"])]
+            [
+                label,
+                spread_text([v[0] for v in values]),
+                f"{statistics.median(v[1] for v in values) / 1e3:.2f} ms",
+                f"{statistics.median(v[2] for v in values) / 1024:.1f} MiB",
+                f"{statistics.median(v[3] for v in values):.0f}",
+                len(values),
+            ]
         )
-    doc.table(["Command", "median", "mean", "minimum", "runs"], rows)
+    doc.table(["Command", "wall", "CPU", "peak memory", "page faults", "runs"], rows)
+    ours_ms = statistics.median(v[0] for v in ours.values()) / 1e3
+    to_peer = paired_ratio(peer, ours)
+    to_floor = paired_ratio(ours, floor)
     doc.goal(
-        "`vardimo-cli convert`, ten conversions",
-        f"{ours['median'] * 1e3:.1f} ms",
+        "`vardimo-cli convert`, one process",
+        f"{ours_ms:.2f} ms",
         "GNU `units -t`",
-        f"{peer['median'] * 1e3:.1f} ms",
-        faster(ours["median"], peer["median"]),
-        "≥ 2× faster",
-        peer["median"] / ours["median"] >= 2,
+        f"{statistics.median(v[0] for v in peer.values()) / 1e3:.2f} ms",
+        f"{times(to_peer)} faster",
+        "≥ 2.5× faster",
+        to_peer >= 2.5,
     )
     doc.goal(
-        "`vardimo-cli convert`, ten conversions",
-        f"{ours['median'] * 1e3:.1f} ms",
+        "`vardimo-cli convert`, one process",
+        f"{ours_ms:.2f} ms",
         "`/bin/true` (floor)",
-        f"{floor['median'] * 1e3:.1f} ms",
-        f"{times(ours['median'] / floor['median'])} the floor",
-        "within 2× the floor",
-        ours["median"] / floor["median"] <= 2,
+        f"{statistics.median(v[0] for v in floor.values()) / 1e3:.2f} ms",
+        f"{times(to_floor)} the floor",
+        "within 1.5× the floor",
+        to_floor <= 1.5,
     )
 
 

@@ -48,10 +48,6 @@ def medians(*rows, **extra):
     }
 
 
-def hyperfine_result(command, median_s):
-    return {"command": command, "median": median_s, "mean": median_s * 1.1, "min": median_s * 0.9, "times": [median_s] * 60}
-
-
 class WriteBenchReadme(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
@@ -90,15 +86,12 @@ class WriteBenchReadme(unittest.TestCase):
                 ("BM_FormatResultString/2", 500, 500),
             ),
         )
+        # Three rounds; the per-round ratios' medians are 3.00 and 2.50.
         self.put(
-            "cli_convert.json",
-            {
-                "results": [
-                    hyperfine_result("vardimo-cli convert (10 processes)", 0.020),
-                    hyperfine_result("units -t (10 processes)", 0.060),
-                    hyperfine_result("/bin/true (10 processes)", 0.008),
-                ]
-            },
+            "cli_convert_rounds.tsv",
+            "vardimo-cli\t0\t2000\t1500\t2048\t100\nunits\t0\t6000\t5000\t4096\t200\ntrue\t0\t800\t400\t1024\t50\n"
+            "units\t1\t6600\t5000\t4096\t200\ntrue\t1\t880\t400\t1024\t50\nvardimo-cli\t1\t2200\t1500\t2048\t100\n"
+            "true\t2\t700\t400\t1024\t50\nvardimo-cli\t2\t2100\t1500\t2048\t100\nunits\t2\t5000\t5000\t4096\t200\n",
         )
         self.put("cli_convert_answers.tsv", "1 ft m\t0.3048\t0.3048\n")
         # Three rounds; a start that never painted (-1) is left out.
@@ -130,7 +123,7 @@ class WriteBenchReadme(unittest.TestCase):
         # 1.3x exactly is still within the goal.
         self.assertIn("| met |", self.summary_row(text, "`FormatResultTo`, Fixed"))
 
-        rows = [line for line in text.splitlines() if line.startswith("| `vardimo-cli convert`, ten")]
+        rows = [line for line in text.splitlines() if line.startswith("| `vardimo-cli convert`, one process")]
         self.assertEqual(len(rows), 2)
         self.assertIn("3.00× faster", rows[0])
         self.assertIn("| met |", rows[0])
