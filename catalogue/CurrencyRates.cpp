@@ -240,6 +240,65 @@ FetchedRates FetchRates(HttpClient& client, const RatesRequest& request,
 
 // ---------------------------------------------------------------------------
 
+BackgroundRatesFetch::BackgroundRatesFetch() {
+    // Set before any thread reads it.
+    client_.SetCancelCheck([this] { return cancel_.load(); });
+}
+
+BackgroundRatesFetch::~BackgroundRatesFetch() {
+    CancelAndWait();
+}
+
+bool BackgroundRatesFetch::Start(RatesRequest request) {
+    if (Running())
+        return false;
+    cancel_ = false;
+    {
+        std::lock_guard lock(mutex_);
+        result_.reset();
+        progress_.clear();
+    }
+    worker_ = std::thread([this, request = std::move(request)] {
+        FetchedRates fetched = FetchRates(client_, request, [this](const std::string& text) {
+            std::lock_guard lock(mutex_);
+            progress_ = text;
+        });
+        std::lock_guard lock(mutex_);
+        result_ = std::move(fetched);
+    });
+    return true;
+}
+
+std::optional<FetchedRates> BackgroundRatesFetch::Take() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!result_)
+            return std::nullopt;
+    }
+    // The result is the thread's last act: it has ended or is ending.
+    worker_.join();
+    std::lock_guard lock(mutex_);
+    std::optional<FetchedRates> taken = std::move(result_);
+    result_.reset();
+    return taken;
+}
+
+void BackgroundRatesFetch::CancelAndWait() {
+    if (!Running())
+        return;
+    cancel_ = true;
+    worker_.join();
+    std::lock_guard lock(mutex_);
+    result_.reset();
+}
+
+std::string BackgroundRatesFetch::Progress() const {
+    std::lock_guard lock(mutex_);
+    return progress_;
+}
+
+// ---------------------------------------------------------------------------
+
 CurrencyUpdater::CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs)
     : catalog_(catalog),
       prefs_(prefs),

@@ -3,11 +3,14 @@
 // ("CurrencyValues") so that the last known rates survive without a network.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -114,6 +117,41 @@ struct FetchedRates {
 // the client's progress texts on that thread.
 FetchedRates FetchRates(HttpClient& client, const RatesRequest& request,
                         const HttpClient::StatusWindow& progress = nullptr);
+
+// One download on a thread of its own. The owner's thread starts it with a
+// copied request and collects the result with Take; the thread touches
+// nothing but its own client and the result slot, so that the catalogue and
+// the store stay with the owner.
+class BackgroundRatesFetch {
+  public:
+    BackgroundRatesFetch();
+    // Cancels a download in progress and waits for its thread.
+    ~BackgroundRatesFetch();
+    BackgroundRatesFetch(const BackgroundRatesFetch&) = delete;
+    BackgroundRatesFetch& operator=(const BackgroundRatesFetch&) = delete;
+
+    // False while one runs (until its result is taken).
+    bool Start(RatesRequest request);
+    bool Running() const { return worker_.joinable(); }
+    // Once the thread has ended: its result (received false when it was
+    // cancelled); none while it still runs or when none was started.
+    std::optional<FetchedRates> Take();
+    // The client ends the download at its next poll (every 50 ms at most).
+    void Cancel() { cancel_ = true; }
+    bool Cancelled() const { return cancel_; }
+    // Cancel, wait for the thread and drop its result.
+    void CancelAndWait();
+    // The client's last progress text.
+    std::string Progress() const;
+
+  private:
+    HttpClient client_;
+    std::thread worker_;
+    std::atomic<bool> cancel_ = false;
+    mutable std::mutex mutex_;
+    std::optional<FetchedRates> result_;  // under mutex_
+    std::string progress_;                // under mutex_
+};
 
 // The update and what it keeps between runs: the download client, the last
 // document and the clock. The application holds one beside the catalogue;

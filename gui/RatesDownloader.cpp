@@ -1,21 +1,9 @@
 #include "gui/RatesDownloader.h"
 
-#include <utility>
-
-#include "base/HttpClient.h"
-#include "catalogue/CurrencyRates.h"
-
 RatesDownloader::RatesDownloader(CurrencyUpdater& updater, QObject* parent)
-    : QObject(parent), updater_(updater), client_(std::make_unique<HttpClient>()) {
-    // Set once, before any thread reads it; the client asks it between its
-    // reads, so a cancel ends even a download that waits for bytes.
-    client_->SetCancelCheck([this] { return cancel_.load(); });
-}
-
-RatesDownloader::~RatesDownloader() {
-    cancel_ = true;
-    if (worker_.joinable())
-        worker_.join();
+    : QObject(parent), updater_(updater) {
+    poll_.setInterval(static_cast<int>(HttpClient::kPollIntervalMs));
+    connect(&poll_, &QTimer::timeout, this, &RatesDownloader::Poll);
 }
 
 RatesDownloader::Start RatesDownloader::Update() {
@@ -23,22 +11,11 @@ RatesDownloader::Start RatesDownloader::Update() {
         return Start::Busy;
     if (updater_.RatesAreCurrentToday())
         return Start::AlreadyCurrent;
-    // Everything the worker reads is copied here, on this thread; the worker
-    // touches neither the catalogue nor the store.
-    RatesRequest request = updater_.Request();
-    cancel_ = false;
-    const unsigned generation = ++generation_;
-    worker_ = std::thread([this, request = std::move(request), generation] {
-        auto fetched = std::make_shared<FetchedRates>(
-            FetchRates(*client_, request, [this](const std::string& text) {
-                QMetaObject::invokeMethod(
-                    this, [this, shown = QString::fromStdString(text)] { emit progress(shown); },
-                    Qt::QueuedConnection);
-            }));
-        QMetaObject::invokeMethod(
-            this, [this, fetched, generation] { Finish(fetched, generation); },
-            Qt::QueuedConnection);
-    });
+    // Everything the worker reads is copied here; it touches neither the
+    // catalogue nor the store.
+    fetch_.Start(updater_.Request());
+    shownProgress_.clear();
+    poll_.start();
     emit started();
     return Start::Started;
 }
@@ -53,25 +30,26 @@ RatesDownloader::Start RatesDownloader::UpdateAutomatically() {
     return start;
 }
 
-void RatesDownloader::Cancel() {
-    cancel_ = true;
-}
-
 void RatesDownloader::CancelAndWait() {
     if (!Running())
         return;
-    cancel_ = true;
-    worker_.join();
-    // The download's own end, already posted, is dropped.
-    ++generation_;
+    poll_.stop();
+    fetch_.CancelAndWait();
     emit finished(CatalogResult::Failed);
 }
 
-void RatesDownloader::Finish(std::shared_ptr<FetchedRates> fetched, unsigned generation) {
-    if (generation != generation_)
+void RatesDownloader::Poll() {
+    const std::string text = fetch_.Progress();
+    if (text != shownProgress_) {
+        shownProgress_ = text;
+        emit progress(QString::fromStdString(text));
+    }
+    std::optional<FetchedRates> fetched = fetch_.Take();
+    if (!fetched)
         return;
-    // The worker posted this as its last act: it has ended or is ending.
-    worker_.join();
-    const CatalogResult result = cancel_ ? CatalogResult::Failed : updater_.Apply(*fetched);
+    poll_.stop();
+    // A cancelled download changes nothing, even one that had just arrived.
+    const CatalogResult result =
+        fetch_.Cancelled() ? CatalogResult::Failed : updater_.Apply(*fetched);
     emit finished(result);
 }

@@ -1,28 +1,21 @@
 // The one way the windows download the currency rates: a worker thread
-// fetches and reads the document while the window keeps taking input; the
-// rates, the date and the store change only here, on the interface thread,
-// when the download has ended.
+// (BackgroundRatesFetch) fetches and reads the document while the window
+// keeps taking input; the rates, the date and the store change only here, on
+// the interface thread, when the download has ended. The worker runs no Qt
+// code: this side looks for its result every 50 ms.
 #pragma once
 
 #include <QObject>
 #include <QString>
-#include <atomic>
-#include <memory>
+#include <QTimer>
 #include <string>
-#include <thread>
 
-#include "catalogue/UnitCatalog.h"
-
-class CurrencyUpdater;
-class HttpClient;
-struct FetchedRates;
+#include "catalogue/CurrencyRates.h"
 
 class RatesDownloader : public QObject {
     Q_OBJECT
   public:
     explicit RatesDownloader(CurrencyUpdater& updater, QObject* parent = nullptr);
-    // Cancels a download in progress and waits for its thread.
-    ~RatesDownloader() override;
 
     enum class Start { Started, AlreadyCurrent, Busy, Skipped };
 
@@ -34,9 +27,9 @@ class RatesDownloader : public QObject {
     // at every selection (Skipped).
     Start UpdateAutomatically();
 
-    bool Running() const { return worker_.joinable(); }
+    bool Running() const { return fetch_.Running(); }
     // Ends the download in progress; it finishes as Failed and nothing changes.
-    void Cancel();
+    void Cancel() { fetch_.Cancel(); }
     // Cancel, and wait for the thread: for the window's close.
     void CancelAndWait();
 
@@ -49,12 +42,11 @@ class RatesDownloader : public QObject {
     void finished(CatalogResult result);
 
   private:
-    void Finish(std::shared_ptr<FetchedRates> fetched, unsigned generation);
+    void Poll();
 
     CurrencyUpdater& updater_;
-    std::unique_ptr<HttpClient> client_;
-    std::thread worker_;
-    std::atomic<bool> cancel_ = false;
-    unsigned generation_ = 0;
+    BackgroundRatesFetch fetch_;
+    QTimer poll_;
+    std::string shownProgress_;
     std::string lastAutomaticDay_;
 };

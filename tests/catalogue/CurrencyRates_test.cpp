@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -435,20 +436,51 @@ TEST_F(CurrencyUpdate, ATimeOutBeyondTheIntRangeIsALongBoundNotNone) {
     EXPECT_EQ(updater.Request().timeoutMs, 0) << "unreadable: the value before";
 }
 
-TEST_F(CurrencyUpdate, FetchingOnAnyThreadThenApplyingChangesTheStoreOnlyInApply) {
+// Waits for the background fetch's result, at most limit.
+std::optional<FetchedRates> TakeWithin(BackgroundRatesFetch& fetch,
+                                       std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (std::optional<FetchedRates> fetched = fetch.Take())
+            return fetched;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::nullopt;
+}
+
+TEST_F(CurrencyUpdate, ABackgroundFetchChangesNothingUntilItIsApplied) {
     prefs.lastUpdateDate = "2018-09-10";
     const Snapshot before = Take();
-    HttpClient client;
-    RatesRequest request = updater.Request();
-    request.url = Url("/rates.xml");
-    FetchedRates fetched = FetchRates(client, request);
-    EXPECT_TRUE(fetched.received);
-    EXPECT_EQ(fetched.date, "2018-09-12");
-    EXPECT_THAT(fetched.factors, Contains(CurrencyFactor{"United States dollar", 1 / 1.1585}));
+    updater.SetRatesDocumentUrl(Url("/rates.xml"));
+    BackgroundRatesFetch fetch;
+    ASSERT_TRUE(fetch.Start(updater.Request()));
+    EXPECT_FALSE(fetch.Start(updater.Request())) << "one at a time";
+    std::optional<FetchedRates> fetched = TakeWithin(fetch, std::chrono::seconds(10));
+    ASSERT_TRUE(fetched);
+    EXPECT_FALSE(fetch.Running());
+    EXPECT_TRUE(fetched->received);
+    EXPECT_EQ(fetched->date, "2018-09-12");
+    EXPECT_THAT(fetched->factors, Contains(CurrencyFactor{"United States dollar", 1 / 1.1585}));
     EXPECT_EQ(Take(), before);
-    EXPECT_EQ(updater.Apply(fetched), CatalogResult::Done);
+    EXPECT_EQ(updater.Apply(*fetched), CatalogResult::Done);
     EXPECT_EQ(Factor("United States dollar"), 1 / 1.1585);
     EXPECT_EQ(store.ReadString("Settings", "LastUpdateDate", ""), "2018-09-12");
+}
+
+TEST_F(CurrencyUpdate, ACancelEndsAStalledBackgroundFetchAtOnce) {
+    updater.SetRatesDocumentUrl(Url("/stall"));  // no time-out: only a cancel ends it
+    BackgroundRatesFetch fetch;
+    ASSERT_TRUE(fetch.Start(updater.Request()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fetch.Take());
+    fetch.Cancel();
+    std::optional<FetchedRates> fetched = TakeWithin(fetch, std::chrono::seconds(1));
+    ASSERT_TRUE(fetched);
+    EXPECT_FALSE(fetched->received);
+    EXPECT_EQ(updater.Apply(*fetched), CatalogResult::Failed);
+    // A second stalled fetch is dropped by the destructor's wait.
+    ASSERT_TRUE(fetch.Start(updater.Request()));
+    EXPECT_TRUE(fetch.Running());
 }
 
 TEST(CurrencyTriggers, OptionZeroUpdatesOnSelectingCurrencyOptionOneAtStartup) {
