@@ -171,8 +171,8 @@ class CurrencyUpdater {
     // The same without the once-a-day rule.
     CatalogResult DownloadCurrencyRates();
 
-    // What a trigger does: show "Connecting to site...", update, show the
-    // outcome text. Returns the update's result.
+    // An update in one call on this thread, with its texts: show "Connecting
+    // to site...", update, show the outcome text. Returns the update's result.
     CatalogResult UpdateShowingProgress(const std::function<void(const std::string&)>& show);
 
     // The once-a-day rule: true while the last document is dated today.
@@ -195,7 +195,7 @@ class CurrencyUpdater {
     // The last document received (empty after a failed download).
     const std::string& RatesText() const { return ratesText_; }
 
-    // For Cancel and progress texts in the windows.
+    // The client of the one-call updates (its status text says why one failed).
     HttpClient& WebGrab() { return webGrab_; }
 
   private:
