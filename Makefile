@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: deps run build build-release test install package sanitize bench fuzz format format-check clean
+.PHONY: deps run build build-release test install package sanitize sanitize-thread bench fuzz format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -45,6 +45,17 @@ sanitize:
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The currency download, the one code that runs on a second thread, under
+# ThreadSanitizer: the catalogue's tests, whose background fetch is the same
+# class the windows use. The widget tests are left out: Qt itself is not
+# built for the sanitizer, and its own thread pool is reported.
+TSAN_TESTS = test_catalogue
+sanitize-thread:
+	@scripts/install-deps.sh --test
+	cmake -S . -B $(BUILD)-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDIMO_WERROR=ON -DVARDIMO_SANITIZE_THREAD=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target $(TSAN_TESTS)
+	cd $(BUILD)-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS) -R '^catalogue\.'
+
 bench:
 	@scripts/install-deps.sh --bench
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDIMO_TESTS=OFF -DVARDIMO_BENCH=ON -DVARDIMO_GUI=ON $(CMAKE_FLAGS)
@@ -66,4 +77,4 @@ format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-release $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-release $(BUILD)-sanitize $(BUILD)-tsan $(BUILD)-bench $(BUILD)-fuzz

@@ -36,6 +36,9 @@ inline constexpr SettingDef kPrecision            {"Settings", "Precision",     
 inline constexpr SettingDef kCurrencyUpdateOption {"Settings", "CurrencyUpdateOption", SettingDef::Kind::Integer, 0, {}};
 inline constexpr SettingDef kCurrencyTimeout      {"Settings", "CurrencyTimeout",      SettingDef::Kind::Integer, 0, {}};
 inline constexpr SettingDef kLastUpdateDate       {"Settings", "LastUpdateDate",       SettingDef::Kind::Text,    0, ""};
+// Rates older than this many days are shown as out of date; 4 lets a weekend
+// and a holiday pass without a warning.
+inline constexpr SettingDef kCurrencyStaleDays    {"Settings", "CurrencyStaleDays",    SettingDef::Kind::Integer, 4, {}};
 inline constexpr SettingDef kShowAbbreviation     {"Settings", "ShowAbbreviation",     SettingDef::Kind::Integer, 1, {}};
 inline constexpr SettingDef kOnTop                {"Settings", "OnTop",                SettingDef::Kind::Integer, 0, {}};
 inline constexpr SettingDef kRememberLast         {"Settings", "RememberLast",         SettingDef::Kind::Integer, 1, {}};
@@ -77,6 +80,7 @@ struct Preferences {
     int currencyUpdateOption = 0;
     int currencyTimeout = 0;
     std::string lastUpdateDate;
+    int currencyStaleDays = 4;
     int showAbbreviation = 1;
     int onTop = 0;
     int rememberLast = 1;

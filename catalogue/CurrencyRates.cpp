@@ -1,5 +1,6 @@
 #include "catalogue/CurrencyRates.h"
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -64,8 +65,63 @@ std::string TodayDate() {
     return DateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+std::optional<int> DaysBetween(std::string_view from, std::string_view to) {
+    auto parse = [](std::string_view text) -> std::optional<std::chrono::sys_days> {
+        // Exactly "yyyy-mm-dd": anything else in the store is not a date.
+        if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+            return std::nullopt;
+        auto field = [&](std::size_t at, std::size_t length) {
+            int value = 0;
+            for (char c : text.substr(at, length)) {
+                if (c < '0' || c > '9')
+                    return -1;
+                value = value * 10 + (c - '0');
+            }
+            return value;
+        };
+        const int year = field(0, 4);
+        const int month = field(5, 2);
+        const int day = field(8, 2);
+        if (year < 0 || month < 0 || day < 0)
+            return std::nullopt;
+        const std::chrono::year_month_day date{std::chrono::year{year},
+                                               std::chrono::month{static_cast<unsigned>(month)},
+                                               std::chrono::day{static_cast<unsigned>(day)}};
+        if (!date.ok())
+            return std::nullopt;
+        return std::chrono::sys_days{date};
+    };
+    const auto a = parse(from);
+    const auto b = parse(to);
+    if (!a || !b)
+        return std::nullopt;
+    return static_cast<int>((*b - *a).count());
+}
+
+RatesAge DescribeRatesAge(std::string_view lastUpdateDate, std::string_view todayDate,
+                          int staleDays) {
+    if (lastUpdateDate.empty())
+        return {"Built-in rates, never updated", false};
+    std::string text = "Rates of " + std::string(lastUpdateDate);
+    const std::optional<int> days = DaysBetween(lastUpdateDate, todayDate);
+    // A date the clock has not reached yet, or one that is not a date at
+    // all, has no age to show.
+    if (!days || *days < 0)
+        return {text, false};
+    const bool stale = *days > staleDays;
+    text += *days == 0   ? " (today"
+            : *days == 1 ? " (1 day old"
+                         : " (" + std::to_string(*days) + " days old";
+    text += stale ? ", out of date)" : ")";
+    return {text, stale};
+}
+
 bool UpdatesAtStartup(const Preferences& prefs) {
     return prefs.currencyUpdateOption == kCurrencyUpdateAtStart;
+}
+
+bool UpdatesOnSelecting(const Preferences& prefs, std::string_view category) {
+    return prefs.currencyUpdateOption == kCurrencyUpdateOnSelect && category == kCurrencyCategory;
 }
 
 bool RatesAreCurrent(std::string_view todayDate, std::string_view lastUpdateDate) {
@@ -78,12 +134,15 @@ std::string_view RatesTextOf(std::string_view body) {
 }
 
 std::optional<std::string> ParseRatesDate(std::string_view ratesText) {
-    std::size_t a = ratesText.find(kDateMarker);
-    std::size_t b = ratesText.find(kDateEnd);
-    if (a == std::string_view::npos || b == std::string_view::npos || b <= a + kDateMarker.size()) {
+    const std::size_t a = ratesText.find(kDateMarker);
+    if (a == std::string_view::npos)
         return std::nullopt;
-    }
-    std::size_t start = a + kDateMarker.size();
+    // After the opening marker: an earlier "'>" (an attribute of the
+    // envelope) must not hide the date.
+    const std::size_t start = a + kDateMarker.size();
+    const std::size_t b = ratesText.find(kDateEnd, start);
+    if (b == std::string_view::npos || b == start)
+        return std::nullopt;
     return std::string(ratesText.substr(start, b - start));
 }
 
@@ -110,23 +169,41 @@ std::optional<double> ReadRate(std::string_view ratesText, std::string_view code
     return rate;
 }
 
-int ApplyRates(UnitCatalog& catalog, std::string_view ratesText) {
+std::vector<std::pair<std::string, std::string>> CurrencyCodes(const UnitCatalog& catalog) {
+    std::vector<std::pair<std::string, std::string>> codes;
+    const UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
+    if (!currency)
+        return codes;
+    // The units' own list, not the shared walk, so that the form's current
+    // category and any walk in progress stay as they are.
+    for (const auto& unit : currency->Units()) {
+        if (!TrimBlanks(unit->abbreviation).empty())
+            codes.emplace_back(unit->name, unit->abbreviation);
+    }
+    return codes;
+}
+
+std::vector<CurrencyFactor> ReadFactors(
+    std::string_view ratesText, const std::vector<std::pair<std::string, std::string>>& codes) {
+    std::vector<CurrencyFactor> factors;
+    for (const auto& [name, code] : codes) {
+        if (std::optional<double> rate = ReadRate(ratesText, code))
+            factors.emplace_back(name, 1.0 / *rate);
+    }
+    return factors;
+}
+
+int ApplyFactors(UnitCatalog& catalog, const std::vector<CurrencyFactor>& factors) {
     UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
         return 0;
     SettingsStore& store = catalog.Store();
     int applied = 0;
     store.BeginBatch();
-    // The units' own list, not the shared walk, so that the form's current
-    // category and any walk in progress stay as they are.
-    for (const auto& unit : currency->Units()) {
-        if (TrimBlanks(unit->abbreviation).empty())
-            continue;
-        std::optional<double> rate = ReadRate(ratesText, unit->abbreviation);
-        if (!rate)
-            continue;
-        double factor = 1.0 / *rate;
-        std::string prefix = CurrencyValueKeyPrefix(unit->name);
+    for (const auto& [name, factor] : factors) {
+        if (currency->SetUnitFactor(name, factor) != CatalogResult::Done)
+            continue;  // removed while the download ran
+        std::string prefix = CurrencyValueKeyPrefix(name);
         std::string key = prefix + FormatDouble('g', 8, factor);
         // Start-up applies every entry in the store's order; with one entry a
         // currency, that order no longer decides which rate wins.
@@ -135,11 +212,89 @@ int ApplyRates(UnitCatalog& catalog, std::string_view ratesText) {
                 store.WriteString(settings::kCurrencyValuesSection, old, std::nullopt);
         }
         store.WriteString(settings::kCurrencyValuesSection, key, " ");
-        currency->SetUnitFactor(unit->name, factor);
         ++applied;
     }
     store.CommitBatch();
     return applied;
+}
+
+int ApplyRates(UnitCatalog& catalog, std::string_view ratesText) {
+    return ApplyFactors(catalog, ReadFactors(ratesText, CurrencyCodes(catalog)));
+}
+
+FetchedRates FetchRates(HttpClient& client, const RatesRequest& request,
+                        const HttpClient::StatusWindow& progress) {
+    FetchedRates fetched;
+    client.SetTimeout(request.timeoutMs);
+    std::string body;
+    if (!client.GetFile(request.url, body, {}, progress)) {
+        fetched.failure = client.StatusText();
+        return fetched;
+    }
+    fetched.received = true;
+    fetched.ratesText = std::string(RatesTextOf(body));
+    fetched.date = ParseRatesDate(fetched.ratesText);
+    fetched.factors = ReadFactors(fetched.ratesText, request.codes);
+    return fetched;
+}
+
+// ---------------------------------------------------------------------------
+
+BackgroundRatesFetch::BackgroundRatesFetch() {
+    // Set before any thread reads it.
+    client_.SetCancelCheck([this] { return cancel_.load(); });
+}
+
+BackgroundRatesFetch::~BackgroundRatesFetch() {
+    CancelAndWait();
+}
+
+bool BackgroundRatesFetch::Start(RatesRequest request) {
+    if (Running())
+        return false;
+    cancel_ = false;
+    {
+        std::lock_guard lock(mutex_);
+        result_.reset();
+        progress_.clear();
+    }
+    worker_ = std::thread([this, request = std::move(request)] {
+        FetchedRates fetched = FetchRates(client_, request, [this](const std::string& text) {
+            std::lock_guard lock(mutex_);
+            progress_ = text;
+        });
+        std::lock_guard lock(mutex_);
+        result_ = std::move(fetched);
+    });
+    return true;
+}
+
+std::optional<FetchedRates> BackgroundRatesFetch::Take() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!result_)
+            return std::nullopt;
+    }
+    // The result is the thread's last act: it has ended or is ending.
+    worker_.join();
+    std::lock_guard lock(mutex_);
+    std::optional<FetchedRates> taken = std::move(result_);
+    result_.reset();
+    return taken;
+}
+
+void BackgroundRatesFetch::CancelAndWait() {
+    if (!Running())
+        return;
+    cancel_ = true;
+    worker_.join();
+    std::lock_guard lock(mutex_);
+    result_.reset();
+}
+
+std::string BackgroundRatesFetch::Progress() const {
+    std::lock_guard lock(mutex_);
+    return progress_;
 }
 
 // ---------------------------------------------------------------------------
@@ -147,39 +302,49 @@ int ApplyRates(UnitCatalog& catalog, std::string_view ratesText) {
 CurrencyUpdater::CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs)
     : catalog_(catalog),
       prefs_(prefs),
-      todayDate_(TodayDate()),
+      clock_(TodayDate),
       url_(ReadTextSetting(catalog.Store(), settings::kRatesDocumentUrl)) {}
 
+bool CurrencyUpdater::RatesAreCurrentToday() const {
+    return RatesAreCurrent(TodayDateText(), prefs_.lastUpdateDate);
+}
+
 CatalogResult CurrencyUpdater::UpdateCurrencyRates() {
-    if (RatesAreCurrent(todayDate_, prefs_.lastUpdateDate))
+    if (RatesAreCurrentToday())
         return CatalogResult::Done;
     return DownloadCurrencyRates();
 }
 
-CatalogResult CurrencyUpdater::DownloadCurrencyRates() {
-    ratesText_.clear();
-    // The stored value may have been edited into anything.
+RatesRequest CurrencyUpdater::Request() const {
+    // The stored value may have been edited into anything; a bound beyond
+    // the client's range is a long bound, never "none".
     int seconds = prefs_.currencyTimeout < 0 ? 0 : prefs_.currencyTimeout;
     if (seconds > INT_MAX / 1000)
         seconds = INT_MAX / 1000;
-    webGrab_.SetTimeout(seconds * 1000);
+    return {url_, seconds * 1000, CurrencyCodes(catalog_)};
+}
 
-    std::string body;
-    if (!webGrab_.GetFile(url_, body))
+CatalogResult CurrencyUpdater::DownloadCurrencyRates() {
+    ratesText_.clear();
+    return Apply(FetchRates(webGrab_, Request()));
+}
+
+CatalogResult CurrencyUpdater::Apply(const FetchedRates& fetched) {
+    if (!fetched.received)
         return CatalogResult::Failed;
-    ratesText_ = std::string(RatesTextOf(body));
-
-    std::optional<std::string> date = ParseRatesDate(ratesText_);
+    ratesText_ = fetched.ratesText;
+    // An error page or an empty body is not "Download success".
+    if (!fetched.date && fetched.factors.empty())
+        return CatalogResult::Failed;
     SettingsStore& store = catalog_.Store();
     store.BeginBatch();
-    if (date) {
-        prefs_.lastUpdateDate = *date;
-        WriteTextSetting(store, settings::kLastUpdateDate, *date);
+    if (fetched.date) {
+        prefs_.lastUpdateDate = *fetched.date;
+        WriteTextSetting(store, settings::kLastUpdateDate, *fetched.date);
     }
-    int applied = ApplyRates(catalog_, ratesText_);
+    ApplyFactors(catalog_, fetched.factors);
     store.CommitBatch();
-    // An error page or an empty body is not "Download success".
-    return date || applied > 0 ? CatalogResult::Done : CatalogResult::Failed;
+    return CatalogResult::Done;
 }
 
 CatalogResult CurrencyUpdater::UpdateShowingProgress(

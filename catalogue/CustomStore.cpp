@@ -76,7 +76,9 @@ CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence pers
 
 CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
     auto parts = ParseStoredFactorKey(key);
-    if (!parts)
+    // A hand-edited zero or negative factor would make every amount infinite
+    // or negative: the built-in factor stays, and so does the entry.
+    if (!parts || !CustomFactorAccepted(parts->factor))
         return CatalogResult::Failed;
     UnitCategory* category = FindCategory(parts->categoryName);
     if (!category)

@@ -10,6 +10,7 @@
 #include "base/Preferences.h"
 
 class CurrencyUpdater;
+class RatesDownloader;
 class UnitCatalog;
 class SettingsStore;
 
@@ -27,9 +28,14 @@ class AppContext : public QObject {
     const Preferences& Prefs() const { return prefs_; }
     // The currency download and what it keeps between runs.
     CurrencyUpdater& Updater() const { return *updater_; }
+    // Every download of the rates the windows start goes through this.
+    RatesDownloader& Rates() const { return *rates_; }
 
     const QString& StatusText() const { return statusText_; }
     void SetStatusText(const QString& text);
+    // The status text is a warning (rates out of date).
+    bool StatusWarning() const { return statusWarning_; }
+    void SetStatusWarning(bool warning);
 
     // Writes the 25 history rows to the store.
     void StoreHistory();
@@ -43,11 +49,14 @@ class AppContext : public QObject {
     void applySelection();
     void historyChanged();
     void statusTextChanged(const QString& text);
+    void statusWarningChanged(bool warning);
 
   private:
     std::unique_ptr<SettingsStore> store_;
     Preferences prefs_;
     std::unique_ptr<UnitCatalog> catalog_;
     std::unique_ptr<CurrencyUpdater> updater_;
+    std::unique_ptr<RatesDownloader> rates_;
     QString statusText_ = QStringLiteral(" ");
+    bool statusWarning_ = false;
 };

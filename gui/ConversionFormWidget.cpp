@@ -23,6 +23,7 @@
 #include "gui/HelpDialog.h"
 #include "gui/Picture.h"
 #include "gui/PreferencesDialog.h"
+#include "gui/RatesDownloader.h"
 #include "models/CommandIds.h"
 #include "models/CommandRouter.h"
 
@@ -104,6 +105,7 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
     resize(668, 405);  // 445 by 249 dialog units
 
     model_.historyChanged = [this] { doc_.AnnounceHistoryChange(); };
+    model_.today = [this] { return doc_.Updater().TodayDateText(); };
     model_.titleChanged = [this](const std::string& title) {
         emit titleChanged(QString::fromStdString(title));
     };
@@ -129,8 +131,8 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
     commands.Add(cmd::ID_COPYOUTPUT, [this] { CopyOutput(); });
     commands.Add(cmd::ID_COORDINATES, [this] { CoordinatesDialog::Open(window()); });
     commands.Add(cmd::ID_PREFERENCES, [this] {
-        PreferencesOutcome outcome = RunPreferences(this, doc_.Catalog(), doc_.Prefs(), window(),
-                                                    CurrencyUpdateWith(doc_.Updater()));
+        PreferencesOutcome outcome =
+            RunPreferences(this, doc_.Catalog(), doc_.Prefs(), window(), &doc_.Rates());
         AfterPreferences(outcome.visibilityChanged);
     });
     commands.Add(cmd::ID_MODIFY_UNITS, [this] {
@@ -203,7 +205,13 @@ void ConversionFormWidget::Sync(unsigned changes) {
         outputBox_->setText(QString::fromStdString(model_.OutputText()));
         outputBox_->setCursorPosition(0);
         doc_.SetStatusText(QString::fromStdString(model_.StatusText()));
+        doc_.SetStatusWarning(model_.StatusIsWarning());
     }
+    // Showing Currency under option 0 fetches the day's rates in the
+    // background, once a day.
+    if ((changes & (ConversionForm::kChooserItems | ConversionForm::kChooserSelection)) &&
+        model_.Shown() && UpdatesOnSelecting(doc_.Prefs(), doc_.Catalog().CurrentCategoryName()))
+        doc_.Rates().UpdateAutomatically();
 }
 
 void ConversionFormWidget::OnInitialUpdate() {
@@ -221,9 +229,8 @@ void ConversionFormWidget::OnInitialUpdate() {
     catalog.StoreVisibilityFlags();
 
     unsigned changes = model_.FillCategoryChooser();
-    doc_.Updater().SetTodayDate(TodayDate());
     if (UpdatesAtStartup(doc_.Prefs()))
-        doc_.Updater().UpdateCurrencyRates();
+        doc_.Rates().Update();
 
     changes |= model_.PickCategory(0);
     changes |= model_.SelectUnitRows(0, 0) | model_.Recalculate();
@@ -251,6 +258,11 @@ void ConversionFormWidget::CopyOutput() {
     outputBox_->selectAll();
     outputBox_->end(true);
     QApplication::clipboard()->setText(QString::fromStdString(model_.CopyText()));
+}
+
+void ConversionFormWidget::AfterRatesUpdate() {
+    if (doc_.Catalog().CurrentCategoryName() == kCurrencyCategory)
+        Sync(model_.Recalculate());
 }
 
 void ConversionFormWidget::AfterPreferences(bool okWithVisibleTouched) {

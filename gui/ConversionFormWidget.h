@@ -29,6 +29,8 @@ class ConversionFormWidget : public QWidget {
 
     void Invert();
     void CopyOutput();
+    // New currency rates arrived: the result shows them when Currency is shown.
+    void AfterRatesUpdate();
     // After the Preferences sheet: okWithVisibleTouched as the sheet reports.
     void AfterPreferences(bool okWithVisibleTouched);
     // After the Add / Remove Categories dialog.

@@ -1,6 +1,5 @@
 #include "gui/CurrencyPage.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,16 +12,13 @@
 #include "base/Preferences.h"
 #include "catalogue/CurrencyRates.h"
 #include "gui/ControlIds.h"
+#include "gui/RatesDownloader.h"
 
 using M = CurrencyPageModel;
 
-CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, CurrencyUpdateFn update,
+CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownloader* rates,
                            QWidget* parent)
-    : PreferencesPage(parent),
-      prefs_(prefs),
-      store_(store),
-      update_(std::move(update)),
-      model_(prefs) {
+    : PreferencesPage(parent), prefs_(prefs), store_(store), rates_(rates), model_(prefs) {
     setObjectName("CurrencyPage");
     auto* group = new QGroupBox("Update Options ", this);
     auto* column = new QVBoxLayout(group);
@@ -35,7 +31,7 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, CurrencyUpd
         model_.option);
 
     updateNow_ = WithControlId(new QPushButton("Update Now", group), M::kUpdateNowButton);
-    updateNow_->setEnabled(static_cast<bool>(update_));
+    updateNow_->setEnabled(rates_ != nullptr);
     cancel_ = new QPushButton("Cancel", group);
     cancel_->setObjectName(kCancelButtonName);
     cancel_->setVisible(false);
@@ -48,6 +44,9 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, CurrencyUpd
     status_ = WithControlId(new QLabel("<< Last updated date >>", group), M::kStatusText);
     status_->setAlignment(Qt::AlignCenter);
     status_->setWordWrap(true);
+    // Room for the failure message, which wraps to two lines or three on a
+    // narrow sheet, so that the page never cuts it off.
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 3 + 4);
     column->addWidget(status_);
 
     timeoutText_ = WithControlId(new QLabel("Connection timeout (seconds)", this), M::kTimeoutText);
@@ -74,24 +73,35 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, CurrencyUpd
     connect(options_, &QButtonGroup::idClicked, this,
             [this](int option) { model_.option = option; });
     connect(updateNow_, &QPushButton::clicked, this, &CurrencyPage::OnUpdateNow);
-    connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+    if (rates_) {
+        connect(cancel_, &QPushButton::clicked, rates_, &RatesDownloader::Cancel);
+        connect(rates_, &RatesDownloader::finished, this, [this](CatalogResult result) {
+            if (waiting_)
+                OnUpdateEnded(result);
+        });
+    }
 }
 
 void CurrencyPage::OnUpdateNow() {
-    if (!update_)
+    if (!rates_ || waiting_)
         return;
-    cancelled_ = false;
     model_.BeginUpdate();
     status_->setText(QString::fromStdString(model_.StatusText()));
+    // A download already running (the status bar's, or the automatic one)
+    // is awaited like one of the page's own.
+    if (rates_->Update() == RatesDownloader::Start::AlreadyCurrent) {
+        model_.FinishUpdate(CatalogResult::Done, prefs_.lastUpdateDate);
+        status_->setText(QString::fromStdString(model_.StatusText()));
+        return;
+    }
+    waiting_ = true;
     updateNow_->setEnabled(false);
     cancel_->setVisible(true);
     emit busyChanged(true);
-    // The download runs here, on the interface thread; between its reads it
-    // lets the sheet paint and the Cancel button be pressed.
-    CatalogResult result = update_([this] {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        return !cancelled_;
-    });
+}
+
+void CurrencyPage::OnUpdateEnded(CatalogResult result) {
+    waiting_ = false;
     emit busyChanged(false);
     cancel_->setVisible(false);
     updateNow_->setEnabled(true);
@@ -101,13 +111,4 @@ void CurrencyPage::OnUpdateNow() {
 
 void CurrencyPage::OnOK() {
     model_.Ok(prefs_, store_);
-}
-
-CurrencyUpdateFn CurrencyUpdateWith(CurrencyUpdater& updater) {
-    return [&updater](const std::function<bool()>& keepGoing) {
-        updater.WebGrab().SetCancelCheck([&keepGoing] { return !keepGoing(); });
-        CatalogResult result = updater.UpdateCurrencyRates();
-        updater.WebGrab().SetCancelCheck({});
-        return result;
-    };
 }

@@ -4,7 +4,6 @@
 #include "gui/PreferencesDialog.h"
 #include "models/CurrencyPageModel.h"
 
-class CurrencyUpdater;
 class QButtonGroup;
 class QLabel;
 class QPushButton;
@@ -13,8 +12,9 @@ class QSlider;
 class CurrencyPage : public PreferencesPage {
     Q_OBJECT
   public:
-    // update runs the download; without one, Update Now is disabled.
-    CurrencyPage(Preferences& prefs, SettingsStore& store, CurrencyUpdateFn update,
+    // Update Now downloads through rates, the windows' one download path;
+    // without it, Update Now is disabled.
+    CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownloader* rates,
                  QWidget* parent = nullptr);
     void OnOK() override;
 
@@ -22,10 +22,11 @@ class CurrencyPage : public PreferencesPage {
 
   private:
     void OnUpdateNow();
+    void OnUpdateEnded(CatalogResult result);
 
     Preferences& prefs_;
     SettingsStore& store_;
-    CurrencyUpdateFn update_;
+    RatesDownloader* rates_;
     CurrencyPageModel model_;
     QButtonGroup* options_;
     QPushButton* updateNow_;
@@ -33,9 +34,5 @@ class CurrencyPage : public PreferencesPage {
     QLabel* status_;
     QLabel* timeoutText_;
     QSlider* timeout_;
-    bool cancelled_ = false;
+    bool waiting_ = false;  // Update Now awaits the download's end
 };
-
-// Update Now over the program's updater: the download asks the page's
-// keep-going function, between its reads, whether to go on.
-CurrencyUpdateFn CurrencyUpdateWith(CurrencyUpdater& updater);

@@ -3,14 +3,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressBar>
+#include <QPushButton>
 #include <QTabBar>
-#include <thread>
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
@@ -23,6 +21,7 @@
 #include "gui/Launch.h"
 #include "gui/Looks.h"
 #include "gui/QuickConvertBar.h"
+#include "gui/RatesDownloader.h"
 #include "gui/RibbonBar.h"
 #include "gui/RibbonIcons.h"
 #include "gui/SearchUnitsPane.h"
@@ -46,9 +45,13 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     setStatusBar(status_);
     status_->SetPaneText(doc_.StatusText());
     connect(&doc_, &AppContext::statusTextChanged, status_, &StatusBar::SetPaneText);
+    connect(&doc_, &AppContext::statusWarningChanged, status_, &StatusBar::SetWarning);
     connect(status_, &StatusBar::leftButtonReleased, this, &MainWindow::OnStatusBarClick);
-    connect(this, &MainWindow::currencyUpdateRequested, this, &MainWindow::RunCurrencyUpdate,
-            Qt::QueuedConnection);
+    RatesDownloader& rates = doc_.Rates();
+    connect(&rates, &RatesDownloader::started, status_, [this] { status_->ShowDownload(true); });
+    connect(&rates, &RatesDownloader::progress, status_, &StatusBar::SetDownloadProgress);
+    connect(&rates, &RatesDownloader::finished, this, &MainWindow::OnRatesDownloaded);
+    connect(status_->CancelButton(), &QPushButton::clicked, &rates, &RatesDownloader::Cancel);
 
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
                    QMainWindow::AllowNestedDocks);
@@ -197,49 +200,25 @@ void MainWindow::UpdateCheckBoxes() {
 }
 
 void MainWindow::OnStatusBarClick() {
-    if (doc_.Catalog().CurrentCategoryName() == kCurrencyCategory)
-        emit currencyUpdateRequested();
+    if (doc_.Catalog().CurrentCategoryName() != kCurrencyCategory)
+        return;
+    showRatesOutcome_ = true;
+    doc_.SetStatusText(QString::fromUtf8(kRatesConnectingText.data(),
+                                         static_cast<qsizetype>(kRatesConnectingText.size())));
+    // Busy: the download in progress reports its outcome when it ends.
+    if (doc_.Rates().Update() == RatesDownloader::Start::AlreadyCurrent)
+        OnRatesDownloaded(CatalogResult::Done);
 }
 
-void MainWindow::RunCurrencyUpdate() {
-    if (updatingRates_)
-        return;
-    updatingRates_ = true;
-    // The download may block for its whole time-out; it runs on a thread of
-    // its own while this one keeps painting. Input to the window is held, so
-    // nothing else touches the catalogue meanwhile.
-    auto* busy = new QProgressBar(status_);
-    busy->setRange(0, 0);
-    busy->setMaximumWidth(120);
-    status_->addPermanentWidget(busy);
-    centralWidget()->setEnabled(false);
-    ribbon_->setEnabled(false);
-    historyPane_->setEnabled(false);
-    searchPane_->setEnabled(false);
-
-    QEventLoop loop;
-    auto show = [this](const std::string& text) {
-        QMetaObject::invokeMethod(
-            this, [this, text = QString::fromStdString(text)] { doc_.SetStatusText(text); },
-            Qt::QueuedConnection);
-    };
-    std::thread worker([this, &loop, show] {
-        doc_.Updater().UpdateShowingProgress(show);
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
-    QCoreApplication::sendPostedEvents(this);  // the last status text
-
-    delete busy;
-    centralWidget()->setEnabled(true);
-    ribbon_->setEnabled(true);
-    historyPane_->setEnabled(true);
-    searchPane_->setEnabled(true);
-    updatingRates_ = false;
+void MainWindow::OnRatesDownloaded(CatalogResult result) {
+    status_->ShowDownload(false);
+    view_->AfterRatesUpdate();
+    if (showRatesOutcome_) {
+        showRatesOutcome_ = false;
+        doc_.SetStatusText(
+            QString::fromStdString(RatesOutcomeText(result, doc_.Prefs().lastUpdateDate)));
+    }
     emit currencyUpdateFinished();
-    if (closePending_)
-        close();
 }
 
 void MainWindow::MoveFocusToPane(int step) {
@@ -283,13 +262,9 @@ void MainWindow::RestoreLayout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The rates update writes to the store from its own thread: the close
-    // (and its writes) waits for it to end.
-    if (updatingRates_) {
-        closePending_ = true;
-        event->ignore();
-        return;
-    }
+    // A download in progress is abandoned: its thread ends at its next
+    // poll, and nothing it fetched reaches the store.
+    doc_.Rates().CancelAndWait();
     StoreHistory();
     SaveLayout();
     QMainWindow::closeEvent(event);
@@ -319,6 +294,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || widget->window() != this)
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Escape &&
+        doc_.Rates().Running()) {
+        doc_.Rates().Cancel();
+        return true;
+    }
     if (event->type() == QEvent::KeyRelease) {
         if (key->key() == Qt::Key_Alt && altAlone_ && !key->isAutoRepeat()) {
             altAlone_ = false;

@@ -8,6 +8,7 @@
 
 #include "models/CommandRouter.h"
 
+enum class CatalogResult;
 class SearchUnitsPane;
 class HistoryPane;
 class RibbonBar;
@@ -49,14 +50,8 @@ class MainWindow : public QMainWindow {
     HistoryPane* HistoryDock() const { return historyPane_; }
     SearchUnitsPane* SearchPane() const { return searchPane_; }
 
-    // The currency update of a status-bar click: runs beside the event loop
-    // so that the window keeps painting, with a busy indicator in the status
-    // bar and the window's input held until it ends.
-    void RunCurrencyUpdate();
-
   signals:
-    // A left-button release on the status bar while "Currency" is shown.
-    void currencyUpdateRequested();
+    // A download of the rates ended (after the form showed the new rates).
     void currencyUpdateFinished();
 
   protected:
@@ -73,6 +68,7 @@ class MainWindow : public QMainWindow {
     void RestoreLayout();
     void MoveFocusToPane(int step);
     void OnStatusBarClick();
+    void OnRatesDownloaded(CatalogResult result);
     bool HandleAccelerator(int key, Qt::KeyboardModifiers modifiers);
 
     AppContext& doc_;
@@ -82,8 +78,8 @@ class MainWindow : public QMainWindow {
     bool searchShown_ = true;
     bool statusBarShown_ = true;
     bool altAlone_ = false;
-    bool updatingRates_ = false;
-    bool closePending_ = false;
+    // The status-bar click asked for the download's outcome text.
+    bool showRatesOutcome_ = false;
 
     RibbonBar* ribbon_ = nullptr;
     StatusBar* status_ = nullptr;

@@ -64,19 +64,19 @@ void PreferencesDialog::reject() {
 
 std::unique_ptr<PreferencesDialog> BuildPreferences(QWidget* parent, UnitCatalog& catalog,
                                                     Preferences& prefs, QWidget* mainWindow,
-                                                    CurrencyUpdateFn update) {
+                                                    RatesDownloader* rates) {
     auto sheet = std::make_unique<PreferencesDialog>("Preferences", parent, 0);
     sheet->AddPage(new GeneralPage(prefs, catalog.Store(), mainWindow), "General");
     sheet->AddPage(new ResultFormatPage(prefs, catalog.Store()), "Result Format");
     sheet->AddPage(new VisibleCategoriesPage(catalog), "Visible Categories");
-    sheet->AddPage(new CurrencyPage(prefs, catalog.Store(), std::move(update)), "Currency");
+    sheet->AddPage(new CurrencyPage(prefs, catalog.Store(), rates), "Currency");
     return sheet;
 }
 
 PreferencesOutcome RunPreferences(QWidget* parent, UnitCatalog& catalog, Preferences& prefs,
-                                  QWidget* mainWindow, CurrencyUpdateFn update) {
+                                  QWidget* mainWindow, RatesDownloader* rates) {
     std::unique_ptr<PreferencesDialog> sheet =
-        BuildPreferences(parent, catalog, prefs, mainWindow, std::move(update));
+        BuildPreferences(parent, catalog, prefs, mainWindow, rates);
     auto* visible = static_cast<VisibleCategoriesPage*>(sheet->Page(2));
     PreferencesOutcome outcome;
     outcome.accepted = sheet->exec() == QDialog::Accepted;

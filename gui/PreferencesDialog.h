@@ -54,10 +54,7 @@ class PreferencesDialog : public QDialog {
     bool busy_ = false;
 };
 
-// The one way to run a currency update from a page: update is called with a
-// function the download calls now and then, which keeps the window painting
-// and returns false once the user has cancelled.
-using CurrencyUpdateFn = std::function<CatalogResult(const std::function<bool()>& keepGoing)>;
+class RatesDownloader;
 
 struct PreferencesOutcome {
     bool accepted = false;
@@ -68,10 +65,11 @@ struct PreferencesOutcome {
 
 // The sheet with General, Result Format, Visible Categories and Currency, in
 // that order. mainWindow receives the "Always on Top" choice; it may be null.
+// Update Now downloads through rates; without one it is disabled.
 std::unique_ptr<PreferencesDialog> BuildPreferences(QWidget* parent, UnitCatalog& catalog,
                                                     Preferences& prefs, QWidget* mainWindow,
-                                                    CurrencyUpdateFn update);
+                                                    RatesDownloader* rates);
 
 // Builds the sheet, runs it modally and reports what the opener must refresh.
 PreferencesOutcome RunPreferences(QWidget* parent, UnitCatalog& catalog, Preferences& prefs,
-                                  QWidget* mainWindow, CurrencyUpdateFn update);
+                                  QWidget* mainWindow, RatesDownloader* rates);

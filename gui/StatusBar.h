@@ -1,10 +1,14 @@
 // The status bar: one text pane showing the status-bar text; a left-button
-// release on it is reported, for the currency update.
+// release on it is reported, for the currency update. While the rates
+// download, a busy bar, the download's progress and a Cancel button show at
+// its right.
 #pragma once
 
 #include <QStatusBar>
 
 class QLabel;
+class QProgressBar;
+class QPushButton;
 
 class StatusBar : public QStatusBar {
     Q_OBJECT
@@ -12,6 +16,15 @@ class StatusBar : public QStatusBar {
     explicit StatusBar(QWidget* parent = nullptr);
     QLabel* Pane() const { return pane_; }
     void SetPaneText(const QString& text);
+    // Shows the pane's text as a warning (in the looks' warning colour).
+    void SetWarning(bool warning);
+    bool Warning() const { return warning_; }
+
+    void ShowDownload(bool running);
+    void SetDownloadProgress(const QString& text);
+    QPushButton* CancelButton() const { return cancel_; }
+
+    static constexpr const char* kCancelButtonName = "CancelDownload";
 
   signals:
     void leftButtonReleased();
@@ -21,4 +34,9 @@ class StatusBar : public QStatusBar {
 
   private:
     QLabel* pane_;
+    QLabel* progressText_;
+    QProgressBar* busy_;
+    QPushButton* cancel_;
+    bool warning_ = false;
+    bool downloadShown_ = false;
 };

@@ -5,6 +5,7 @@
 #include "base/ListOrder.h"
 #include "base/Preferences.h"
 #include "base/ResultText.h"
+#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/HistoryRows.h"
 
@@ -20,12 +21,10 @@ bool InRange(int index, std::size_t size) {
 
 std::string ConversionStatusText(std::string_view category, std::string_view input,
                                  std::string_view inputUnit, std::string_view output,
-                                 std::string_view outputUnit, std::string_view lastUpdateDate) {
+                                 std::string_view outputUnit, std::string_view ratesAge) {
     std::string text;
     if (category == kCurrency) {
-        text.append("Currency last updated ")
-            .append(lastUpdateDate)
-            .append(". Click here to update");
+        text.append(ratesAge).append(". Click here to update");
         return text;
     }
     text.append(input).append(" ").append(inputUnit).append(" = ").append(output);
@@ -34,7 +33,7 @@ std::string ConversionStatusText(std::string_view category, std::string_view inp
 }
 
 ConversionForm::ConversionForm(UnitCatalog& catalog, const Preferences& prefs)
-    : catalog_(catalog), prefs_(prefs) {}
+    : today(TodayDate), catalog_(catalog), prefs_(prefs) {}
 
 unsigned ConversionForm::EditInput(std::string text) {
     input_ = std::move(text);
@@ -112,11 +111,18 @@ unsigned ConversionForm::Recalculate() {
     }
     inputLabel_ = Label(in.name, in.abbreviation);
     outputLabel_ = Label(out.name, out.abbreviation);
-    if (outcome.kind == ConversionOutcome::Kind::Fault && category->name != kCurrency)
+    statusWarning_ = false;
+    if (outcome.kind == ConversionOutcome::Kind::Fault && category->name != kCurrency) {
         status_ = output_;
-    else
-        status_ = ConversionStatusText(category->name, input_, in.name, output_, out.name,
-                                       prefs_.lastUpdateDate);
+    } else {
+        RatesAge age;
+        if (category->name == kCurrency) {
+            age = DescribeRatesAge(prefs_.lastUpdateDate, today(), prefs_.currencyStaleDays);
+            statusWarning_ = age.stale;
+        }
+        status_ =
+            ConversionStatusText(category->name, input_, in.name, output_, out.name, age.text);
+    }
     RecordConversion(category->name, in.name, out.name);
     return kResult;
 }

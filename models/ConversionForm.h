@@ -30,6 +30,9 @@ class ConversionForm {
     std::function<void()> historyChanged;
     // Raised with the main window's new title when the category changes.
     std::function<void(const std::string&)> titleChanged;
+    // The date of today, for the age of the currency rates; TodayDate unless
+    // the program shares its own clock.
+    std::function<std::string()> today;
 
     // The form has been shown and has a size: from here on category changes
     // take effect (before that the form is still being built).
@@ -65,6 +68,8 @@ class ConversionForm {
     const std::string& InputLabel() const { return inputLabel_; }
     const std::string& OutputLabel() const { return outputLabel_; }
     const std::string& StatusText() const { return status_; }
+    // The status text warns: the currency rates are out of date.
+    bool StatusIsWarning() const { return statusWarning_; }
 
     // The text before a faulty expression's message in the output box.
     static constexpr std::string_view kErrorPrefix = "Error: ";
@@ -88,9 +93,11 @@ class ConversionForm {
     std::string inputLabel_ = "Static";
     std::string outputLabel_ = "Static";
     std::string status_ = " ";
+    bool statusWarning_ = false;
 };
 
-// The status-bar text of a recalculation.
+// The status-bar text of a recalculation; in Currency, ratesAge (how old the
+// rates are) and the offer to update.
 std::string ConversionStatusText(std::string_view category, std::string_view input,
                                  std::string_view inputUnit, std::string_view output,
-                                 std::string_view outputUnit, std::string_view lastUpdateDate);
+                                 std::string_view outputUnit, std::string_view ratesAge);

@@ -1,8 +1,10 @@
 #include <chrono>
+#include <climits>
 #include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -53,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"TheBanksDocument", RatesDocument(), "2018-09-12"},
         DateCase{"ASmallDocument", "<Cube><Cube time='2012-08-06'><Cube/>", "2012-08-06"},
         DateCase{"DoubleQuotesHaveNoDateMarker", "<Cube time=\"2018-09-12\">", std::nullopt},
-        // The end marker is searched from the start, not from the date marker.
+        // The end marker is searched after the date marker.
         DateCase{"AnEndMarkerBeforeTheDateMarker", "<a b='c'><Cube time='2018-09-12'>",
-                 std::nullopt},
+                 "2018-09-12"},
         DateCase{"NoEndMarker", "<Cube time='2018-09-12\">", std::nullopt},
         DateCase{"AnEmptyDate", "<Cube time=''>", std::nullopt},
         DateCase{"NoText", "", std::nullopt}),
@@ -253,7 +255,7 @@ class CurrencyUpdate : public CurrencyCatalog {
     void SetUp() override {
         CurrencyCatalog::SetUp();
         ASSERT_NE(server->Port(), 0) << "the loopback server did not start: " << server->Failure();
-        updater.SetTodayDate("2018-09-12");
+        updater.SetClock([this] { return today; });
     }
 
     static std::string Url(std::string_view path) { return server->Url(path); }
@@ -282,6 +284,7 @@ class CurrencyUpdate : public CurrencyCatalog {
     }
 
     static std::unique_ptr<HttpTestServer> server;
+    std::string today = "2018-09-12";  // the updater's clock
     CurrencyUpdater updater{catalog, prefs};
 };
 std::unique_ptr<HttpTestServer> CurrencyUpdate::server;
@@ -303,13 +306,13 @@ TEST_F(CurrencyUpdate, ADocumentDatedTodayStopsFurtherDownloadsThatDay) {
     ASSERT_EQ(UpdateFrom(Url("/rates.xml")), CatalogResult::Done);
     // Nothing listens there: only a download could fail.
     EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), CatalogResult::Done);
-    // On the next day the rule no longer holds.
-    updater.SetTodayDate("2018-09-13");
+    // On the next day the rule no longer holds: the clock is asked again.
+    today = "2018-09-13";
     EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), CatalogResult::Failed);
 }
 
 TEST_F(CurrencyUpdate, AnEmptyLastUpdateDateAlwaysDownloads) {
-    updater.SetTodayDate("");
+    today = "";
     prefs.lastUpdateDate = "";
     EXPECT_EQ(UpdateFrom(UnusedLoopbackUrl()), CatalogResult::Failed);
 }
@@ -418,15 +421,120 @@ TEST_F(CurrencyUpdate, TheStoredTimeOutBoundsTheDownload) {
     EXPECT_EQ(updater.RatesText(), "");
 }
 
-TEST(CurrencyTriggers, OnlyOptionOneUpdatesAtStartup) {
+TEST_F(CurrencyUpdate, ATimeOutBeyondTheIntRangeIsALongBoundNotNone) {
+    for (const char* stored : {"99999999999", "99999999999999999999999999"}) {
+        store.WriteString("Settings", "CurrencyTimeout", stored);
+        prefs.Load(store);
+        EXPECT_EQ(prefs.currencyTimeout, INT_MAX) << stored;
+        EXPECT_EQ(updater.Request().timeoutMs, INT_MAX / 1000 * 1000) << stored;
+    }
+    store.WriteString("Settings", "CurrencyTimeout", "-99999999999");
+    prefs.Load(store);
+    EXPECT_EQ(updater.Request().timeoutMs, 0);
+    store.WriteString("Settings", "CurrencyTimeout", "ten");
+    prefs.Load(store);
+    EXPECT_EQ(updater.Request().timeoutMs, 0) << "unreadable: the value before";
+}
+
+// Waits for the background fetch's result, at most limit.
+std::optional<FetchedRates> TakeWithin(BackgroundRatesFetch& fetch,
+                                       std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (std::optional<FetchedRates> fetched = fetch.Take())
+            return fetched;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::nullopt;
+}
+
+TEST_F(CurrencyUpdate, ABackgroundFetchChangesNothingUntilItIsApplied) {
+    prefs.lastUpdateDate = "2018-09-10";
+    const Snapshot before = Take();
+    updater.SetRatesDocumentUrl(Url("/rates.xml"));
+    BackgroundRatesFetch fetch;
+    ASSERT_TRUE(fetch.Start(updater.Request()));
+    EXPECT_FALSE(fetch.Start(updater.Request())) << "one at a time";
+    std::optional<FetchedRates> fetched = TakeWithin(fetch, std::chrono::seconds(10));
+    ASSERT_TRUE(fetched);
+    EXPECT_FALSE(fetch.Running());
+    EXPECT_TRUE(fetched->received);
+    EXPECT_EQ(fetched->date, "2018-09-12");
+    EXPECT_THAT(fetched->factors, Contains(CurrencyFactor{"United States dollar", 1 / 1.1585}));
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(updater.Apply(*fetched), CatalogResult::Done);
+    EXPECT_EQ(Factor("United States dollar"), 1 / 1.1585);
+    EXPECT_EQ(store.ReadString("Settings", "LastUpdateDate", ""), "2018-09-12");
+}
+
+TEST_F(CurrencyUpdate, ACancelEndsAStalledBackgroundFetchAtOnce) {
+    updater.SetRatesDocumentUrl(Url("/stall"));  // no time-out: only a cancel ends it
+    BackgroundRatesFetch fetch;
+    ASSERT_TRUE(fetch.Start(updater.Request()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fetch.Take());
+    fetch.Cancel();
+    std::optional<FetchedRates> fetched = TakeWithin(fetch, std::chrono::seconds(1));
+    ASSERT_TRUE(fetched);
+    EXPECT_FALSE(fetched->received);
+    EXPECT_EQ(updater.Apply(*fetched), CatalogResult::Failed);
+    // A second stalled fetch is dropped by the destructor's wait.
+    ASSERT_TRUE(fetch.Start(updater.Request()));
+    EXPECT_TRUE(fetch.Running());
+}
+
+TEST(CurrencyTriggers, OptionZeroUpdatesOnSelectingCurrencyOptionOneAtStartup) {
     Preferences prefs;
-    std::vector<bool> updates;
+    std::vector<bool> atStart;
+    std::vector<bool> onCurrency;
+    std::vector<bool> onDistance;
     for (int option : {kCurrencyUpdateOnSelect, kCurrencyUpdateAtStart, kCurrencyUpdateManual}) {
         prefs.currencyUpdateOption = option;
-        updates.push_back(UpdatesAtStartup(prefs));
+        atStart.push_back(UpdatesAtStartup(prefs));
+        onCurrency.push_back(UpdatesOnSelecting(prefs, "Currency"));
+        onDistance.push_back(UpdatesOnSelecting(prefs, "Distance"));
     }
-    EXPECT_THAT(updates, ElementsAre(false, true, false));
+    EXPECT_THAT(atStart, ElementsAre(false, true, false));
+    EXPECT_THAT(onCurrency, ElementsAre(true, false, false));
+    EXPECT_THAT(onDistance, ElementsAre(false, false, false));
 }
+
+struct AgeCase {
+    const char* name;
+    const char* lastUpdateDate;
+    const char* today;
+    const char* text;
+    bool stale;
+};
+void PrintTo(const AgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RatesAgeText : public testing::TestWithParam<AgeCase> {};
+
+TEST_P(RatesAgeText, SaysHowOldAndWarnsAfterTheLimit) {
+    const AgeCase& c = GetParam();
+    const RatesAge age = DescribeRatesAge(c.lastUpdateDate, c.today, 4);
+    EXPECT_EQ(age.text, c.text);
+    EXPECT_EQ(age.stale, c.stale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, RatesAgeText,
+    testing::Values(
+        AgeCase{"Today", "2018-09-12", "2018-09-12", "Rates of 2018-09-12 (today)", false},
+        AgeCase{"OneDay", "2018-09-12", "2018-09-13", "Rates of 2018-09-12 (1 day old)", false},
+        AgeCase{"FourDaysIsTheLimit", "2018-09-12", "2018-09-16",
+                "Rates of 2018-09-12 (4 days old)", false},
+        AgeCase{"FiveDaysWarns", "2018-09-12", "2018-09-17",
+                "Rates of 2018-09-12 (5 days old, out of date)", true},
+        AgeCase{"AcrossAYearAndALeapDay", "2019-12-31", "2020-03-01",
+                "Rates of 2019-12-31 (61 days old, out of date)", true},
+        AgeCase{"NeverUpdated", "", "2018-09-12", "Built-in rates, never updated", false},
+        AgeCase{"ADateAfterToday", "2018-09-13", "2018-09-12", "Rates of 2018-09-13", false},
+        AgeCase{"NotADate", "12.09.2018", "2018-09-12", "Rates of 12.09.2018", false},
+        AgeCase{"NoSuchDay", "2018-02-30", "2018-09-12", "Rates of 2018-02-30", false}),
+    [](const testing::TestParamInfo<AgeCase>& row) { return std::string(row.param.name); });
 
 TEST(CurrencyTriggers, TodayIsTheLocalDateAsTheDocumentWritesDates) {
     EXPECT_EQ(DateText(2012, 8, 6), "2012-08-06");

@@ -143,7 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                     FactorKeyCase{"United States dollar@Nope?val=0.8", CatalogResult::NotFound},
                     FactorKeyCase{"United States dollar@Currency", CatalogResult::Failed},
                     FactorKeyCase{"United States dollar?val=0.8", CatalogResult::Failed},
-                    FactorKeyCase{"United States dollar?val=0.8@Currency", CatalogResult::Failed}));
+                    FactorKeyCase{"United States dollar?val=0.8@Currency", CatalogResult::Failed},
+                    // Hand edits that would make every amount infinite or negative.
+                    FactorKeyCase{"United States dollar@Currency?val=0", CatalogResult::Failed},
+                    FactorKeyCase{"United States dollar@Currency?val=-0.8", CatalogResult::Failed},
+                    FactorKeyCase{"United States dollar@Currency?val=inf", CatalogResult::Failed},
+                    FactorKeyCase{"United States dollar@Currency?val=nan", CatalogResult::Failed},
+                    FactorKeyCase{"United States dollar@Currency?val=1e999",
+                                  CatalogResult::Failed}));
 
 TEST(StoredKeys, ParsedFromTheirEndsGiveBackWhatWasBuilt) {
     for (const char* category : {"Distance", "Ki=ng", "A?val=B?i=1", "x@y", "val="}) {
@@ -264,6 +271,18 @@ TEST_F(Restart, StoredEntriesAreLaidOverTheBuiltInTable) {
     EXPECT_EQ(store.EntryNames("CustomUnits").size(), 4u);
     EXPECT_EQ(store.EntryNames("CurrencyValues").size(), 2u);
     EXPECT_EQ(store.ReadInt("Visibility", "Gone", 1), 0);
+}
+
+TEST_F(Restart, AStoredZeroFactorLeavesTheLastGoodRateAndTheEntry) {
+    store.WriteString("CurrencyValues", "United States dollar@Currency?val=0.8", " ");
+    store.WriteString("CurrencyValues", "United States dollar@Currency?val=0", " ");
+    Run();
+    UnitCategory* currency = catalog->FindCategory("Currency");
+    EXPECT_EQ(Unit("Currency", "United States dollar")->factor, 0.8);
+    currency->inputUnit = Unit("Currency", "European euro");
+    currency->outputUnit = Unit("Currency", "United States dollar");
+    EXPECT_DOUBLE_EQ(currency->Convert(1), 1.25);
+    EXPECT_EQ(store.EntryNames("CurrencyValues").size(), 2u);
 }
 
 TEST_F(Restart, CustomUnitsFindCategoriesListedAfterThem) {

@@ -1,5 +1,7 @@
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -9,6 +11,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "gui/ControlIds.h"
 #include "gui/CurrencyPage.h"
+#include "gui/RatesDownloader.h"
 #include "support/HttpTestServer.h"
 #include "support/WidgetTestSupport.h"
 
@@ -18,13 +21,14 @@ namespace {
 // updater, fetching from url on a day after the server's document.
 struct Program {
     explicit Program(const std::string& url) {
-        updater.SetTodayDate("2018-09-13");
+        updater.SetClock([] { return std::string("2018-09-13"); });
         updater.SetRatesDocumentUrl(url);
     }
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
     CurrencyUpdater updater{catalog, prefs};
+    RatesDownloader rates{updater};
 };
 
 }  // namespace
@@ -42,38 +46,42 @@ class CurrencyPageTest : public QObject {
     void updateNowShowsTheDocumentsDate() {
         Program p(server_.Url("/rates.xml"));
         ModalDialogGuard guard;
-        CurrencyPage page(p.prefs, p.store, CurrencyUpdateWith(p.updater));
+        CurrencyPage page(p.prefs, p.store, &p.rates);
         page.show();
         FindControl<QPushButton>(&page, CurrencyPageModel::kUpdateNowButton)->click();
-        QCOMPARE(FindControl<QLabel>(&page, CurrencyPageModel::kStatusText)->text(),
-                 QString("Download success. Currency last updated 2018-09-12"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            FindControl<QLabel>(&page, CurrencyPageModel::kStatusText)->text(),
+            QString("Download success. Currency last updated 2018-09-12"), 10000);
         QCOMPARE(p.prefs.lastUpdateDate, std::string("2018-09-12"));
         QCOMPARE(guard.Count(), 0);
     }
 
-    void cancelEndsAStalledDownload() {
+    void cancelEndsAStalledDownloadAndTheMessageFits() {
         Program p(server_.Url("/stall"));
-        CurrencyPage page(p.prefs, p.store, CurrencyUpdateWith(p.updater));
+        CurrencyPage page(p.prefs, p.store, &p.rates);
+        page.resize(360, 400);
         page.show();
         auto* status = FindControl<QLabel>(&page, CurrencyPageModel::kStatusText);
         auto* cancel = page.findChild<QPushButton*>(CurrencyPage::kCancelButtonName);
-        QString whileRunning;
-        bool cancelShown = false;
-        QTimer::singleShot(500, &page, [&] {
-            whileRunning = status->text();
-            cancelShown = cancel->isVisible();
-            cancel->click();
-        });
+        QSignalSpy finished(&p.rates, &RatesDownloader::finished);
+        FindControl<QPushButton>(&page, CurrencyPageModel::kUpdateNowButton)->click();
+        // The click returns at once; the download runs beside the page.
+        QVERIFY(p.rates.Running());
+        QVERIFY(cancel->isVisible());
+        QCOMPARE(status->text(), QString("Connecting to site..."));
+        QTest::qWait(300);
         QElapsedTimer clock;
         clock.start();
-        FindControl<QPushButton>(&page, CurrencyPageModel::kUpdateNowButton)->click();
-        QVERIFY(clock.elapsed() < 10000);
-        QVERIFY(cancelShown);
+        cancel->click();
+        QVERIFY(finished.wait(1000));
+        QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!cancel->isVisible());
-        QCOMPARE(whileRunning, QString("Connecting to site..."));
         QCOMPARE(status->text(), QString::fromUtf8(kRatesFailedText.data(),
                                                    static_cast<int>(kRatesFailedText.size())));
         QVERIFY(p.prefs.lastUpdateDate.empty());
+        QVERIFY(p.store.EntryNames("CurrencyValues").empty());
+        // The whole message has room on the page.
+        QVERIFY(status->height() >= status->heightForWidth(status->width()));
     }
 
   private:

@@ -284,8 +284,11 @@ class MainWindowTest : public QObject {
             store->WriteString("Settings", "RatesDocumentUrl", url);
             store->WriteString("Settings", "LastUpdateDate", "2001-01-01");
             store->WriteInt("Settings", "CurrencyTimeout", 5);
+            // Only the click downloads.
+            store->WriteInt("Settings", "CurrencyUpdateOption", kCurrencyUpdateManual);
         }
         Program p(StoreFile());
+        p.app->Doc()->Updater().SetClock([] { return std::string("2001-01-03"); });
         QSignalSpy finished(p.frame, &MainWindow::currencyUpdateFinished);
         p.ChooseCategory("Distance");
         QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
@@ -293,42 +296,12 @@ class MainWindowTest : public QObject {
         QCOMPARE(finished.count(), 0);  // no update outside "Currency"
         p.ChooseCategory("Currency");
         QCOMPARE(p.StatusText(),
-                 QStringLiteral("Currency last updated 2001-01-01. Click here to update"));
+                 QStringLiteral("Rates of 2001-01-01 (2 days old). Click here to update"));
         QTest::mouseClick(p.frame->Status(), Qt::RightButton);
         QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
         QVERIFY(finished.wait(20000));
         QCOMPARE(p.StatusText(), status);
         QVERIFY(p.view->isEnabled());
-    }
-
-    void aCloseDuringTheRatesUpdateWaitsForIt() {
-        BypassProxiesForLoopback();
-        HttpTestServer server;
-        QVERIFY(server.Port() != 0);
-        {
-            auto store = Store();
-            store->WriteString("Settings", "RatesDocumentUrl", server.Url("/stall"));
-            store->WriteInt("Settings", "CurrencyTimeout", 1);
-        }
-        Program p(StoreFile());
-        p.ChooseCategory("Currency");
-        QSignalSpy finished(p.frame, &MainWindow::currencyUpdateFinished);
-        // The close arrives while the download is still waiting.
-        bool visibleAfterClose = false;
-        int finishedAtClose = -1;
-        connect(p.app->Doc(), &AppContext::statusTextChanged, p.frame, [&](const QString& text) {
-            if (text != QString::fromUtf8(kRatesConnectingText.data(), kRatesConnectingText.size()))
-                return;
-            p.frame->close();
-            visibleAfterClose = p.frame->isVisible();
-            finishedAtClose = static_cast<int>(finished.count());
-        });
-        QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
-        QVERIFY(finished.wait(20000));
-        QCOMPARE(finishedAtClose, 0);
-        QVERIFY(visibleAfterClose);
-        QTRY_VERIFY(!p.frame->isVisible());
-        QCOMPARE(Store()->EntryNames("History").size(), std::size_t{25});
     }
 
     void closingTheWindowStoresTwentyFiveHistoryRows() {

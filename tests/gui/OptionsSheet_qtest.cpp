@@ -10,10 +10,13 @@
 #include <QTest>
 
 #include "base/Preferences.h"
+#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/ControlIds.h"
 #include "gui/CurrencyPage.h"
 #include "gui/PreferencesDialog.h"
+#include "gui/RatesDownloader.h"
+#include "support/HttpTestServer.h"
 #include "support/RecordingStore.h"
 #include "support/WidgetTestSupport.h"
 
@@ -89,7 +92,7 @@ class OptionsSheetTest : public QObject {
             FindControl<QSlider>(sheet, 1030)->setValue(40);
             SheetButton(sheet, QDialogButtonBox::Cancel)->click();
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, {});
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, nullptr);
         QVERIFY(!outcome.accepted);
         QVERIFY(store.writes.empty());
         QCOMPARE(prefs.onTop, 0);
@@ -118,7 +121,7 @@ class OptionsSheetTest : public QObject {
             FindControl<QCheckBox>(sheet, 1022)->click();
             SheetButton(sheet, QDialogButtonBox::Ok)->click();
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, {});
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, nullptr);
         QVERIFY(outcome.accepted);
         QVERIFY(outcome.visibilityChanged);
         QCOMPARE(preview, QString("1.23e+002"));
@@ -135,18 +138,18 @@ class OptionsSheetTest : public QObject {
     }
 
     void currencyUpdateKeepsPaintingAndCanBeCancelled() {
+        BypassProxiesForLoopback();
+        HttpTestServer server;
+        QVERIFY(server.Port() != 0);
         RecordingStore store;
         Preferences prefs;
         prefs.currencyTimeout = 12;
         UnitCatalog catalog(store);
-        int calls = 0;
+        CurrencyUpdater updater(catalog, prefs);
+        // A download that never ends until it is told to stop.
+        updater.SetRatesDocumentUrl(server.Url("/stall"));
+        RatesDownloader rates(updater);
         bool closedWhileBusy = false;
-        CurrencyUpdateFn update = [&](const std::function<bool()>& keepGoing) {
-            // A download that never ends until it is told to stop.
-            while (keepGoing())
-                ++calls;
-            return CatalogResult::Failed;
-        };
         QString connecting;
         QString afterCancel;
         QString timeoutText;
@@ -169,9 +172,9 @@ class OptionsSheetTest : public QObject {
                 SheetButton(sheet, QDialogButtonBox::Ok)->click();
             });
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, update);
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, &rates);
         QVERIFY(outcome.accepted);
-        QVERIFY(calls > 1);
+        QVERIFY(!rates.Running());
         QVERIFY(!closedWhileBusy);
         QCOMPARE(timeoutText, QString("Connection timeout (40 sec)"));
         QCOMPARE(connecting, QString("Connecting to site..."));

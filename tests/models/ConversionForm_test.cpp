@@ -129,13 +129,30 @@ TEST_F(FormModel, TheInputIsAnExpression) {
     EXPECT_TRUE(form.OutputText().starts_with("Error: ")) << form.OutputText();
 }
 
-TEST_F(FormModel, CurrencyStatusTextIgnoresTheInput) {
+TEST_F(FormModel, CurrencyStatusTextGivesTheRatesAgeWhateverTheInput) {
     prefs.lastUpdateDate = "2026-12-14";
+    form.today = [] { return std::string("2026-12-17"); };
     Show("Currency", "European euro", "Japanese yen");
     for (const char* input : {"1", "abc"}) {
         form.EditInput(input);
-        EXPECT_EQ(form.StatusText(), "Currency last updated 2026-12-14. Click here to update");
+        EXPECT_EQ(form.StatusText(), "Rates of 2026-12-14 (3 days old). Click here to update");
+        EXPECT_FALSE(form.StatusIsWarning());
     }
+    // The clock is asked at each recalculation; past the limit it warns.
+    form.today = [] { return std::string("2026-12-19"); };
+    form.EditInput("2");
+    EXPECT_EQ(form.StatusText(),
+              "Rates of 2026-12-14 (5 days old, out of date). Click here to update");
+    EXPECT_TRUE(form.StatusIsWarning());
+    prefs.lastUpdateDate = "";
+    form.EditInput("3");
+    EXPECT_EQ(form.StatusText(), "Built-in rates, never updated. Click here to update");
+    EXPECT_FALSE(form.StatusIsWarning());
+    // Elsewhere there is nothing to warn of.
+    prefs.lastUpdateDate = "2026-12-14";
+    form.EditInput("4");
+    Show("Distance", "meter", "foot");
+    EXPECT_FALSE(form.StatusIsWarning());
 }
 
 TEST_F(FormModel, NumbersBypassTheEvaluator) {

@@ -62,7 +62,7 @@ class RatesCli : public testing::Test {
 std::unique_ptr<HttpTestServer> RatesCli::server;
 
 TEST_F(RatesCli, ListsTheDateThenEveryCurrencyOfTheCatalogue) {
-    std::vector<std::string> expected = {""};  // no rates received yet
+    std::vector<std::string> expected = {"Built-in rates, never updated"};
     {
         FileSettingsStore store = Store();
         Preferences prefs;
@@ -98,8 +98,27 @@ TEST_F(RatesCli, UpdateDownloadsStoresAndListsTheNewRates) {
     Run list = Rates({});
     EXPECT_EQ(list.exit, 0) << list.err;
     ASSERT_FALSE(list.lines.empty());
-    EXPECT_EQ(list.lines[0], "2018-09-12");
+    EXPECT_THAT(list.lines[0], testing::StartsWith("Rates of 2018-09-12 ("));
     EXPECT_THAT(list.lines, Contains(Row("United States dollar", "USD", 0.86318515)));
+}
+
+TEST_F(RatesCli, TheListingGivesTheAgeAndNeverWritesTheStore) {
+    const std::filesystem::path file = dir / "Vardimo.INI";
+    Run missing = Rates({});
+    EXPECT_EQ(missing.exit, 0) << missing.err;
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a missing store stays missing";
+
+    const std::string today = TodayDate();
+    const std::string text = "[Settings]\nLastUpdateDate=" + today +
+                             "\n[CurrencyValues]\nUnited States dollar@Currency?val=0\n";
+    WriteFileBytes(file, text);
+    Run listed = Rates({});
+    EXPECT_EQ(listed.exit, 0) << listed.err;
+    ASSERT_FALSE(listed.lines.empty());
+    EXPECT_EQ(listed.lines[0], "Rates of " + today + " (today)");
+    EXPECT_EQ(ReadFileBytes(file), text);
+    // The stored zero is passed over: the built-in factor stays.
+    EXPECT_THAT(listed.lines, Not(Contains(Row("United States dollar", "USD", 0))));
 }
 
 // The HTTP library and its thirty-odd dependencies are loaded only by a run

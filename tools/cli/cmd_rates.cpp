@@ -58,8 +58,9 @@ void PrintCurrencyRows(const UnitCatalog& catalog, std::ostream& out) {
 
 VARDIMO_CLI_COMMAND(
     "rates",
-    "  rates                       the date of the last rates received, then one line per\n"
-    "                              currency: name, code, factor in euros (tab-separated)\n"
+    "  rates                       the date and age of the last rates received, then one\n"
+    "                              line per currency: name, code, factor in euros\n"
+    "                              (tab-separated); the store is only read\n"
     "  rates --update [--timeout S] [--url URL] [--force]\n"
     "                              download the bank's rates as Update Now does (not when\n"
     "                              today's are already in; --force: anyway), print the\n"
@@ -79,7 +80,9 @@ VARDIMO_CLI_COMMAND(
         catalog.LoadCustomizations();
 
         if (!args.update) {
-            c.out << prefs.lastUpdateDate << '\n';
+            c.out
+                << DescribeRatesAge(prefs.lastUpdateDate, TodayDate(), prefs.currencyStaleDays).text
+                << '\n';
             PrintCurrencyRows(catalog, c.out);
             return kExitOk;
         }

@@ -1,0 +1,226 @@
+// The rates download in the running window, against the loopback server: the
+// window keeps taking input, Cancel, Esc and a close end a stalled download
+// at once, and new rates show without retyping.
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Preferences.h"
+#include "base/ResultText.h"
+#include "base/SettingsStore.h"
+#include "catalogue/CurrencyRates.h"
+#include "catalogue/UnitCatalog.h"
+#include "gui/AppContext.h"
+#include "gui/Application.h"
+#include "gui/ConversionFormWidget.h"
+#include "gui/MainWindow.h"
+#include "gui/RatesDownloader.h"
+#include "gui/StatusBar.h"
+#include "support/HttpTestServer.h"
+#include "support/WidgetTestSupport.h"
+
+namespace {
+
+// The window on a store that names the loopback document and a clock that
+// says what day it is.
+struct Program {
+    Program(const QString& storeFile, const std::string& url, int option) {
+        {
+            FileSettingsStore store(storeFile.toStdString());
+            store.WriteString("Settings", "RatesDocumentUrl", url);
+            store.WriteString("Settings", "LastUpdateDate", "2018-09-10");
+            store.WriteInt("Settings", "CurrencyUpdateOption", option);
+            // No bound: only a cancel ends a stalled download.
+            store.WriteInt("Settings", "CurrencyTimeout", 0);
+        }
+        app = std::make_unique<Application>();
+        QVERIFY(app->InitInstance(std::make_unique<FileSettingsStore>(storeFile.toStdString())));
+        frame = app->Window();
+        view = frame->View();
+        rates = &app->Doc()->Rates();
+        app->Doc()->Updater().SetClock([this] { return today; });
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+    }
+
+    void ChooseCategory(const QString& name) {
+        const int row = view->Chooser()->findText(name);
+        QVERIFY2(row >= 0, qPrintable(name));
+        view->Chooser()->setCurrentIndex(row);
+        emit view->Chooser()->activated(row);
+    }
+    void ShowDollarsInEuros() {
+        ChooseCategory("Currency");
+        for (auto [list, name] : {std::pair{view->InputList(), "United States dollar"},
+                                  std::pair{view->OutputList(), "European euro"}}) {
+            const auto items = list->findItems(name, Qt::MatchExactly);
+            QVERIFY2(!items.isEmpty(), name);
+            list->setCurrentItem(items.first());
+        }
+    }
+    double DollarFactor() const {
+        return app->Doc()
+            ->Catalog()
+            .FindCategory("Currency")
+            ->FindUnit("United States dollar")
+            ->factor;
+    }
+    QString Shown(double factor) const {
+        const Preferences& prefs = app->Doc()->Prefs();
+        return QString::fromStdString(FormatResult(factor, prefs.format, prefs.precision));
+    }
+
+    std::string today = "2018-09-13";
+    std::unique_ptr<Application> app;
+    MainWindow* frame = nullptr;
+    ConversionFormWidget* view = nullptr;
+    RatesDownloader* rates = nullptr;
+};
+
+}  // namespace
+
+class RatesDownloadTest : public QObject {
+    Q_OBJECT
+  private:
+    HttpTestServer server_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString StoreFile() const { return dir_->filePath(QStringLiteral("Vardimo.INI")); }
+    std::unique_ptr<FileSettingsStore> Store() const {
+        return std::make_unique<FileSettingsStore>(StoreFile().toStdString());
+    }
+
+  private slots:
+    void initTestCase() {
+        BypassProxiesForLoopback();
+        QVERIFY2(server_.Port() != 0, qPrintable("the loopback server did not start: " +
+                                                 QString::fromStdString(server_.Failure())));
+    }
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+    void cleanup() { dir_.reset(); }
+
+    void aStalledDownloadTakesKeysAndEndsAtOnce_data() {
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("the status bar's Cancel button") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void aStalledDownloadTakesKeysAndEndsAtOnce() {
+        QFETCH(bool, byEsc);
+        Program p(StoreFile(), server_.Url("/stall"), kCurrencyUpdateManual);
+        p.ShowDollarsInEuros();
+        const double factor = p.DollarFactor();
+        const std::vector<std::string> storedBefore = Store()->EntryNames("CurrencyValues");
+        QSignalSpy finished(p.frame, &MainWindow::currencyUpdateFinished);
+        QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
+        QVERIFY(p.rates->Running());
+        QTest::qWait(300);  // the server has sent its headers and holds on
+        QVERIFY(p.frame->Status()->CancelButton()->isVisible());
+
+        p.view->InputBox()->setFocus();
+        p.view->InputBox()->selectAll();
+        QTest::keyClicks(p.view->InputBox(), "2");
+        QCOMPARE(p.view->OutputBox()->text(), p.Shown(2 * factor));
+        QVERIFY(p.rates->Running());
+
+        QElapsedTimer clock;
+        clock.start();
+        if (byEsc)
+            QTest::keyClick(p.view->InputBox(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(p.frame->Status()->CancelButton(), Qt::LeftButton);
+        QVERIFY(finished.wait(1000));
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(!p.rates->Running());
+        QVERIFY(!p.frame->Status()->CancelButton()->isVisible());
+        QCOMPARE(p.DollarFactor(), factor);
+        QCOMPARE(p.app->Doc()->Prefs().lastUpdateDate, std::string("2018-09-10"));
+        QCOMPARE(Store()->ReadString("Settings", "LastUpdateDate", ""), std::string("2018-09-10"));
+        QCOMPARE(Store()->EntryNames("CurrencyValues"), storedBefore);
+        QCOMPARE(p.view->InputBox()->text(), QStringLiteral("2"));
+    }
+
+    void closingDuringAStallClosesAtOnceAndStoresTheHistory() {
+        Program p(StoreFile(), server_.Url("/stall"), kCurrencyUpdateManual);
+        p.ChooseCategory("Currency");
+        QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
+        QVERIFY(p.rates->Running());
+        QTest::qWait(300);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(p.frame->close());
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(!p.frame->isVisible());
+        QVERIFY(!p.rates->Running());
+        QCOMPARE(Store()->EntryNames("History").size(), std::size_t{25});
+        QCOMPARE(Store()->ReadString("Settings", "LastUpdateDate", ""), std::string("2018-09-10"));
+    }
+
+    void newRatesShowWithoutRetyping() {
+        Program p(StoreFile(), server_.Url("/rates.xml"), kCurrencyUpdateManual);
+        p.ShowDollarsInEuros();
+        const QString before = p.view->OutputBox()->text();
+        QSignalSpy finished(p.frame, &MainWindow::currencyUpdateFinished);
+        QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(p.DollarFactor(), 1 / 1.1585);
+        QCOMPARE(p.view->OutputBox()->text(), p.Shown(1 / 1.1585));
+        QVERIFY(p.view->OutputBox()->text() != before);
+        QCOMPARE(p.frame->Status()->Pane()->text(),
+                 QStringLiteral("Download success. Currency last updated 2018-09-12"));
+        // The next recalculation gives the new rates' age.
+        QTest::keyClicks(p.view->InputBox(), "0");
+        QCOMPARE(p.frame->Status()->Pane()->text(),
+                 QStringLiteral("Rates of 2018-09-12 (1 day old). Click here to update"));
+        QVERIFY(!p.frame->Status()->Warning());
+    }
+
+    void staleRatesAreShownAsAWarning() {
+        Program p(StoreFile(), server_.Url("/rates.xml"), kCurrencyUpdateManual);
+        p.today = "2018-09-14";
+        p.ChooseCategory("Currency");
+        QVERIFY(!p.frame->Status()->Warning());
+        p.today = "2018-09-20";
+        p.ChooseCategory("Currency");
+        QCOMPARE(p.frame->Status()->Pane()->text(),
+                 QStringLiteral("Rates of 2018-09-10 (10 days old, out of date). Click here to "
+                                "update"));
+        QVERIFY(p.frame->Status()->Warning());
+        p.ChooseCategory("Distance");
+        QVERIFY(!p.frame->Status()->Warning());
+    }
+
+    void selectingCurrencyUnderOptionZeroDownloadsOnceADay() {
+        Program p(StoreFile(), server_.Url("/rates.xml"), kCurrencyUpdateOnSelect);
+        QSignalSpy started(p.rates, &RatesDownloader::started);
+        QSignalSpy finished(p.frame, &MainWindow::currencyUpdateFinished);
+        p.ChooseCategory("Distance");
+        QCOMPARE(started.count(), 0);
+        p.ChooseCategory("Currency");
+        QCOMPARE(started.count(), 1);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(p.app->Doc()->Prefs().lastUpdateDate, std::string("2018-09-12"));
+        // The document is of the day before: only the day's one try stops a
+        // second download.
+        p.ChooseCategory("Distance");
+        p.ChooseCategory("Currency");
+        QCOMPARE(started.count(), 1);
+        p.today = "2018-09-14";
+        p.ChooseCategory("Distance");
+        p.ChooseCategory("Currency");
+        QCOMPARE(started.count(), 2);
+        QVERIFY(finished.wait(10000));
+    }
+};
+
+QTEST_MAIN(RatesDownloadTest)
+#include "RatesDownload_qtest.moc"
