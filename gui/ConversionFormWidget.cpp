@@ -116,10 +116,30 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
             [this](int row) { Sync(model_.PickInputUnit(row)); });
     connect(outputList_, &QListWidget::currentRowChanged, this,
             [this](int row) { Sync(model_.PickOutputUnit(row)); });
-    connect(chooser_, &QComboBox::activated, this,
-            [this](int index) { Sync(model_.PickCategory(index)); });
-    connect(&doc_, &AppContext::applySelection, this,
-            [this] { Sync(model_.ApplyCatalogSelection()); });
+    connect(chooser_, &QComboBox::activated, this, [this](int index) {
+        Sync(model_.PickCategory(index));
+        FocusInput();
+    });
+    connect(&doc_, &AppContext::applySelection, this, [this] {
+        Sync(model_.ApplyCatalogSelection());
+        FocusInput();
+    });
+
+    // Tab follows the form as it is used (not the order of creation above).
+    const QList<QWidget*> order = TabOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QList<QWidget*> ConversionFormWidget::TabOrder() const {
+    // A value, its unit, the unit wanted, then the category and the result.
+    return {inputBox_, inputList_, outputList_, chooser_, outputBox_};
+}
+
+void ConversionFormWidget::FocusInput() {
+    // Selected, so that what is typed next replaces the value.
+    inputBox_->setFocus(Qt::OtherFocusReason);
+    inputBox_->selectAll();
 }
 
 // Each dialog command opens its dialog and then runs the After... refresh
@@ -154,7 +174,7 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
     commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] { ExportConversions(this, doc_.Store()); });
     commands.Add(cmd::ID_IMPORT_CONVERSIONS, [this] {
         // The imports show at once: the chooser is refilled as after a new
-        // category (the closing message still speaks of a restart).
+        // category.
         if (ImportConversions(this, doc_.Catalog())) {
             AfterModifyCategories(doc_.Catalog().CurrentCategoryName(), true);
             emit conversionsImported();
@@ -231,6 +251,7 @@ void ConversionFormWidget::OnInitialUpdate() {
     invertIcon_->setToolTipDuration(30000);
     // Every control is placed once now that the form may lay itself out.
     Layout(width(), height());
+    FocusInput();
 }
 
 void ConversionFormWidget::Invert() {

@@ -29,6 +29,11 @@ class ConversionFormWidget : public QWidget {
 
     void Invert();
     void CopyOutput();
+    // The input box takes the focus with its text selected: at start and
+    // after each category change.
+    void FocusInput();
+    // The focusable controls in the order Tab walks them.
+    QList<QWidget*> TabOrder() const;
     // After the Preferences sheet: okWithVisibleTouched as the sheet reports.
     void AfterPreferences(bool okWithVisibleTouched);
     // After the Add / Remove Categories dialog.

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -26,11 +27,27 @@ bool TextAllowed(const QString& text) {
     return true;
 }
 
+// Whatever reaches a field by paste or by a drop passes the filter that
+// typing does: the whole new text is checked.
+class AllowedText : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return TextAllowed(input) ? Acceptable : Invalid;
+    }
+};
+
 // Whether the key would reach a control as a typed character the filter
 // refuses. Keys that act on their own (Enter, Esc, Tab, Delete, the arrows,
-// Shift+Insert) are not typed characters and pass; Ctrl with a letter types
-// the matching control character, so the paste shortcut is refused.
+// the clipboard and undo shortcuts) are not typed characters and pass; any
+// other Ctrl with a letter would type a control character.
 bool RefusedKey(const QKeyEvent& key) {
+    for (QKeySequence::StandardKey editing :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+          QKeySequence::Undo, QKeySequence::Redo}) {
+        if (key.matches(editing))
+            return false;
+    }
     const int k = key.key();
     const Qt::KeyboardModifiers mods = key.modifiers();
     if (mods & (Qt::AltModifier | Qt::MetaModifier))
@@ -71,6 +88,7 @@ CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     for (int id = coords_id::kFirstEdit; id <= coords_id::kLastEdit; ++id) {
         Edit(id) = new QLineEdit;
         Edit(id)->setObjectName(IdName(id));
+        Edit(id)->setValidator(new AllowedText(Edit(id)));
     }
     northern_ = new QRadioButton("Northern");
     northern_->setObjectName(IdName(coords_id::kNorthern));

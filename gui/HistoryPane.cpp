@@ -1,6 +1,7 @@
 #include "gui/HistoryPane.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include "gui/AppContext.h"
@@ -20,7 +21,16 @@ HistoryPane::HistoryPane(AppContext& doc, QWidget* parent)
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { PickRow(list_->row(item)); });
     connect(&doc_, &AppContext::historyChanged, this, &HistoryPane::Refill);
+    list_->installEventFilter(this);
     Refill();
+}
+
+bool HistoryPane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && IsPickKey(event)) {
+        PickRow(list_->currentRow());
+        return true;
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void HistoryPane::Refill() {

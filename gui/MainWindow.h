@@ -40,6 +40,10 @@ class MainWindow : public QMainWindow {
     void StoreHistory();
     void SaveLayout();
 
+    // The form's controls as it is used, then the controls of the panes that
+    // can be seen.
+    QList<QWidget*> TabOrder() const;
+
     AppContext& Doc() const { return doc_; }
     ConversionFormWidget* View() const { return view_; }
     RibbonBar* Ribbon() const { return ribbon_; }
@@ -59,6 +63,8 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab walk TabOrder(), whatever the order of creation.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -72,6 +78,7 @@ class MainWindow : public QMainWindow {
     void MoveFocusToPane(int step);
     void OnStatusBarClick();
     bool HandleAccelerator(int key, Qt::KeyboardModifiers modifiers);
+    bool OwnsKeysOf(const QWidget* widget) const;
 
     AppContext& doc_;
     CommandRouter commands_;

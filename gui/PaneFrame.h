@@ -15,3 +15,7 @@ class PaneFrame : public QWidget {
   private:
     QWidget* inner_;
 };
+
+class QEvent;
+// Enter or Return without modifiers (the keypad's counts): picks a pane's row.
+bool IsPickKey(const QEvent* event);
