@@ -103,6 +103,18 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
     logo_->installEventFilter(this);
     resize(668, 405);  // 445 by 249 dialog units
 
+    // What a screen reader says of each control; the boxes' names carry
+    // their units (Sync), as the labels under them show.
+    chooser_->setAccessibleName(QStringLiteral("Category"));
+    inputList_->setAccessibleName(QStringLiteral("Input unit"));
+    outputList_->setAccessibleName(QStringLiteral("Output unit"));
+    inputBox_->setAccessibleDescription(
+        QStringLiteral("A number, a fraction such as 7/8 or 2+3/4, or an expression"));
+    outputBox_->setAccessibleDescription(QStringLiteral("Ctrl+C copies the result"));
+    invertIcon_->setAccessibleName(QStringLiteral("Invert units"));
+    invertIcon_->setAccessibleDescription(QString::fromUtf8(kInvertTip));
+    logo_->setAccessibleName(QStringLiteral("Home page"));
+
     model_.historyChanged = [this] { doc_.AnnounceHistoryChange(); };
     model_.titleChanged = [this](const std::string& title) {
         emit titleChanged(QString::fromStdString(title));
@@ -206,6 +218,11 @@ void ConversionFormWidget::Sync(unsigned changes) {
             SelectRow(inputList_, model_.InputIndex());
         if (outputList_->currentRow() != model_.OutputIndex())
             SelectRow(outputList_, model_.OutputIndex());
+    }
+    if (changes &
+        (ConversionForm::kUnitItems | ConversionForm::kUnitSelection | ConversionForm::kResult)) {
+        inputBox_->setAccessibleName(QString::fromStdString(model_.InputBoxName()));
+        outputBox_->setAccessibleName(QString::fromStdString(model_.OutputBoxName()));
     }
     if (changes & ConversionForm::kResult) {
         inputLabel_->setText(Shown(model_.InputLabel()));

@@ -69,6 +69,13 @@ bool RefusedKey(const QKeyEvent& key) {
     return !TextAllowed(key.text());
 }
 
+// A label that names its field for a screen reader.
+QLabel* Labelled(const QString& text, QWidget* field) {
+    auto* label = new QLabel(text);
+    label->setBuddy(field);
+    return label;
+}
+
 QGroupBox* Group(const QString& title, QLayout* layout) {
     auto* box = new QGroupBox(title);
     box->setLayout(layout);
@@ -98,13 +105,22 @@ CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     hemisphere_->addButton(northern_, 0);
     hemisphere_->addButton(southern_, 1);
 
+    // Names for a screen reader: the fields with a label take its text
+    // (Labelled below), the degree, minute and second fields have none.
+    ellipsoid_->setAccessibleName("Ellipsoid");
+    const char* const parts[] = {"degrees", "minutes", "seconds"};
+    for (int i = 0; i < 3; ++i) {
+        Edit(coords_id::kLatitudeDegrees + i)->setAccessibleName(QString("Latitude ") + parts[i]);
+        Edit(coords_id::kLongitudeDegrees + i)->setAccessibleName(QString("Longitude ") + parts[i]);
+    }
+
     auto* ellipsoidRow = new QVBoxLayout;
     ellipsoidRow->addWidget(ellipsoid_);
 
     auto* decimal = new QGridLayout;
-    decimal->addWidget(new QLabel("Latitude "), 0, 0);
+    decimal->addWidget(Labelled("Latitude ", Edit(coords_id::kLatitude)), 0, 0);
     decimal->addWidget(Edit(coords_id::kLatitude), 0, 1);
-    decimal->addWidget(new QLabel("Longitude"), 1, 0);
+    decimal->addWidget(Labelled("Longitude", Edit(coords_id::kLongitude)), 1, 0);
     decimal->addWidget(Edit(coords_id::kLongitude), 1, 1);
 
     // Room for a full latitude as users type it; D/M/S fields are short.
@@ -119,11 +135,11 @@ CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     }
 
     auto* utm = new QGridLayout;
-    utm->addWidget(new QLabel("Northing "), 0, 0);
+    utm->addWidget(Labelled("Northing ", Edit(coords_id::kNorthing)), 0, 0);
     utm->addWidget(Edit(coords_id::kNorthing), 0, 1);
-    utm->addWidget(new QLabel("Easting"), 1, 0);
+    utm->addWidget(Labelled("Easting", Edit(coords_id::kEasting)), 1, 0);
     utm->addWidget(Edit(coords_id::kEasting), 1, 1);
-    utm->addWidget(new QLabel("Zone Number"), 0, 2);
+    utm->addWidget(Labelled("Zone Number", Edit(coords_id::kZone)), 0, 2);
     utm->addWidget(Edit(coords_id::kZone), 0, 3);
     auto* hemisphere = new QGridLayout;
     hemisphere->addWidget(northern_, 0, 0);

@@ -12,6 +12,9 @@ HistoryPane::HistoryPane(AppContext& doc, QWidget* parent)
     : QDockWidget(QStringLiteral("History"), parent), doc_(doc), list_(new QListWidget) {
     setObjectName(QStringLiteral("HistoryPane"));
     list_->setObjectName(QStringLiteral("HistoryList"));
+    list_->setAccessibleName(QStringLiteral("Conversion history"));
+    list_->setAccessibleDescription(
+        QStringLiteral("Enter or a double-click brings a conversion back into the form"));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setSortingEnabled(false);

@@ -15,6 +15,10 @@ SearchUnitsWidget::SearchUnitsWidget(AppContext& doc, QWidget* parent)
     setObjectName(QStringLiteral("SearchUnitsWidget"));
     edit_->setObjectName(QStringLiteral("SearchEdit"));
     list_->setObjectName(QStringLiteral("SearchList"));
+    edit_->setAccessibleName(QStringLiteral("Search units"));
+    edit_->setAccessibleDescription(
+        QStringLiteral("Up and Down choose a unit found, Enter shows it in the form"));
+    list_->setAccessibleName(QStringLiteral("Units found"));
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setUniformItemSizes(true);  // thousands of rows, refilled per keystroke
     auto* layout = new QVBoxLayout(this);

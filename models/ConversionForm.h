@@ -65,6 +65,9 @@ class ConversionForm {
     const std::string& InputLabel() const { return inputLabel_; }
     const std::string& OutputLabel() const { return outputLabel_; }
     const std::string& StatusText() const { return status_; }
+    // What a screen reader calls the two boxes: their part and their unit.
+    std::string InputBoxName() const;
+    std::string OutputBoxName() const;
 
     // The text before a faulty expression's message in the output box.
     static constexpr std::string_view kErrorPrefix = "Error: ";
