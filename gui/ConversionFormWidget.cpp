@@ -88,16 +88,11 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     invertIcon_ = new QLabel(this);
     invertIcon_->setObjectName(QStringLiteral("InvertIcon"));
-    // The two GIF pictures of the resources, 312 and 310.
-    Picture picture;
-    picture.Load(Picture::kInvertIcon, "GIF");
-    invertIcon_->setPixmap(QPixmap::fromImage(picture.Image()));
     invertIcon_->setFixedSize(32, 32);
     invertIcon_->installEventFilter(this);
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Logo"));
-    picture.Load(Picture::kLogo, "GIF");
-    logo_->setPixmap(QPixmap::fromImage(picture.Image()));
+    ShowPictures();
     logo_->setFixedSize(218, 75);
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->installEventFilter(this);
@@ -303,6 +298,22 @@ void ConversionFormWidget::AfterModifyUnits(const std::string& notedCategory,
     doc_.Catalog().SelectCategory(notedCategory);
     if (!doneIn.empty() && doneIn == notedCategory)
         Sync(model_.OnCategoryChange());
+}
+
+void ConversionFormWidget::ShowPictures() {
+    // The two GIF pictures of the resources, 312 and 310, in the look's
+    // colours.
+    Picture picture;
+    if (picture.Load(Picture::kInvertIcon, "GIF"))
+        invertIcon_->setPixmap(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
+    if (picture.Load(Picture::kLogo, "GIF"))
+        logo_->setPixmap(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
+}
+
+void ConversionFormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ShowPictures();
 }
 
 void ConversionFormWidget::resizeEvent(QResizeEvent* event) {

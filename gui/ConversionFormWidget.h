@@ -67,12 +67,14 @@ class ConversionFormWidget : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Sync(unsigned changes);
     void Layout(int cx, int cy);
+    void ShowPictures();
 
     AppContext& doc_;
     ConversionForm model_;

@@ -25,6 +25,7 @@ HistoryPane::HistoryPane(AppContext& doc, QWidget* parent)
             [this](QListWidgetItem* item) { PickRow(list_->row(item)); });
     connect(&doc_, &AppContext::historyChanged, this, &HistoryPane::Refill);
     list_->installEventFilter(this);
+    TipTruncatedRows(list_);
     Refill();
 }
 

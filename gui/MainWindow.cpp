@@ -22,6 +22,7 @@
 #include "gui/HistoryPane.h"
 #include "gui/Launch.h"
 #include "gui/Looks.h"
+#include "gui/PaneFrame.h"
 #include "gui/RibbonBar.h"
 #include "gui/RibbonIcons.h"
 #include "gui/SearchUnitsPane.h"
@@ -59,6 +60,9 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     for (QDockWidget* pane :
          {static_cast<QDockWidget*>(searchPane_), static_cast<QDockWidget*>(historyPane_)}) {
         pane->setAllowedAreas(Qt::AllDockWidgetAreas);
+        // A narrow window must not leave the panes (and the stored layout)
+        // too narrow for their tab titles.
+        pane->setMinimumWidth(PaneMinimumWidth(*pane));
         pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                           QDockWidget::DockWidgetFloatable);
     }

@@ -35,6 +35,7 @@ SearchUnitsWidget::SearchUnitsWidget(AppContext& doc, QWidget* parent)
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { Pick(list_->row(item)); });
     edit_->installEventFilter(this);
+    TipTruncatedRows(list_);
     list_->installEventFilter(this);
 }
 

@@ -2,10 +2,12 @@
 // the mouse would: focus, Tab, the panes' keys and the accelerators.
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "base/Preferences.h"
@@ -15,6 +17,7 @@
 #include "gui/ConversionFormWidget.h"
 #include "gui/HistoryPane.h"
 #include "gui/MainWindow.h"
+#include "gui/PaneFrame.h"
 #include "gui/SearchUnitsPane.h"
 #include "models/CommandIds.h"
 #include "models/UnitSearch.h"
@@ -218,6 +221,39 @@ class KeyboardTest : public QObject {
         QCOMPARE(boxes.Boxes()[0].text,
                  QStringLiteral("No calculator could be started. Tried: "
                                 "vardimo-no-such-calculator, vardimo-nor-this-one."));
+    }
+
+    // A narrow window keeps the panes wide enough for their tab titles; rows
+    // cut off by the pane's width show their whole text as a tooltip.
+    void narrowPanesKeepTheirTitlesAndTipCutRows() {
+        Start();
+        SearchUnitsPane* pane = frame_->SearchPane();
+        frame_->resizeDocks({pane}, {40}, Qt::Horizontal);
+        QTRY_VERIFY(pane->width() >= PaneMinimumWidth(*pane));
+        QVERIFY(PaneMinimumWidth(*pane) >
+                pane->fontMetrics().horizontalAdvance("History Search Units"));
+
+        QListWidget* list = pane->Search()->List();
+        const int room = list->viewport()->width();
+        QListWidgetItem* cut = nullptr;
+        QListWidgetItem* whole = nullptr;
+        for (int row = 0; row < list->count() && (!cut || !whole); ++row) {
+            const int needed = list->fontMetrics().horizontalAdvance(list->item(row)->text());
+            if (needed > room && !cut)
+                cut = list->item(row);
+            if (needed < room / 2 && !whole)
+                whole = list->item(row);
+        }
+        QVERIFY(cut && whole);
+        auto tipOver = [list](QListWidgetItem* item) {
+            list->scrollToItem(item);
+            const QPoint at = list->visualItemRect(item).center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipOver(whole), QString());
+        QCOMPARE(tipOver(cut), cut->text());
     }
 };
 
