@@ -84,9 +84,9 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == link_)
-            OpenWebPage(store_, settings::kProductPage, QStringLiteral("updates"));
+            OpenWebPage(store_, settings::kProductPage, QStringLiteral("updates"), this);
         else if (watched == pictureArea_)
-            OpenWebPage(store_, settings::kHomePage, QStringLiteral("home"));
+            OpenWebPage(store_, settings::kHomePage, QStringLiteral("home"), this);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -17,16 +17,17 @@ DialogUnits::DialogUnits(const QFont& font) {
 QButtonGroup* AddRadioGroup(QWidget* parent, QBoxLayout* layout,
                             std::initializer_list<RadioItem> items, int checked) {
     auto* group = new QButtonGroup(parent);
-    // An exclusive group turns the first button on; a stored value outside
-    // the range must show none.
-    group->setExclusive(false);
+    group->setExclusive(true);
     int value = 0;
     for (const RadioItem& item : items) {
         auto* radio = WithControlId(new QRadioButton(item.text, parent), item.id);
-        radio->setChecked(value == checked);
         group->addButton(radio, value++);
         layout->addWidget(radio);
     }
-    group->setExclusive(true);
+    // Checked only now that the group is exclusive: the group must know its
+    // checked button to turn it off when another is clicked. A stored value
+    // outside the range checks none.
+    if (QAbstractButton* button = group->button(checked))
+        button->setChecked(true);
     return group;
 }

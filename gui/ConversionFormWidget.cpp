@@ -89,20 +89,27 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     invertIcon_ = new QLabel(this);
     invertIcon_->setObjectName(QStringLiteral("InvertIcon"));
-    // The two GIF pictures of the resources, 312 and 310.
-    Picture picture;
-    picture.Load(Picture::kInvertIcon, "GIF");
-    invertIcon_->setPixmap(QPixmap::fromImage(picture.Image()));
     invertIcon_->setFixedSize(32, 32);
     invertIcon_->installEventFilter(this);
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Logo"));
-    picture.Load(Picture::kLogo, "GIF");
-    logo_->setPixmap(QPixmap::fromImage(picture.Image()));
+    ShowPictures();
     logo_->setFixedSize(218, 75);
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->installEventFilter(this);
     resize(668, 405);  // 445 by 249 dialog units
+
+    // What a screen reader says of each control; the boxes' names carry
+    // their units (Sync), as the labels under them show.
+    chooser_->setAccessibleName(QStringLiteral("Category"));
+    inputList_->setAccessibleName(QStringLiteral("Input unit"));
+    outputList_->setAccessibleName(QStringLiteral("Output unit"));
+    inputBox_->setAccessibleDescription(
+        QStringLiteral("A number, a fraction such as 7/8 or 2+3/4, or an expression"));
+    outputBox_->setAccessibleDescription(QStringLiteral("Ctrl+C copies the result"));
+    invertIcon_->setAccessibleName(QStringLiteral("Invert units"));
+    invertIcon_->setAccessibleDescription(QString::fromUtf8(kInvertTip));
+    logo_->setAccessibleName(QStringLiteral("Home page"));
 
     model_.historyChanged = [this] { doc_.AnnounceHistoryChange(); };
     model_.today = [this] { return doc_.Updater().TodayDateText(); };
@@ -118,10 +125,30 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
             [this](int row) { Sync(model_.PickInputUnit(row)); });
     connect(outputList_, &QListWidget::currentRowChanged, this,
             [this](int row) { Sync(model_.PickOutputUnit(row)); });
-    connect(chooser_, &QComboBox::activated, this,
-            [this](int index) { Sync(model_.PickCategory(index)); });
-    connect(&doc_, &AppContext::applySelection, this,
-            [this] { Sync(model_.ApplyCatalogSelection()); });
+    connect(chooser_, &QComboBox::activated, this, [this](int index) {
+        Sync(model_.PickCategory(index));
+        FocusInput();
+    });
+    connect(&doc_, &AppContext::applySelection, this, [this] {
+        Sync(model_.ApplyCatalogSelection());
+        FocusInput();
+    });
+
+    // Tab follows the form as it is used (not the order of creation above).
+    const QList<QWidget*> order = TabOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QList<QWidget*> ConversionFormWidget::TabOrder() const {
+    // A value, its unit, the unit wanted, then the category and the result.
+    return {inputBox_, inputList_, outputList_, chooser_, outputBox_};
+}
+
+void ConversionFormWidget::FocusInput() {
+    // Selected, so that what is typed next replaces the value.
+    inputBox_->setFocus(Qt::OtherFocusReason);
+    inputBox_->selectAll();
 }
 
 // Each dialog command opens its dialog and then runs the After... refresh
@@ -156,7 +183,7 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
     commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] { ExportConversions(this, doc_.Store()); });
     commands.Add(cmd::ID_IMPORT_CONVERSIONS, [this] {
         // The imports show at once: the chooser is refilled as after a new
-        // category (the closing message still speaks of a restart).
+        // category.
         if (ImportConversions(this, doc_.Catalog())) {
             AfterModifyCategories(doc_.Catalog().CurrentCategoryName(), true);
             emit conversionsImported();
@@ -198,6 +225,11 @@ void ConversionFormWidget::Sync(unsigned changes) {
             SelectRow(inputList_, model_.InputIndex());
         if (outputList_->currentRow() != model_.OutputIndex())
             SelectRow(outputList_, model_.OutputIndex());
+    }
+    if (changes &
+        (ConversionForm::kUnitItems | ConversionForm::kUnitSelection | ConversionForm::kResult)) {
+        inputBox_->setAccessibleName(QString::fromStdString(model_.InputBoxName()));
+        outputBox_->setAccessibleName(QString::fromStdString(model_.OutputBoxName()));
     }
     if (changes & ConversionForm::kResult) {
         inputLabel_->setText(Shown(model_.InputLabel()));
@@ -248,6 +280,7 @@ void ConversionFormWidget::OnInitialUpdate() {
     invertIcon_->setToolTipDuration(30000);
     // Every control is placed once now that the form may lay itself out.
     Layout(width(), height());
+    FocusInput();
 }
 
 void ConversionFormWidget::Invert() {
@@ -287,6 +320,22 @@ void ConversionFormWidget::AfterModifyUnits(const std::string& notedCategory,
     doc_.Catalog().SelectCategory(notedCategory);
     if (!doneIn.empty() && doneIn == notedCategory)
         Sync(model_.OnCategoryChange());
+}
+
+void ConversionFormWidget::ShowPictures() {
+    // The two GIF pictures of the resources, 312 and 310, in the look's
+    // colours.
+    Picture picture;
+    if (picture.Load(Picture::kInvertIcon, "GIF"))
+        invertIcon_->setPixmap(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
+    if (picture.Load(Picture::kLogo, "GIF"))
+        logo_->setPixmap(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
+}
+
+void ConversionFormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ShowPictures();
 }
 
 void ConversionFormWidget::resizeEvent(QResizeEvent* event) {

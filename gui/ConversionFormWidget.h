@@ -31,6 +31,11 @@ class ConversionFormWidget : public QWidget {
     void CopyOutput();
     // New currency rates arrived: the result shows them when Currency is shown.
     void AfterRatesUpdate();
+    // The input box takes the focus with its text selected: at start and
+    // after each category change.
+    void FocusInput();
+    // The focusable controls in the order Tab walks them.
+    QList<QWidget*> TabOrder() const;
     // After the Preferences sheet: okWithVisibleTouched as the sheet reports.
     void AfterPreferences(bool okWithVisibleTouched);
     // After the Add / Remove Categories dialog.
@@ -68,12 +73,14 @@ class ConversionFormWidget : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Sync(unsigned changes);
     void Layout(int cx, int cy);
+    void ShowPictures();
 
     AppContext& doc_;
     ConversionForm model_;

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -26,11 +27,27 @@ bool TextAllowed(const QString& text) {
     return true;
 }
 
+// Whatever reaches a field by paste or by a drop passes the filter that
+// typing does: the whole new text is checked.
+class AllowedText : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return TextAllowed(input) ? Acceptable : Invalid;
+    }
+};
+
 // Whether the key would reach a control as a typed character the filter
 // refuses. Keys that act on their own (Enter, Esc, Tab, Delete, the arrows,
-// Shift+Insert) are not typed characters and pass; Ctrl with a letter types
-// the matching control character, so the paste shortcut is refused.
+// the clipboard and undo shortcuts) are not typed characters and pass; any
+// other Ctrl with a letter would type a control character.
 bool RefusedKey(const QKeyEvent& key) {
+    for (QKeySequence::StandardKey editing :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+          QKeySequence::Undo, QKeySequence::Redo}) {
+        if (key.matches(editing))
+            return false;
+    }
     const int k = key.key();
     const Qt::KeyboardModifiers mods = key.modifiers();
     if (mods & (Qt::AltModifier | Qt::MetaModifier))
@@ -52,6 +69,13 @@ bool RefusedKey(const QKeyEvent& key) {
     return !TextAllowed(key.text());
 }
 
+// A label that names its field for a screen reader.
+QLabel* Labelled(const QString& text, QWidget* field) {
+    auto* label = new QLabel(text);
+    label->setBuddy(field);
+    return label;
+}
+
 QGroupBox* Group(const QString& title, QLayout* layout) {
     auto* box = new QGroupBox(title);
     box->setLayout(layout);
@@ -71,6 +95,7 @@ CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     for (int id = coords_id::kFirstEdit; id <= coords_id::kLastEdit; ++id) {
         Edit(id) = new QLineEdit;
         Edit(id)->setObjectName(IdName(id));
+        Edit(id)->setValidator(new AllowedText(Edit(id)));
     }
     northern_ = new QRadioButton("Northern");
     northern_->setObjectName(IdName(coords_id::kNorthern));
@@ -80,13 +105,22 @@ CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     hemisphere_->addButton(northern_, 0);
     hemisphere_->addButton(southern_, 1);
 
+    // Names for a screen reader: the fields with a label take its text
+    // (Labelled below), the degree, minute and second fields have none.
+    ellipsoid_->setAccessibleName("Ellipsoid");
+    const char* const parts[] = {"degrees", "minutes", "seconds"};
+    for (int i = 0; i < 3; ++i) {
+        Edit(coords_id::kLatitudeDegrees + i)->setAccessibleName(QString("Latitude ") + parts[i]);
+        Edit(coords_id::kLongitudeDegrees + i)->setAccessibleName(QString("Longitude ") + parts[i]);
+    }
+
     auto* ellipsoidRow = new QVBoxLayout;
     ellipsoidRow->addWidget(ellipsoid_);
 
     auto* decimal = new QGridLayout;
-    decimal->addWidget(new QLabel("Latitude "), 0, 0);
+    decimal->addWidget(Labelled("Latitude ", Edit(coords_id::kLatitude)), 0, 0);
     decimal->addWidget(Edit(coords_id::kLatitude), 0, 1);
-    decimal->addWidget(new QLabel("Longitude"), 1, 0);
+    decimal->addWidget(Labelled("Longitude", Edit(coords_id::kLongitude)), 1, 0);
     decimal->addWidget(Edit(coords_id::kLongitude), 1, 1);
 
     // Room for a full latitude as users type it; D/M/S fields are short.
@@ -101,11 +135,11 @@ CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     }
 
     auto* utm = new QGridLayout;
-    utm->addWidget(new QLabel("Northing "), 0, 0);
+    utm->addWidget(Labelled("Northing ", Edit(coords_id::kNorthing)), 0, 0);
     utm->addWidget(Edit(coords_id::kNorthing), 0, 1);
-    utm->addWidget(new QLabel("Easting"), 1, 0);
+    utm->addWidget(Labelled("Easting", Edit(coords_id::kEasting)), 1, 0);
     utm->addWidget(Edit(coords_id::kEasting), 1, 1);
-    utm->addWidget(new QLabel("Zone Number"), 0, 2);
+    utm->addWidget(Labelled("Zone Number", Edit(coords_id::kZone)), 0, 2);
     utm->addWidget(Edit(coords_id::kZone), 0, 3);
     auto* hemisphere = new QGridLayout;
     hemisphere->addWidget(northern_, 0, 0);

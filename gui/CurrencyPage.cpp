@@ -51,6 +51,7 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownlo
 
     timeoutText_ = WithControlId(new QLabel("Connection timeout (seconds)", this), M::kTimeoutText);
     timeout_ = WithControlId(new QSlider(Qt::Horizontal, this), M::kTimeoutSlider);
+    timeoutText_->setBuddy(timeout_);  // names the slider for a screen reader
     timeout_->setRange(0, M::kMaxTimeout);
     auto* hint = new QLabel("(Set to 0 for no time limit)", this);
     hint->setAlignment(Qt::AlignCenter);

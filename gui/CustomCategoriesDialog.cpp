@@ -19,6 +19,7 @@ CustomCategoriesDialog::CustomCategoriesDialog(UnitCatalog& catalog, QWidget* pa
 
     auto* addGroup = new QGroupBox("Add Categories ", this);
     name_ = WithControlId(new QLineEdit(addGroup), M::kNameEdit);
+    name_->setAccessibleName("New category name");
     auto* add = WithControlId(new QPushButton("Add", addGroup), M::kAddButton);
     add->setDefault(true);
     auto* addRow = new QHBoxLayout(addGroup);
@@ -27,6 +28,7 @@ CustomCategoriesDialog::CustomCategoriesDialog(UnitCatalog& catalog, QWidget* pa
 
     auto* removeGroup = new QGroupBox("Remove Categories ", this);
     categories_ = WithControlId(new QComboBox(removeGroup), M::kCategoryList);
+    categories_->setAccessibleName("Category to remove");
     for (const std::string& name : model_.CategoryNames())
         categories_->addItem(QString::fromStdString(name));
     categories_->setCurrentIndex(categories_->count() > 0 ? 0 : -1);

@@ -25,6 +25,7 @@ CustomUnitsDialog::CustomUnitsDialog(UnitCatalog& catalog, QWidget* parent)
 
     auto* categoryGroup = new QGroupBox("Select Category ", this);
     categories_ = WithControlId(new QComboBox(categoryGroup), M::kCategoryList);
+    categories_->setAccessibleName("Category");
     (new QVBoxLayout(categoryGroup))->addWidget(categories_);
 
     auto* addGroup = new QGroupBox("Add Unit ", this);

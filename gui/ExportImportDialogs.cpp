@@ -50,7 +50,8 @@ bool Run(QWidget* parent, const TransferFn& work, bool exporting) {
         Tell(parent, QMessageBox::Warning, "Error",
              transfer::UnwrittenMessage(shownPath, outcome.unwritten));
     Tell(parent, QMessageBox::NoIcon, QApplication::applicationName(),
-         exporting ? transfer::kExportFinished : transfer::kImportFinished);
+         exporting ? std::string(transfer::kExportFinished)
+                   : transfer::ImportFinishedMessage(outcome.categoriesAdded, outcome.unitsAdded));
     return true;
 }
 
@@ -76,7 +77,8 @@ bool ImportConversions(QWidget* parent, UnitCatalog& catalog) {
     RunImportCommand(parent, [&](const QString& path) {
         ImportResult result = ImportCustomConversions(catalog, path.toStdString());
         opened = result.opened;
-        return transfer::FileOutcome{result.ok, result.error, {}};
+        return transfer::FileOutcome{
+            result.ok, result.error, {}, result.categoriesAdded, result.unitsAdded};
     });
     return opened;
 }

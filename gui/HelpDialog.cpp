@@ -75,5 +75,5 @@ HelpDialog::HelpDialog(const SettingsStore& store, QWidget* parent)
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(manual, &QPushButton::clicked, this,
-            [this] { OpenWebPage(store_, settings::kManualPage, QStringLiteral("manual")); });
+            [this] { OpenWebPage(store_, settings::kManualPage, QStringLiteral("manual"), this); });
 }

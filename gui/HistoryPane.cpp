@@ -1,6 +1,7 @@
 #include "gui/HistoryPane.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include "gui/AppContext.h"
@@ -11,6 +12,9 @@ HistoryPane::HistoryPane(AppContext& doc, QWidget* parent)
     : QDockWidget(QStringLiteral("History"), parent), doc_(doc), list_(new QListWidget) {
     setObjectName(QStringLiteral("HistoryPane"));
     list_->setObjectName(QStringLiteral("HistoryList"));
+    list_->setAccessibleName(QStringLiteral("Conversion history"));
+    list_->setAccessibleDescription(
+        QStringLiteral("Enter or a double-click brings a conversion back into the form"));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setSortingEnabled(false);
@@ -20,7 +24,17 @@ HistoryPane::HistoryPane(AppContext& doc, QWidget* parent)
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { PickRow(list_->row(item)); });
     connect(&doc_, &AppContext::historyChanged, this, &HistoryPane::Refill);
+    list_->installEventFilter(this);
+    TipTruncatedRows(list_);
     Refill();
+}
+
+bool HistoryPane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && IsPickKey(event)) {
+        PickRow(list_->currentRow());
+        return true;
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void HistoryPane::Refill() {

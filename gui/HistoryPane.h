@@ -1,5 +1,5 @@
-// The History pane: the 25 history rows, newest first; a double-click brings
-// the pair back into the form.
+// The History pane: the 25 history rows, newest first; a double-click or
+// Enter brings the pair back into the form.
 #pragma once
 
 #include <QDockWidget>
@@ -22,6 +22,7 @@ class HistoryPane : public QDockWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     AppContext& doc_;

@@ -4,16 +4,36 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 
 #include "base/Preferences.h"
+#include "models/LaunchText.h"
 
-void StartCalculator(const SettingsStore& store) {
+namespace {
+
+void TellMissing(QWidget* parent, const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    QString::fromStdString(text), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("MissingProgramMessage"));
+    box.exec();
+}
+
+}  // namespace
+
+bool StartCalculator(const SettingsStore& store, QWidget* parent) {
     const QString list = QString::fromStdString(ReadTextSetting(store, settings::kCalculators));
-    for (const QString& program : list.split(u';', Qt::SkipEmptyParts)) {
-        if (QProcess::startDetached(program.trimmed(), {}))
-            return;
+    std::vector<std::string> tried;
+    for (const QString& entry : list.split(u';', Qt::SkipEmptyParts)) {
+        const QString program = entry.trimmed();
+        if (program.isEmpty())
+            continue;
+        if (QProcess::startDetached(program, {}))
+            return true;
+        tried.push_back(program.toStdString());
     }
+    TellMissing(parent, CalculatorMissingMessage(tried));
+    return false;
 }
 
 QUrl WebPageUrl(const SettingsStore& store, const SettingDef& page, const QString& anchor) {
@@ -35,8 +55,12 @@ QUrl WebPageUrl(const SettingsStore& store, const SettingDef& page, const QStrin
     return {};
 }
 
-void OpenWebPage(const SettingsStore& store, const SettingDef& page, const QString& anchor) {
+bool OpenWebPage(const SettingsStore& store, const SettingDef& page, const QString& anchor,
+                 QWidget* parent) {
     const QUrl url = WebPageUrl(store, page, anchor);
-    if (url.isValid())
-        QDesktopServices::openUrl(url);
+    if (url.isValid() && QDesktopServices::openUrl(url))
+        return true;
+    TellMissing(parent, OpenerMissingMessage(url.isValid() ? url.toDisplayString().toStdString()
+                                                           : std::string()));
+    return false;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
+#include <cmath>
 
 namespace {
 
@@ -38,6 +39,32 @@ const LookScheme& Office2007SchemeInUse() {
     return *FindLookScheme(kOffice2007Blue);
 }
 
+// WCAG relative luminance and contrast ratio.
+double Luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// White or black, whichever reads better on background.
+QColor ReadableOn(const QColor& background) {
+    return Contrast(Qt::white, background) >= Contrast(Qt::black, background) ? QColor(Qt::white)
+                                                                              : QColor(Qt::black);
+}
+
+// share of the way from a to b.
+QColor Blend(const QColor& a, const QColor& b, double share) {
+    auto mix = [share](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * share)); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
 }  // namespace
 
 std::span<const LookScheme> LookSchemes() {
@@ -61,13 +88,22 @@ QPalette PaletteOf(const LookScheme& scheme) {
     p.setColor(QPalette::AlternateBase, window.lighter(105));
     p.setColor(QPalette::Button, QColor(scheme.button));
     p.setColor(QPalette::Highlight, QColor(scheme.highlight));
-    p.setColor(QPalette::HighlightedText, Qt::white);
+    // White on the lighter selection colours falls short of 4.5:1.
+    p.setColor(QPalette::HighlightedText, ReadableOn(QColor(scheme.highlight)));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(role, text);
     p.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xe1));
     p.setColor(QPalette::ToolTipText, Qt::black);
-    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, text.lighter(250));
+    // Disabled text goes most of the way towards its own background, so that
+    // it reads as off in dark and light looks alike (lighter() leaves black
+    // black, and in a dark look would make it brighter than enabled text).
+    constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kOnBackground[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+    };
+    for (const auto& [role, background] : kOnBackground)
+        p.setColor(QPalette::Disabled, role, Blend(text, p.color(background), 0.55));
     p.setColor(QPalette::Dark, window.darker(160));
     p.setColor(QPalette::Mid, window.darker(130));
     return p;

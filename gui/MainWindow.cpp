@@ -20,6 +20,7 @@
 #include "gui/HistoryPane.h"
 #include "gui/Launch.h"
 #include "gui/Looks.h"
+#include "gui/PaneFrame.h"
 #include "gui/QuickConvertBar.h"
 #include "gui/RatesDownloader.h"
 #include "gui/RibbonBar.h"
@@ -63,6 +64,9 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     for (QDockWidget* pane :
          {static_cast<QDockWidget*>(searchPane_), static_cast<QDockWidget*>(historyPane_)}) {
         pane->setAllowedAreas(Qt::AllDockWidgetAreas);
+        // A narrow window must not leave the panes (and the stored layout)
+        // too narrow for their tab titles.
+        pane->setMinimumWidth(PaneMinimumWidth(*pane));
         pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                           QDockWidget::DockWidgetFloatable);
     }
@@ -83,8 +87,9 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     connect(view_, &ConversionFormWidget::titleChanged, this, &QWidget::setWindowTitle);
     connect(view_, &ConversionFormWidget::conversionsImported, this,
             [this] { searchPane_->Search()->Build(); });
-    connect(view_, &ConversionFormWidget::logoClicked, this,
-            [this] { OpenWebPage(doc_.Store(), settings::kHomePage, QStringLiteral("home")); });
+    connect(view_, &ConversionFormWidget::logoClicked, this, [this] {
+        OpenWebPage(doc_.Store(), settings::kHomePage, QStringLiteral("home"), this);
+    });
 
     quickBar_ = new QuickConvertBar(doc_, *view_, ribbon_);
     ribbon_->AddToTabRow(quickBar_);
@@ -119,16 +124,16 @@ void MainWindow::RegisterFrameCommands() {
         if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             edit->paste();
     });
-    commands_.Add(cmd::ID_CALCULATOR, [this] { StartCalculator(doc_.Store()); });
+    commands_.Add(cmd::ID_CALCULATOR, [this] { StartCalculator(doc_.Store(), this); });
     commands_.Add(cmd::ID_APP_ABOUT, [this] {
         AboutDialog dialog(doc_.Store(), this);
         dialog.exec();
     });
     commands_.Add(cmd::ID_CHECKFORUPDATE, [this] {
-        OpenWebPage(doc_.Store(), settings::kProductPage, QStringLiteral("updates"));
+        OpenWebPage(doc_.Store(), settings::kProductPage, QStringLiteral("updates"), this);
     });
     commands_.Add(cmd::ID_FACEBOOK, [this] {
-        OpenWebPage(doc_.Store(), settings::kSocialPage, QStringLiteral("community"));
+        OpenWebPage(doc_.Store(), settings::kSocialPage, QStringLiteral("community"), this);
     });
 }
 
@@ -240,6 +245,36 @@ void MainWindow::MoveFocusToPane(int step) {
     target->setFocus(Qt::OtherFocusReason);
 }
 
+QList<QWidget*> MainWindow::TabOrder() const {
+    QList<QWidget*> order = view_->TabOrder();
+    // A docked pane counts while some of it can be seen: a pane behind
+    // another's tab is left out, and a floating one has a Tab of its own.
+    auto seen = [](const QDockWidget* pane) {
+        return pane->isVisible() && !pane->isFloating() && !pane->visibleRegion().isEmpty();
+    };
+    if (seen(historyPane_))
+        order << historyPane_->List();
+    if (seen(searchPane_))
+        order << searchPane_->Search()->Edit() << searchPane_->Search()->List();
+    return order;
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const QList<QWidget*> order = TabOrder();
+    const qsizetype at = order.indexOf(QApplication::focusWidget());
+    if (at < 0)
+        return QMainWindow::focusNextPrevChild(next);
+    const qsizetype count = order.size();
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget* target = order[(at + (next ? step : count - step)) % count];
+        if (target->isEnabled()) {
+            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
 void MainWindow::StoreHistory() {
     doc_.StoreHistory();
 }
@@ -285,13 +320,22 @@ bool MainWindow::HandleAccelerator(int key, Qt::KeyboardModifiers modifiers) {
     return false;
 }
 
+bool MainWindow::OwnsKeysOf(const QWidget* widget) const {
+    if (!widget)
+        return false;
+    const QWidget* window = widget->window();
+    // A floating pane is a window of its own, but still part of this one.
+    return window == this || window == historyPane_ || window == searchPane_;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Keys are taken before the focused control sees them, and only while
-    // this window (not a dialog above it) is the active one.
+    // this window or one of its floating panes (not a dialog above them) is
+    // the active one.
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
+    if (!OwnsKeysOf(widget))
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Escape &&
@@ -313,6 +357,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     altAlone_ = key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == 0;
     if (ribbon_->KeyTipsActive() && key->key() != Qt::Key_Alt)
         return ribbon_->HandleKeyTip(key->key(), key->text());
+    // F10 reaches the ribbon as Alt does: its buttons take no Tab focus.
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+        ribbon_->StartKeyTips();
+        return true;
+    }
     if (HandleAccelerator(key->key(), key->modifiers() & ~Qt::KeypadModifier))
         return true;
     return QMainWindow::eventFilter(watched, event);

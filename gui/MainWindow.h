@@ -42,6 +42,10 @@ class MainWindow : public QMainWindow {
     void StoreHistory();
     void SaveLayout();
 
+    // The form's controls as it is used, then the controls of the panes that
+    // can be seen.
+    QList<QWidget*> TabOrder() const;
+
     AppContext& Doc() const { return doc_; }
     ConversionFormWidget* View() const { return view_; }
     QuickConvertBar* QuickConvertField() const { return quickBar_; }
@@ -56,6 +60,8 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab walk TabOrder(), whatever the order of creation.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -70,6 +76,7 @@ class MainWindow : public QMainWindow {
     void OnStatusBarClick();
     void OnRatesDownloaded(CatalogResult result);
     bool HandleAccelerator(int key, Qt::KeyboardModifiers modifiers);
+    bool OwnsKeysOf(const QWidget* widget) const;
 
     AppContext& doc_;
     CommandRouter commands_;

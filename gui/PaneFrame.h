@@ -15,3 +15,15 @@ class PaneFrame : public QWidget {
   private:
     QWidget* inner_;
 };
+
+class QEvent;
+class QListWidget;
+
+// A row cut off by the pane's width shows its whole text as a tooltip.
+void TipTruncatedRows(QListWidget* list);
+
+// Wide enough for the panes' tab titles to be read whole.
+int PaneMinimumWidth(const QWidget& pane);
+
+// Enter or Return without modifiers (the keypad's counts): picks a pane's row.
+bool IsPickKey(const QEvent* event);

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPalette>
+#include <vector>
 
 // The resources are compiled into a static library, whose registration the
 // linker drops unless something refers to it.
@@ -32,6 +34,44 @@ int ScaleToDevice(int pixels, int dpi) {
 }
 
 }  // namespace
+
+QImage FitToPalette(const QImage& picture, const QPalette& palette) {
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width();
+    const int h = image.height();
+    // Flood fill from the border: white inside the picture's marks stays.
+    auto whiteAt = [&image](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.alpha() > 0 && c.red() >= 0xf0 && c.green() >= 0xf0 && c.blue() >= 0xf0;
+    };
+    std::vector<QPoint> open;
+    for (int x = 0; x < w; ++x)
+        open.insert(open.end(), {QPoint(x, 0), QPoint(x, h - 1)});
+    for (int y = 0; y < h; ++y)
+        open.insert(open.end(), {QPoint(0, y), QPoint(w - 1, y)});
+    while (!open.empty()) {
+        const QPoint p = open.back();
+        open.pop_back();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h || !whiteAt(p.x(), p.y()))
+            continue;
+        image.setPixelColor(p, Qt::transparent);
+        open.insert(open.end(), {QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()),
+                                 QPoint(p.x(), p.y() + 1), QPoint(p.x(), p.y() - 1)});
+    }
+    if (palette.color(QPalette::Window).lightnessF() >= 0.5)
+        return image;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() == 0)
+                continue;
+            const float lightness = 1.0f - 0.6f * c.lightnessF();
+            image.setPixelColor(
+                x, y, QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), lightness, c.alphaF()));
+        }
+    }
+    return image;
+}
 
 Picture::~Picture() {
     FreePictureData();

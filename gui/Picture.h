@@ -8,6 +8,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QPalette;
 
 class Picture {
   public:
@@ -42,3 +43,9 @@ class Picture {
     std::size_t size_ = 0;
     int width_ = 0;
 };
+
+// The picture as it is to show on a look's window colour: the white it was
+// drawn on (white reached from the border) becomes transparent, and on a dark
+// window the lightness of every pixel is turned round, so that dark ink
+// becomes light and keeps its hue.
+QImage FitToPalette(const QImage& picture, const QPalette& palette);

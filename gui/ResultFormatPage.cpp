@@ -26,7 +26,9 @@ ResultFormatPage::ResultFormatPage(Preferences& prefs, SettingsStore& store, QWi
         precision_->addItem(QString::fromStdString(item));
     precision_->setCurrentIndex(model_.PrecisionIndex());
     auto* precisionRow = new QHBoxLayout;
-    precisionRow->addWidget(new QLabel("Set decimal precision", group));
+    auto* precisionLabel = new QLabel("Set decimal precision", group);
+    precisionLabel->setBuddy(precision_);  // names the list for a screen reader
+    precisionRow->addWidget(precisionLabel);
     precisionRow->addWidget(precision_);
     precisionRow->addStretch(1);
     column->addLayout(precisionRow);

@@ -85,6 +85,10 @@ RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
     layout->addWidget(panels_);
     panels_->setFrameShape(QFrame::StyledPanel);
     panels_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The ribbon is reached with key tips (Alt or F10), not with Tab: Tab
+    // walks the form, where typing is done.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
 }
 
 void RibbonBar::AddToTabRow(QWidget* widget) {

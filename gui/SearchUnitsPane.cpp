@@ -1,9 +1,11 @@
 #include "gui/SearchUnitsPane.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/AppContext.h"
 #include "gui/PaneFrame.h"
@@ -13,6 +15,10 @@ SearchUnitsWidget::SearchUnitsWidget(AppContext& doc, QWidget* parent)
     setObjectName(QStringLiteral("SearchUnitsWidget"));
     edit_->setObjectName(QStringLiteral("SearchEdit"));
     list_->setObjectName(QStringLiteral("SearchList"));
+    edit_->setAccessibleName(QStringLiteral("Search units"));
+    edit_->setAccessibleDescription(
+        QStringLiteral("Up and Down choose a unit found, Enter shows it in the form"));
+    list_->setAccessibleName(QStringLiteral("Units found"));
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setUniformItemSizes(true);  // thousands of rows, refilled per keystroke
     auto* layout = new QVBoxLayout(this);
@@ -28,6 +34,29 @@ SearchUnitsWidget::SearchUnitsWidget(AppContext& doc, QWidget* parent)
             [this](QListWidgetItem* item) { edit_->setText(item->text()); });
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { Pick(list_->row(item)); });
+    edit_->installEventFilter(this);
+    TipTruncatedRows(list_);
+    list_->installEventFilter(this);
+}
+
+bool SearchUnitsWidget::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == edit_ || watched == list_) && IsPickKey(event)) {
+        Pick(list_->currentRow());
+        return true;
+    }
+    // Up and Down in the field walk the results, as in a combo box's field.
+    if (watched == edit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && list_->count() > 0) {
+            const int step = key == Qt::Key_Down ? 1 : -1;
+            const int row = std::clamp(list_->currentRow() + step, 0, list_->count() - 1);
+            list_->setCurrentRow(row);
+            list_->scrollToItem(list_->item(row));
+            edit_->setText(list_->item(row)->text());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SearchUnitsWidget::Build() {

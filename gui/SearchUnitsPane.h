@@ -1,5 +1,6 @@
 // The Search Units pane: a text field over the list of every unit of every
-// category, narrowed with each keystroke; a double-click shows the unit.
+// category, narrowed with each keystroke; a double-click or Enter shows the
+// unit, and Up/Down in the field walk the results.
 #pragma once
 
 #include <QDockWidget>
@@ -24,6 +25,9 @@ class SearchUnitsWidget : public QWidget {
     QLineEdit* Edit() const { return edit_; }
     QListWidget* List() const { return list_; }
     const UnitSearch& Model() const { return search_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ShowRows();

@@ -11,6 +11,7 @@ VisibleCategoriesPage::VisibleCategoriesPage(UnitCatalog& catalog, QWidget* pare
     : PreferencesPage(parent), catalog_(catalog), model_(catalog) {
     setObjectName("VisibleCategoriesPage");
     list_ = WithControlId(new QListWidget(this), VisibleCategoriesModel::kCategoryList);
+    list_->setAccessibleName("Visible categories");
     list_->setViewMode(QListView::ListMode);
     list_->setFlow(QListView::TopToBottom);
     list_->setWrapping(true);

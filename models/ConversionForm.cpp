@@ -73,6 +73,25 @@ std::string ConversionForm::Label(std::string_view name, std::string_view abbrev
     return label;
 }
 
+namespace {
+
+std::string BoxName(std::string_view part, const std::vector<std::string>& units, int index) {
+    std::string name(part);
+    if (index >= 0 && static_cast<std::size_t>(index) < units.size())
+        name.append(", in ").append(units[static_cast<std::size_t>(index)]);
+    return name;
+}
+
+}  // namespace
+
+std::string ConversionForm::InputBoxName() const {
+    return BoxName("Value to convert", units_, inputIndex_);
+}
+
+std::string ConversionForm::OutputBoxName() const {
+    return BoxName("Result", units_, outputIndex_);
+}
+
 unsigned ConversionForm::Recalculate() {
     if (inputIndex_ < 0 || outputIndex_ < 0)
         return kNothing;

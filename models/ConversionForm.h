@@ -70,6 +70,9 @@ class ConversionForm {
     const std::string& StatusText() const { return status_; }
     // The status text warns: the currency rates are out of date.
     bool StatusIsWarning() const { return statusWarning_; }
+    // What a screen reader calls the two boxes: their part and their unit.
+    std::string InputBoxName() const;
+    std::string OutputBoxName() const;
 
     // The text before a faulty expression's message in the output box.
     static constexpr std::string_view kErrorPrefix = "Error: ";

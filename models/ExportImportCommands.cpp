@@ -36,6 +36,14 @@ std::string FileErrorMessage(std::string_view path, bool writing, std::string_vi
     return text;
 }
 
+std::string ImportFinishedMessage(std::size_t categories, std::size_t units) {
+    auto counted = [](std::size_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    return "Imported " + counted(categories, "category", "categories") + " and " +
+           counted(units, "unit", "units") + ".";
+}
+
 std::string UnwrittenMessage(std::string_view path, const std::vector<std::string>& names) {
     std::string text = "These custom conversions could not be written to \"" + std::string(path) +
                        "\", which holds one byte per character:";

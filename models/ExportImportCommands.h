@@ -3,6 +3,7 @@
 // commands only ask for a file name and report.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,6 @@ inline constexpr std::string_view kProposedName = "CustomConversions";
 
 inline constexpr std::string_view kExportFinished =
     "Finished Exporting. You may now transfer the file to another computer.";
-inline constexpr std::string_view kImportFinished =
-    "Finished Importing. Please restart the program to view imported custom conversions.";
 
 // Descriptions of the filter's pairs; each carries its patterns in brackets.
 std::vector<std::string> NameFilters(std::string_view classicFilter);
@@ -31,7 +30,14 @@ struct FileOutcome {
     std::string error;  // what went wrong, naming the file; may be empty
     // Entries the file could not carry; the others were written.
     std::vector<std::string> unwritten;
+    // What an import added (existing ones are kept and not counted).
+    std::size_t categoriesAdded = 0;
+    std::size_t unitsAdded = 0;
 };
+
+// The closing message of an import: the imports show at once, so it says
+// what was added rather than asking for a restart.
+std::string ImportFinishedMessage(std::size_t categories, std::size_t units);
 
 // The message for a file that could not be created, written, opened or read:
 // the core's words as a sentence, or, without them, one that names the file.

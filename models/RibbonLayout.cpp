@@ -50,7 +50,8 @@ constexpr int kQuickAccess[] = {
 constexpr Accelerator kAccelerators[] = {
     {"Ctrl+L", ID_CALCULATOR}, {"Ctrl+C", ID_COPYOUTPUT}, {"Ctrl+V", ID_EDIT_PASTE},
     {"Ctrl+I", ID_INVERTUNITS}, {"F6", ID_NEXT_PANE}, {"Ctrl+P", ID_PREFERENCES},
-    {"Shift+F6", ID_PREV_PANE}, {"Ctrl+K", ID_QUICK_CONVERT},
+    {"Shift+F6", ID_PREV_PANE}, {"Ctrl+K", ID_QUICK_CONVERT}, {"F1", ID_HELP_CONTENTS},
+    {"Ctrl+Q", ID_APP_EXIT},
 };
 
 constexpr ApplicationLook kLooks[] = {

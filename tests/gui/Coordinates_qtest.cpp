@@ -198,16 +198,37 @@ class CoordinatesDialogTest : public QObject {
         QCOMPARE(guard.Count(), 0);
     }
 
-    void keyboardFilterRefusesThePasteShortcut() {
+    void clipboardShortcutsAndUndoWorkAndPastedTextIsFiltered() {
         ModalDialogGuard guard;
         CoordinatesDialog d;
         d.show();
-        QApplication::clipboard()->setText("12");
         QLineEdit* edit = Field(d, 1032);
+        QCOMPARE(edit->text(), QString("33.732075"));
+        QApplication::clipboard()->setText("12");
         edit->setCursorPosition(0);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString("1233.732075"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString("33.732075"));
+        // Text the typing filter refuses is refused on paste too, whole.
+        for (const QString& refused : {QString("1x2"), QString("4 5"), QString("N33")}) {
+            QApplication::clipboard()->setText(refused);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->text(), QString("33.732075"));
+        }
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("33.732075"));
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(QApplication::clipboard()->text(), QString("33.732075"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString("33.732075"));
+        // Other Ctrl letters would type control characters: still refused.
+        QTest::keyClick(edit, Qt::Key_B, Qt::ControlModifier);
         QCOMPARE(edit->text(), QString("33.732075"));
         // Editing keys that type no character still work.
+        edit->setCursorPosition(0);
         QTest::keyClick(edit, Qt::Key_Delete);
         QCOMPARE(edit->text(), QString("3.732075"));
         QTest::keyClick(edit, Qt::Key_End);

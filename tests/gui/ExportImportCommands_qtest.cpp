@@ -101,15 +101,14 @@ class ExportImportCommandsTest : public QObject {
                      .arg(QDir::toNativeSeparators(folder.filePath("in.zvc"))));
     }
 
-    void importSaysFinishedAndCancelDoesNothing() {
+    void importSaysWhatItAddedAndCancelDoesNothing() {
         QTemporaryDir folder;
         QVERIFY(Touch(folder.filePath("in.zvc")));
         ChooseFile(folder.path(), "in.zvc");
         MessageBoxRecorder boxes;
         QVERIFY(RunImportCommand(nullptr, [](const QString&) { return transfer::FileOutcome{}; }));
         QCOMPARE(boxes.Boxes().size(), 1u);
-        QCOMPARE(boxes.Boxes()[0].text, QString("Finished Importing. Please restart the program "
-                                                "to view imported custom conversions."));
+        QCOMPARE(boxes.Boxes()[0].text, QString("Imported 0 categories and 0 units."));
 
         CancelFileDialog();
         int calls = 0;
@@ -144,8 +143,7 @@ class ExportImportCommandsTest : public QObject {
         QVERIFY(other.FindCategory("Cooking"));
         QVERIFY(other.FindCategory("Cooking")->FindUnit("cup"));
         QCOMPARE(boxes.Boxes().size(), 2u);
-        QCOMPARE(boxes.Boxes()[1].text, QString("Finished Importing. Please restart the program "
-                                                "to view imported custom conversions."));
+        QCOMPARE(boxes.Boxes()[1].text, QString("Imported 1 category and 1 unit."));
     }
 
     void aFileThatCannotBeCreatedIsNamed() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/Looks.h"
+#include "gui/Picture.h"
 #include "gui/RibbonIcons.h"
 #include "models/RibbonLayout.h"
 
@@ -107,7 +108,41 @@ class LooksTest : public QObject {
         QCOMPARE(p.color(QPalette::Highlight), highlight);
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             QCOMPARE(p.color(role), text);
-        QCOMPARE(p.color(QPalette::Disabled, QPalette::ButtonText), text.lighter(250));
+    }
+
+    // Text reads at WCAG AA (4.5:1) on its background in every look, and
+    // disabled text is plainly fainter than enabled text yet still there.
+    void textContrastInEveryLook_data() {
+        QTest::addColumn<int>("id");
+        for (const LookScheme& look : LookSchemes())
+            QTest::addRow("look %d", look.id) << look.id;
+    }
+    void textContrastInEveryLook() {
+        QFETCH(int, id);
+        const QPalette p = PaletteOf(*FindLookScheme(id));
+        const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+            {QPalette::WindowText, QPalette::Window},
+            {QPalette::Text, QPalette::Base},
+            {QPalette::ButtonText, QPalette::Button},
+            {QPalette::HighlightedText, QPalette::Highlight},
+            {QPalette::ToolTipText, QPalette::ToolTipBase},
+        };
+        for (const auto& [text, background] : pairs) {
+            const double enabled = ContrastRatio(p.color(QPalette::Active, text),
+                                                 p.color(QPalette::Active, background));
+            const QString what = QStringLiteral("roles %1 on %2: enabled %3")
+                                     .arg(static_cast<int>(text))
+                                     .arg(static_cast<int>(background))
+                                     .arg(enabled, 0, 'f', 2);
+            QVERIFY2(enabled >= 4.5, qPrintable(what));
+            if (text == QPalette::HighlightedText || text == QPalette::ToolTipText)
+                continue;  // no disabled form of their own
+            const double disabled = ContrastRatio(p.color(QPalette::Disabled, text),
+                                                  p.color(QPalette::Disabled, background));
+            const QString both = what + QStringLiteral(", disabled %1").arg(disabled, 0, 'f', 2);
+            QVERIFY2(disabled <= 0.6 * enabled, qPrintable(both));
+            QVERIFY2(disabled >= 1.5, qPrintable(both));
+        }
     }
 
     // The menu texts live with the ribbon's layout, the colours here: one id,
@@ -171,6 +206,32 @@ class LooksTest : public QObject {
             QVERIFY2(disabled.convertToFormat(QImage::Format_ARGB32) !=
                          normal.toImage().convertToFormat(QImage::Format_ARGB32),
                      qPrintable(name));
+        }
+    }
+
+    // The form's two pictures lose the white box they were drawn on and keep
+    // their ink legible on the window colour of light and dark looks alike.
+    void formPicturesFollowTheLook_data() {
+        QTest::addColumn<int>("id");
+        for (int id : {219, 215, 216})
+            QTest::addRow("look %d", id) << id;
+    }
+    void formPicturesFollowTheLook() {
+        QFETCH(int, id);
+        const QPalette palette = PaletteOf(*FindLookScheme(id));
+        for (int resource : {Picture::kInvertIcon, Picture::kLogo}) {
+            Picture picture;
+            QVERIFY(picture.Load(resource, "GIF"));
+            const QImage shown = FitToPalette(picture.Image(), palette);
+            QCOMPARE(shown.size(), picture.Image().size());
+            QCOMPARE(shown.pixelColor(0, 0).alpha(), 0);
+            const Coverage c =
+                CoverageOver(QPixmap::fromImage(shown), palette.color(QPalette::Window));
+            QVERIFY2(c.legible * 2 >= c.covered,
+                     qPrintable(QStringLiteral("picture %1: %2 of %3 pixels legible")
+                                    .arg(resource)
+                                    .arg(c.legible)
+                                    .arg(c.covered)));
         }
     }
 

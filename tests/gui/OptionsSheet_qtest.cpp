@@ -16,6 +16,7 @@
 #include "gui/CurrencyPage.h"
 #include "gui/PreferencesDialog.h"
 #include "gui/RatesDownloader.h"
+#include "gui/ResultFormatPage.h"
 #include "support/HttpTestServer.h"
 #include "support/RecordingStore.h"
 #include "support/WidgetTestSupport.h"
@@ -180,6 +181,33 @@ class OptionsSheetTest : public QObject {
         QCOMPARE(connecting, QString("Connecting to site..."));
         QVERIFY(afterCancel.startsWith("Could not download curency rates."));
         QCOMPARE(prefs.currencyTimeout, 40);
+    }
+
+    // Clicking one option turns the one that was on off, on both pages
+    // that use radio groups, from the stored value onwards.
+    void radioGroupsAreExclusive() {
+        RecordingStore store;
+        Preferences prefs;
+        ResultFormatPage format(prefs, store);
+        CurrencyPage currency(prefs, store, {});
+        const std::vector<std::pair<QWidget*, std::vector<int>>> pages = {
+            {&format, {1017, 1018, 1019}}, {&currency, {1023, 1024, 1025}}};
+        for (const auto& [page, ids] : pages) {
+            page->show();
+            auto checked = [&, page = page, ids = ids] {
+                QList<int> on;
+                for (int id : ids) {
+                    if (FindControl<QRadioButton>(page, id)->isChecked())
+                        on << id;
+                }
+                return on;
+            };
+            QCOMPARE(checked().size(), 1);
+            for (int id : {ids[1], ids[2], ids[0], ids[2]}) {
+                FindControl<QRadioButton>(page, id)->click();
+                QCOMPARE(checked(), QList<int>{id});
+            }
+        }
     }
 };
 

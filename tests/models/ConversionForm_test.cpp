@@ -102,6 +102,14 @@ TEST_F(FormModel, LabelsWithoutAbbreviationWhenSwitchedOff) {
     EXPECT_EQ(form.InputLabel(), "base-02 (binary) \r\n ");
 }
 
+TEST_F(FormModel, BoxNamesCarryTheirUnits) {
+    Show("Temperature", "degree Celsius", "Kelvin");
+    EXPECT_EQ(form.InputBoxName(), "Value to convert, in degree Celsius");
+    EXPECT_EQ(form.OutputBoxName(), "Result, in Kelvin");
+    form.Invert();
+    EXPECT_EQ(form.OutputBoxName(), "Result, in degree Celsius");
+}
+
 TEST_F(FormModel, FaultyExpressionShowsTheMessageAndStillRecords) {
     Show("Distance", "meter", "foot");
     for (const char* faulty : {"", "1.5x"}) {

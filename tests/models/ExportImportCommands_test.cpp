@@ -22,4 +22,10 @@ TEST(TransferCommands, FileErrorNamesTheFile) {
               "one byte per character:\nΩ@Cooking?val=1?i=0");
 }
 
+TEST(TransferCommands, ImportMessageCountsWhatWasAdded) {
+    EXPECT_EQ(transfer::ImportFinishedMessage(0, 0), "Imported 0 categories and 0 units.");
+    EXPECT_EQ(transfer::ImportFinishedMessage(1, 1), "Imported 1 category and 1 unit.");
+    EXPECT_EQ(transfer::ImportFinishedMessage(2, 17), "Imported 2 categories and 17 units.");
+}
+
 }  // namespace

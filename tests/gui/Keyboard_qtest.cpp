@@ -1,0 +1,261 @@
+// The main window driven from the keyboard alone, as a user who never takes
+// the mouse would: focus, Tab, the panes' keys and the accelerators.
+#include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
+#include "gui/AppContext.h"
+#include "gui/Application.h"
+#include "gui/ConversionFormWidget.h"
+#include "gui/HistoryPane.h"
+#include "gui/MainWindow.h"
+#include "gui/PaneFrame.h"
+#include "gui/SearchUnitsPane.h"
+#include "models/CommandIds.h"
+#include "models/UnitSearch.h"
+#include "support/WidgetTestSupport.h"
+
+namespace {
+
+QString Focused() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ModalDialogGuard> guard_;
+    std::unique_ptr<Application> app_;
+    MainWindow* frame_ = nullptr;
+    ConversionFormWidget* view_ = nullptr;
+
+    QString StoreFile() const { return dir_->filePath(QStringLiteral("Vardimo.INI")); }
+    void Start() {
+        app_ = std::make_unique<Application>();
+        QVERIFY(app_->InitInstance(std::make_unique<FileSettingsStore>(StoreFile().toStdString())));
+        frame_ = app_->Window();
+        view_ = frame_->View();
+        frame_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame_));
+    }
+    void ChooseCategory(const QString& name) {
+        const int row = view_->Chooser()->findText(name);
+        QVERIFY2(row >= 0, qPrintable(name));
+        view_->Chooser()->setCurrentIndex(row);
+        emit view_->Chooser()->activated(row);
+    }
+    QString Shown() const {
+        return view_->InputList()->currentItem()->text() + " >> " +
+               view_->OutputList()->currentItem()->text();
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        guard_ = std::make_unique<ModalDialogGuard>();
+    }
+    void cleanup() {
+        app_.reset();
+        QCOMPARE(guard_->Count(), 0);
+        guard_.reset();
+        dir_.reset();
+    }
+
+    void typingStraightAfterStartReachesTheInputBox() {
+        Start();
+        QCOMPARE(Focused(), QStringLiteral("InputBox"));
+        QCOMPARE(view_->InputBox()->selectedText(), view_->InputBox()->text());
+        const QString before = view_->OutputBox()->text();
+        QTest::keyClicks(QApplication::focusWidget(), "98.6");
+        QCOMPARE(view_->InputBox()->text(), QStringLiteral("98.6"));
+        QVERIFY(view_->OutputBox()->text() != before);
+
+        // A category change brings the focus back, the value selected.
+        view_->OutputList()->setFocus();
+        ChooseCategory("Temperature");
+        QCOMPARE(Focused(), QStringLiteral("InputBox"));
+        QCOMPARE(view_->InputBox()->selectedText(), QStringLiteral("98.6"));
+    }
+
+    void tabFollowsTheFormThenThePanes() {
+        Start();
+        QStringList order{Focused()};
+        for (int i = 0; i < 14; ++i) {
+            Press(Qt::Key_Tab);
+            if (Focused() == order.front())
+                break;
+            order << Focused();
+        }
+        // The History pane lies behind Search Units: hidden controls are skipped.
+        QCOMPARE(order, (QStringList{"InputBox", "InputUnits", "OutputUnits", "CategoryChooser",
+                                     "OutputBox", "SearchEdit", "SearchList"}));
+        frame_->HistoryDock()->raise();
+        QTRY_VERIFY(frame_->HistoryDock()->List()->isVisible());
+        view_->OutputBox()->setFocus();
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), QStringLiteral("HistoryList"));
+    }
+
+    void upDownAndEnterPickASearchResult() {
+        Start();
+        SearchUnitsWidget* search = frame_->SearchPane()->Search();
+        search->Edit()->setFocus();
+        QTest::keyClicks(search->Edit(), "degree");
+        QVERIFY(search->List()->count() >= 3);
+        QCOMPARE(search->List()->currentRow(), -1);
+        for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+            Press(key);
+        QCOMPARE(search->List()->currentRow(), 1);
+        const QString row = search->List()->item(1)->text();
+        QCOMPARE(search->Edit()->text(), row);
+        Press(Qt::Key_Return);
+        const SearchRowNames picked = SplitSearchRow(row.toStdString());
+        QCOMPARE(view_->Chooser()->currentText().toStdString(), picked.category);
+        QCOMPARE(view_->InputList()->currentItem()->text().toStdString(), picked.unit);
+        QCOMPARE(Focused(), QStringLiteral("InputBox"));
+
+        // Up stops at the first row; Enter in the list picks its current row.
+        search->Edit()->setFocus();
+        for (int key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up})
+            Press(key);
+        QCOMPARE(search->List()->currentRow(), 0);
+        search->List()->setFocus();
+        Press(Qt::Key_Enter, Qt::KeypadModifier);
+        const SearchRowNames first = SplitSearchRow(search->List()->item(0)->text().toStdString());
+        QCOMPARE(view_->Chooser()->currentText().toStdString(), first.category);
+        QCOMPARE(view_->OutputList()->currentItem()->text().toStdString(), first.unit);
+    }
+
+    void enterPicksAHistoryRow() {
+        Start();
+        ChooseCategory("Distance");
+        view_->OutputList()->setCurrentRow(2);  // a pair of two units is kept
+        const QString first = Shown();
+        ChooseCategory("Mass");
+        QVERIFY(Shown() != first);
+        QListWidget* history = frame_->HistoryDock()->List();
+        frame_->HistoryDock()->raise();
+        QTRY_VERIFY(history->isVisible());
+        history->setFocus();
+        const auto rows = history->findItems(QStringLiteral("Distance: "), Qt::MatchStartsWith);
+        QCOMPARE(rows.size(), 1);
+        const int row = history->row(rows[0]);
+        history->setCurrentRow(row);
+        Press(Qt::Key_Return);
+        QCOMPARE(view_->Chooser()->currentText(), QStringLiteral("Distance"));
+        QCOMPARE(Shown(), first);
+    }
+
+    void f1OpensHelp() {
+        Start();
+        bool opened = false;
+        WhenModalOpens("HelpDialog", [&](QWidget* help) {
+            opened = true;
+            help->close();
+        });
+        Press(Qt::Key_F1);
+        QVERIFY(opened);
+    }
+
+    void ctrlQClosesAndStoresTheHistory() {
+        Start();
+        ChooseCategory("Distance");
+        view_->OutputList()->setCurrentRow(2);
+        Press(Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!frame_->isVisible());
+        FileSettingsStore store(StoreFile().toStdString());
+        QCOMPARE(store.EntryNames("History").size(), std::size_t{25});
+        QVERIFY(store.ReadString("History", "0", "").starts_with("Distance: "));
+    }
+
+    void formAcceleratorsWorkFromAFloatingPane() {
+        Start();
+        SearchUnitsPane* pane = frame_->SearchPane();
+        pane->setFloating(true);
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane));
+        QApplication::setActiveWindow(pane);
+        QTRY_COMPARE(QApplication::activeWindow(), pane);
+        pane->Search()->Edit()->setFocus();
+        QCOMPARE(Focused(), QStringLiteral("SearchEdit"));
+        view_->OutputList()->setCurrentRow(1);
+        const int in = view_->InputList()->currentRow();
+        const int out = view_->OutputList()->currentRow();
+        QVERIFY(in != out);
+        Press(Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(view_->InputList()->currentRow(), out);
+        QCOMPARE(view_->OutputList()->currentRow(), in);
+        QCOMPARE(pane->Search()->Edit()->text(), QString());  // no "i" typed
+    }
+
+    void missingCalculatorIsNamed() {
+        {
+            FileSettingsStore store(StoreFile().toStdString());
+            WriteTextSetting(store, settings::kCalculators,
+                             "vardimo-no-such-calculator; vardimo-nor-this-one");
+        }
+        Start();
+        MessageBoxRecorder boxes;
+        QVERIFY(frame_->OnCommand(cmd::ID_CALCULATOR));
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.Boxes()[0].text,
+                 QStringLiteral("No calculator could be started. Tried: "
+                                "vardimo-no-such-calculator, vardimo-nor-this-one."));
+    }
+
+    // A narrow window keeps the panes wide enough for their tab titles; rows
+    // cut off by the pane's width show their whole text as a tooltip.
+    void narrowPanesKeepTheirTitlesAndTipCutRows() {
+        Start();
+        SearchUnitsPane* pane = frame_->SearchPane();
+        frame_->resizeDocks({pane}, {40}, Qt::Horizontal);
+        QTRY_VERIFY(pane->width() >= PaneMinimumWidth(*pane));
+        QVERIFY(PaneMinimumWidth(*pane) >
+                pane->fontMetrics().horizontalAdvance("History Search Units"));
+
+        QListWidget* list = pane->Search()->List();
+        const int room = list->viewport()->width();
+        QListWidgetItem* cut = nullptr;
+        QListWidgetItem* whole = nullptr;
+        for (int row = 0; row < list->count() && (!cut || !whole); ++row) {
+            const int needed = list->fontMetrics().horizontalAdvance(list->item(row)->text());
+            if (needed > room && !cut)
+                cut = list->item(row);
+            if (needed < room / 2 && !whole)
+                whole = list->item(row);
+        }
+        QVERIFY(cut && whole);
+        auto tipOver = [list](QListWidgetItem* item) {
+            list->scrollToItem(item);
+            const QPoint at = list->visualItemRect(item).center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipOver(whole), QString());
+        QCOMPARE(tipOver(cut), cut->text());
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "Keyboard_qtest.moc"
