@@ -142,8 +142,10 @@ CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double fact
 double UnitCategory::Convert(double x) const {
     if (!inputUnit || !outputUnit)
         return std::numeric_limits<double>::quiet_NaN();
-    const UnitEntry& in = *inputUnit;
-    const UnitEntry& out = *outputUnit;
+    return ConvertBetween(*inputUnit, *outputUnit, x);
+}
+
+double UnitCategory::ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x) {
     // One rounding per step: an inverse unit divides once (factor / x), not
     // through the rounded reciprocal 1/x.
     const double scaled = in.inverse != 0 ? in.factor / x : x * in.factor;

@@ -100,6 +100,9 @@ class UnitCategory {
 
     // The input value in the output unit; NaN when either unit is unset.
     double Convert(double x) const;
+    // x in unit `in` expressed in unit `out`, both of one category: the rule
+    // Convert follows, for views that show a value in many units at once.
+    static double ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x);
     // What the output box is to show for the typed text, whatever the
     // category's kind: expressions are evaluated for linear categories,
     // whole numbers are rewritten for number bases. The evaluator's fault
