@@ -194,6 +194,8 @@ void ConversionFormWidget::Sync(unsigned changes) {
         outputBox_->setCursorPosition(0);
         doc_.SetStatusText(QString::fromStdString(model_.StatusText()));
     }
+    if (changes != ConversionForm::kNothing)
+        emit synced();
 }
 
 void ConversionFormWidget::OnInitialUpdate() {

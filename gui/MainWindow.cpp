@@ -17,6 +17,7 @@
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/AboutDialog.h"
+#include "gui/AllUnitsPane.h"
 #include "gui/AppContext.h"
 #include "gui/ConversionFormWidget.h"
 #include "gui/HistoryPane.h"
@@ -54,16 +55,19 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::South);
     searchPane_ = new SearchUnitsPane(doc_, this);
     historyPane_ = new HistoryPane(doc_, this);
+    allUnitsPane_ = new AllUnitsPane(doc_, this);
     searchPane_->setWindowIcon(SearchPaneIcon());
     historyPane_->setWindowIcon(HistoryPaneIcon());
     for (QDockWidget* pane :
-         {static_cast<QDockWidget*>(searchPane_), static_cast<QDockWidget*>(historyPane_)}) {
+         {static_cast<QDockWidget*>(searchPane_), static_cast<QDockWidget*>(historyPane_),
+          static_cast<QDockWidget*>(allUnitsPane_)}) {
         pane->setAllowedAreas(Qt::AllDockWidgetAreas);
         pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                           QDockWidget::DockWidgetFloatable);
     }
     addDockWidget(Qt::RightDockWidgetArea, historyPane_);
     tabifyDockWidget(historyPane_, searchPane_);
+    tabifyDockWidget(historyPane_, allUnitsPane_);
     resizeDocks({historyPane_}, {230}, Qt::Horizontal);
     connect(historyPane_, &HistoryPane::closedByUser, this, [this] {
         historyShown_ = !historyShown_;
@@ -77,6 +81,11 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     view_ = new ConversionFormWidget(doc_, this);
     setCentralWidget(view_);
     connect(view_, &ConversionFormWidget::titleChanged, this, &QWidget::setWindowTitle);
+    connect(view_, &ConversionFormWidget::synced, this,
+            [this] { allUnitsPane_->Refill(view_->Model()); });
+    // The pane's rows are the output list's rows, in the same order.
+    connect(allUnitsPane_, &AllUnitsPane::outputRowPicked, this,
+            [this](int row) { view_->OutputList()->setCurrentRow(row); });
     connect(view_, &ConversionFormWidget::conversionsImported, this,
             [this] { searchPane_->Search()->Build(); });
     connect(view_, &ConversionFormWidget::logoClicked, this,

@@ -8,6 +8,7 @@
 
 #include "models/CommandRouter.h"
 
+class AllUnitsPane;
 class SearchUnitsPane;
 class HistoryPane;
 class RibbonBar;
@@ -46,6 +47,7 @@ class MainWindow : public QMainWindow {
     StatusBar* Status() const { return status_; }
     HistoryPane* HistoryDock() const { return historyPane_; }
     SearchUnitsPane* SearchPane() const { return searchPane_; }
+    AllUnitsPane* AllUnitsDock() const { return allUnitsPane_; }
 
     // The currency update of a status-bar click: runs beside the event loop
     // so that the window keeps painting, with a busy indicator in the status
@@ -87,5 +89,6 @@ class MainWindow : public QMainWindow {
     StatusBar* status_ = nullptr;
     SearchUnitsPane* searchPane_ = nullptr;
     HistoryPane* historyPane_ = nullptr;
+    AllUnitsPane* allUnitsPane_ = nullptr;
     ConversionFormWidget* view_ = nullptr;
 };
