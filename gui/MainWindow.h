@@ -9,6 +9,7 @@
 #include "models/CommandRouter.h"
 
 class AllUnitsPane;
+class FavouritesPane;
 class SearchUnitsPane;
 class HistoryPane;
 class RibbonBar;
@@ -48,6 +49,7 @@ class MainWindow : public QMainWindow {
     HistoryPane* HistoryDock() const { return historyPane_; }
     SearchUnitsPane* SearchPane() const { return searchPane_; }
     AllUnitsPane* AllUnitsDock() const { return allUnitsPane_; }
+    FavouritesPane* FavouritesDock() const { return favouritesPane_; }
 
     // The currency update of a status-bar click: runs beside the event loop
     // so that the window keeps painting, with a busy indicator in the status
@@ -90,5 +92,6 @@ class MainWindow : public QMainWindow {
     SearchUnitsPane* searchPane_ = nullptr;
     HistoryPane* historyPane_ = nullptr;
     AllUnitsPane* allUnitsPane_ = nullptr;
+    FavouritesPane* favouritesPane_ = nullptr;
     ConversionFormWidget* view_ = nullptr;
 };
