@@ -88,9 +88,16 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     setCentralWidget(view_);
     connect(view_, &ConversionFormWidget::titleChanged, this, &QWidget::setWindowTitle);
     connect(view_, &ConversionFormWidget::synced, this, [this] {
-        allUnitsPane_->Refill(view_->Model());
+        // A pane behind another tab costs the keystroke nothing; it catches
+        // up when it is shown.
+        if (allUnitsPane_->isVisible())
+            allUnitsPane_->Refill(view_->Model());
         // A unit renamed or removed shows in the favourites at once.
         favouritesPane_->Refill();
+    });
+    connect(allUnitsPane_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            allUnitsPane_->Refill(view_->Model());
     });
     // The pane's rows are the output list's rows, in the same order.
     connect(allUnitsPane_, &AllUnitsPane::outputRowPicked, this,
