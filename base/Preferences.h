@@ -60,6 +60,7 @@ inline constexpr SettingDef kManualPage           {"Settings", "ManualPage",    
 // clang-format on
 
 inline constexpr std::string_view kHistorySection = "History";
+inline constexpr std::string_view kFavouritesSection = "Favourites";
 inline constexpr std::string_view kVisibilitySection = "Visibility";
 inline constexpr std::string_view kCustomCategoriesSection = "CustomCategories";
 inline constexpr std::string_view kCustomUnitsSection = "CustomUnits";

@@ -1,4 +1,4 @@
-// The built-in catalogue: 47 categories, 1028 units, entered in this order.
+// The built-in catalogue: 48 categories, 1033 units, entered in this order.
 //
 // How the factors were chosen:
 // - Every factor is its unit's definition evaluated at double precision, never
@@ -1372,6 +1372,21 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace temperature
 
+// Base kelvin. Differences of temperature, not temperatures: pure factors
+// without the offsets above, so a change of 1 °C reads as 1.8 °F and not
+// 33.8 °F. A Fahrenheit or Rankine degree is 5/9 kelvin, a Réaumur degree
+// 5/4. Every name says "(difference)" and every abbreviation starts with Δ,
+// so neither the lists nor the status text can pass for a temperature.
+namespace temperature_difference {
+constexpr BuiltinUnit kUnits[] = {
+    {"kelvin (difference)",            "ΔK",   1,                             0, 0},
+    {"degree Celsius (difference)",    "Δ°C",  1,                             0, 0},
+    {"degree Fahrenheit (difference)", "Δ°F",  temperature::kFahrenheitDegree, 0, 0},
+    {"degree Rankine (difference)",    "Δ°R",  temperature::kFahrenheitDegree, 0, 0},
+    {"degree Réaumur (difference)",    "Δ°Ré", 1.25,                          0, 0},
+};
+}  // namespace temperature_difference
+
 // Base U-value (metric); the R-values are its inverses. One Btu (IT) per
 // hour, foot² and degree Fahrenheit (5/9 K) in W/(m²·K).
 namespace thermal_conductance {
@@ -1697,6 +1712,7 @@ constexpr BuiltinCategory kCategories[] = {
     {"SI Prefix",                      1, si_prefix::kUnits},
     {"Surface Tension",                0, surface_tension::kUnits},
     {"Temperature",                    1, temperature::kUnits},
+    {"Temperature Difference",         1, temperature_difference::kUnits},
     {"Thermal Conductance (building)", 1, thermal_conductance::kUnits},
     {"Time",                           1, time::kUnits},
     {"Torque",                         1, torque::kUnits},

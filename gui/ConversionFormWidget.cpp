@@ -244,6 +244,8 @@ void ConversionFormWidget::Sync(unsigned changes) {
     if ((changes & (ConversionForm::kChooserItems | ConversionForm::kChooserSelection)) &&
         model_.Shown() && UpdatesOnSelecting(doc_.Prefs(), doc_.Catalog().CurrentCategoryName()))
         doc_.Rates().UpdateAutomatically();
+    if (changes != ConversionForm::kNothing)
+        emit synced();
 }
 
 void ConversionFormWidget::OnInitialUpdate() {

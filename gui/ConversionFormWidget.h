@@ -70,6 +70,8 @@ class ConversionFormWidget : public QWidget {
     void logoClicked();
     // An import added categories or units: the unit search list is rebuilt.
     void conversionsImported();
+    // The form copied out a change: the panes that follow it update.
+    void synced();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

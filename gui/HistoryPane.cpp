@@ -1,5 +1,6 @@
 #include "gui/HistoryPane.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -26,6 +27,14 @@ HistoryPane::HistoryPane(AppContext& doc, QWidget* parent)
     connect(&doc_, &AppContext::historyChanged, this, &HistoryPane::Refill);
     list_->installEventFilter(this);
     TipTruncatedRows(list_);
+    auto* favourite = new QAction(QStringLiteral("Add to &Favourites"), list_);
+    favourite->setObjectName(QStringLiteral("HistoryAddFavourite"));
+    list_->addAction(favourite);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(favourite, &QAction::triggered, this, [this] {
+        if (const QListWidgetItem* item = list_->currentItem())
+            emit favouriteRequested(item->text());
+    });
     Refill();
 }
 

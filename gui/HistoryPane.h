@@ -19,6 +19,8 @@ class HistoryPane : public QDockWidget {
   signals:
     // The pane's own close button was used (not a hide by the program).
     void closedByUser();
+    // "Add to Favourites" from a row's context menu, with the row's text.
+    void favouriteRequested(const QString& entry);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -15,8 +15,10 @@
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/AboutDialog.h"
+#include "gui/AllUnitsPane.h"
 #include "gui/AppContext.h"
 #include "gui/ConversionFormWidget.h"
+#include "gui/FavouritesPane.h"
 #include "gui/HistoryPane.h"
 #include "gui/Launch.h"
 #include "gui/Looks.h"
@@ -59,10 +61,13 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::South);
     searchPane_ = new SearchUnitsPane(doc_, this);
     historyPane_ = new HistoryPane(doc_, this);
+    allUnitsPane_ = new AllUnitsPane(doc_, this);
+    favouritesPane_ = new FavouritesPane(doc_, this);
     searchPane_->setWindowIcon(SearchPaneIcon());
     historyPane_->setWindowIcon(HistoryPaneIcon());
     for (QDockWidget* pane :
-         {static_cast<QDockWidget*>(searchPane_), static_cast<QDockWidget*>(historyPane_)}) {
+         {static_cast<QDockWidget*>(searchPane_), static_cast<QDockWidget*>(historyPane_),
+          static_cast<QDockWidget*>(allUnitsPane_), static_cast<QDockWidget*>(favouritesPane_)}) {
         pane->setAllowedAreas(Qt::AllDockWidgetAreas);
         // A narrow window must not leave the panes (and the stored layout)
         // too narrow for their tab titles.
@@ -72,6 +77,11 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     }
     addDockWidget(Qt::RightDockWidgetArea, historyPane_);
     tabifyDockWidget(historyPane_, searchPane_);
+    tabifyDockWidget(historyPane_, allUnitsPane_);
+    tabifyDockWidget(historyPane_, favouritesPane_);
+    connect(historyPane_, &HistoryPane::favouriteRequested, this, [this](const QString& entry) {
+        favouritesPane_->AddHistoryEntry(entry.toStdString());
+    });
     resizeDocks({historyPane_}, {230}, Qt::Horizontal);
     connect(historyPane_, &HistoryPane::closedByUser, this, [this] {
         historyShown_ = !historyShown_;
@@ -85,6 +95,21 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     view_ = new ConversionFormWidget(doc_, this);
     setCentralWidget(view_);
     connect(view_, &ConversionFormWidget::titleChanged, this, &QWidget::setWindowTitle);
+    connect(view_, &ConversionFormWidget::synced, this, [this] {
+        // A pane behind another tab costs the keystroke nothing; it catches
+        // up when it is shown.
+        if (allUnitsPane_->isVisible())
+            allUnitsPane_->Refill(view_->Model());
+        // A unit renamed or removed shows in the favourites at once.
+        favouritesPane_->Refill();
+    });
+    connect(allUnitsPane_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            allUnitsPane_->Refill(view_->Model());
+    });
+    // The pane's rows are the output list's rows, in the same order.
+    connect(allUnitsPane_, &AllUnitsPane::outputRowPicked, this,
+            [this](int row) { view_->OutputList()->setCurrentRow(row); });
     connect(view_, &ConversionFormWidget::conversionsImported, this,
             [this] { searchPane_->Search()->Build(); });
     connect(view_, &ConversionFormWidget::logoClicked, this, [this] {
@@ -114,6 +139,10 @@ void MainWindow::RegisterFrameCommands() {
     for (int id = cmd::ID_VIEW_APPLOOK_FIRST; id <= cmd::ID_VIEW_APPLOOK_LAST; ++id)
         commands_.Add(id, [this, id] { ApplyLook(id); });
     commands_.Add(cmd::ID_CHECK_HISTORY, [this] { ToggleHistory(); });
+    commands_.Add(cmd::ID_FAVOURITE, [this] {
+        favouritesPane_->ToggleCurrent();
+        ShowPane(favouritesPane_, true);
+    });
     commands_.Add(cmd::ID_CHECK_SEARCHUNITS, [this] { ToggleSearch(); });
     commands_.Add(cmd::IDC_STATUSBAR, [this] { ToggleStatusBar(); });
     commands_.Add(cmd::ID_APP_EXIT, [this] { close(); });
@@ -146,6 +175,8 @@ bool MainWindow::OnCommand(int id) {
 void MainWindow::InitialUpdate() {
     view_->OnInitialUpdate();
     searchPane_->Search()->Build();
+    // The custom units are loaded now: a pair that lacks one says so.
+    favouritesPane_->Refill();
     move(150, 150);
     // Neither the place above nor a stored size knows the screens of today.
     KeepOnScreen(*this);

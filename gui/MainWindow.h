@@ -8,6 +8,8 @@
 
 #include "models/CommandRouter.h"
 
+class AllUnitsPane;
+class FavouritesPane;
 enum class CatalogResult;
 class SearchUnitsPane;
 class HistoryPane;
@@ -53,6 +55,8 @@ class MainWindow : public QMainWindow {
     StatusBar* Status() const { return status_; }
     HistoryPane* HistoryDock() const { return historyPane_; }
     SearchUnitsPane* SearchPane() const { return searchPane_; }
+    AllUnitsPane* AllUnitsDock() const { return allUnitsPane_; }
+    FavouritesPane* FavouritesDock() const { return favouritesPane_; }
 
   signals:
     // A download of the rates ended (after the form showed the new rates).
@@ -92,6 +96,8 @@ class MainWindow : public QMainWindow {
     StatusBar* status_ = nullptr;
     SearchUnitsPane* searchPane_ = nullptr;
     HistoryPane* historyPane_ = nullptr;
+    AllUnitsPane* allUnitsPane_ = nullptr;
+    FavouritesPane* favouritesPane_ = nullptr;
     ConversionFormWidget* view_ = nullptr;
     QuickConvertBar* quickBar_ = nullptr;
 };

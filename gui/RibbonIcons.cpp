@@ -149,10 +149,17 @@ constexpr Mark kSearchPane[] = {  // a magnifying glass
     {S::Ellipse, T, F, 1.6f, {1.5f, 1.5f, 9, 9}},
     {S::Line, T, N, 2.4f, {9.5f, 9.5f, 14, 14}},
 };
+constexpr Mark kStar[] = {  // five kites around the middle
+    {S::Quad, N, T, 0, {8, 8.6f, 6.3f, 6.25f, 8, 1.4f, 9.7f, 6.25f}},
+    {S::Quad, N, T, 0, {8, 8.6f, 9.7f, 6.25f, 14.85f, 6.38f, 10.76f, 9.5f}},
+    {S::Quad, N, T, 0, {8, 8.6f, 10.76f, 9.5f, 12.23f, 14.42f, 8, 11.5f}},
+    {S::Quad, N, T, 0, {8, 8.6f, 8, 11.5f, 3.77f, 14.42f, 5.24f, 9.5f}},
+    {S::Quad, N, T, 0, {8, 8.6f, 5.24f, 9.5f, 1.15f, 6.38f, 6.3f, 6.25f}},
+};
 // The ribbon's strip in image order (6 is a second copy picture).
 constexpr std::span<const Mark> kStrip[] = {
     kCalculator, kGlobe, kExit, kExport, kImport, kCopy, kCopy, kInvert,
-    kRuler, kCategories, kGear, kAbout, kHelp, kUpdate, kCommunity,
+    kRuler, kCategories, kGear, kAbout, kHelp, kUpdate, kCommunity, kStar,
 };
 // clang-format on
 

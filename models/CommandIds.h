@@ -19,6 +19,7 @@ inline constexpr int ID_FACEBOOK = 32810;
 inline constexpr int ID_EXPORT_CONVERSIONS = 32820;
 inline constexpr int ID_IMPORT_CONVERSIONS = 32821;
 inline constexpr int ID_QUICK_CONVERT = 32830;  // focus to the quick-convert field
+inline constexpr int ID_FAVOURITE = 32831;  // star or unstar the current pair
 inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_EDIT_CUT = 57635;

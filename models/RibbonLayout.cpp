@@ -19,6 +19,7 @@ constexpr RibbonElement kFile[] = {
 constexpr RibbonElement kEdit[] = {
     {K::Button, "Copy Output", ID_COPYOUTPUT, 5, "C", "Copy the results from output window"},
     {K::Button, "Invert Units", ID_INVERTUNITS, 7, "", "Invert the selected units"},
+    {K::Button, "Favourite", ID_FAVOURITE, 15, "", "Star or unstar the current unit pair (Ctrl+D)\nFavourite"},
     {K::Separator, "", 0, -1, "", ""},
     {K::Button, "Units", ID_MODIFY_UNITS, 8, "", "Add custom units"},
     {K::Button, "Categories", ID_MODIFY_CATEGORIES, 9, "", "Add custom categories"},
@@ -51,7 +52,7 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+L", ID_CALCULATOR}, {"Ctrl+C", ID_COPYOUTPUT}, {"Ctrl+V", ID_EDIT_PASTE},
     {"Ctrl+I", ID_INVERTUNITS}, {"F6", ID_NEXT_PANE}, {"Ctrl+P", ID_PREFERENCES},
     {"Shift+F6", ID_PREV_PANE}, {"Ctrl+K", ID_QUICK_CONVERT}, {"F1", ID_HELP_CONTENTS},
-    {"Ctrl+Q", ID_APP_EXIT},
+    {"Ctrl+Q", ID_APP_EXIT}, {"Ctrl+D", ID_FAVOURITE},
 };
 
 constexpr ApplicationLook kLooks[] = {

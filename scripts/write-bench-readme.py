@@ -598,6 +598,25 @@ def main_window_section(doc, results):
     else:
         doc.missing("form_keystroke_bench, form_widget_bench")
 
+    doc.add("### All units at once (`all_units_bench`, `all_units_widget_bench`)", "")
+    doc.add("One keystroke with the All Units pane's rows refilled: the input read once and written in",
+            "every unit of the category, each as the output box writes it; medians.", "")
+    every = google_benchmark(results, "all_units_bench")
+    every.update(google_benchmark(results, "all_units_widget_bench"))
+    rows = []
+    for name, what in (("BM_AllUnitsRows/Distance100", "Distance, 100 units, meter typed"),
+                       ("BM_AllUnitsRows/Numbers35", "Numbers, 35 bases, decimal typed"),
+                       ("BM_AllUnitsPaneKeystroke", "a key event into the real main window offscreen with the pane shown on Distance: the whole keystroke, the pane's 100 list items included")):
+        r = every.get(name)
+        if r:
+            rows.append([f"`{name}`", f"{time_text(r['cpu'])} CPU ({time_text(r['real'])} wall)", what])
+            if name.endswith("Distance100"):
+                doc.goal("All units pane, 100 units", time_text(r["real"]), goal="under 2 ms", holds=r["real"] < 2e6)
+    if rows:
+        doc.table(["Benchmark", "time per keystroke", "what it covers"], rows)
+    else:
+        doc.missing("all_units_bench")
+
 
 def main():
     if len(sys.argv) != 3:

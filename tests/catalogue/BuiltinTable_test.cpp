@@ -96,6 +96,7 @@ constexpr CategoryRow kCategoryRows[] = {
     {"SI Prefix", 18, 1},
     {"Surface Tension", 11, 0},
     {"Temperature", 5, 1},
+    {"Temperature Difference", 5, 1},
     {"Thermal Conductance (building)", 4, 1},
     {"Time", 48, 1},
     {"Torque", 13, 1},
@@ -121,7 +122,7 @@ TEST_F(BuiltinTable, CategoriesInOrderWithTheirCountsAndVisibility) {
         units += c.UnitCount();
         hidden += c.visible == 0 ? 1 : 0;
     }
-    EXPECT_EQ(units, 1028u);
+    EXPECT_EQ(units, 1033u);
     EXPECT_EQ(hidden, 20);
     // Entering the table selects each category in turn; the last one stays.
     EXPECT_EQ(catalog.CurrentCategoryName(), "Volume (Dry)");
@@ -167,6 +168,11 @@ constexpr GivenRow kGiven[] = {
     {"Temperature", "Kelvin", 1, -273.15, 0},
     {"Temperature", "degree Rankine", 5.0 / 9, -273.15, 0},
     {"Temperature", "degree Reaumur", 1.25, 0, 0},
+    {"Temperature Difference", "kelvin (difference)", 1, 0, 0},
+    {"Temperature Difference", "degree Celsius (difference)", 1, 0, 0},
+    {"Temperature Difference", "degree Fahrenheit (difference)", 5.0 / 9, 0, 0},
+    {"Temperature Difference", "degree Rankine (difference)", 5.0 / 9, 0, 0},
+    {"Temperature Difference", "degree Réaumur (difference)", 1.25, 0, 0},
     {"Fuel Consumption", "gallon (UK)/100-mile", 160.9344 / kGalUK, 0, 1},
     {"Fuel Consumption", "gallon (US)/100-mile", 160.9344 / kGalUS, 0, 1},
     {"Fuel Consumption", "gallon (UK)/100-kilometer", 100 / kGalUK, 0, 1},
@@ -408,6 +414,7 @@ TEST_F(BuiltinTable, BaseUnitsHaveFactorOne) {
     {"Surface Tension", "erg/centimeter²"},
     {"Surface Tension", "gram/second²"},
     {"Temperature", "degree Celsius"},
+    {"Temperature Difference", "kelvin (difference)"},
     {"Thermal Conductance (building)", "U-value (metric)"},
     {"Time", "second"},
     {"Torque", "newton meter"},
@@ -624,6 +631,12 @@ constexpr Identity kIdentities[] = {
     {"Energy", 1, "kilowatt hour", "British thermal unit (IT)", 3.6e6 / kBtu, "3412.1416"},
     {"Power", 1, "horsepower", "watt", 550 * kFt * kLb * kGn, "745.69987"},
     {"Temperature", 32, "degree Fahrenheit", "degree Celsius", 0, "0"},
+    // A change of temperature carries no offset: 1 K more is 1.8 °F more.
+    {"Temperature Difference", 1, "kelvin (difference)", "degree Fahrenheit (difference)", 1.8, "1.8"},
+    {"Temperature Difference", 10, "degree Celsius (difference)", "degree Fahrenheit (difference)", 18, "18"},
+    {"Temperature Difference", 18, "degree Fahrenheit (difference)", "kelvin (difference)", 10, "10"},
+    {"Temperature Difference", 1, "degree Celsius (difference)", "degree Réaumur (difference)", 0.8, "0.8"},
+    {"Temperature Difference", 9, "degree Rankine (difference)", "degree Fahrenheit (difference)", 9, "9"},
     {"Data", 1, "megabyte", "byte", 1048576, "1048576"},
     {"Acceleration", 1, "free fall", "meter/second²", kGn, "9.80665"},
     {"Angle (Solid)", 1, "sphere", "steradian", 4 * kPi, "12.566371"},

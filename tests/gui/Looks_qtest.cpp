@@ -185,7 +185,7 @@ class LooksTest : public QObject {
         ApplyLookStyle(id);
         const QPalette palette = QApplication::palette();
         std::vector<std::pair<QString, QIcon>> pictures;
-        for (int index = 0; index < 15; ++index)
+        for (int index = 0; index < 16; ++index)
             pictures.emplace_back(QStringLiteral("ribbon image %1").arg(index), RibbonIcon(index));
         pictures.emplace_back(QStringLiteral("History pane"), HistoryPaneIcon());
         pictures.emplace_back(QStringLiteral("Search Units pane"), SearchPaneIcon());
@@ -235,10 +235,10 @@ class LooksTest : public QObject {
         }
     }
 
-    void theStripHasFifteenImages() {
+    void theStripHasSixteenImages() {
         QVERIFY(!RibbonIcon(0).pixmap(QSize(16, 16)).isNull());
-        QVERIFY(!RibbonIcon(14).pixmap(QSize(16, 16)).isNull());
-        QVERIFY(RibbonIcon(15).isNull());
+        QVERIFY(!RibbonIcon(15).pixmap(QSize(16, 16)).isNull());
+        QVERIFY(RibbonIcon(16).isNull());
         QVERIFY(RibbonIcon(-1).isNull());
     }
 

@@ -243,7 +243,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(p.view->Chooser()->findText("Temperature"), -1);
         SearchUnitsWidget* search = p.frame->SearchPane()->Search();
         QTest::keyClicks(search->Edit(), "KELVIN");
-        QCOMPARE(search->List()->count(), 1);
+        // The temperature and, after it, the temperature difference.
+        QCOMPARE(search->List()->count(), 2);
+        QCOMPARE(search->List()->item(1)->text(),
+                 QStringLiteral("Temperature Difference >> kelvin (difference) [ΔK]"));
         QCOMPARE(search->List()->item(0)->text(), QStringLiteral("Temperature >> Kelvin [K]"));
         Program::DoubleClickRow(search->List(), 0);
         QCOMPARE(p.view->Chooser()->currentText(), QStringLiteral("Temperature"));

@@ -1,5 +1,6 @@
 #include "models/ConversionForm.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -210,7 +211,9 @@ TEST_F(FormModel, CategoryChangeBeforeFirstShowingDoesNothing) {
 TEST_F(FormModel, SelectionFromAPaneMakesAHiddenCategoryVisible) {
     catalog.SetCategoryVisible("Temperature", 0);
     form.FillCategoryChooser();
-    ASSERT_EQ(FindPrefix(form.Categories(), "Temperature"), -1);
+    // Exact names: "Temperature Difference" stays in the chooser and begins alike.
+    ASSERT_EQ(std::find(form.Categories().begin(), form.Categories().end(), "Temperature"),
+              form.Categories().end());
     ASSERT_TRUE(catalog.SelectCategory("Temperature"));
     catalog.Current()->SetInputUnit("Kelvin");
     catalog.Current()->SetOutputUnit("degree Celsius");

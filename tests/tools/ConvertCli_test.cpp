@@ -212,7 +212,7 @@ TEST_F(ConvertCli, ReadsCustomUnitsCategoriesAndRatesButWritesNothing) {
     EXPECT_EQ(Cli({"convert", "3", "double leg", "leg"}).out, "6\n");
     EXPECT_EQ(Cli({"convert", "10", "USD", "EUR"}).out, "5\n");
     const std::vector<std::string> categories = Lines(Cli({"categories"}).out);
-    EXPECT_EQ(categories.size(), 48u);
+    EXPECT_EQ(categories.size(), 49u);
     EXPECT_NE(std::find(categories.begin(), categories.end(), "Angle\t16\t0"), categories.end());
     EXPECT_NE(std::find(categories.begin(), categories.end(), "Strides\t2\t1"), categories.end());
     EXPECT_NE(Cli({"units", "Distance"})
@@ -230,7 +230,7 @@ TEST_F(ConvertCli, UnitsListsTheWholeCatalogueInOrder) {
     const CliRun run = Cli({"units"});
     ASSERT_EQ(run.exit, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 1 + 1028u);
+    ASSERT_EQ(lines.size(), 1 + 1033u);
     EXPECT_EQ(lines[0], "category\tname\tabbreviation\tfactor\toffset\tinverse\tcustom\tvisible");
     std::vector<std::string> categories;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -239,7 +239,7 @@ TEST_F(ConvertCli, UnitsListsTheWholeCatalogueInOrder) {
         if (categories.empty() || categories.back() != f[0])
             categories.push_back(f[0]);
     }
-    EXPECT_EQ(categories.size(), 47u);
+    EXPECT_EQ(categories.size(), 48u);
     EXPECT_EQ(categories.front(), "Acceleration");
     EXPECT_EQ(categories.back(), "Volume (Dry)");
     EXPECT_EQ(lines[1], "Acceleration\tcentimeter/second²\tcm/s²\t1\t0\t0\t0\t1");
@@ -265,7 +265,7 @@ TEST_F(ConvertCli, CategoriesCountUnitsAndShowVisibility) {
     const CliRun run = Cli({"categories"});
     ASSERT_EQ(run.exit, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 47u);
+    ASSERT_EQ(lines.size(), 48u);
     long total = 0;
     int hidden = 0;
     for (const std::string& line : lines) {
@@ -274,7 +274,7 @@ TEST_F(ConvertCli, CategoriesCountUnitsAndShowVisibility) {
         total += std::stol(f[1]);
         hidden += f[2] == "0" ? 1 : 0;
     }
-    EXPECT_EQ(total, 1028);
+    EXPECT_EQ(total, 1033);
     EXPECT_EQ(hidden, 20);
     EXPECT_EQ(lines[14], "Data Transfer\t152\t1");
     EXPECT_EQ(lines[1], "Amount of Substance\t4\t0");

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "base/SettingsStore.h"
+#include "models/Favourites.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -129,6 +130,26 @@ TEST_F(CustomCli, HistoryPrintsTheTwentyFiveRows) {
     EXPECT_EQ(run.exit, 0);
     EXPECT_EQ(run.out, "Distance: meter >> foot\nTemperature: degree Celsius >> Kelvin\n" +
                            placeholders.substr(8));
+}
+
+TEST_F(CustomCli, FavouritesListsThePairsInOrderMarkingTheUnavailable) {
+    EXPECT_EQ(Run({"favourites"}).out, "");
+    {
+        FileSettingsStore s(store);
+        s.WriteString("CustomCategories", "Strides", "");
+        s.WriteString("CustomUnits", "stride@Strides?val=1?i=0", " ");
+        Favourites favourites(s);
+        favourites.Add({"Pressure", "psi", "bar"});
+        favourites.Add({"Strides", "stride", "leg"});
+        favourites.Add({"Temperature", "degree Fahrenheit", "degree Celsius"});
+    }
+    CliRun run = Run({"favourites"});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Pressure: psi → bar\n"
+              "Strides: stride → leg (unavailable)\n"
+              "Temperature: degree Fahrenheit → degree Celsius\n");
+    EXPECT_EQ(Run({"favourites", "x"}).exit, 2);
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// The All Units pane in the running main window: it follows typing and unit
+// changes, copies a row's value, and a double-click sets the output unit.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "base/SettingsStore.h"
+#include "gui/AllUnitsPane.h"
+#include "gui/Application.h"
+#include "gui/ConversionFormWidget.h"
+#include "gui/MainWindow.h"
+#include "support/WidgetTestSupport.h"
+
+namespace {
+
+int RowEndingWith(QListWidget* list, const QString& label) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().endsWith(QStringLiteral("  ") + label))
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+class AllUnitsPaneTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ModalDialogGuard> guard_;
+    std::unique_ptr<Application> app_;
+    MainWindow* frame_ = nullptr;
+    ConversionFormWidget* view_ = nullptr;
+    QListWidget* list_ = nullptr;
+
+    void Pick(QListWidget* units, const QString& name) {
+        const auto items = units->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(name));
+        units->setCurrentItem(items.first());  // raises currentRowChanged as a click does
+    }
+    void Type(const QString& text) {
+        view_->InputBox()->setFocus();
+        view_->InputBox()->selectAll();
+        QTest::keyClicks(view_->InputBox(), text);
+    }
+    QString RowText(const QString& label) const {
+        const int row = RowEndingWith(list_, label);
+        return row < 0 ? QStringLiteral("no row ") + label : list_->item(row)->text();
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        guard_ = std::make_unique<ModalDialogGuard>();
+        app_ = std::make_unique<Application>();
+        QVERIFY(app_->InitInstance(std::make_unique<FileSettingsStore>(
+            dir_->filePath(QStringLiteral("Vardimo.INI")).toStdString())));
+        frame_ = app_->Window();
+        view_ = frame_->View();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        frame_->AllUnitsDock()->raise();
+        list_ = frame_->AllUnitsDock()->List();
+        const int row = view_->Chooser()->findText(QStringLiteral("Distance"));
+        view_->Chooser()->setCurrentIndex(row);
+        emit view_->Chooser()->activated(row);
+        Pick(view_->InputList(), QStringLiteral("meter"));
+        Pick(view_->OutputList(), QStringLiteral("foot"));
+    }
+    void cleanup() {
+        app_.reset();
+        QCOMPARE(guard_->Count(), 0);
+        guard_.reset();
+        dir_.reset();
+    }
+
+    void followsEveryKeystrokeAndUnitChange() {
+        QCOMPARE(list_->count(), view_->OutputList()->count());
+        Type(QStringLiteral("2"));
+        QCOMPARE(RowText(QStringLiteral("foot [ft]")), QStringLiteral("6.5616798  foot [ft]"));
+        QTest::keyClick(view_->InputBox(), Qt::Key_0);
+        QCOMPARE(RowText(QStringLiteral("foot [ft]")), QStringLiteral("65.616798  foot [ft]"));
+        QCOMPARE(RowText(QStringLiteral("meter [m]")), QStringLiteral("20  meter [m]"));
+        // A faulty input leaves the units without values.
+        QTest::keyClick(view_->InputBox(), Qt::Key_Plus);
+        QCOMPARE(list_->findItems(QStringLiteral("meter [m]"), Qt::MatchExactly).size(), 1);
+        QCOMPARE(list_->count(), view_->OutputList()->count());
+        QTest::keyClick(view_->InputBox(), Qt::Key_Backspace);
+        Pick(view_->InputList(), QStringLiteral("kilometer"));
+        QCOMPARE(RowText(QStringLiteral("meter [m]")), QStringLiteral("20000  meter [m]"));
+        // Another category brings its own units.
+        const int row = view_->Chooser()->findText(QStringLiteral("Temperature Difference"));
+        view_->Chooser()->setCurrentIndex(row);
+        emit view_->Chooser()->activated(row);
+        QCOMPARE(list_->count(), 5);
+    }
+
+    void doubleClickSetsTheOutputUnitAndCtrlCCopiesTheValue() {
+        Type(QStringLiteral("1"));
+        const int inch = RowEndingWith(list_, QStringLiteral("inch [in]"));
+        QVERIFY(inch >= 0);
+        list_->scrollToItem(list_->item(inch));
+        QTest::mouseClick(list_->viewport(), Qt::LeftButton, {},
+                          list_->visualItemRect(list_->item(inch)).center());
+        QTest::mouseDClick(list_->viewport(), Qt::LeftButton, {},
+                           list_->visualItemRect(list_->item(inch)).center());
+        QCOMPARE(view_->OutputList()->currentItem()->text(), QStringLiteral("inch"));
+        QCOMPARE(view_->OutputBox()->text(), QStringLiteral("39.370079"));
+
+        QApplication::clipboard()->clear();
+        list_->setFocus();
+        QTest::keyClick(list_, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("39.370079"));
+        // Elsewhere Ctrl+C is still the output box's copy.
+        const int foot = RowEndingWith(list_, QStringLiteral("foot [ft]"));
+        list_->setCurrentRow(foot);
+        view_->InputBox()->setFocus();
+        QTest::keyClick(view_->InputBox(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("39.370079"));
+        list_->setFocus();
+        QTest::keyClick(list_, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.2808399"));
+    }
+};
+
+QTEST_MAIN(AllUnitsPaneTest)
+#include "AllUnitsPane_qtest.moc"

@@ -1,0 +1,140 @@
+// The Favourites pane in the running main window: starring with Ctrl+D and
+// from History, a restart, picking, reordering and removing.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "base/SettingsStore.h"
+#include "gui/Application.h"
+#include "gui/ConversionFormWidget.h"
+#include "gui/FavouritesPane.h"
+#include "gui/HistoryPane.h"
+#include "gui/MainWindow.h"
+#include "support/WidgetTestSupport.h"
+
+class FavouritesPaneTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ModalDialogGuard> guard_;
+    std::unique_ptr<Application> app_;
+
+    QString StoreFile() const { return dir_->filePath(QStringLiteral("Vardimo.INI")); }
+    MainWindow* Frame() const { return app_->Window(); }
+    ConversionFormWidget* View() const { return Frame()->View(); }
+    QListWidget* List() const { return Frame()->FavouritesDock()->List(); }
+
+    void Start() {
+        app_ = std::make_unique<Application>();
+        QVERIFY(app_->InitInstance(std::make_unique<FileSettingsStore>(StoreFile().toStdString())));
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+    }
+    void Restart() {
+        Frame()->close();
+        app_.reset();
+        Start();
+    }
+    void ShowPair(const QString& category, const QString& in, const QString& out) {
+        const int row = View()->Chooser()->findText(category);
+        QVERIFY2(row >= 0, qPrintable(category));
+        View()->Chooser()->setCurrentIndex(row);
+        emit View()->Chooser()->activated(row);
+        for (auto [list, name] :
+             {std::pair{View()->InputList(), in}, {View()->OutputList(), out}}) {
+            const auto items = list->findItems(name, Qt::MatchExactly);
+            QVERIFY2(!items.isEmpty(), qPrintable(name));
+            list->setCurrentItem(items.first());
+        }
+    }
+    void PressCtrlD() { QTest::keyClick(View()->InputBox(), Qt::Key_D, Qt::ControlModifier); }
+    QStringList Rows() const {
+        QStringList rows;
+        for (int i = 0; i < List()->count(); ++i)
+            rows << List()->item(i)->text();
+        return rows;
+    }
+    void ExpectPair(const QString& category, const QString& in, const QString& out) {
+        QCOMPARE(View()->Chooser()->currentText(), category);
+        QCOMPARE(View()->InputList()->currentItem()->text(), in);
+        QCOMPARE(View()->OutputList()->currentItem()->text(), out);
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        guard_ = std::make_unique<ModalDialogGuard>();
+        Start();
+    }
+    void cleanup() {
+        app_.reset();
+        QCOMPARE(guard_->Count(), 0);
+        guard_.reset();
+        dir_.reset();
+    }
+
+    void starAPairRestartAndPickIt() {
+        ShowPair("Distance", "inch", "millimeter");
+        PressCtrlD();
+        QCOMPARE(Rows(), QStringList{QStringLiteral("Distance: inch → millimeter")});
+        // Written at the change, not at the close.
+        QCOMPARE(FileSettingsStore(StoreFile().toStdString()).ReadInt("Favourites", "Count", 0), 1);
+        Restart();
+        QCOMPARE(Rows(), QStringList{QStringLiteral("Distance: inch → millimeter")});
+        ShowPair("Mass", "gram", "pound");
+        Frame()->FavouritesDock()->raise();
+        List()->scrollToItem(List()->item(0));
+        const QPoint at = List()->visualItemRect(List()->item(0)).center();
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, at);
+        ExpectPair("Distance", "inch", "millimeter");
+        // Enter picks the current row as well.
+        ShowPair("Mass", "gram", "pound");
+        List()->setCurrentRow(0);
+        List()->setFocus();
+        QTest::keyClick(List(), Qt::Key_Return);
+        ExpectPair("Distance", "inch", "millimeter");
+        // Ctrl+D on a starred pair unstars it.
+        PressCtrlD();
+        QVERIFY(Rows().isEmpty());
+    }
+
+    void historyMenuAddsDragReordersAndDeleteRemoves() {
+        ShowPair("Pressure", "psi", "bar");
+        HistoryPane* history = Frame()->HistoryDock();
+        history->List()->setCurrentRow(0);
+        auto* add = history->List()->findChild<QAction*>(QStringLiteral("HistoryAddFavourite"));
+        QVERIFY(add);
+        QVERIFY(history->List()->actions().contains(add));
+        add->trigger();
+        ShowPair("Temperature", "degree Fahrenheit", "degree Celsius");
+        PressCtrlD();
+        ShowPair("Distance", "inch", "millimeter");
+        PressCtrlD();
+        QCOMPARE(Rows().size(), 3);
+        QCOMPARE(Rows().first(), QStringLiteral("Pressure: psi → bar"));
+
+        // A drop moves the list's row; the stored order follows.
+        QVERIFY(List()->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
+        const QStringList moved = {
+            QStringLiteral("Distance: inch → millimeter"), QStringLiteral("Pressure: psi → bar"),
+            QStringLiteral("Temperature: degree Fahrenheit → degree Celsius")};
+        QCOMPARE(Rows(), moved);
+        Restart();
+        QCOMPARE(Rows(), moved);
+
+        List()->setCurrentRow(1);
+        List()->setFocus();
+        QTest::keyClick(List(), Qt::Key_Delete);
+        QCOMPARE(Rows(), (QStringList{moved[0], moved[2]}));
+        Restart();
+        QCOMPARE(Rows(), (QStringList{moved[0], moved[2]}));
+    }
+};
+
+QTEST_MAIN(FavouritesPaneTest)
+#include "FavouritesPane_qtest.moc"
