@@ -12,6 +12,9 @@ AllUnitsPane::AllUnitsPane(AppContext& doc, QWidget* parent)
     : QDockWidget(QStringLiteral("All Units"), parent), doc_(doc), list_(new QListWidget) {
     setObjectName(QStringLiteral("AllUnitsPane"));
     list_->setObjectName(QStringLiteral("AllUnitsList"));
+    list_->setAccessibleName(QStringLiteral("The input in every unit"));
+    list_->setAccessibleDescription(
+        QStringLiteral("Ctrl+C copies a value; a double-click makes its unit the output unit"));
     list_->setSortingEnabled(false);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setUniformItemSizes(true);

@@ -13,6 +13,9 @@ FavouritesPane::FavouritesPane(AppContext& doc, QWidget* parent)
       list_(new QListWidget) {
     setObjectName(QStringLiteral("FavouritesPane"));
     list_->setObjectName(QStringLiteral("FavouritesList"));
+    list_->setAccessibleName(QStringLiteral("Favourite unit pairs"));
+    list_->setAccessibleDescription(QStringLiteral(
+        "Enter or a double-click brings a pair into the form; Delete removes it; drag to reorder"));
     list_->setSortingEnabled(false);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setDragDropMode(QAbstractItemView::InternalMove);

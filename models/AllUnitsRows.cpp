@@ -40,8 +40,8 @@ void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::s
         else if (!fault_.empty())
             row.value.clear();
         else
-            row.value = FormatResult(ConvertBetween(*in, *out, value), prefs.format,
-                                     prefs.precision);
+            row.value =
+                FormatResult(ConvertBetween(*in, *out, value), prefs.format, prefs.precision);
     }
     rows_.resize(n);
 }
