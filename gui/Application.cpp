@@ -60,10 +60,8 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     doc_->Store().CommitBatch();
 
     // The end of the desktop session and SIGTERM are orderly closes too.
-    connect(qApp, &QGuiApplication::commitDataRequest, frame_.get(), [this](QSessionManager&) {
-        frame_->StoreHistory();
-        frame_->SaveLayout();
-    });
+    connect(qApp, &QGuiApplication::commitDataRequest, frame_.get(),
+            [this](QSessionManager&) { frame_->StoreSession(); });
     term_ = std::make_unique<TermSignalNotifier>();
     connect(term_.get(), &TermSignalNotifier::terminateRequested, frame_.get(), &QWidget::close);
     return true;

@@ -318,6 +318,14 @@ void MainWindow::SaveLayout() {
     store.CommitBatch();
 }
 
+void MainWindow::StoreSession() {
+    SettingsStore& store = doc_.Store();
+    store.BeginBatch();
+    StoreHistory();
+    SaveLayout();
+    store.CommitBatch();
+}
+
 void MainWindow::RestoreLayout() {
     const std::string geometry = ReadTextSetting(doc_.Store(), settings::kWindowPlacement);
     const std::string state = ReadTextSetting(doc_.Store(), settings::kDockLayout);
@@ -331,8 +339,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A download in progress is abandoned: its thread ends at its next
     // poll, and nothing it fetched reaches the store.
     doc_.Rates().CancelAndWait();
-    StoreHistory();
-    SaveLayout();
+    StoreSession();
     QMainWindow::closeEvent(event);
 }
 

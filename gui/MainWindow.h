@@ -43,6 +43,8 @@ class MainWindow : public QMainWindow {
     // and on SIGTERM. Safe to repeat.
     void StoreHistory();
     void SaveLayout();
+    // History and layout at the end of a run, in one write of the store.
+    void StoreSession();
 
     // The form's controls as it is used, then the controls of the panes that
     // can be seen.

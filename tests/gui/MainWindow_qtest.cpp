@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "gui/StatusBar.h"
 #include "models/CommandIds.h"
 #include "support/HttpTestServer.h"
+#include "support/RecordingStore.h"
 #include "support/WidgetTestSupport.h"
 
 namespace {
@@ -321,6 +323,28 @@ class MainWindowTest : public QObject {
         Program again(StoreFile());
         QCOMPARE(again.view->Chooser()->currentText(), QStringLiteral("Distance"));
         QCOMPARE(again.view->OutputBox()->text(), QStringLiteral("3.2808399"));
+    }
+
+    // History and layout reach the file in one write at exit, not one each.
+    void closingWritesTheStoreOnce() {
+        auto owned = std::make_unique<RecordingStore>();
+        RecordingStore* store = owned.get();
+        AppContext doc(std::move(owned));
+        MainWindow frame(doc);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.InitialUpdate();
+        store->persists = 0;
+        store->writes.clear();
+        frame.close();
+        QCOMPARE(store->persists, 1);
+        const auto wrote = [&](const std::string& prefix) {
+            return std::any_of(store->writes.begin(), store->writes.end(),
+                               [&](const std::string& w) { return w.rfind(prefix, 0) == 0; });
+        };
+        QVERIFY(wrote("History/0="));
+        QVERIFY(wrote("Workspace/WindowPlacement="));
+        QVERIFY(wrote("Workspace/DockLayout="));
     }
 
     void sigtermIsAnOrderlyClose() {
