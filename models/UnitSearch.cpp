@@ -1,5 +1,8 @@
 #include "models/UnitSearch.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "base/ListOrder.h"
 #include "catalogue/UnitCatalog.h"
 
@@ -20,12 +23,29 @@ void UnitSearch::Build(UnitCatalog& catalog) {
     }
     for (const std::string& entry : CoordinateEntries())
         entries_.push_back(entry);
+    // Sorted once, on the folded keys computed for the search: the list
+    // order (folded, then byte order) without folding again per comparison,
+    // and every filtered list is then in order as it is taken.
+    std::vector<std::string> folded;
+    folded.reserve(entries_.size());
+    for (const std::string& entry : entries_)
+        folded.push_back(FoldCase(entry));
+    std::vector<std::size_t> order(entries_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int byFold = folded[a].compare(folded[b]);
+        return byFold != 0 ? byFold < 0 : entries_[a] < entries_[b];
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(entries_.size());
     folded_.clear();
     folded_.reserve(entries_.size());
-    for (const std::string& entry : entries_)
-        folded_.push_back(FoldCase(entry));
+    for (std::size_t i : order) {
+        sorted.push_back(std::move(entries_[i]));
+        folded_.push_back(std::move(folded[i]));
+    }
+    entries_ = std::move(sorted);
     rows_ = entries_;
-    SortList(rows_);
 }
 
 const std::vector<std::string>& UnitSearch::Filter(std::string_view typed) {
@@ -35,7 +55,6 @@ const std::vector<std::string>& UnitSearch::Filter(std::string_view typed) {
         if (folded_[i].find(needle) != std::string::npos)
             rows_.push_back(entries_[i]);
     }
-    SortList(rows_);
     return rows_;
 }
 

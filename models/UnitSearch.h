@@ -33,7 +33,7 @@ class UnitSearch {
     static const std::vector<std::string>& CoordinateEntries();
 
   private:
-    std::vector<std::string> entries_;  // build order
+    std::vector<std::string> entries_;  // in list order
     std::vector<std::string> folded_;   // entries_ lower-cased, same order
     std::vector<std::string> rows_;
     std::string pickedCategory_;

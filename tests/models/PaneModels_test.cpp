@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ListOrder.h"
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
@@ -128,6 +129,10 @@ TEST_P(SearchFilter, MatchesAnywhereIgnoringCase) {
             ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         EXPECT_NE(lower.find(needle), std::string::npos) << row;
     }
+    // In list order, as the list shows them.
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return ListLess(a, b);
+    })) << c.typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(
