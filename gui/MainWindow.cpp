@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -316,6 +317,19 @@ void MainWindow::SaveLayout() {
     WriteTextSetting(store, settings::kWindowPlacement, saveGeometry().toBase64().toStdString());
     WriteTextSetting(store, settings::kDockLayout, saveState().toBase64().toStdString());
     store.CommitBatch();
+}
+
+void MainWindow::childEvent(QChildEvent* event) {
+    // The tab bars of tabbed panes are made by the window as panes are
+    // docked together, four titles to a pane's width: each title stays
+    // whole, and the bar scrolls when they do not all fit.
+    if (event->polished()) {
+        if (auto* bar = qobject_cast<QTabBar*>(event->child())) {
+            bar->setElideMode(Qt::ElideNone);
+            bar->setUsesScrollButtons(true);
+        }
+    }
+    QMainWindow::childEvent(event);
 }
 
 void MainWindow::StoreSession() {

@@ -69,6 +69,7 @@ class MainWindow : public QMainWindow {
     // Tab and Shift+Tab walk TabOrder(), whatever the order of creation.
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
   private:
     void RegisterFrameCommands();
