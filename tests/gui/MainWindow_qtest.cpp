@@ -325,6 +325,23 @@ class MainWindowTest : public QObject {
         QCOMPARE(again.view->OutputBox()->text(), QStringLiteral("3.2808399"));
     }
 
+    // Four panes share the side: every tab title is drawn whole at the
+    // first start's width (the bar scrolls instead of cutting "Search Units"
+    // to "Searc...").
+    void paneTabTitlesAreWhole() {
+        Program p(StoreFile());
+        QStringList seen;
+        for (QTabBar* bar : p.frame->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
+            for (int i = 0; i < bar->count(); ++i) {
+                seen << bar->tabText(i);
+                const int text = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+                QVERIFY2(bar->tabRect(i).width() > text, qPrintable(bar->tabText(i)));
+            }
+        }
+        QVERIFY2(seen.contains(QStringLiteral("Search Units")), qPrintable(seen.join(',')));
+        QVERIFY(seen.contains(QStringLiteral("Favourites")));
+    }
+
     // History and layout reach the file in one write at exit, not one each.
     void closingWritesTheStoreOnce() {
         auto owned = std::make_unique<RecordingStore>();
