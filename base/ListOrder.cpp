@@ -50,10 +50,3 @@ int FindPrefix(const std::vector<std::string>& items, std::string_view prefix) {
     }
     return -1;
 }
-
-std::string FoldCase(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = Fold(c);
-    return out;
-}

@@ -19,6 +19,3 @@ void SortList(std::vector<std::string>& items);
 // The first item, in list order, that begins with prefix (case-insensitive);
 // -1 when none does.
 int FindPrefix(const std::vector<std::string>& items, std::string_view prefix);
-
-// Lower-cases A to Z only.
-std::string FoldCase(std::string_view text);

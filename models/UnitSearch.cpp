@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "base/ListOrder.h"
+#include "base/Utf8Text.h"
 #include "catalogue/UnitCatalog.h"
 
 const std::vector<std::string>& UnitSearch::CoordinateEntries() {
@@ -29,7 +29,7 @@ void UnitSearch::Build(UnitCatalog& catalog) {
     std::vector<std::string> folded;
     folded.reserve(entries_.size());
     for (const std::string& entry : entries_)
-        folded.push_back(FoldCase(entry));
+        folded.push_back(AsciiLower(entry));
     std::vector<std::size_t> order(entries_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -49,7 +49,7 @@ void UnitSearch::Build(UnitCatalog& catalog) {
 }
 
 const std::vector<std::string>& UnitSearch::Filter(std::string_view typed) {
-    const std::string needle = FoldCase(typed);
+    const std::string needle = AsciiLower(typed);
     rows_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (folded_[i].find(needle) != std::string::npos)
