@@ -12,6 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,11 @@ bool RunOnce(const Program& program, int devNull, Sample& sample) {
     int status = 0;
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0) {
+        if (errno != EINTR) {
+            std::fprintf(stderr, "process_rounds: lost %s: %s\n", program.argv[0],
+                         std::strerror(errno));
+            return false;
+        }
     }
     clock_gettime(CLOCK_MONOTONIC, &end);
     sample.wallUs = (end.tv_sec - start.tv_sec) * 1000000LL + (end.tv_nsec - start.tv_nsec) / 1000;
