@@ -22,17 +22,16 @@ class PairCategory : public testing::Test {
         for (const char* name : {"Strides", "Distance", "Empty", "Strides"})
             store.WriteString("CustomCategories", name, "");
         for (const char* key : {
-                 "leg@Strides?val=1?i=0",
-                 "double leg@Strides?val=2?i=0",
-                 "m@Strides?val=3?i=0",         // a built-in abbreviation elsewhere
-                 "ft@Strides?val=0.5?i=1",      // and another, inverse
+                 "leg@Strides?val=1?i=0", "double leg@Strides?val=2?i=0",
+                 "m@Strides?val=3?i=0",     // a built-in abbreviation elsewhere
+                 "ft@Strides?val=0.5?i=1",  // and another, inverse
                  "stride@Distance?val=76.2?i=0",
-                 "meter@Distance?val=5?i=0",    // the built-in meter keeps its place
-                 "gr@Angle?val=1?i=0",          // names what two units abbreviate
-                 " @Distance?val=1?i=0",        // the text of "no abbreviation"
-                 "L@Volume (Dry)?val=1?i=1",    // names what one unit abbreviates
-                 "amble@Nowhere?val=1?i=0",     // no such category
-                 "zero@Distance?val=0?i=0",     // a refused factor
+                 "meter@Distance?val=5?i=0",  // the built-in meter keeps its place
+                 "gr@Angle?val=1?i=0",        // names what two units abbreviate
+                 " @Distance?val=1?i=0",      // the text of "no abbreviation"
+                 "L@Volume (Dry)?val=1?i=1",  // names what one unit abbreviates
+                 "amble@Nowhere?val=1?i=0",   // no such category
+                 "zero@Distance?val=0?i=0",   // a refused factor
              })
             store.WriteString("CustomUnits", key, " ");
         store.WriteString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
@@ -96,20 +95,18 @@ struct PairCase {
 
 TEST_F(PairCategory, SettlesOnTheCategoryWhereBothTextsNameAUnit) {
     const PairCase cases[] = {
-        {"leg", "m", "Strides"},           // m is Strides' by name, not Distance's
-        {"stride", "m", "Distance"},       // stride is Distance's only
-        {"meter", "ft", "Distance"},       // the shadowed custom meter changes nothing
-        {"m", "m", std::nullopt},          // Distance and Strides both
-        {"gr", "circle", "Angle"},         // the custom name ends the ambiguity
-        {"L", "bu", "Volume (Dry)"},       // by name there, by abbreviation in Volume
-        {"amble", "m", std::nullopt},      // its category does not exist
-        {"zero", "m", std::nullopt},       // its factor was refused
-        {"USD", "EUR", "Currency"},
-        {"base-16 (hexadecimal)", "base-02 (binary)", "Numbers"},
+        {"leg", "m", "Strides"},       // m is Strides' by name, not Distance's
+        {"stride", "m", "Distance"},   // stride is Distance's only
+        {"meter", "ft", "Distance"},   // the shadowed custom meter changes nothing
+        {"m", "m", std::nullopt},      // Distance and Strides both
+        {"gr", "circle", "Angle"},     // the custom name ends the ambiguity
+        {"L", "bu", "Volume (Dry)"},   // by name there, by abbreviation in Volume
+        {"amble", "m", std::nullopt},  // its category does not exist
+        {"zero", "m", std::nullopt},   // its factor was refused
+        {"USD", "EUR", "Currency"},   {"base-16 (hexadecimal)", "base-02 (binary)", "Numbers"},
     };
     for (const PairCase& c : cases) {
-        EXPECT_EQ(CategoryOfUnitPair(store, c.from, c.to), c.category)
-            << c.from << " -> " << c.to;
+        EXPECT_EQ(CategoryOfUnitPair(store, c.from, c.to), c.category) << c.from << " -> " << c.to;
         EXPECT_EQ(FoundInWhole(c.from, c.to), c.category) << c.from << " -> " << c.to;
     }
 }
