@@ -22,9 +22,10 @@ class PairCategory : public testing::Test {
         for (const char* name : {"Strides", "Distance", "Empty", "Strides"})
             store.WriteString("CustomCategories", name, "");
         for (const char* key : {
-                 "leg@Strides?val=1?i=0", "double leg@Strides?val=2?i=0",
-                 "m@Strides?val=3?i=0",     // a built-in abbreviation elsewhere
-                 "ft@Strides?val=0.5?i=1",  // and another, inverse
+                 "leg@Strides?val=1?i=0",         // in a custom category only
+                 "double leg@Strides?val=2?i=0",  // a name with a blank
+                 "m@Strides?val=3?i=0",           // a built-in abbreviation elsewhere
+                 "ft@Strides?val=0.5?i=1",        // and another, inverse
                  "stride@Distance?val=76.2?i=0",
                  "meter@Distance?val=5?i=0",  // the built-in meter keeps its place
                  "gr@Angle?val=1?i=0",        // names what two units abbreviate
@@ -103,7 +104,8 @@ TEST_F(PairCategory, SettlesOnTheCategoryWhereBothTextsNameAUnit) {
         {"L", "bu", "Volume (Dry)"},   // by name there, by abbreviation in Volume
         {"amble", "m", std::nullopt},  // its category does not exist
         {"zero", "m", std::nullopt},   // its factor was refused
-        {"USD", "EUR", "Currency"},   {"base-16 (hexadecimal)", "base-02 (binary)", "Numbers"},
+        {"USD", "EUR", "Currency"},    // stored rates change factors, not names
+        {"base-16 (hexadecimal)", "base-02 (binary)", "Numbers"},  // a number base
     };
     for (const PairCase& c : cases) {
         EXPECT_EQ(CategoryOfUnitPair(store, c.from, c.to), c.category) << c.from << " -> " << c.to;
