@@ -88,8 +88,10 @@ CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
 
 void UnitCatalog::LoadCustomizations() {
     // Categories first: the units that follow may belong to them.
-    for (const std::string& name : store_.EntryNames(settings::kCustomCategoriesSection))
-        AddCategory(name, Origin::Custom, Persistence::MemoryOnly);
+    for (const std::string& name : store_.EntryNames(settings::kCustomCategoriesSection)) {
+        if (!onlyCategory_ || name == *onlyCategory_)
+            AddCategory(name, Origin::Custom, Persistence::MemoryOnly);
+    }
     for (const std::string& key : store_.EntryNames(settings::kCustomUnitsSection))
         LoadCustomUnit(key, Persistence::MemoryOnly);
     for (const std::string& key : store_.EntryNames(settings::kCurrencyValuesSection))

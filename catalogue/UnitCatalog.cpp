@@ -200,17 +200,29 @@ ConversionOutcome UnitCategory::ConvertInput(std::string_view text, bool writeFa
 UnitCatalog::UnitCatalog(SettingsStore& store) : store_(store) {
     categories_.reserve(BuiltinCatalog().size());
     index_.reserve(BuiltinCatalog().size());
+    for (const BuiltinCategory& category : BuiltinCatalog())
+        EnterBuiltinCategory(category);
+    history_.assign(kHistorySize, std::string(kHistoryPlaceholder));
+}
+
+UnitCatalog::UnitCatalog(SettingsStore& store, std::string_view onlyCategory)
+    : store_(store), onlyCategory_(std::string(onlyCategory)) {
     for (const BuiltinCategory& category : BuiltinCatalog()) {
-        AddCategory(category.name, Origin::BuiltIn, Persistence::MemoryOnly, category.visible);
-        SelectCategory(category.name);
-        current_->kind = category.kind;
-        current_->ReserveUnits(category.units.size());
-        for (const BuiltinUnit& u : category.units) {
-            AddUnitToCurrent(u.name, u.abbreviation, u.factor, u.offset, u.inverse, Origin::BuiltIn,
-                             Persistence::MemoryOnly);
-        }
+        if (category.name == onlyCategory)
+            EnterBuiltinCategory(category);
     }
     history_.assign(kHistorySize, std::string(kHistoryPlaceholder));
+}
+
+void UnitCatalog::EnterBuiltinCategory(const BuiltinCategory& category) {
+    AddCategory(category.name, Origin::BuiltIn, Persistence::MemoryOnly, category.visible);
+    SelectCategory(category.name);
+    current_->kind = category.kind;
+    current_->ReserveUnits(category.units.size());
+    for (const BuiltinUnit& u : category.units) {
+        AddUnitToCurrent(u.name, u.abbreviation, u.factor, u.offset, u.inverse, Origin::BuiltIn,
+                         Persistence::MemoryOnly);
+    }
 }
 
 UnitCatalog::~UnitCatalog() {

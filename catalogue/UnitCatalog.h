@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "catalogue/CategoryKind.h"
 
 class SettingsStore;
+struct BuiltinCategory;
 
 enum class CatalogResult {
     AlreadyExists = 1,
@@ -126,6 +128,11 @@ class UnitCatalog {
     // Enters the built-in table and fills the history with placeholders.
     // Reads and writes of custom entries go to store.
     explicit UnitCatalog(SettingsStore& store);
+    // Only the category of that name, for a caller that converts within one
+    // (the command line's convert): no other built-in category is entered,
+    // and LoadCustomizations adds no other custom category. A name that is
+    // no category gives an empty catalogue.
+    UnitCatalog(SettingsStore& store, std::string_view onlyCategory);
     ~UnitCatalog();
     UnitCatalog(const UnitCatalog&) = delete;
     UnitCatalog& operator=(const UnitCatalog&) = delete;
@@ -175,7 +182,12 @@ class UnitCatalog {
   private:
     friend class UnitCategory;
 
+    void EnterBuiltinCategory(const BuiltinCategory& category);
+
     SettingsStore& store_;
+    // Set by the one-category constructor: the only category this catalogue
+    // may hold.
+    std::optional<std::string> onlyCategory_;
     std::vector<std::string> history_;
     std::vector<std::unique_ptr<UnitCategory>> categories_;
     std::unordered_map<std::string_view, UnitCategory*> index_;

@@ -1,14 +1,30 @@
 #include "catalogue/UnitLookup.h"
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
 #include "base/Utf8Text.h"
+#include "catalogue/BuiltinTable.h"
+#include "catalogue/CustomStore.h"
 
 namespace {
 
 enum class Lookup { None, One, Ambiguous };
+
+// " " stands for no abbreviation, so it names nothing.
+bool Abbreviates(std::string_view abbreviation, std::string_view text) {
+    return abbreviation != " " && abbreviation == text;
+}
+
+// An abbreviation names a unit only when exactly one unit of the category
+// carries it.
+Lookup ByAbbreviation(std::size_t carrying) {
+    return carrying == 0 ? Lookup::None : carrying == 1 ? Lookup::One : Lookup::Ambiguous;
+}
 
 // name first; an abbreviation only when exactly one unit carries it.
 Lookup FindInCategory(const UnitCategory& category, std::string_view text, const UnitEntry*& found,
@@ -19,15 +35,48 @@ Lookup FindInCategory(const UnitCategory& category, std::string_view text, const
     }
     std::vector<const UnitEntry*> byAbbreviation;
     for (const auto& u : category.Units()) {
-        if (u->abbreviation != " " && u->abbreviation == text)
+        if (Abbreviates(u->abbreviation, text))
             byAbbreviation.push_back(u.get());
     }
     candidates.insert(candidates.end(), byAbbreviation.begin(), byAbbreviation.end());
-    if (byAbbreviation.size() == 1) {
+    if (byAbbreviation.size() == 1)
         found = byAbbreviation.front();
-        return Lookup::One;
+    return ByAbbreviation(byAbbreviation.size());
+}
+
+// The store's custom units that could matter to a pair: those named by one
+// of its texts and loadable (custom units carry no abbreviation).
+struct CustomNames {
+    std::vector<std::string> keys;
+    std::vector<StoredUnitKeyParts> parts;  // views into keys
+
+    CustomNames(const SettingsStore& store, std::string_view from, std::string_view to)
+        : keys(store.EntryNames(settings::kCustomUnitsSection)) {
+        for (const std::string& key : keys) {
+            const auto p = ParseStoredUnitKey(key);
+            if (p && CustomFactorAccepted(p->factor) && (p->unitName == from || p->unitName == to))
+                parts.push_back(*p);
+        }
     }
-    return byAbbreviation.empty() ? Lookup::None : Lookup::Ambiguous;
+
+    bool Names(std::string_view category, std::string_view text) const {
+        return std::any_of(parts.begin(), parts.end(), [&](const StoredUnitKeyParts& p) {
+            return p.categoryName == category && p.unitName == text;
+        });
+    }
+};
+
+// FindInCategory on a built-in category as the catalogue would hold it, with
+// the custom units the store adds to it.
+Lookup FindInTable(const BuiltinCategory& category, const CustomNames& custom,
+                   std::string_view text) {
+    std::size_t carrying = 0;
+    for (const BuiltinUnit& u : category.units) {
+        if (u.name == text)
+            return Lookup::One;
+        carrying += Abbreviates(u.abbreviation, text);
+    }
+    return custom.Names(category.name, text) ? Lookup::One : ByAbbreviation(carrying);
 }
 
 std::string Candidate(const UnitCategory& category, const UnitEntry& unit) {
@@ -130,4 +179,32 @@ std::optional<UnitMatch> FindUnitPair(UnitCatalog& catalog, std::string_view cat
     }
     error = msg.str();
     return std::nullopt;
+}
+
+std::optional<std::string> CategoryOfUnitPair(const SettingsStore& store, std::string_view from,
+                                              std::string_view to) {
+    const CustomNames custom(store, from, to);
+    std::optional<std::string> found;
+    int matches = 0;
+    for (const BuiltinCategory& c : BuiltinCatalog()) {
+        if (FindInTable(c, custom, from) == Lookup::One &&
+            FindInTable(c, custom, to) == Lookup::One && matches++ == 0) {
+            found = c.name;
+        }
+    }
+    // A custom category holds custom units only; one named like a category
+    // already there is not added, and its units go to that one.
+    std::vector<std::string> seen;
+    for (std::string& name : store.EntryNames(settings::kCustomCategoriesSection)) {
+        const bool builtIn = std::any_of(BuiltinCatalog().begin(), BuiltinCatalog().end(),
+                                         [&](const BuiltinCategory& c) { return c.name == name; });
+        if (builtIn || std::find(seen.begin(), seen.end(), name) != seen.end())
+            continue;
+        if (custom.Names(name, from) && custom.Names(name, to) && matches++ == 0)
+            found = name;
+        seen.push_back(std::move(name));
+    }
+    if (matches != 1)
+        return std::nullopt;
+    return found;
 }

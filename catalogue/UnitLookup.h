@@ -9,6 +9,8 @@
 
 #include "catalogue/UnitCatalog.h"
 
+class SettingsStore;
+
 // A unit found by full name or by an abbreviation no other unit of its
 // category shares.
 struct UnitMatch {
@@ -23,3 +25,11 @@ struct UnitMatch {
 std::optional<UnitMatch> FindUnitPair(UnitCatalog& catalog, std::string_view category,
                                       std::string_view from, std::string_view to,
                                       std::string& error);
+
+// The category FindUnitPair would settle on in the whole catalogue (the
+// built-in table with the store's custom categories and units over it),
+// found without building it: the one category in which both texts name a
+// unit. Nothing when no category or more than one does; FindUnitPair on the
+// whole catalogue then says why.
+std::optional<std::string> CategoryOfUnitPair(const SettingsStore& store, std::string_view from,
+                                              std::string_view to);

@@ -1,10 +1,13 @@
 // The command line's unit lookup on arbitrary text: "category\0from\0to".
 // Besides crashes, leaks and undefined behaviour: a pair found lies in one
 // category (the one asked for, if any), each unit is the one of that name or
-// the only one of that abbreviation; a pair not found comes with a reason.
+// the only one of that abbreviation; a pair not found comes with a reason;
+// without a category, CategoryOfUnitPair names the same category (or none).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/Preferences.h"
@@ -27,10 +30,14 @@ bool Names(const UnitCategory& category, const UnitEntry* unit, std::string_view
     return sharing == 1;
 }
 
-UnitCatalog& Catalog() {
+MemorySettingsStore& Store() {
     static MemorySettingsStore store;
+    return store;
+}
+
+UnitCatalog& Catalog() {
     static Preferences prefs;
-    static UnitCatalog catalog(store);
+    static UnitCatalog catalog(Store());
     return catalog;
 }
 
@@ -46,6 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::string error;
     const auto match = FindUnitPair(Catalog(), parts[0], parts[1], parts[2], error);
+    // Without a category, the category found before the catalogue is built
+    // is the one the lookup in it settles on.
+    if (parts[0].empty() &&
+        CategoryOfUnitPair(Store(), parts[1], parts[2]) !=
+            (match ? std::optional<std::string>(match->category->name) : std::nullopt)) {
+        std::abort();
+    }
     if (!match) {
         if (error.empty())
             std::abort();

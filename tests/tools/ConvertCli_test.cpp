@@ -49,6 +49,12 @@ class ConvertCli : public testing::Test {
         args.insert(args.begin(), {"--store", store});
         return RunCli(args);
     }
+
+    CliRun Convert(const std::vector<std::string>& args) {
+        std::vector<std::string> all{"convert"};
+        all.insert(all.end(), args.begin(), args.end());
+        return Cli(all);
+    }
 };
 
 struct ConvertCase {
@@ -61,9 +67,7 @@ class ConvertCliCases : public ConvertCli, public testing::WithParamInterface<Co
 
 TEST_P(ConvertCliCases, PrintsWhatTheOutputBoxShows) {
     const ConvertCase& c = GetParam();
-    std::vector<std::string> args{"convert"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const CliRun run = Cli(args);
+    const CliRun run = Convert(c.args);
     EXPECT_EQ(run.exit, 0) << run.err;
     EXPECT_EQ(run.out, c.out + "\n");
     EXPECT_EQ(run.err, "");
@@ -114,9 +118,7 @@ class ConvertCliFailures : public ConvertCli, public testing::WithParamInterface
 
 TEST_P(ConvertCliFailures, ExplainOnStandardErrorWithAStatus) {
     const FailureCase& c = GetParam();
-    std::vector<std::string> args{"convert"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const CliRun run = Cli(args);
+    const CliRun run = Convert(c.args);
     EXPECT_EQ(run.exit, c.status) << run.err;
     for (const std::string& text : c.mentions)
         EXPECT_NE(run.err.find(text), std::string::npos) << text << " not in: " << run.err;
@@ -171,6 +173,68 @@ const FailureCase kFailureCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliFailures, testing::ValuesIn(kFailureCases),
                          CaseName<FailureCase>);
+
+// convert builds only the category a pair settles on: a store whose custom
+// units share names with built-in units and abbreviations must give what the
+// whole catalogue gives.
+struct CustomStoreCase {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::vector<std::string> mentions;  // texts standard error must carry
+};
+
+class ConvertCliCustomStore : public ConvertCli,
+                              public testing::WithParamInterface<CustomStoreCase> {
+  protected:
+    void SetUp() override {
+        FileSettingsStore file(store);
+        file.BeginBatch();
+        file.WriteString("CustomCategories", "Strides", "");
+        for (const char* key : {"leg@Strides?val=1?i=0", "m@Strides?val=3?i=0",
+                                "ft@Strides?val=0.5?i=1", "stride@Distance?val=76.2?i=0",
+                                "meter@Distance?val=5?i=0", "amble@Nowhere?val=1?i=0"})
+            file.WriteString("CustomUnits", key, " ");
+        file.WriteString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
+        file.CommitBatch();
+    }
+};
+
+TEST_P(ConvertCliCustomStore, GivesWhatTheWholeCatalogueGives) {
+    const CustomStoreCase& c = GetParam();
+    const CliRun run = Convert(c.args);
+    EXPECT_EQ(run.exit, c.status) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    for (const std::string& text : c.mentions)
+        EXPECT_NE(run.err.find(text), std::string::npos) << text << " not in: " << run.err;
+}
+
+const CustomStoreCase kCustomStoreCases[] = {
+    {"a unit of a custom category only", {"1", "leg", "m"}, 0, "0.33333333\n", {}},
+    {"a custom unit beside a built-in abbreviation", {"2", "stride", "m"}, 0, "1.524\n", {}},
+    {"a custom unit the built-in name shadows", {"1", "meter", "ft"}, 0, "3.2808399\n", {}},
+    {"names in a built-in and a custom category",
+     {"1", "m", "m"},
+     2,
+     "",
+     {"  Distance: meter -> meter\n", "  Strides: m -> m\n", "--category"}},
+    {"the category chooses the custom units",
+     {"1", "ft", "m", "--category", "Strides"},
+     0,
+     "0.16666667\n",
+     {}},
+    {"stored currency rates", {"10", "USD", "EUR"}, 0, "5\n", {}},
+    {"a custom unit of a missing category", {"1", "amble", "m"}, 2, "", {"unknown unit 'amble'"}},
+    {"a number base beside custom units",
+     {"ff", "base-16 (hexadecimal)", "base-10 (decimal)"},
+     0,
+     "255\n",
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliCustomStore, testing::ValuesIn(kCustomStoreCases),
+                         CaseName<CustomStoreCase>);
 
 // A lone argument that is no command is a phrase; the same rules as convert.
 TEST_F(ConvertCli, ALonePhraseNeedsNoCommand) {

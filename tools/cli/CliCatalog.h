@@ -30,11 +30,19 @@ class CliCatalog {
     // From the store's bytes that main read before the command ran (a store
     // that cannot be read stops every command there).
     static std::unique_ptr<CliCatalog> Open(CliContext& context);
+    // Enough of it to find and convert the pair from, to: only the category
+    // named (when not empty) or the one the pair settles on; the whole
+    // catalogue when the pair settles on none, so that the lookup can say
+    // why.
+    static std::unique_ptr<CliCatalog> OpenForPair(CliContext& context, std::string_view category,
+                                                   std::string_view from, std::string_view to);
 
     Preferences prefs;
     UnitCatalog& Catalog() { return *catalog_; }
 
   private:
+    static std::unique_ptr<CliCatalog> Snapshot(CliContext& context);
+
     CliSnapshotStore snapshot_;
     std::unique_ptr<UnitCatalog> catalog_;
 };

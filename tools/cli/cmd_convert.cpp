@@ -126,9 +126,13 @@ int Convert(CliContext& c) {
         c.err << "vardimo-cli convert: " << error << " (see vardimo-cli --help)\n";
         return kExitUsage;
     }
-    auto opened = CliCatalog::Open(c);
-    if (args->positional.size() < 3)
-        return ConvertPhrase(c, *args, *opened);
+    if (args->positional.size() < 3) {
+        // A phrase may use any word of the catalogue.
+        auto whole = CliCatalog::Open(c);
+        return ConvertPhrase(c, *args, *whole);
+    }
+    auto opened =
+        CliCatalog::OpenForPair(c, args->category, args->positional[1], args->positional[2]);
     UnitCatalog& catalog = opened->Catalog();
     const auto match =
         FindUnitPair(catalog, args->category, args->positional[1], args->positional[2], error);
