@@ -45,17 +45,29 @@ void UnitSearch::Build(UnitCatalog& catalog) {
         folded_.push_back(std::move(folded[i]));
     }
     entries_ = std::move(sorted);
-    rows_ = entries_;
+    ShowAll();
 }
 
-const std::vector<std::string>& UnitSearch::Filter(std::string_view typed) {
-    const std::string needle = AsciiLower(typed);
-    rows_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (folded_[i].find(needle) != std::string::npos)
-            rows_.push_back(entries_[i]);
+void UnitSearch::ShowAll() {
+    rows_.resize(entries_.size());
+    std::iota(rows_.begin(), rows_.end(), std::uint32_t{0});
+    needle_.clear();
+}
+
+std::size_t UnitSearch::Filter(std::string_view typed) {
+    std::string needle = AsciiLower(typed);
+    if (needle.empty()) {
+        ShowAll();
+        return rows_.size();
     }
-    return rows_;
+    // Every entry holding the new text holds the old one too, when the old
+    // is part of the new: the rows shown are all that can still match.
+    if (needle.find(needle_) == std::string::npos)
+        ShowAll();
+    std::erase_if(rows_,
+                  [&](std::uint32_t i) { return folded_[i].find(needle) == std::string::npos; });
+    needle_ = std::move(needle);
+    return rows_.size();
 }
 
 SearchRowNames SplitSearchRow(std::string_view row) {
@@ -81,7 +93,7 @@ SearchRowNames SplitSearchRow(std::string_view row) {
 bool UnitSearch::Pick(UnitCatalog& catalog, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
         return false;
-    SearchRowNames names = SplitSearchRow(rows_[static_cast<std::size_t>(row)]);
+    SearchRowNames names = SplitSearchRow(Row(static_cast<std::size_t>(row)));
     if (!catalog.SelectCategory(names.category))
         return false;
     catalog.Current()->SetInputUnit(names.unit);

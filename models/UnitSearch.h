@@ -3,6 +3,7 @@
 // unit current on both sides.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +16,15 @@ class UnitSearch {
     // category is left as it was.
     void Build(UnitCatalog& catalog);
 
-    // The rows the list shows for a typed text, sorted as the list sorts.
-    // An empty text shows every entry.
-    const std::vector<std::string>& Filter(std::string_view typed);
-    const std::vector<std::string>& Rows() const { return rows_; }
+    // Narrows the rows to the entries holding the typed text, ignoring case,
+    // in list order; an empty text shows every entry. Returns the number of
+    // rows. A text holding the previous one (a key typed at either end)
+    // narrows the previous rows instead of looking at every entry again:
+    // with 100,000 custom units that is the difference a keystroke feels.
+    std::size_t Filter(std::string_view typed);
+    std::size_t RowCount() const { return rows_.size(); }
+    // The text of a shown row; row < RowCount().
+    const std::string& Row(std::size_t row) const { return entries_[rows_[row]]; }
     const std::vector<std::string>& Entries() const { return entries_; }
 
     // Double-click on row (-1: none). True when the category and unit became
@@ -33,9 +39,12 @@ class UnitSearch {
     static const std::vector<std::string>& CoordinateEntries();
 
   private:
+    void ShowAll();
+
     std::vector<std::string> entries_;  // in list order
     std::vector<std::string> folded_;   // entries_ lower-cased, same order
-    std::vector<std::string> rows_;
+    std::vector<std::uint32_t> rows_;   // positions in entries_, ascending
+    std::string needle_;                // the folded text rows_ was taken for
     std::string pickedCategory_;
     std::string pickedUnit_;
 };

@@ -61,11 +61,11 @@ struct Program {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(items.first()).center());
     }
-    static void DoubleClickRow(QListWidget* list, int row) {
-        QListWidgetItem* item = list->item(row);
-        QVERIFY(item);
-        list->scrollToItem(item);
-        const QPoint at = list->visualItemRect(item).center();
+    static void DoubleClickRow(QAbstractItemView* list, int row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        QVERIFY(index.isValid());
+        list->scrollTo(index);
+        const QPoint at = list->visualRect(index).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
@@ -163,7 +163,7 @@ class MainWindowTest : public QObject {
         QVERIFY(p.view->Chooser()->findText("Brewing") >= 0);
         SearchUnitsWidget* search = p.frame->SearchPane()->Search();
         QTest::keyClicks(search->Edit(), "brewing");
-        QCOMPARE(search->List()->count(), 2);
+        QCOMPARE(search->RowCount(), 2);
         p.ShowPair("Brewing", "barrel", "pint");
         QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("4"));
     }
@@ -246,10 +246,10 @@ class MainWindowTest : public QObject {
         SearchUnitsWidget* search = p.frame->SearchPane()->Search();
         QTest::keyClicks(search->Edit(), "KELVIN");
         // The temperature and, after it, the temperature difference.
-        QCOMPARE(search->List()->count(), 2);
-        QCOMPARE(search->List()->item(1)->text(),
+        QCOMPARE(search->RowCount(), 2);
+        QCOMPARE(search->RowText(1),
                  QStringLiteral("Temperature Difference >> kelvin (difference) [ΔK]"));
-        QCOMPARE(search->List()->item(0)->text(), QStringLiteral("Temperature >> Kelvin [K]"));
+        QCOMPARE(search->RowText(0), QStringLiteral("Temperature >> Kelvin [K]"));
         Program::DoubleClickRow(search->List(), 0);
         QCOMPARE(p.view->Chooser()->currentText(), QStringLiteral("Temperature"));
         QCOMPARE(p.view->InputList()->currentItem()->text(), QStringLiteral("Kelvin"));
@@ -258,10 +258,10 @@ class MainWindowTest : public QObject {
         // Text matching nothing empties the list; deleting it shows all again.
         search->Edit()->clear();
         QTest::keyClicks(search->Edit(), "zzqqy");
-        QCOMPARE(search->List()->count(), 0);
+        QCOMPARE(search->RowCount(), 0);
         search->Edit()->selectAll();
         QTest::keyClick(search->Edit(), Qt::Key_Backspace);
-        QCOMPARE(search->List()->count(), static_cast<int>(search->Model().Entries().size()));
+        QCOMPARE(search->RowCount(), static_cast<int>(search->Model().Entries().size()));
     }
 
     void statusBarClickUpdatesTheRatesOnlyInCurrency_data() {
