@@ -1,5 +1,7 @@
 #include "models/UnitSearch.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -39,13 +41,48 @@ void UnitSearch::Build(UnitCatalog& catalog) {
     std::vector<std::string> sorted;
     sorted.reserve(entries_.size());
     folded_.clear();
-    folded_.reserve(entries_.size());
+    starts_.clear();
+    starts_.reserve(entries_.size() + 1);
     for (std::size_t i : order) {
         sorted.push_back(std::move(entries_[i]));
-        folded_.push_back(std::move(folded[i]));
+        starts_.push_back(static_cast<std::uint32_t>(folded_.size()));
+        folded_ += folded[i];
+        folded_ += '\n';
     }
+    starts_.push_back(static_cast<std::uint32_t>(folded_.size()));
     entries_ = std::move(sorted);
     ShowAll();
+}
+
+std::string_view UnitSearch::Folded(std::uint32_t entry) const {
+    return std::string_view(folded_).substr(starts_[entry],
+                                            starts_[entry + 1] - 1 - starts_[entry]);
+}
+
+void UnitSearch::FindEverywhere(std::string_view needle) {
+    // One pass of memmem over every folded entry at once: with 100,000
+    // entries this is what a first key costs.
+    rows_.clear();
+    const char* text = folded_.data();
+    std::size_t from = 0;
+    std::uint32_t entry = 0;
+    while (from < folded_.size()) {
+        const void* hit =
+            ::memmem(text + from, folded_.size() - from, needle.data(), needle.size());
+        if (!hit)
+            break;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
+        while (starts_[entry + 1] <= at)
+            ++entry;
+        // A hit that runs past its entry's end is no hit (the needle holds
+        // the separator); look again from the next byte.
+        if (at + needle.size() < starts_[entry + 1]) {
+            rows_.push_back(entry);
+            from = starts_[entry + 1];
+        } else {
+            from = at + 1;
+        }
+    }
 }
 
 void UnitSearch::ShowAll() {
@@ -62,10 +99,12 @@ std::size_t UnitSearch::Filter(std::string_view typed) {
     }
     // Every entry holding the new text holds the old one too, when the old
     // is part of the new: the rows shown are all that can still match.
-    if (needle.find(needle_) == std::string::npos)
-        ShowAll();
-    std::erase_if(rows_,
-                  [&](std::uint32_t i) { return folded_[i].find(needle) == std::string::npos; });
+    if (needle.find(needle_) == std::string::npos || needle_.empty())
+        FindEverywhere(needle);
+    else
+        std::erase_if(rows_, [&](std::uint32_t i) {
+            return Folded(i).find(needle) == std::string_view::npos;
+        });
     needle_ = std::move(needle);
     return rows_.size();
 }

@@ -40,11 +40,16 @@ class UnitSearch {
 
   private:
     void ShowAll();
+    std::string_view Folded(std::uint32_t entry) const;
+    void FindEverywhere(std::string_view needle);
 
     std::vector<std::string> entries_;  // in list order
-    std::vector<std::string> folded_;   // entries_ lower-cased, same order
-    std::vector<std::uint32_t> rows_;   // positions in entries_, ascending
-    std::string needle_;                // the folded text rows_ was taken for
+    // entries_ lower-cased, same order, in one buffer: entry i is
+    // [starts_[i], starts_[i + 1] - 1), each followed by a line feed.
+    std::string folded_;
+    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> rows_;  // positions in entries_, ascending
+    std::string needle_;               // the folded text rows_ was taken for
     std::string pickedCategory_;
     std::string pickedUnit_;
 };

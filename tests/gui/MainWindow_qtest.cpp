@@ -121,11 +121,33 @@ class MainWindowTest : public QObject {
         QCOMPARE(frame->HistoryDock()->List()->item(0)->text(), QStringLiteral("..."));
 
         auto store = Store();
-        QCOMPARE(store->ReadInt("Workspace", "ApplicationLook", 0), 219);
+        QTRY_COMPARE(store->ReadInt("Workspace", "ApplicationLook", 0), 219);
         for (const auto& category : p.app->Doc()->Catalog().Categories())
             QVERIFY(store->ReadValue("Visibility", category->name).has_value());
         // The history reaches the store only when the window closes.
         QVERIFY(store->EntryNames("History").empty());
+    }
+
+    // With a large store rewriting the file is a wait the user would see: the
+    // start-up's writes wait for the first paint, or go out with a change
+    // made before it, in that one write.
+    void startUpWritesWaitForTheFirstPaint() {
+        const std::string file = StoreFile().toStdString();
+        {
+            Application app;
+            QVERIFY(app.InitInstance(std::make_unique<FileSettingsStore>(file)));
+            QVERIFY(!std::filesystem::exists(file));
+            QVERIFY(QTest::qWaitForWindowExposed(app.Window()));
+            QTRY_VERIFY(std::filesystem::exists(file));
+            QCOMPARE(Store()->ReadInt("Workspace", "ApplicationLook", 0), 219);
+        }
+        std::filesystem::remove(file);
+        Application app;
+        QVERIFY(app.InitInstance(std::make_unique<FileSettingsStore>(file)));
+        app.Doc()->Catalog().SetCategoryVisible("Area", false);
+        auto store = Store();
+        QCOMPARE(store->ReadInt("Visibility", "Area", -1), 0);
+        QCOMPARE(store->ReadInt("Workspace", "ApplicationLook", 0), 219);
     }
 
     // The per-user store made a folder by hand: the program comes up on the

@@ -164,6 +164,9 @@ TEST_F(Panes, TextMatchingNothingEmptiesTheListAndEmptyTextRestoresIt) {
     EXPECT_EQ(search.Filter("zzqq nothing like it"), 0u);
     EXPECT_EQ(search.Filter(""), all);
     EXPECT_EQ(search.Filter("coordinate"), 3u);
+    // No match runs from the end of one row into the next.
+    EXPECT_EQ(search.Filter("]\n"), 0u);
+    EXPECT_EQ(search.Filter("[k]\ntemperature"), 0u);
 }
 
 // The keys a user types one after another: each step narrows the rows of the
