@@ -690,8 +690,9 @@ def store_100k_section(doc, results):
              for name, w in writes.items()],
         )
         exits = [w.get("at_exit") for w in writes.values()]
+        # An exit that changed nothing (the same history and layout) writes nothing.
         doc.goal("Writes of the 100,000-unit store at exit", " and ".join(str(e) for e in exits),
-                 goal="once per exit", holds=all(e == 1 for e in exits))
+                 goal="at most once per exit", holds=all(e is not None and e <= 1 for e in exits))
         before = [w.get("before_paint") for w in writes.values()]
         doc.goal("Writes of the 100,000-unit store before the first paint", " and ".join(str(b) for b in before),
                  goal="none", holds=all(b == 0 for b in before))

@@ -159,12 +159,13 @@ class WriteBenchReadme(unittest.TestCase):
             "store100k first_paint_ms=310 peak_rss_kb=79000\nempty first_paint_ms=110 peak_rss_kb=40000\n"
             "empty first_paint_ms=210 peak_rss_kb=40000\nstore100k first_paint_ms=370 peak_rss_kb=80000\n",
         )
-        # The first start after the import writes after its paint: met; the
-        # exit of the later start wrote twice: missed.
+        # The first start after the import writes after its paint: met; an
+        # exit that writes nothing is fine, one that writes twice is not.
         self.put(
             "store_100k_writes.txt",
             "after_import first_paint_ms=300 peak_rss_kb=1 writes_before_paint=0 writes_after_paint=1 writes_at_exit=1\n"
-            "later_start first_paint_ms=300 peak_rss_kb=1 writes_before_paint=0 writes_after_paint=0 writes_at_exit=2\n",
+            "later_start first_paint_ms=300 peak_rss_kb=1 writes_before_paint=0 writes_after_paint=0 writes_at_exit=2\n"
+            "third_start first_paint_ms=300 peak_rss_kb=1 writes_before_paint=0 writes_after_paint=0 writes_at_exit=0\n",
         )
         self.put(
             "search_widget_bench.json",
@@ -191,7 +192,7 @@ class WriteBenchReadme(unittest.TestCase):
         self.assertIn("2.00× its memory", row)  # 80000 / 40000 is still within 2x
         self.assertIn("| met |", row)
         row = self.summary_row(text, "Writes of the 100,000-unit store at exit")
-        self.assertIn("1 and 2", row)
+        self.assertIn("1 and 2 and 0", row)
         self.assertIn("**missed**", row)
         self.assertIn("| met |", self.summary_row(text, "Writes of the 100,000-unit store before the first paint"))
         row = self.summary_row(text, "Search keystroke, 100,000 custom units, `BM_SearchTypingWidget`")
