@@ -80,7 +80,7 @@ void BM_SearchTypingWidget(benchmark::State& state) {
             QApplication::processEvents();
         }
     }
-    state.counters["rows"] = static_cast<double>(search->Model().Entries().size());
+    state.counters["rows"] = static_cast<double>(search->Model().EntryCount());
     state.SetItemsProcessed(state.iterations() * kTyped.size());
 }
 BENCHMARK(BM_SearchTypingWidget)->Unit(benchmark::kMillisecond);

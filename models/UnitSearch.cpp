@@ -18,45 +18,50 @@ const std::vector<std::string>& UnitSearch::CoordinateEntries() {
 }
 
 void UnitSearch::Build(UnitCatalog& catalog) {
-    entries_.clear();
+    std::string text;
+    std::vector<std::uint32_t> starts;
+    auto add = [&](std::string_view category, std::string_view unit) {
+        starts.push_back(static_cast<std::uint32_t>(text.size()));
+        text += category;
+        text += unit;
+        text += '\n';
+    };
     for (const auto& category : catalog.Categories()) {
+        const std::string prefix = category->name + " >> ";
         for (const auto& unit : category->Units())
-            entries_.push_back(category->name + " >> " + DisplayName(*unit, true));
+            add(prefix, DisplayName(*unit, true));
     }
     for (const std::string& entry : CoordinateEntries())
-        entries_.push_back(entry);
+        add(entry, "");
+    starts.push_back(static_cast<std::uint32_t>(text.size()));
+    const std::string folded = AsciiLower(text);
+    auto slice = [&](const std::string& buffer, std::size_t i) {
+        return std::string_view(buffer).substr(starts[i], starts[i + 1] - 1 - starts[i]);
+    };
     // Sorted once, on the folded keys computed for the search: the list
     // order (folded, then byte order) without folding again per comparison,
     // and every filtered list is then in order as it is taken.
-    std::vector<std::string> folded;
-    folded.reserve(entries_.size());
-    for (const std::string& entry : entries_)
-        folded.push_back(AsciiLower(entry));
-    std::vector<std::size_t> order(entries_.size());
+    std::vector<std::size_t> order(starts.size() - 1);
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int byFold = folded[a].compare(folded[b]);
-        return byFold != 0 ? byFold < 0 : entries_[a] < entries_[b];
+        const int byFold = slice(folded, a).compare(slice(folded, b));
+        return byFold != 0 ? byFold < 0 : slice(text, a) < slice(text, b);
     });
-    std::vector<std::string> sorted;
-    sorted.reserve(entries_.size());
+    texts_.clear();
+    texts_.reserve(text.size());
     folded_.clear();
+    folded_.reserve(text.size());
     starts_.clear();
-    starts_.reserve(entries_.size() + 1);
+    starts_.reserve(starts.size());
     for (std::size_t i : order) {
-        sorted.push_back(std::move(entries_[i]));
-        starts_.push_back(static_cast<std::uint32_t>(folded_.size()));
-        folded_ += folded[i];
+        starts_.push_back(static_cast<std::uint32_t>(texts_.size()));
+        texts_ += slice(text, i);
+        texts_ += '\n';
+        folded_ += slice(folded, i);
         folded_ += '\n';
     }
-    starts_.push_back(static_cast<std::uint32_t>(folded_.size()));
-    entries_ = std::move(sorted);
+    starts_.push_back(static_cast<std::uint32_t>(texts_.size()));
     ShowAll();
-}
-
-std::string_view UnitSearch::Folded(std::uint32_t entry) const {
-    return std::string_view(folded_).substr(starts_[entry],
-                                            starts_[entry + 1] - 1 - starts_[entry]);
 }
 
 void UnitSearch::FindEverywhere(std::string_view needle) {
@@ -86,7 +91,7 @@ void UnitSearch::FindEverywhere(std::string_view needle) {
 }
 
 void UnitSearch::ShowAll() {
-    rows_.resize(entries_.size());
+    rows_.resize(EntryCount());
     std::iota(rows_.begin(), rows_.end(), std::uint32_t{0});
     needle_.clear();
 }
@@ -103,7 +108,7 @@ std::size_t UnitSearch::Filter(std::string_view typed) {
         FindEverywhere(needle);
     else
         std::erase_if(rows_, [&](std::uint32_t i) {
-            return Folded(i).find(needle) == std::string_view::npos;
+            return Slice(folded_, i).find(needle) == std::string_view::npos;
         });
     needle_ = std::move(needle);
     return rows_.size();

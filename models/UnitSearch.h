@@ -24,8 +24,8 @@ class UnitSearch {
     std::size_t Filter(std::string_view typed);
     std::size_t RowCount() const { return rows_.size(); }
     // The text of a shown row; row < RowCount().
-    const std::string& Row(std::size_t row) const { return entries_[rows_[row]]; }
-    const std::vector<std::string>& Entries() const { return entries_; }
+    std::string_view Row(std::size_t row) const { return Slice(texts_, rows_[row]); }
+    std::size_t EntryCount() const { return starts_.empty() ? 0 : starts_.size() - 1; }
 
     // Double-click on row (-1: none). True when the category and unit became
     // current and the form is to show them.
@@ -40,15 +40,20 @@ class UnitSearch {
 
   private:
     void ShowAll();
-    std::string_view Folded(std::uint32_t entry) const;
+    std::string_view Slice(const std::string& buffer, std::uint32_t entry) const {
+        return std::string_view(buffer).substr(starts_[entry],
+                                               starts_[entry + 1] - 1 - starts_[entry]);
+    }
     void FindEverywhere(std::string_view needle);
 
-    std::vector<std::string> entries_;  // in list order
-    // entries_ lower-cased, same order, in one buffer: entry i is
-    // [starts_[i], starts_[i + 1] - 1), each followed by a line feed.
+    // The entries in list order, each followed by a line feed, in one buffer
+    // (a store of 100,000 custom units is then one allocation, not 100,000):
+    // entry i is [starts_[i], starts_[i + 1] - 1). folded_ is texts_
+    // lower-cased, byte for byte, so the same offsets serve both.
+    std::string texts_;
     std::string folded_;
     std::vector<std::uint32_t> starts_;
-    std::vector<std::uint32_t> rows_;  // positions in entries_, ascending
+    std::vector<std::uint32_t> rows_;  // entry numbers, ascending
     std::string needle_;               // the folded text rows_ was taken for
     std::string pickedCategory_;
     std::string pickedUnit_;

@@ -283,7 +283,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(search->RowCount(), 0);
         search->Edit()->selectAll();
         QTest::keyClick(search->Edit(), Qt::Key_Backspace);
-        QCOMPARE(search->RowCount(), static_cast<int>(search->Model().Entries().size()));
+        QCOMPARE(search->RowCount(), static_cast<int>(search->Model().EntryCount()));
     }
 
     void statusBarClickUpdatesTheRatesOnlyInCurrency_data() {

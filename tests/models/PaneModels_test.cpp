@@ -30,7 +30,7 @@ class Panes : public testing::Test {
     static std::vector<std::string> Shown(const UnitSearch& s) {
         std::vector<std::string> rows;
         for (std::size_t i = 0; i < s.RowCount(); ++i)
-            rows.push_back(s.Row(i));
+            rows.emplace_back(s.Row(i));
         return rows;
     }
 };
@@ -206,7 +206,7 @@ TEST_F(Panes, RebuildShowsEveryRowWhateverWasTyped) {
     catalog.FindCategory("Brewing")->AddUnit("firkin of ale", "fk", 2, 0, false, Origin::Custom,
                                              Persistence::MemoryOnly);
     search.Build(catalog);
-    EXPECT_EQ(search.RowCount(), search.Entries().size());
+    EXPECT_EQ(search.RowCount(), search.EntryCount());
     EXPECT_NE(RowOf("Brewing >> firkin of ale [fk]"), -1);
     // The text typed before the rebuild must not narrow what follows it.
     search.Filter("firkin");
