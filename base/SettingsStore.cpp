@@ -342,7 +342,8 @@ std::vector<std::string> IniDocument::EntryNames(std::string_view section) const
 // ---------------------------------------------------------------------------
 
 void SettingsStore::RefreshIfIdle() const {
-    if (!InBatch())
+    // Changes held back are in doc_ only: reloading would hide them.
+    if (!InBatch() && pending_.empty())
         Refresh();
 }
 
@@ -387,6 +388,10 @@ bool SettingsStore::WriteString(std::string_view section, std::string_view entry
         pending_.push_back(std::move(change));
         return true;
     }
+    if (!pending_.empty()) {
+        pending_.push_back(std::move(change));
+        return Flush();
+    }
     return PersistNoting({change});
 }
 
@@ -427,6 +432,17 @@ void SettingsStore::BeginBatch() {
 bool SettingsStore::CommitBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0)
         return true;
+    return Flush();
+}
+
+void SettingsStore::DeferBatch() {
+    if (batchDepth_ > 0)
+        --batchDepth_;
+}
+
+bool SettingsStore::Flush() {
+    if (InBatch())
+        return true;  // the batch's commit writes
     std::vector<Change> changes;
     changes.swap(pending_);
     if (changes.empty())

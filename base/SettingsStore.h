@@ -95,6 +95,13 @@ class SettingsStore {
     // once. Batches nest; the outermost commit writes.
     void BeginBatch();
     bool CommitBatch();
+    // Ends the outermost batch without writing: its changes wait in memory
+    // (reads see them) and go out with the next write, the next commit or
+    // Flush(), in that one write. For a start-up whose writes can wait until
+    // the window is painted.
+    void DeferBatch();
+    // Writes what a deferred batch left; nothing when it left nothing.
+    bool Flush();
 
     // In characters (UTF-8 code points), wherever a name is measured.
     static constexpr std::size_t kMaxEntryNameLength = 199;

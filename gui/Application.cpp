@@ -1,6 +1,7 @@
 #include "gui/Application.h"
 
 #include <QSessionManager>
+#include <QTimer>
 #include <clocale>
 #include <cstdio>
 
@@ -16,6 +17,9 @@
 Application::Application() = default;
 
 Application::~Application() {
+    // Closed before it was ever painted: what the start-up wrote is kept.
+    if (doc_)
+        doc_->Store().Flush();
     // The frame refers to the document: it goes first.
     frame_.reset();
     doc_.reset();
@@ -48,7 +52,8 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     }
     doc_ = std::make_unique<AppContext>(std::move(store));
     // Start-up writes the look and every category's visibility; one file
-    // write for all of them instead of one durable rewrite each.
+    // write for all of them instead of one durable rewrite each, after the
+    // first paint (nothing is written when nothing changed).
     doc_->Store().BeginBatch();
     frame_ = std::make_unique<MainWindow>(*doc_);
     // The form's start-up needs the form's real size, which it has once the
@@ -57,7 +62,11 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     frame_->InitialUpdate();
     frame_->setWindowTitle(QString::fromStdString(doc_->Catalog().CurrentCategoryName()) +
                            QStringLiteral(" :Zentrik Converter"));
-    doc_->Store().CommitBatch();
+    // With a large store (100,000 custom units) rewriting the file is a
+    // wait the user would see; a change made before the paint takes the
+    // start-up's writes along in its own write.
+    doc_->Store().DeferBatch();
+    frame_->installEventFilter(this);
 
     // The end of the desktop session and SIGTERM are orderly closes too.
     connect(qApp, &QGuiApplication::commitDataRequest, frame_.get(),
@@ -65,6 +74,15 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     term_ = std::make_unique<TermSignalNotifier>();
     connect(term_.get(), &TermSignalNotifier::terminateRequested, frame_.get(), &QWidget::close);
     return true;
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frame_.get() && event->type() == QEvent::Paint) {
+        frame_->removeEventFilter(this);
+        // Queued: the rest of the window is painted and shown first.
+        QTimer::singleShot(0, this, [this] { doc_->Store().Flush(); });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 int Application::Run(QApplication& app) {

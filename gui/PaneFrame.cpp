@@ -1,9 +1,9 @@
 #include "gui/PaneFrame.h"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QPainter>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -25,35 +25,36 @@ namespace {
 
 class TruncatedRowTips : public QObject {
   public:
-    explicit TruncatedRowTips(QListWidget* list) : QObject(list), list_(list) {}
+    explicit TruncatedRowTips(QAbstractItemView* list) : QObject(list), list_(list) {}
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::ToolTip)
             return false;
         const auto* help = static_cast<QHelpEvent*>(event);
-        const QListWidgetItem* item = list_->itemAt(help->pos());
-        if (!item) {
+        const QModelIndex index = list_->indexAt(help->pos());
+        if (!index.isValid()) {
             QToolTip::hideText();
             return true;
         }
-        const QRect shown = list_->visualItemRect(item);
-        const int needed = list_->fontMetrics().horizontalAdvance(item->text());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRect shown = list_->visualRect(index);
+        const int needed = list_->fontMetrics().horizontalAdvance(text);
         // The row's own margins take a few pixels of what it is given.
         if (needed + 8 > shown.width() || shown.right() > list_->viewport()->width())
-            QToolTip::showText(help->globalPos(), item->text(), list_->viewport(), shown);
+            QToolTip::showText(help->globalPos(), text, list_->viewport(), shown);
         else
             QToolTip::hideText();
         return true;
     }
 
   private:
-    QListWidget* list_;
+    QAbstractItemView* list_;
 };
 
 }  // namespace
 
-void TipTruncatedRows(QListWidget* list) {
+void TipTruncatedRows(QAbstractItemView* list) {
     list->viewport()->installEventFilter(new TruncatedRowTips(list));
 }
 

@@ -17,10 +17,10 @@ class PaneFrame : public QWidget {
 };
 
 class QEvent;
-class QListWidget;
+class QAbstractItemView;
 
 // A row cut off by the pane's width shows its whole text as a tooltip.
-void TipTruncatedRows(QListWidget* list);
+void TipTruncatedRows(QAbstractItemView* list);
 
 // Wide enough for the panes' tab titles to be read whole.
 int PaneMinimumWidth(const QWidget& pane);

@@ -3,15 +3,34 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "gui/AppContext.h"
 #include "gui/PaneFrame.h"
 
+SearchRowsModel::SearchRowsModel(const UnitSearch& search, QObject* parent)
+    : QAbstractListModel(parent), search_(search) {}
+
+int SearchRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(search_.RowCount());
+}
+
+QVariant SearchRowsModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+        return {};
+    const std::string_view row = search_.Row(static_cast<std::size_t>(index.row()));
+    return QString::fromUtf8(row.data(), static_cast<qsizetype>(row.size()));
+}
+
+void SearchRowsModel::Reset() {
+    beginResetModel();
+    endResetModel();
+}
+
 SearchUnitsWidget::SearchUnitsWidget(AppContext& doc, QWidget* parent)
-    : QWidget(parent), doc_(doc), edit_(new QLineEdit), list_(new QListWidget) {
+    : QWidget(parent), doc_(doc), rows_(search_), edit_(new QLineEdit), list_(new QListView) {
     setObjectName(QStringLiteral("SearchUnitsWidget"));
     edit_->setObjectName(QStringLiteral("SearchEdit"));
     list_->setObjectName(QStringLiteral("SearchList"));
@@ -20,7 +39,11 @@ SearchUnitsWidget::SearchUnitsWidget(AppContext& doc, QWidget* parent)
         QStringLiteral("Up and Down choose a unit found, Enter shows it in the form"));
     list_->setAccessibleName(QStringLiteral("Units found"));
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    list_->setUniformItemSizes(true);  // thousands of rows, refilled per keystroke
+    // Every row as high and wide as the first: the view lays out only the
+    // rows it shows, however many the search found.
+    list_->setUniformItemSizes(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setModel(&rows_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
@@ -30,10 +53,10 @@ SearchUnitsWidget::SearchUnitsWidget(AppContext& doc, QWidget* parent)
     // textEdited, not textChanged: text the field takes from a chosen row
     // does not filter.
     connect(edit_, &QLineEdit::textEdited, this, &SearchUnitsWidget::Filter);
-    connect(list_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { edit_->setText(item->text()); });
-    connect(list_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { Pick(list_->row(item)); });
+    connect(list_, &QListView::clicked, this,
+            [this](const QModelIndex& index) { edit_->setText(RowText(index.row())); });
+    connect(list_, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { Pick(index.row()); });
     edit_->installEventFilter(this);
     TipTruncatedRows(list_);
     list_->installEventFilter(this);
@@ -41,18 +64,15 @@ SearchUnitsWidget::SearchUnitsWidget(AppContext& doc, QWidget* parent)
 
 bool SearchUnitsWidget::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == edit_ || watched == list_) && IsPickKey(event)) {
-        Pick(list_->currentRow());
+        Pick(CurrentRow());
         return true;
     }
     // Up and Down in the field walk the results, as in a combo box's field.
     if (watched == edit_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Up || key == Qt::Key_Down) && list_->count() > 0) {
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && RowCount() > 0) {
             const int step = key == Qt::Key_Down ? 1 : -1;
-            const int row = std::clamp(list_->currentRow() + step, 0, list_->count() - 1);
-            list_->setCurrentRow(row);
-            list_->scrollToItem(list_->item(row));
-            edit_->setText(list_->item(row)->text());
+            ShowRow(std::clamp(CurrentRow() + step, 0, RowCount() - 1));
             return true;
         }
     }
@@ -61,23 +81,31 @@ bool SearchUnitsWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void SearchUnitsWidget::Build() {
     search_.Build(doc_.Catalog());
-    ShowRows();
+    rows_.Reset();
 }
 
 void SearchUnitsWidget::Filter(const QString& typed) {
     search_.Filter(typed.toStdString());
-    ShowRows();
+    rows_.Reset();
 }
 
-void SearchUnitsWidget::ShowRows() {
-    QStringList rows;
-    rows.reserve(static_cast<qsizetype>(search_.Rows().size()));
-    for (const std::string& row : search_.Rows())
-        rows.append(QString::fromStdString(row));
-    list_->setUpdatesEnabled(false);
-    list_->clear();
-    list_->addItems(rows);
-    list_->setUpdatesEnabled(true);
+int SearchUnitsWidget::RowCount() const {
+    return rows_.rowCount();
+}
+
+QString SearchUnitsWidget::RowText(int row) const {
+    return rows_.data(rows_.index(row), Qt::DisplayRole).toString();
+}
+
+int SearchUnitsWidget::CurrentRow() const {
+    return list_->currentIndex().row();
+}
+
+void SearchUnitsWidget::ShowRow(int row) {
+    const QModelIndex index = rows_.index(row);
+    list_->setCurrentIndex(index);
+    list_->scrollTo(index);
+    edit_->setText(RowText(row));
 }
 
 void SearchUnitsWidget::Pick(int row) {

@@ -3,6 +3,7 @@
 // unit, and Up/Down in the field walk the results.
 #pragma once
 
+#include <QAbstractListModel>
 #include <QDockWidget>
 #include <QWidget>
 
@@ -10,7 +11,24 @@
 
 class AppContext;
 class QLineEdit;
-class QListWidget;
+class QListView;
+
+// The rows of a UnitSearch for a list view: no item per row, so a store of
+// 100,000 custom units costs the view only the rows it draws.
+class SearchRowsModel : public QAbstractListModel {
+    Q_OBJECT
+  public:
+    explicit SearchRowsModel(const UnitSearch& search, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // The search's rows changed (filtered or built again).
+    void Reset();
+
+  private:
+    const UnitSearch& search_;
+};
 
 // An always-open combo box: the edit field and its list.
 class SearchUnitsWidget : public QWidget {
@@ -23,19 +41,23 @@ class SearchUnitsWidget : public QWidget {
     void Pick(int row);
 
     QLineEdit* Edit() const { return edit_; }
-    QListWidget* List() const { return list_; }
+    QListView* List() const { return list_; }
     const UnitSearch& Model() const { return search_; }
+    int RowCount() const;
+    QString RowText(int row) const;
+    int CurrentRow() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void ShowRows();
+    void ShowRow(int row);
 
     AppContext& doc_;
     UnitSearch search_;
+    SearchRowsModel rows_;
     QLineEdit* edit_;
-    QListWidget* list_;
+    QListView* list_;
 };
 
 class SearchUnitsPane : public QDockWidget {

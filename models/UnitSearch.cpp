@@ -1,5 +1,7 @@
 #include "models/UnitSearch.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -16,46 +18,100 @@ const std::vector<std::string>& UnitSearch::CoordinateEntries() {
 }
 
 void UnitSearch::Build(UnitCatalog& catalog) {
-    entries_.clear();
+    std::string text;
+    std::vector<std::uint32_t> starts;
+    auto add = [&](std::string_view category, std::string_view unit) {
+        starts.push_back(static_cast<std::uint32_t>(text.size()));
+        text += category;
+        text += unit;
+        text += '\n';
+    };
     for (const auto& category : catalog.Categories()) {
+        const std::string prefix = category->name + " >> ";
         for (const auto& unit : category->Units())
-            entries_.push_back(category->name + " >> " + DisplayName(*unit, true));
+            add(prefix, DisplayName(*unit, true));
     }
     for (const std::string& entry : CoordinateEntries())
-        entries_.push_back(entry);
+        add(entry, "");
+    starts.push_back(static_cast<std::uint32_t>(text.size()));
+    const std::string folded = AsciiLower(text);
+    auto slice = [&](const std::string& buffer, std::size_t i) {
+        return std::string_view(buffer).substr(starts[i], starts[i + 1] - 1 - starts[i]);
+    };
     // Sorted once, on the folded keys computed for the search: the list
     // order (folded, then byte order) without folding again per comparison,
     // and every filtered list is then in order as it is taken.
-    std::vector<std::string> folded;
-    folded.reserve(entries_.size());
-    for (const std::string& entry : entries_)
-        folded.push_back(AsciiLower(entry));
-    std::vector<std::size_t> order(entries_.size());
+    std::vector<std::size_t> order(starts.size() - 1);
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int byFold = folded[a].compare(folded[b]);
-        return byFold != 0 ? byFold < 0 : entries_[a] < entries_[b];
+        const int byFold = slice(folded, a).compare(slice(folded, b));
+        return byFold != 0 ? byFold < 0 : slice(text, a) < slice(text, b);
     });
-    std::vector<std::string> sorted;
-    sorted.reserve(entries_.size());
+    texts_.clear();
+    texts_.reserve(text.size());
     folded_.clear();
-    folded_.reserve(entries_.size());
+    folded_.reserve(text.size());
+    starts_.clear();
+    starts_.reserve(starts.size());
     for (std::size_t i : order) {
-        sorted.push_back(std::move(entries_[i]));
-        folded_.push_back(std::move(folded[i]));
+        starts_.push_back(static_cast<std::uint32_t>(texts_.size()));
+        texts_ += slice(text, i);
+        texts_ += '\n';
+        folded_ += slice(folded, i);
+        folded_ += '\n';
     }
-    entries_ = std::move(sorted);
-    rows_ = entries_;
+    starts_.push_back(static_cast<std::uint32_t>(texts_.size()));
+    ShowAll();
 }
 
-const std::vector<std::string>& UnitSearch::Filter(std::string_view typed) {
-    const std::string needle = AsciiLower(typed);
+void UnitSearch::FindEverywhere(std::string_view needle) {
+    // One pass of memmem over every folded entry at once: with 100,000
+    // entries this is what a first key costs.
     rows_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (folded_[i].find(needle) != std::string::npos)
-            rows_.push_back(entries_[i]);
+    const char* text = folded_.data();
+    std::size_t from = 0;
+    std::uint32_t entry = 0;
+    while (from < folded_.size()) {
+        const void* hit =
+            ::memmem(text + from, folded_.size() - from, needle.data(), needle.size());
+        if (!hit)
+            break;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
+        while (starts_[entry + 1] <= at)
+            ++entry;
+        // A hit that runs past its entry's end is no hit (the needle holds
+        // the separator); look again from the next byte.
+        if (at + needle.size() < starts_[entry + 1]) {
+            rows_.push_back(entry);
+            from = starts_[entry + 1];
+        } else {
+            from = at + 1;
+        }
     }
-    return rows_;
+}
+
+void UnitSearch::ShowAll() {
+    rows_.resize(EntryCount());
+    std::iota(rows_.begin(), rows_.end(), std::uint32_t{0});
+    needle_.clear();
+}
+
+std::size_t UnitSearch::Filter(std::string_view typed) {
+    std::string needle = AsciiLower(typed);
+    if (needle.empty()) {
+        ShowAll();
+        return rows_.size();
+    }
+    // Every entry holding the new text holds the old one too, when the old
+    // is part of the new: the rows shown are all that can still match.
+    if (needle.find(needle_) == std::string::npos || needle_.empty())
+        FindEverywhere(needle);
+    else
+        std::erase_if(rows_, [&](std::uint32_t i) {
+            return Slice(folded_, i).find(needle) == std::string_view::npos;
+        });
+    needle_ = std::move(needle);
+    return rows_.size();
 }
 
 SearchRowNames SplitSearchRow(std::string_view row) {
@@ -81,7 +137,7 @@ SearchRowNames SplitSearchRow(std::string_view row) {
 bool UnitSearch::Pick(UnitCatalog& catalog, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
         return false;
-    SearchRowNames names = SplitSearchRow(rows_[static_cast<std::size_t>(row)]);
+    SearchRowNames names = SplitSearchRow(Row(static_cast<std::size_t>(row)));
     if (!catalog.SelectCategory(names.category))
         return false;
     catalog.Current()->SetInputUnit(names.unit);

@@ -3,6 +3,7 @@
 // unit current on both sides.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,16 @@ class UnitSearch {
     // category is left as it was.
     void Build(UnitCatalog& catalog);
 
-    // The rows the list shows for a typed text, sorted as the list sorts.
-    // An empty text shows every entry.
-    const std::vector<std::string>& Filter(std::string_view typed);
-    const std::vector<std::string>& Rows() const { return rows_; }
-    const std::vector<std::string>& Entries() const { return entries_; }
+    // Narrows the rows to the entries holding the typed text, ignoring case,
+    // in list order; an empty text shows every entry. Returns the number of
+    // rows. A text holding the previous one (a key typed at either end)
+    // narrows the previous rows instead of looking at every entry again:
+    // with 100,000 custom units that is the difference a keystroke feels.
+    std::size_t Filter(std::string_view typed);
+    std::size_t RowCount() const { return rows_.size(); }
+    // The text of a shown row; row < RowCount().
+    std::string_view Row(std::size_t row) const { return Slice(texts_, rows_[row]); }
+    std::size_t EntryCount() const { return starts_.empty() ? 0 : starts_.size() - 1; }
 
     // Double-click on row (-1: none). True when the category and unit became
     // current and the form is to show them.
@@ -33,9 +39,22 @@ class UnitSearch {
     static const std::vector<std::string>& CoordinateEntries();
 
   private:
-    std::vector<std::string> entries_;  // in list order
-    std::vector<std::string> folded_;   // entries_ lower-cased, same order
-    std::vector<std::string> rows_;
+    void ShowAll();
+    std::string_view Slice(const std::string& buffer, std::uint32_t entry) const {
+        return std::string_view(buffer).substr(starts_[entry],
+                                               starts_[entry + 1] - 1 - starts_[entry]);
+    }
+    void FindEverywhere(std::string_view needle);
+
+    // The entries in list order, each followed by a line feed, in one buffer
+    // (a store of 100,000 custom units is then one allocation, not 100,000):
+    // entry i is [starts_[i], starts_[i + 1] - 1). folded_ is texts_
+    // lower-cased, byte for byte, so the same offsets serve both.
+    std::string texts_;
+    std::string folded_;
+    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> rows_;  // entry numbers, ascending
+    std::string needle_;               // the folded text rows_ was taken for
     std::string pickedCategory_;
     std::string pickedUnit_;
 };

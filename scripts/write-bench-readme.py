@@ -47,9 +47,9 @@ def google_benchmark(results, name):
     return medians
 
 
-def startup_runs(results):
+def startup_runs(results, name="startup.txt"):
     """Per program, the (first paint ms, peak RSS kB) of every start that painted."""
-    path = results / "startup.txt"
+    path = results / name
     runs = {}
     if not path.exists():
         return runs
@@ -58,6 +58,20 @@ def startup_runs(results):
         if m and float(m.group(2)) >= 0:
             runs.setdefault(m.group(1), []).append((float(m.group(2)), int(m.group(3))))
     return runs
+
+
+def store_writes(results):
+    """Per start, its counts of store writes: {start: {"before_paint": n, ...}}."""
+    path = results / "store_100k_writes.txt"
+    starts = {}
+    if not path.exists():
+        return starts
+    for line in path.read_text().splitlines():
+        fields = line.split()
+        if fields:
+            counts = dict(f.split("=", 1) for f in fields[1:] if f.startswith("writes_"))
+            starts[fields[0]] = {k[len("writes_"):]: int(v) for k, v in counts.items()}
+    return starts
 
 
 def read_text(path, default=""):
@@ -618,6 +632,92 @@ def main_window_section(doc, results):
         doc.missing("all_units_bench")
 
 
+def store_100k_section(doc, results):
+    doc.section(
+        "## A store of 100,000 custom units (`store_100k.sh`, `search_widget_bench`)",
+        "The file of `custom_store_bench` (100 categories of 1000 units, one in three inverse), made",
+        "at bench time. Import: `vardimo-cli import` of it into a fresh store as a whole process",
+        "(`bench/process_rounds.cpp`, spawn to reaped exit), against `vardimo-cli categories` on no",
+        "store as the floor. Start-up: `first_paint` under one Xvfb server, the first start after the",
+        "import against a start on no store, in turn within each round (the order alternating);",
+        "medians, and the median of the per-round differences. Writes: every replacement of",
+        "Vardimo.INI that `first_paint --watch` sees before the first paint, after it, and after the",
+        "SIGTERM that ends the program, on the first start after the import and on the start after",
+        "it. Search: keystrokes into the Search Units box of the real main window offscreen with the",
+        "store in memory, each followed by the view's layout and repaint; and the filter step alone.",
+    )
+    imports = process_rounds(results, "store_100k_import")
+    if "import" in imports:
+        rows = []
+        for name, label in (("import", "`vardimo-cli import` of 100,000 units"), ("floor", "`vardimo-cli categories`, no store")):
+            if name in imports:
+                values = list(imports[name].values())
+                rows.append([label, spread_text([v[0] for v in values]), f"{statistics.median(v[2] for v in values) / 1024:.1f} MiB", len(values)])
+        doc.table(["Command", "wall", "peak memory", "runs"], rows)
+        wall = statistics.median(v[0] for v in imports["import"].values())
+        doc.goal("Import of 100,000 custom units, whole process", time_text(wall * 1e3), goal="≤ 1 s", holds=wall <= 1e6)
+    else:
+        doc.missing("store_100k.sh (import)")
+
+    runs = startup_runs(results, "store_100k_startup.txt")
+    if "empty" in runs and "store100k" in runs:
+        empty, full = runs["empty"], runs["store100k"]
+        paired = [f[0] - e[0] for e, f in zip(empty, full)]
+        over = statistics.median(paired)
+        empty_ms, empty_kb = statistics.median(r[0] for r in empty), statistics.median(r[1] for r in empty)
+        full_ms, full_kb = statistics.median(r[0] for r in full), statistics.median(r[1] for r in full)
+        doc.table(
+            ["Store", "starts", "first paint", "over no store", "peak RSS", "vs no store"],
+            [
+                ["none", len(empty), f"{empty_ms:.0f} ms", "—", mib(empty_kb), "1.00×"],
+                ["100,000 custom units, first start after the import", len(full), f"{full_ms:.0f} ms",
+                 f"{over:+.0f} ms", mib(full_kb), times(full_kb / empty_kb)],
+            ],
+        )
+        doc.goal("First paint with 100,000 custom units", f"{full_ms:.0f} ms", "no store", f"{empty_ms:.0f} ms",
+                 f"{over:+.0f} ms", "≤ 150 ms over no store", over <= 150)
+        doc.goal("Peak memory with 100,000 custom units", mib(full_kb), "no store", mib(empty_kb),
+                 f"{times(full_kb / empty_kb)} its memory", "≤ 2× no store", full_kb <= 2 * empty_kb)
+    else:
+        doc.missing("store_100k.sh (start-up: needs Xvfb, libx11-dev and the Qt program)")
+
+    writes = store_writes(results)
+    if writes:
+        labels = {"after_import": "first start after the import", "later_start": "the start after it"}
+        doc.table(
+            ["Start", "before the first paint", "after it", "at the exit"],
+            [[labels.get(name, name), w.get("before_paint", "?"), w.get("after_paint", "?"), w.get("at_exit", "?")]
+             for name, w in writes.items()],
+        )
+        exits = [w.get("at_exit") for w in writes.values()]
+        # An exit that changed nothing (the same history and layout) writes nothing.
+        doc.goal("Writes of the 100,000-unit store at exit", " and ".join(str(e) for e in exits),
+                 goal="at most once per exit", holds=all(e is not None and e <= 1 for e in exits))
+        before = [w.get("before_paint") for w in writes.values()]
+        doc.goal("Writes of the 100,000-unit store before the first paint", " and ".join(str(b) for b in before),
+                 goal="none", holds=all(b == 0 for b in before))
+    else:
+        doc.missing("store_100k.sh (writes)")
+
+    search = google_benchmark(results, "search_widget_bench")
+    rows = []
+    for name, what in (("BM_SearchTypingWidget", "\"unit 4711\" typed into the empty box, per key: the first key looks at every row, the others narrow"),
+                       ("BM_SearchBackspaceWidget", "\"unit 4\" + \"7\" and Backspace in turn: Backspace looks at every row again"),
+                       ("BM_SearchTypingModel", "the filter step of `UnitSearch` alone, the keys of the first row")):
+        r = search.get(name)
+        if r and r["item"]:
+            rows.append([f"`{name}`", f"{time_text(r['item'])} CPU", what])
+    if rows:
+        doc.table(["Benchmark", "per keystroke", "what it covers"], rows)
+        for name in ("BM_SearchTypingWidget", "BM_SearchBackspaceWidget"):
+            r = search.get(name)
+            if r and r["item"]:
+                doc.goal(f"Search keystroke, 100,000 custom units, `{name}`", time_text(r["item"]),
+                         goal="≤ 5 ms", holds=r["item"] <= 5e6)
+    else:
+        doc.missing("search_widget_bench")
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: write-bench-readme.py BUILD_DIR README")
@@ -636,6 +736,7 @@ def main():
     coords_section(sections, results)
     custom_store_section(sections, results)
     main_window_section(sections, results)
+    store_100k_section(sections, results)
 
     doc = Document()
     doc.add(

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RecordingStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -399,6 +400,67 @@ TEST(FileSettingsStore, BatchWritesTheFileOnce) {
     EXPECT_TRUE(store.CommitBatch());
     FileSettingsStore fresh(file);
     EXPECT_EQ(fresh.EntryNames("Visibility").size(), 47u);
+}
+
+// A deferred batch (the start-up's, held until the window is painted) writes
+// nothing itself; whatever writes next takes it along in one write.
+TEST(SettingsStoreDeferredBatch, GoesOutWithTheNextWriteInOne) {
+    RecordingStore store;
+    store.BeginBatch();
+    store.WriteInt("Workspace", "ApplicationLook", 219);
+    store.WriteInt("Visibility", "Area", 1);
+    store.DeferBatch();
+    EXPECT_EQ(store.persists, 0);
+    EXPECT_EQ(store.ReadInt("Visibility", "Area", 0), 1);  // reads see it meanwhile
+    EXPECT_TRUE(store.WriteString("Favourites", "Count", "1"));
+    EXPECT_EQ(store.persists, 1);
+    EXPECT_EQ(store.writes, (std::vector<std::string>{"Workspace/ApplicationLook=219",
+                                                      "Visibility/Area=1", "Favourites/Count=1"}));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.persists, 1);  // nothing was left to write
+}
+
+TEST(SettingsStoreDeferredBatch, ALaterBatchOrFlushWritesItOnce) {
+    RecordingStore store;
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.persists, 0);  // nothing deferred, nothing written
+    store.BeginBatch();
+    store.WriteInt("Visibility", "Area", 1);
+    store.DeferBatch();
+    // The exit's batch: history and layout, with what the start-up left.
+    store.BeginBatch();
+    store.WriteString("History", "0", "Distance: meter >> foot");
+    EXPECT_TRUE(store.Flush());  // inside a batch: the commit writes
+    EXPECT_EQ(store.persists, 0);
+    EXPECT_TRUE(store.CommitBatch());
+    EXPECT_EQ(store.persists, 1);
+    EXPECT_EQ(store.writes.size(), 2u);
+
+    store.BeginBatch();
+    store.WriteInt("Visibility", "Angle", 0);
+    store.DeferBatch();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.persists, 2);
+    EXPECT_EQ(store.writes.back(), "Visibility/Angle=0");
+}
+
+// Another copy of the program writing while changes wait must not hide them,
+// nor lose its own entry when they go out.
+TEST(FileSettingsStore, DeferredChangesSurviveAnotherWriter) {
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    FileSettingsStore ours(file);
+    ours.BeginBatch();
+    ours.WriteInt("Visibility", "Area", 1);
+    ours.DeferBatch();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    FileSettingsStore(file).WriteInt("Settings", "Format", 2);
+    EXPECT_EQ(ours.ReadInt("Visibility", "Area", 0), 1);
+    EXPECT_TRUE(ours.Flush());
+    FileSettingsStore fresh(file);
+    EXPECT_EQ(fresh.ReadInt("Visibility", "Area", 0), 1);
+    EXPECT_EQ(fresh.ReadInt("Settings", "Format", 0), 2);
 }
 
 // A start or an exit that changes nothing does not touch the disk: no lock

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,12 +121,12 @@ class KeyboardTest : public QObject {
         SearchUnitsWidget* search = frame_->SearchPane()->Search();
         search->Edit()->setFocus();
         QTest::keyClicks(search->Edit(), "degree");
-        QVERIFY(search->List()->count() >= 3);
-        QCOMPARE(search->List()->currentRow(), -1);
+        QVERIFY(search->RowCount() >= 3);
+        QCOMPARE(search->CurrentRow(), -1);
         for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
             Press(key);
-        QCOMPARE(search->List()->currentRow(), 1);
-        const QString row = search->List()->item(1)->text();
+        QCOMPARE(search->CurrentRow(), 1);
+        const QString row = search->RowText(1);
         QCOMPARE(search->Edit()->text(), row);
         Press(Qt::Key_Return);
         const SearchRowNames picked = SplitSearchRow(row.toStdString());
@@ -137,10 +138,10 @@ class KeyboardTest : public QObject {
         search->Edit()->setFocus();
         for (int key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up})
             Press(key);
-        QCOMPARE(search->List()->currentRow(), 0);
+        QCOMPARE(search->CurrentRow(), 0);
         search->List()->setFocus();
         Press(Qt::Key_Enter, Qt::KeypadModifier);
-        const SearchRowNames first = SplitSearchRow(search->List()->item(0)->text().toStdString());
+        const SearchRowNames first = SplitSearchRow(search->RowText(0).toStdString());
         QCOMPARE(view_->Chooser()->currentText().toStdString(), first.category);
         QCOMPARE(view_->OutputList()->currentItem()->text().toStdString(), first.unit);
     }
@@ -233,27 +234,29 @@ class KeyboardTest : public QObject {
         QVERIFY(PaneMinimumWidth(*pane) >
                 pane->fontMetrics().horizontalAdvance("History Search Units"));
 
-        QListWidget* list = pane->Search()->List();
+        QListView* list = pane->Search()->List();
         const int room = list->viewport()->width();
-        QListWidgetItem* cut = nullptr;
-        QListWidgetItem* whole = nullptr;
-        for (int row = 0; row < list->count() && (!cut || !whole); ++row) {
-            const int needed = list->fontMetrics().horizontalAdvance(list->item(row)->text());
-            if (needed > room && !cut)
-                cut = list->item(row);
-            if (needed < room / 2 && !whole)
-                whole = list->item(row);
+        QModelIndex cut;
+        QModelIndex whole;
+        for (int row = 0; row < list->model()->rowCount() && (!cut.isValid() || !whole.isValid());
+             ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const int needed = list->fontMetrics().horizontalAdvance(index.data().toString());
+            if (needed > room && !cut.isValid())
+                cut = index;
+            if (needed < room / 2 && !whole.isValid())
+                whole = index;
         }
-        QVERIFY(cut && whole);
-        auto tipOver = [list](QListWidgetItem* item) {
-            list->scrollToItem(item);
-            const QPoint at = list->visualItemRect(item).center();
+        QVERIFY(cut.isValid() && whole.isValid());
+        auto tipOver = [list](const QModelIndex& index) {
+            list->scrollTo(index);
+            const QPoint at = list->visualRect(index).center();
             QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
             QApplication::sendEvent(list->viewport(), &help);
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
         QCOMPARE(tipOver(whole), QString());
-        QCOMPARE(tipOver(cut), cut->text());
+        QCOMPARE(tipOver(cut), cut.data().toString());
     }
 };
 

@@ -61,11 +61,11 @@ struct Program {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(items.first()).center());
     }
-    static void DoubleClickRow(QListWidget* list, int row) {
-        QListWidgetItem* item = list->item(row);
-        QVERIFY(item);
-        list->scrollToItem(item);
-        const QPoint at = list->visualItemRect(item).center();
+    static void DoubleClickRow(QAbstractItemView* list, int row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        QVERIFY(index.isValid());
+        list->scrollTo(index);
+        const QPoint at = list->visualRect(index).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
@@ -121,11 +121,33 @@ class MainWindowTest : public QObject {
         QCOMPARE(frame->HistoryDock()->List()->item(0)->text(), QStringLiteral("..."));
 
         auto store = Store();
-        QCOMPARE(store->ReadInt("Workspace", "ApplicationLook", 0), 219);
+        QTRY_COMPARE(store->ReadInt("Workspace", "ApplicationLook", 0), 219);
         for (const auto& category : p.app->Doc()->Catalog().Categories())
             QVERIFY(store->ReadValue("Visibility", category->name).has_value());
         // The history reaches the store only when the window closes.
         QVERIFY(store->EntryNames("History").empty());
+    }
+
+    // With a large store rewriting the file is a wait the user would see: the
+    // start-up's writes wait for the first paint, or go out with a change
+    // made before it, in that one write.
+    void startUpWritesWaitForTheFirstPaint() {
+        const std::string file = StoreFile().toStdString();
+        {
+            Application app;
+            QVERIFY(app.InitInstance(std::make_unique<FileSettingsStore>(file)));
+            QVERIFY(!std::filesystem::exists(file));
+            QVERIFY(QTest::qWaitForWindowExposed(app.Window()));
+            QTRY_VERIFY(std::filesystem::exists(file));
+            QCOMPARE(Store()->ReadInt("Workspace", "ApplicationLook", 0), 219);
+        }
+        std::filesystem::remove(file);
+        Application app;
+        QVERIFY(app.InitInstance(std::make_unique<FileSettingsStore>(file)));
+        app.Doc()->Catalog().SetCategoryVisible("Area", false);
+        auto store = Store();
+        QCOMPARE(store->ReadInt("Visibility", "Area", -1), 0);
+        QCOMPARE(store->ReadInt("Workspace", "ApplicationLook", 0), 219);
     }
 
     // The per-user store made a folder by hand: the program comes up on the
@@ -163,7 +185,7 @@ class MainWindowTest : public QObject {
         QVERIFY(p.view->Chooser()->findText("Brewing") >= 0);
         SearchUnitsWidget* search = p.frame->SearchPane()->Search();
         QTest::keyClicks(search->Edit(), "brewing");
-        QCOMPARE(search->List()->count(), 2);
+        QCOMPARE(search->RowCount(), 2);
         p.ShowPair("Brewing", "barrel", "pint");
         QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("4"));
     }
@@ -246,10 +268,10 @@ class MainWindowTest : public QObject {
         SearchUnitsWidget* search = p.frame->SearchPane()->Search();
         QTest::keyClicks(search->Edit(), "KELVIN");
         // The temperature and, after it, the temperature difference.
-        QCOMPARE(search->List()->count(), 2);
-        QCOMPARE(search->List()->item(1)->text(),
+        QCOMPARE(search->RowCount(), 2);
+        QCOMPARE(search->RowText(1),
                  QStringLiteral("Temperature Difference >> kelvin (difference) [ΔK]"));
-        QCOMPARE(search->List()->item(0)->text(), QStringLiteral("Temperature >> Kelvin [K]"));
+        QCOMPARE(search->RowText(0), QStringLiteral("Temperature >> Kelvin [K]"));
         Program::DoubleClickRow(search->List(), 0);
         QCOMPARE(p.view->Chooser()->currentText(), QStringLiteral("Temperature"));
         QCOMPARE(p.view->InputList()->currentItem()->text(), QStringLiteral("Kelvin"));
@@ -258,10 +280,10 @@ class MainWindowTest : public QObject {
         // Text matching nothing empties the list; deleting it shows all again.
         search->Edit()->clear();
         QTest::keyClicks(search->Edit(), "zzqqy");
-        QCOMPARE(search->List()->count(), 0);
+        QCOMPARE(search->RowCount(), 0);
         search->Edit()->selectAll();
         QTest::keyClick(search->Edit(), Qt::Key_Backspace);
-        QCOMPARE(search->List()->count(), static_cast<int>(search->Model().Entries().size()));
+        QCOMPARE(search->RowCount(), static_cast<int>(search->Model().EntryCount()));
     }
 
     void statusBarClickUpdatesTheRatesOnlyInCurrency_data() {

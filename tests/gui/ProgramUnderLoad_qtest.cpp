@@ -116,7 +116,7 @@ class ProgramUnderLoadTest : public QObject {
         QTest::keyClicks(search->Edit(), QStringLiteral("load unit 99"));
         const qint64 searchMs = timer.elapsed();
         // "load unit 99" and "load unit 990" to "load unit 999".
-        QCOMPARE(search->List()->count(), 11);
+        QCOMPARE(search->RowCount(), 11);
         std::printf("1000 custom units: start-up to the shown window %lld ms, search %lld ms\n",
                     static_cast<long long>(startMs), static_cast<long long>(searchMs));
         QCOMPARE(guard.Count(), 0);

@@ -21,9 +21,17 @@ class Panes : public testing::Test {
     UnitSearch search;
 
     int RowOf(std::string_view text) {
-        const auto& rows = search.Rows();
+        const std::vector<std::string> rows = Shown(search);
         auto it = std::find(rows.begin(), rows.end(), text);
         return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+    }
+
+  public:
+    static std::vector<std::string> Shown(const UnitSearch& s) {
+        std::vector<std::string> rows;
+        for (std::size_t i = 0; i < s.RowCount(); ++i)
+            rows.emplace_back(s.Row(i));
+        return rows;
     }
 };
 
@@ -96,14 +104,14 @@ TEST_F(Panes, SearchListsEveryUnitHiddenCategoriesIncluded) {
     std::size_t units = 0;
     for (const auto& category : catalog.Categories())
         units += category->UnitCount();
-    EXPECT_EQ(search.Rows().size(), units + 3);
-    EXPECT_TRUE(std::is_sorted(
-        search.Rows().begin(), search.Rows().end(), [](std::string a, std::string b) {
-            for (std::string* s : {&a, &b})
-                for (char& c : *s)
-                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return a < b;
-        }));
+    const std::vector<std::string> rows = Shown(search);
+    EXPECT_EQ(rows.size(), units + 3);
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](std::string a, std::string b) {
+        for (std::string* s : {&a, &b})
+            for (char& c : *s)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return a < b;
+    }));
 }
 
 struct FilterCase {
@@ -117,7 +125,8 @@ class SearchFilter : public Panes, public testing::WithParamInterface<FilterCase
 TEST_P(SearchFilter, MatchesAnywhereIgnoringCase) {
     const FilterCase& c = GetParam();
     search.Build(catalog);
-    const auto& rows = search.Filter(c.typed);
+    search.Filter(c.typed);
+    const std::vector<std::string> rows = Shown(search);
     EXPECT_NE(std::find(rows.begin(), rows.end(), c.mustShow), rows.end()) << c.typed;
     EXPECT_EQ(std::find(rows.begin(), rows.end(), c.mustNotShow), rows.end()) << c.typed;
     for (const auto& row : rows) {
@@ -151,10 +160,57 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Panes, TextMatchingNothingEmptiesTheListAndEmptyTextRestoresIt) {
     search.Build(catalog);
-    const std::size_t all = search.Rows().size();
-    EXPECT_TRUE(search.Filter("zzqq nothing like it").empty());
-    EXPECT_EQ(search.Filter("").size(), all);
-    EXPECT_EQ(search.Filter("coordinate").size(), 3u);
+    const std::size_t all = search.RowCount();
+    EXPECT_EQ(search.Filter("zzqq nothing like it"), 0u);
+    EXPECT_EQ(search.Filter(""), all);
+    EXPECT_EQ(search.Filter("coordinate"), 3u);
+    // No match runs from the end of one row into the next.
+    EXPECT_EQ(search.Filter("]\n"), 0u);
+    EXPECT_EQ(search.Filter("[k]\ntemperature"), 0u);
+}
+
+// The keys a user types one after another: each step narrows the rows of the
+// step before when it can, and must show what a search from scratch shows.
+struct TypingCase {
+    const char* name;
+    std::vector<const char*> steps;
+};
+
+class SearchTyping : public Panes, public testing::WithParamInterface<TypingCase> {};
+
+TEST_P(SearchTyping, NarrowingShowsWhatAFreshSearchShows) {
+    search.Build(catalog);
+    for (const char* typed : GetParam().steps) {
+        UnitSearch fresh;
+        fresh.Build(catalog);
+        fresh.Filter(typed);
+        EXPECT_EQ(search.Filter(typed), fresh.RowCount()) << typed;
+        EXPECT_EQ(Shown(search), Shown(fresh)) << typed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SearchTyping,
+    testing::Values(TypingCase{"KeysAtTheEnd", {"m", "me", "met", "mete", "meter"}},
+                    TypingCase{"KeysAtTheFront", {"er", "ter", "eter", "meter"}},
+                    TypingCase{"BackspaceWidens", {"kelvin", "kelvi", "kel", "k"}},
+                    TypingCase{"ChangedCaseStillNarrows", {"Deg", "DEGR", "degree c"}},
+                    TypingCase{"ReplacedText", {"foot", "gram", "utm"}},
+                    TypingCase{"NothingThenSomething", {"zzq", "zz", "", "bar"}}),
+    [](const testing::TestParamInfo<TypingCase>& row) { return std::string(row.param.name); });
+
+TEST_F(Panes, RebuildShowsEveryRowWhateverWasTyped) {
+    search.Build(catalog);
+    search.Filter("meter");
+    catalog.AddCategory("Brewing", Origin::Custom, Persistence::MemoryOnly);
+    catalog.FindCategory("Brewing")->AddUnit("firkin of ale", "fk", 2, 0, false, Origin::Custom,
+                                             Persistence::MemoryOnly);
+    search.Build(catalog);
+    EXPECT_EQ(search.RowCount(), search.EntryCount());
+    EXPECT_NE(RowOf("Brewing >> firkin of ale [fk]"), -1);
+    // The text typed before the rebuild must not narrow what follows it.
+    search.Filter("firkin");
+    EXPECT_EQ(Shown(search), std::vector<std::string>{"Brewing >> firkin of ale [fk]"});
 }
 
 TEST_F(Panes, PickSelectsTheNameWithoutItsAbbreviation) {

@@ -143,10 +143,70 @@ class WriteBenchReadme(unittest.TestCase):
         self.assertIn("**missed**", row)
         self.assertIn("| 2 | 4 | no |", text)  # the two evaluators disagreed on line 2
 
+    def test_store_of_100k_units_against_its_goals(self):
+        # Import medians 0.9 s (met); the floor is not judged.
+        self.put(
+            "store_100k_import.tsv",
+            "import\t0\t900000\t800000\t90000\t10\nfloor\t0\t3000\t2000\t2048\t5\n"
+            "floor\t1\t3000\t2000\t2048\t5\nimport\t1\t1300000\t800000\t90000\t10\n"
+            "import\t2\t800000\t800000\t90000\t10\nfloor\t2\t3000\t2000\t2048\t5\n",
+        )
+        # Per-round differences 100, 200, 160: the median, 160 ms, misses 150;
+        # the medians of each side alone (310 - 200) would have met it.
+        self.put(
+            "store_100k_startup.txt",
+            "empty first_paint_ms=200 peak_rss_kb=40000\nstore100k first_paint_ms=300 peak_rss_kb=81000\n"
+            "store100k first_paint_ms=310 peak_rss_kb=79000\nempty first_paint_ms=110 peak_rss_kb=40000\n"
+            "empty first_paint_ms=210 peak_rss_kb=40000\nstore100k first_paint_ms=370 peak_rss_kb=80000\n",
+        )
+        # The first start after the import writes after its paint: met; an
+        # exit that writes nothing is fine, one that writes twice is not.
+        self.put(
+            "store_100k_writes.txt",
+            "after_import first_paint_ms=300 peak_rss_kb=1 writes_before_paint=0 writes_after_paint=1 writes_at_exit=1\n"
+            "later_start first_paint_ms=300 peak_rss_kb=1 writes_before_paint=0 writes_after_paint=0 writes_at_exit=2\n"
+            "third_start first_paint_ms=300 peak_rss_kb=1 writes_before_paint=0 writes_after_paint=0 writes_at_exit=0\n",
+        )
+        self.put(
+            "search_widget_bench.json",
+            {
+                "benchmarks": [
+                    {"name": n, "run_name": n, "run_type": "aggregate", "aggregate_name": "median",
+                     "cpu_time": cpu, "real_time": cpu, "time_unit": "ms", "items_per_second": rate}
+                    for n, cpu, rate in (("BM_SearchTypingWidget", 18, 500.0),
+                                         ("BM_SearchBackspaceWidget", 6, 1e3 / 6),
+                                         ("BM_SearchTypingModel", 1, 9e3))
+                ]
+            },
+        )
+
+        text = self.write()
+
+        row = self.summary_row(text, "Import of 100,000 custom units, whole process")
+        self.assertIn("900 ms", row)
+        self.assertIn("| met |", row)
+        row = self.summary_row(text, "First paint with 100,000 custom units")
+        self.assertIn("+160 ms", row)
+        self.assertIn("**missed**", row)
+        row = self.summary_row(text, "Peak memory with 100,000 custom units")
+        self.assertIn("2.00× its memory", row)  # 80000 / 40000 is still within 2x
+        self.assertIn("| met |", row)
+        row = self.summary_row(text, "Writes of the 100,000-unit store at exit")
+        self.assertIn("1 and 2 and 0", row)
+        self.assertIn("**missed**", row)
+        self.assertIn("| met |", self.summary_row(text, "Writes of the 100,000-unit store before the first paint"))
+        row = self.summary_row(text, "Search keystroke, 100,000 custom units, `BM_SearchTypingWidget`")
+        self.assertIn("2.00 ms", row)
+        self.assertIn("| met |", row)
+        row = self.summary_row(text, "Search keystroke, 100,000 custom units, `BM_SearchBackspaceWidget`")
+        self.assertIn("6.00 ms", row)
+        self.assertIn("**missed**", row)
+
     def test_missing_results_are_named_not_fatal(self):
         text = self.write()
         for section in ("format_result_bench", "eval_bench", "catalogue_bench", "cli_convert.sh",
-                        "coords_bench", "custom_store_bench", "startup.sh"):
+                        "coords_bench", "custom_store_bench", "startup.sh", "store_100k.sh",
+                        "search_widget_bench"):
             self.assertIn(f"Not measured in this run: {section}", text)
         summary = text.split("## Summary", 1)[1].split("\n## ", 1)[0]
         self.assertNotIn("| met |", summary)
