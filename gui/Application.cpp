@@ -7,6 +7,7 @@
 #include "base/SettingsStore.h"
 #include "base/Version.h"
 #include "catalogue/UnitCatalog.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/AppContext.h"
 #include "gui/MainWindow.h"
 #include "gui/RibbonIcons.h"
@@ -16,6 +17,9 @@
 Application::Application() = default;
 
 Application::~Application() {
+    // A program ended before its first paint still writes its start-up.
+    if (frame_)
+        frame_->Deferred().RunNow();
     // The frame refers to the document: it goes first.
     frame_.reset();
     doc_.reset();
@@ -32,7 +36,6 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     // The installed launcher entry is vardimo.desktop; the window class
     // (the application name) is its StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("vardimo"));
-    QApplication::setWindowIcon(ApplicationIcon());
 
     if (!store) {
         auto file = std::make_unique<FileSettingsStore>(FileSettingsStore::DefaultPath());
@@ -48,7 +51,9 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     }
     doc_ = std::make_unique<AppContext>(std::move(store));
     // Start-up writes the look and every category's visibility; one file
-    // write for all of them instead of one durable rewrite each.
+    // write for all of them instead of one durable rewrite each, made after
+    // the first paint: a first start creates and syncs the file, which the
+    // window need not wait for.
     doc_->Store().BeginBatch();
     frame_ = std::make_unique<MainWindow>(*doc_);
     // The form's start-up needs the form's real size, which it has once the
@@ -57,7 +62,10 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     frame_->InitialUpdate();
     frame_->setWindowTitle(QString::fromStdString(doc_->Catalog().CurrentCategoryName()) +
                            QStringLiteral(" :Zentrik Converter"));
-    doc_->Store().CommitBatch();
+    // The icon is drawn from the launcher's SVG at seven sizes; the window
+    // system shows it in the title bar, not in the window's first frame.
+    frame_->Deferred().Add([] { QApplication::setWindowIcon(ApplicationIcon()); });
+    frame_->Deferred().Add([this] { doc_->Store().CommitBatch(); });
 
     // The end of the desktop session and SIGTERM are orderly closes too.
     connect(qApp, &QGuiApplication::commitDataRequest, frame_.get(),

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,11 +21,13 @@
 #include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/AppContext.h"
 #include "gui/Application.h"
 #include "gui/ConversionFormWidget.h"
 #include "gui/HistoryPane.h"
 #include "gui/MainWindow.h"
+#include "gui/QuickConvertBar.h"
 #include "gui/RibbonBar.h"
 #include "gui/SearchUnitsPane.h"
 #include "gui/StatusBar.h"
@@ -43,6 +46,8 @@ struct Program {
         frame = app->Window();
         view = frame->View();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
+        // Start-up writes the store once the window has painted.
+        QTRY_VERIFY(frame->Deferred().Done());
     }
     std::unique_ptr<Application> app;
     MainWindow* frame = nullptr;
@@ -130,6 +135,30 @@ class MainWindowTest : public QObject {
 
     // The per-user store made a folder by hand: the program comes up on the
     // defaults, runs and closes, and leaves the folder as it found it.
+    // A first start does not make its window wait for creating and syncing
+    // the settings file: the file appears once the window has painted.
+    void firstStartWritesTheStoreAfterTheFirstPaint() {
+        Application app;
+        QVERIFY(app.InitInstance(Store()));
+        QVERIFY(!QFile::exists(StoreFile()));
+        QVERIFY(QTest::qWaitForWindowExposed(app.Window()));
+        QTRY_VERIFY(QFile::exists(StoreFile()));
+        QCOMPARE(Store()->ReadInt("Workspace", "ApplicationLook", 0), 219);
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(app.Window()->QuickConvertField()->Field()->isClearButtonEnabled());
+    }
+
+    // A program ended before its window painted still keeps its start-up.
+    void endingBeforeTheFirstPaintLosesNoSetting() {
+        {
+            Application app;
+            QVERIFY(app.InitInstance(Store()));
+            QVERIFY(!QFile::exists(StoreFile()));
+        }
+        QCOMPARE(Store()->ReadInt("Workspace", "ApplicationLook", 0), 219);
+        QVERIFY(Store()->ReadValue("Visibility", "Distance").has_value());
+    }
+
     void aFolderInPlaceOfTheStoreStartsOnTheDefaultsAndWritesNothing() {
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", dir_->path().toUtf8());
