@@ -1,7 +1,7 @@
 // Times a program from its start to its first painted top-level window on the
 // current X display, then reports its peak resident memory. Works the same
 // for any X11 program, so different toolkits and languages compare fairly.
-//   first_paint [--settle MS] [--keys N] -- program [args...]
+//   first_paint [--settle MS] [--keys N [--slow FACTOR]] -- program [args...]
 // Prints "first_paint_ms=<ms> peak_rss_kb=<kB>" and ends the program.
 //
 // With --keys N it then types into the program's focused input box through
@@ -121,12 +121,14 @@ struct Box {
 
 // Times N keystrokes as described at the top; empty when the window shows
 // no output that follows its input.
-std::vector<double> TimeKeystrokes(Display* display, Window window, int keys) {
+// slow stretches the waits for a program to settle after a key, for a
+// program run under a profiler.
+std::vector<double> TimeKeystrokes(Display* display, Window window, int keys, int slow) {
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     XSync(display, False);
-    Sleep(300);
+    Sleep(300 * slow);
     PressKey(display, XK_End);
-    Sleep(300);
+    Sleep(300 * slow);
     // The cursor: whatever changes over more than one blink with no key.
     const Frame still = GrabWhole(display, window);
     Box cursor;
@@ -142,10 +144,10 @@ std::vector<double> TimeKeystrokes(Display* display, Window window, int keys) {
     if (cursor.Empty())
         return {};  // no blinking cursor: no focused input box
     PressKey(display, XK_5);
-    Sleep(400);
+    Sleep(400 * slow);
     const Frame typed = GrabWhole(display, window);
     PressKey(display, XK_BackSpace);
-    Sleep(400);
+    Sleep(400 * slow);
     if (typed.pixels.size() != still.pixels.size())
         return {};
     // Output: what typing changed, away from the input box's text (a band
@@ -185,7 +187,7 @@ std::vector<double> TimeKeystrokes(Display* display, Window window, int keys) {
         const auto pressed = Clock::now();
         PressKey(display, i % 2 == 0 ? XK_5 : XK_BackSpace);
         double ms = -1;
-        while (std::chrono::duration<double>(Clock::now() - pressed).count() < 2) {
+        while (std::chrono::duration<double>(Clock::now() - pressed).count() < 2 * slow) {
             const Frame now = Grab(display, window, output.left, output.top, width, height);
             if (changed(before, now)) {
                 ms = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
@@ -195,7 +197,7 @@ std::vector<double> TimeKeystrokes(Display* display, Window window, int keys) {
         }
         if (ms >= 0)
             times.push_back(ms);
-        Sleep(120);  // settled, and the next key is a new keystroke
+        Sleep(120 * slow);  // settled, and the next key is a new keystroke
     }
     return times;
 }
@@ -205,19 +207,24 @@ std::vector<double> TimeKeystrokes(Display* display, Window window, int keys) {
 int main(int argc, char** argv) {
     int settleMs = 1500;
     int keys = 0;
+    int slow = 1;
     int first = 1;
     for (; first < argc; ++first) {
         if (std::strcmp(argv[first], "--settle") == 0 && first + 1 < argc)
             settleMs = std::atoi(argv[++first]);
         else if (std::strcmp(argv[first], "--keys") == 0 && first + 1 < argc)
             keys = std::atoi(argv[++first]);
+        else if (std::strcmp(argv[first], "--slow") == 0 && first + 1 < argc)
+            slow = std::max(1, std::atoi(argv[++first]));
         else if (std::strcmp(argv[first], "--") == 0) {
             ++first;
             break;
         }
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: first_paint [--settle MS] [--keys N] -- program [args...]\n");
+        std::fprintf(
+            stderr,
+            "usage: first_paint [--settle MS] [--keys N [--slow FACTOR]] -- program [args...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -267,7 +274,7 @@ int main(int argc, char** argv) {
     const long peak = PeakRssKb(pid);
     std::vector<double> keystrokes;
     if (keys > 0 && mapped && paintedMs >= 0)
-        keystrokes = TimeKeystrokes(display, mapped, keys);
+        keystrokes = TimeKeystrokes(display, mapped, keys, slow);
     kill(pid, SIGTERM);
     for (int i = 0; i < 200 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

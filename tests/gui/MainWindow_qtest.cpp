@@ -38,6 +38,20 @@
 
 namespace {
 
+// Counts the events of one type a widget receives.
+struct EventCounter : QObject {
+    EventCounter(QWidget& widget, QEvent::Type type) : type_(type) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_)
+            ++count;
+        return false;
+    }
+    int count = 0;
+    QEvent::Type type_;
+};
+
 // One running program on a store file of its own.
 struct Program {
     explicit Program(const QString& storeFile) {
@@ -216,6 +230,25 @@ class MainWindowTest : public QObject {
         QTest::keyClick(p.view->InputBox(), 'x');
         QVERIFY(p.view->OutputBox()->text().startsWith(QStringLiteral("Error: ")));
         QCOMPARE(p.StatusText(), p.view->OutputBox()->text());
+    }
+
+    // A keystroke repaints what it changed; it does not lay the window and
+    // its panes out again (a new status text did, each time).
+    void typingDoesNotLayTheWindowOutAgain() {
+        Program p(StoreFile());
+        p.ShowPair("Distance", "meter", "foot");
+        QCoreApplication::processEvents();
+        EventCounter layouts(*p.frame, QEvent::LayoutRequest);
+        for (char key : {'7', '5', '0'}) {
+            QTest::keyClick(p.view->InputBox(), key);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(layouts.count, 0);
+        QCOMPARE(p.StatusText(), QStringLiteral("1750 meter = 5741.4698 foot"));
+        // The pane still spans its part of the bar.
+        const QLabel* pane = p.frame->Status()->Pane();
+        QCOMPARE(pane->geometry(), pane->parentWidget()->rect());
+        QVERIFY(pane->width() >= pane->minimumWidth());
     }
 
     void invertAndCopyOutput() {
