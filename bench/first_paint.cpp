@@ -120,9 +120,9 @@ struct Box {
 };
 
 // Times N keystrokes as described at the top; empty when the window shows
-// no output that follows its input.
-// slow stretches the waits for a program to settle after a key, for a
-// program run under a profiler.
+// no output that follows its input. A keystroke whose output has not changed
+// within two seconds is left out. slow stretches the waits for the program to
+// settle, for a program run under a profiler.
 std::vector<double> TimeKeystrokes(Display* display, Window window, int keys, int slow) {
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     XSync(display, False);
