@@ -6,6 +6,9 @@
 
 AfterFirstPaint::AfterFirstPaint(QWidget& window) : QObject(&window), window_(window) {
     window_.installEventFilter(this);
+    // A window that is not painted (started minimised, on a screen that is
+    // off) must not hold the store's writes for the whole session.
+    QTimer::singleShot(kLatestMs, this, [this] { RunNow(); });
 }
 
 void AfterFirstPaint::Add(std::function<void()> work) {

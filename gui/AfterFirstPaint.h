@@ -2,7 +2,8 @@
 // settings file, the window icon, the quick-convert field's clear button):
 // it runs once the window's first pixels are on the screen, so that a first
 // start shows its window sooner. Whatever is still waiting when the program
-// ends early runs then (RunNow), so nothing is lost.
+// ends early runs then (RunNow), so nothing is lost; a window that is not
+// painted within kLatestMs does not hold it back longer.
 #pragma once
 
 #include <QObject>
@@ -22,6 +23,9 @@ class AfterFirstPaint : public QObject {
     // Runs what is still waiting, in the order it was added. Safe to repeat.
     void RunNow();
     bool Done() const { return done_; }
+
+    // The work runs by then even if the window has not painted.
+    static constexpr int kLatestMs = 2000;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

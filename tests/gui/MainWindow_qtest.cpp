@@ -162,6 +162,17 @@ class MainWindowTest : public QObject {
         QVERIFY(app.Window()->QuickConvertField()->Field()->isClearButtonEnabled());
     }
 
+    // A window that is never painted still writes its start-up, soon.
+    void unpaintedWindowStillRunsTheDeferredWork() {
+        QWidget hidden;
+        AfterFirstPaint deferred(hidden);
+        bool ran = false;
+        deferred.Add([&ran] { ran = true; });
+        QVERIFY(!ran);
+        QTRY_VERIFY_WITH_TIMEOUT(ran, AfterFirstPaint::kLatestMs + 3000);
+        QVERIFY(deferred.Done());
+    }
+
     // A program ended before its window painted still keeps its start-up.
     void endingBeforeTheFirstPaintLosesNoSetting() {
         {
