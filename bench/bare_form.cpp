@@ -1,7 +1,8 @@
 // The floor for the start-up comparison: a bare Qt 6 window holding the same
 // kinds of widgets as the main window (toolbar, tabs, chooser, two lists, two
 // edit boxes, labels, group boxes, two tabbed dock panes, a status bar), with
-// no data behind them.
+// no data behind them but one: what is typed into the first edit box shows
+// converted in the second at each keystroke, as the main window's form does.
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
@@ -44,8 +45,14 @@ int main(int argc, char** argv) {
     layout->addWidget(lists);
     auto* result = new QGroupBox(QStringLiteral("Result"));
     auto* resultLayout = new QHBoxLayout(result);
-    resultLayout->addWidget(new QLineEdit(QStringLiteral("1")));
-    resultLayout->addWidget(new QLineEdit);
+    auto* input = new QLineEdit(QStringLiteral("1"));
+    auto* output = new QLineEdit;
+    output->setReadOnly(true);
+    QObject::connect(input, &QLineEdit::textEdited, output, [output](const QString& text) {
+        output->setText(QString::number(text.toDouble() / 0.3048, 'g', 8));
+    });
+    resultLayout->addWidget(input);
+    resultLayout->addWidget(output);
     resultLayout->addWidget(new QLabel(QStringLiteral("Static")));
     layout->addWidget(result);
     window.setCentralWidget(form);
@@ -59,5 +66,6 @@ int main(int argc, char** argv) {
     window.statusBar()->showMessage(QStringLiteral(" "));
     window.resize(940, 640);
     window.show();
+    input->setFocus();
     return app.exec();
 }

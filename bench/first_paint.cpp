@@ -1,17 +1,30 @@
 // Times a program from its start to its first painted top-level window on the
 // current X display, then reports its peak resident memory. Works the same
 // for any X11 program, so different toolkits and languages compare fairly.
-//   first_paint [--settle MS] [--watch FILE] -- program [args...]
+//   first_paint [--settle MS] [--watch FILE] [--keys N [--slow FACTOR]] -- program [args...]
 // Prints "first_paint_ms=<ms> peak_rss_kb=<kB>" and ends the program. With
 // --watch it also counts the times FILE was replaced (a new inode or
 // modification time, looked at every millisecond) before the first paint,
 // after it, and after the SIGTERM that ends the program:
 // " writes_before_paint=N writes_after_paint=N writes_at_exit=N".
+//
+// With --keys N it then types into the program's focused input box through
+// the XTest extension, as a user would, and times each of N keystrokes from
+// the key press to the first change of the window's output pixels, adding
+// "keys_ms=<ms>,<ms>,...". The keys alternate between "5" and BackSpace after
+// End, so that every one changes the input and so the output. Which pixels
+// are output is learnt from outside: those that differ between the two
+// settled states, minus those near the text cursor (the input box's own
+// echo and the cursor's blinking), which is found as the pixels that change
+// while nothing is typed.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +34,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -99,17 +113,158 @@ int IgnoreErrors(Display*, XErrorEvent*) {
     return 0;  // windows vanish while being looked at; that is fine
 }
 
+// The window's pixels, one value per pixel, row after row.
+struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned long> pixels;
+};
+
+Frame Grab(Display* display, Window window, int x, int y, int width, int height) {
+    Frame frame;
+    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image)
+        return frame;
+    frame.width = width;
+    frame.height = height;
+    frame.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            frame.pixels.push_back(XGetPixel(image, column, row));
+    XDestroyImage(image);
+    return frame;
+}
+
+Frame GrabWhole(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return {};
+    return Grab(display, window, 0, 0, attributes.width, attributes.height);
+}
+
+void Sleep(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void PressKey(Display* display, KeySym symbol) {
+    const KeyCode code = XKeysymToKeycode(display, symbol);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool Empty() const { return right < left; }
+    void Add(int x, int y) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+};
+
+// Times N keystrokes as described at the top; empty when the window shows
+// no output that follows its input. A keystroke whose output has not changed
+// within two seconds is left out. slow stretches the waits for the program to
+// settle, for a program run under a profiler.
+std::vector<double> TimeKeystrokes(Display* display, Window window, int keys, int slow) {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    Sleep(300 * slow);
+    PressKey(display, XK_End);
+    Sleep(300 * slow);
+    // The cursor: whatever changes over more than one blink with no key.
+    const Frame still = GrabWhole(display, window);
+    Box cursor;
+    for (int i = 0; i < 14; ++i) {
+        Sleep(100);
+        const Frame now = GrabWhole(display, window);
+        if (now.pixels.size() != still.pixels.size())
+            return {};
+        for (std::size_t p = 0; p < now.pixels.size(); ++p)
+            if (now.pixels[p] != still.pixels[p])
+                cursor.Add(static_cast<int>(p) % still.width, static_cast<int>(p) / still.width);
+    }
+    if (cursor.Empty())
+        return {};  // no blinking cursor: no focused input box
+    PressKey(display, XK_5);
+    Sleep(400 * slow);
+    const Frame typed = GrabWhole(display, window);
+    PressKey(display, XK_BackSpace);
+    Sleep(400 * slow);
+    if (typed.pixels.size() != still.pixels.size())
+        return {};
+    // Output: what typing changed, away from the input box's text (a band
+    // around the cursor's rows, 80 pixels either side of it).
+    std::vector<char> watched(still.pixels.size(), 0);
+    Box output;
+    for (std::size_t p = 0; p < still.pixels.size(); ++p) {
+        const int x = static_cast<int>(p) % still.width;
+        const int y = static_cast<int>(p) / still.width;
+        const bool nearCursor = y >= cursor.top - 6 && y <= cursor.bottom + 6 &&
+                                x >= cursor.left - 80 && x <= cursor.right + 80;
+        if (typed.pixels[p] != still.pixels[p] && !nearCursor) {
+            watched[p] = 1;
+            output.Add(x, y);
+        }
+    }
+    if (output.Empty())
+        return {};
+    const int width = output.right - output.left + 1;
+    const int height = output.bottom - output.top + 1;
+    auto changed = [&](const Frame& before, const Frame& after) {
+        if (after.pixels.size() != before.pixels.size())
+            return false;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y * width + x);
+                const std::size_t whole =
+                    static_cast<std::size_t>((output.top + y) * still.width + output.left + x);
+                if (watched[whole] && after.pixels[at] != before.pixels[at])
+                    return true;
+            }
+        return false;
+    };
+    std::vector<double> times;
+    for (int i = 0; i < keys; ++i) {
+        const Frame before = Grab(display, window, output.left, output.top, width, height);
+        const auto pressed = Clock::now();
+        PressKey(display, i % 2 == 0 ? XK_5 : XK_BackSpace);
+        double ms = -1;
+        while (std::chrono::duration<double>(Clock::now() - pressed).count() < 2 * slow) {
+            const Frame now = Grab(display, window, output.left, output.top, width, height);
+            if (changed(before, now)) {
+                ms = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (ms >= 0)
+            times.push_back(ms);
+        Sleep(120 * slow);  // settled, and the next key is a new keystroke
+    }
+    return times;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int settleMs = 1500;
     FileWatch watch;
+    int keys = 0;
+    int slow = 1;
     int first = 1;
     for (; first < argc; ++first) {
         if (std::strcmp(argv[first], "--settle") == 0 && first + 1 < argc)
             settleMs = std::atoi(argv[++first]);
         else if (std::strcmp(argv[first], "--watch") == 0 && first + 1 < argc)
             watch.Start(argv[++first]);
+        else if (std::strcmp(argv[first], "--keys") == 0 && first + 1 < argc)
+            keys = std::atoi(argv[++first]);
+        else if (std::strcmp(argv[first], "--slow") == 0 && first + 1 < argc)
+            slow = std::max(1, std::atoi(argv[++first]));
         else if (std::strcmp(argv[first], "--") == 0) {
             ++first;
             break;
@@ -117,7 +272,8 @@ int main(int argc, char** argv) {
     }
     if (first >= argc) {
         std::fprintf(stderr,
-                     "usage: first_paint [--settle MS] [--watch FILE] -- program [args...]\n");
+                     "usage: first_paint [--settle MS] [--watch FILE] [--keys N [--slow FACTOR]] "
+                     "-- program [args...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -170,7 +326,11 @@ int main(int argc, char** argv) {
         watch.Poll(FileWatch::kAfterPaint);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // Peak memory of the start, before any typing.
     const long peak = PeakRssKb(pid);
+    std::vector<double> keystrokes;
+    if (keys > 0 && mapped && paintedMs >= 0)
+        keystrokes = TimeKeystrokes(display, mapped, keys, slow);
     kill(pid, SIGTERM);
     for (int i = 0; i < 2000 && waitpid(pid, nullptr, WNOHANG) == 0; ++i) {
         watch.Poll(FileWatch::kAtExit);
@@ -184,6 +344,13 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
     std::printf("first_paint_ms=%.1f peak_rss_kb=%ld", paintedMs, peak);
     watch.Print();
+    if (keys > 0) {
+        std::printf(" keys_ms=");
+        for (std::size_t i = 0; i < keystrokes.size(); ++i)
+            std::printf("%s%.2f", i ? "," : "", keystrokes[i]);
+        if (keystrokes.empty())
+            std::printf("none");
+    }
     std::printf("\n");
     return paintedMs < 0 ? 1 : 0;
 }

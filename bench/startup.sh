@@ -2,15 +2,18 @@
 # Start-up to the first painted main window and peak memory, median of several
 # runs under one Xvfb server: Vardimo (fresh settings), the bare Qt form of
 # bench/bare_form.cpp (the floor) and ConvertAll, all started the same way,
-# in turn within each round. Leaves one line per start in
-# BUILD_DIR/bench-results/startup.txt: "PROGRAM first_paint_ms=.. peak_rss_kb=..".
-# Usage: bench/startup.sh BUILD_DIR [RUNS]
+# in turn within each round. Vardimo and the bare form are then typed into
+# (KEYS keystrokes each, timed from the key to the output's pixels). Leaves
+# one line per start in BUILD_DIR/bench-results/startup.txt:
+# "PROGRAM first_paint_ms=.. peak_rss_kb=.. [keys_ms=..,..]".
+# Usage: bench/startup.sh BUILD_DIR [RUNS] [KEYS]
 set -euo pipefail
 build=$(cd "${1:-build-bench}" && pwd)
-runs=${2:-11}
+runs=${2:-15}
+keys=${3:-20}
 probe="$build/bench/first_paint"
 for exe in "$probe" "$build/bench/bare_form" "$build/vardimo"; do
-  [ -x "$exe" ] || { echo "startup.sh: $exe not built (needs VARDIMO_GUI and libx11-dev)"; exit 0; }
+  [ -x "$exe" ] || { echo "startup.sh: $exe not built (needs VARDIMO_GUI, libx11-dev and libxtst-dev)"; exit 0; }
 done
 command -v xvfb-run >/dev/null || { echo "startup.sh: xvfb-run missing"; exit 0; }
 out="$build/bench-results"
@@ -23,9 +26,9 @@ cat > "$inner" <<INNER
 set -u
 for i in \$(seq $runs); do
   home=\$(mktemp -d)
-  printf 'vardimo %s\n' "\$(XDG_CONFIG_HOME=\$home "$probe" -- "$build/vardimo")"
+  printf 'vardimo %s\n' "\$(XDG_CONFIG_HOME=\$home "$probe" --keys $keys -- "$build/vardimo")"
   rm -rf "\$home"
-  printf 'bare %s\n' "\$("$probe" -- "$build/bench/bare_form")"
+  printf 'bare %s\n' "\$("$probe" --keys $keys -- "$build/bench/bare_form")"
   if command -v convertall >/dev/null; then
     home=\$(mktemp -d)
     printf 'convertall %s\n' "\$(HOME=\$home XDG_CONFIG_HOME=\$home "$probe" --settle 2500 -- convertall)"

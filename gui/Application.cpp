@@ -1,13 +1,13 @@
 #include "gui/Application.h"
 
 #include <QSessionManager>
-#include <QTimer>
 #include <clocale>
 #include <cstdio>
 
 #include "base/SettingsStore.h"
 #include "base/Version.h"
 #include "catalogue/UnitCatalog.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/AppContext.h"
 #include "gui/MainWindow.h"
 #include "gui/RibbonIcons.h"
@@ -17,9 +17,9 @@
 Application::Application() = default;
 
 Application::~Application() {
-    // Closed before it was ever painted: what the start-up wrote is kept.
-    if (doc_)
-        doc_->Store().Flush();
+    // A program ended before its first paint still writes its start-up.
+    if (frame_)
+        frame_->Deferred().RunNow();
     // The frame refers to the document: it goes first.
     frame_.reset();
     doc_.reset();
@@ -36,7 +36,6 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     // The installed launcher entry is vardimo.desktop; the window class
     // (the application name) is its StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("vardimo"));
-    QApplication::setWindowIcon(ApplicationIcon());
 
     if (!store) {
         auto file = std::make_unique<FileSettingsStore>(FileSettingsStore::DefaultPath());
@@ -52,8 +51,8 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     }
     doc_ = std::make_unique<AppContext>(std::move(store));
     // Start-up writes the look and every category's visibility; one file
-    // write for all of them instead of one durable rewrite each, after the
-    // first paint (nothing is written when nothing changed).
+    // write for all of them instead of one durable rewrite each, made after
+    // the first paint (nothing is written when nothing changed).
     doc_->Store().BeginBatch();
     frame_ = std::make_unique<MainWindow>(*doc_);
     // The form's start-up needs the form's real size, which it has once the
@@ -62,11 +61,15 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     frame_->InitialUpdate();
     frame_->setWindowTitle(QString::fromStdString(doc_->Catalog().CurrentCategoryName()) +
                            QStringLiteral(" :Zentrik Converter"));
-    // With a large store (100,000 custom units) rewriting the file is a
-    // wait the user would see; a change made before the paint takes the
-    // start-up's writes along in its own write.
+    // The icon is drawn from the launcher's SVG at seven sizes; the window
+    // system shows it in the title bar, not in the window's first frame.
+    frame_->Deferred().Add([] { QApplication::setWindowIcon(ApplicationIcon()); });
+    // A first start creates and syncs the file, and with a large store
+    // (100,000 custom units) rewriting it is a wait the user would see: the
+    // start-up's writes wait for the first paint, and a change made before it
+    // takes them along in its own write.
     doc_->Store().DeferBatch();
-    frame_->installEventFilter(this);
+    frame_->Deferred().Add([this] { doc_->Store().Flush(); });
 
     // The end of the desktop session and SIGTERM are orderly closes too.
     connect(qApp, &QGuiApplication::commitDataRequest, frame_.get(),
@@ -74,15 +77,6 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     term_ = std::make_unique<TermSignalNotifier>();
     connect(term_.get(), &TermSignalNotifier::terminateRequested, frame_.get(), &QWidget::close);
     return true;
-}
-
-bool Application::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == frame_.get() && event->type() == QEvent::Paint) {
-        frame_->removeEventFilter(this);
-        // Queued: the rest of the window is painted and shown first.
-        QTimer::singleShot(0, this, [this] { doc_->Store().Flush(); });
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 int Application::Run(QApplication& app) {

@@ -27,9 +27,6 @@ class Application : public QObject {
 
     static int Run(QApplication& app);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     std::unique_ptr<AppContext> doc_;
     std::unique_ptr<MainWindow> frame_;

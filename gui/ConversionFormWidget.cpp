@@ -326,7 +326,13 @@ void ConversionFormWidget::AfterModifyUnits(const std::string& notedCategory,
 
 void ConversionFormWidget::ShowPictures() {
     // The two GIF pictures of the resources, 312 and 310, in the look's
-    // colours.
+    // colours. Start-up changes the palette once more without changing
+    // what the pictures look like: they are fitted again only when they would
+    // come out different.
+    const bool dark = DarkWindow(palette());
+    if (picturesDark_ == dark)
+        return;
+    picturesDark_ = dark;
     Picture picture;
     if (picture.Load(Picture::kInvertIcon, "GIF"))
         invertIcon_->setPixmap(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));

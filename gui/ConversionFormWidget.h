@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "models/ConversionForm.h"
 
@@ -88,6 +89,9 @@ class ConversionFormWidget : public QWidget {
     ConversionForm model_;
     int initialWidth_ = 0;
     int initialHeight_ = 0;
+    // Whether the pictures shown were fitted to a dark window; unset before
+    // the first.
+    std::optional<bool> picturesDark_;
 
     QComboBox* chooser_;
     QGroupBox* categoryGroup_;

@@ -10,12 +10,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <utility>
+#include <vector>
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/AboutDialog.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/AllUnitsPane.h"
 #include "gui/AppContext.h"
 #include "gui/ConversionFormWidget.h"
@@ -38,6 +41,7 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     : QMainWindow(parent), doc_(doc), look_(ReadSetting(doc.Store(), settings::kApplicationLook)) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Vardimo"));
+    afterFirstPaint_ = new AfterFirstPaint(*this);
     // The window icon is the application's (Application::InitInstance).
     ApplyLook(look_);
 
@@ -119,6 +123,7 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
 
     quickBar_ = new QuickConvertBar(doc_, *view_, ribbon_);
     ribbon_->AddToTabRow(quickBar_);
+    afterFirstPaint_->Add([this] { quickBar_->Field()->setClearButtonEnabled(true); });
 
     RegisterFrameCommands();
     view_->RegisterCommands(commands_);
@@ -333,6 +338,9 @@ void MainWindow::childEvent(QChildEvent* event) {
 }
 
 void MainWindow::StoreSession() {
+    // What start-up left for later is done first: the store may be holding
+    // the first start's writes until then.
+    afterFirstPaint_->RunNow();
     SettingsStore& store = doc_.Store();
     store.BeginBatch();
     StoreHistory();
@@ -358,14 +366,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::HandleAccelerator(int key, Qt::KeyboardModifiers modifiers) {
+    // Read once: every key press typed into the form looks through them all.
+    static const std::vector<std::pair<QKeySequence, int>> sequences = [] {
+        std::vector<std::pair<QKeySequence, int>> read;
+        for (const Accelerator& accelerator : AcceleratorTable())
+            read.emplace_back(QKeySequence::fromString(
+                                  QString::fromUtf8(accelerator.key.data(),
+                                                    static_cast<qsizetype>(accelerator.key.size())),
+                                  QKeySequence::PortableText),
+                              accelerator.command);
+        return read;
+    }();
     const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
-    for (const Accelerator& accelerator : AcceleratorTable()) {
-        const QKeySequence sequence = QKeySequence::fromString(
-            QString::fromUtf8(accelerator.key.data(),
-                              static_cast<qsizetype>(accelerator.key.size())),
-            QKeySequence::PortableText);
+    for (const auto& [sequence, command] : sequences) {
         if (sequence == pressed) {
-            OnCommand(accelerator.command);
+            OnCommand(command);
             return true;
         }
     }

@@ -8,6 +8,7 @@
 
 #include "models/CommandRouter.h"
 
+class AfterFirstPaint;
 class AllUnitsPane;
 class FavouritesPane;
 enum class CatalogResult;
@@ -26,6 +27,9 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     CommandRouter& Commands() { return commands_; }
+    // Start-up work left until the window's first paint (run at the latest
+    // when the session is stored).
+    AfterFirstPaint& Deferred() const { return *afterFirstPaint_; }
     // Issues a command as a ribbon element would; false when unhandled.
     bool OnCommand(int id);
 
@@ -95,6 +99,7 @@ class MainWindow : public QMainWindow {
     // The status-bar click asked for the download's outcome text.
     bool showRatesOutcome_ = false;
 
+    AfterFirstPaint* afterFirstPaint_ = nullptr;
     RibbonBar* ribbon_ = nullptr;
     StatusBar* status_ = nullptr;
     SearchUnitsPane* searchPane_ = nullptr;

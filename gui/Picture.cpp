@@ -35,14 +35,22 @@ int ScaleToDevice(int pixels, int dpi) {
 
 }  // namespace
 
+bool DarkWindow(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightnessF() < 0.5;
+}
+
 QImage FitToPalette(const QImage& picture, const QPalette& palette) {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
     // Flood fill from the border: white inside the picture's marks stays.
-    auto whiteAt = [&image](int x, int y) {
-        const QColor c = image.pixelColor(x, y);
-        return c.alpha() > 0 && c.red() >= 0xf0 && c.green() >= 0xf0 && c.blue() >= 0xf0;
+    // The pixels are read and written in place: going through QColor for
+    // each one made this the dearest step of the window's first paint.
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    auto whiteAt = [&](int x, int y) {
+        const QRgb c = pixels[y * stride + x];
+        return qAlpha(c) > 0 && qRed(c) >= 0xf0 && qGreen(c) >= 0xf0 && qBlue(c) >= 0xf0;
     };
     std::vector<QPoint> open;
     for (int x = 0; x < w; ++x)
@@ -54,11 +62,11 @@ QImage FitToPalette(const QImage& picture, const QPalette& palette) {
         open.pop_back();
         if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h || !whiteAt(p.x(), p.y()))
             continue;
-        image.setPixelColor(p, Qt::transparent);
+        pixels[p.y() * stride + p.x()] = 0;  // transparent
         open.insert(open.end(), {QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()),
                                  QPoint(p.x(), p.y() + 1), QPoint(p.x(), p.y() - 1)});
     }
-    if (palette.color(QPalette::Window).lightnessF() >= 0.5)
+    if (!DarkWindow(palette))
         return image;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {

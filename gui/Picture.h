@@ -49,3 +49,6 @@ class Picture {
 // window the lightness of every pixel is turned round, so that dark ink
 // becomes light and keeps its hue.
 QImage FitToPalette(const QImage& picture, const QPalette& palette);
+// Whether FitToPalette turns the pictures round for this palette: the one
+// thing of a palette the fitted pictures depend on.
+bool DarkWindow(const QPalette& palette);

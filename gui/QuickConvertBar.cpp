@@ -15,7 +15,9 @@ QuickConvertBar::QuickConvertBar(AppContext& doc, ConversionFormWidget& view, QW
     field_->setObjectName(QStringLiteral("quickConvert"));
     field_->setPlaceholderText(QStringLiteral("Quick convert: 5 ft 11 in to cm (Ctrl+K)"));
     field_->setAccessibleName(QStringLiteral("Quick convert"));
-    field_->setClearButtonEnabled(true);
+    // The clear button (set after the first paint by the main window) takes
+    // its picture from the icon theme, whose first look-up reads the theme's
+    // folders; it only shows once there is text.
     field_->setMinimumWidth(240);
     choices_ = new QComboBox(this);
     choices_->setObjectName(QStringLiteral("quickChoices"));

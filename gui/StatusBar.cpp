@@ -4,6 +4,38 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
+
+namespace {
+
+// Holds the pane's label in the bar's layout. A label asks its parent's
+// layout to lay out again at each new text (its size hint follows the text),
+// which in the bar reached the whole window, docks and all, at every
+// keystroke. The holder keeps the size the pane had (the reserved width, one
+// line of text) and passes its geometry on to the label; a new text only
+// repaints.
+class PaneHolder : public QWidget {
+  public:
+    explicit PaneHolder(QLabel* label) : label_(label) {
+        label_->setParent(this);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QSize sizeHint() const override {
+        return {label_->minimumWidth(), label_->sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        label_->setGeometry(rect());
+    }
+
+  private:
+    QLabel* label_;
+};
+
+}  // namespace
 
 StatusBar::StatusBar(QWidget* parent)
     : QStatusBar(parent),
@@ -18,7 +50,7 @@ StatusBar::StatusBar(QWidget* parent)
     pane_->setMinimumWidth(pane_->fontMetrics().horizontalAdvance(QString(139, u' ')));
     pane_->setTextInteractionFlags(Qt::NoTextInteraction);
     pane_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    addWidget(pane_, 1);
+    addWidget(new PaneHolder(pane_), 1);
 
     progressText_->setObjectName(QStringLiteral("DownloadProgress"));
     busy_->setRange(0, 0);

@@ -27,7 +27,7 @@ fuzz=(clang libclang-rt-14-dev)
 format=(clang-format git)
 bench=(
   libbenchmark-dev python3 libmuparser-dev libgeographiclib-dev units convertall
-  valgrind libx11-dev x11-utils imagemagick xvfb xauth
+  valgrind libx11-dev libxtst-dev x11-utils imagemagick xvfb xauth
 )
 
 want_locale=0

@@ -49,14 +49,10 @@ def google_benchmark(results, name):
 
 def startup_runs(results, name="startup.txt"):
     """Per program, the (first paint ms, peak RSS kB) of every start that painted."""
-    path = results / name
     runs = {}
-    if not path.exists():
-        return runs
-    for line in path.read_text().splitlines():
-        m = re.match(r"(\S+) first_paint_ms=(\S+) peak_rss_kb=(\S+)", line)
-        if m and float(m.group(2)) >= 0:
-            runs.setdefault(m.group(1), []).append((float(m.group(2)), int(m.group(3))))
+    for program, ms, kb, _ in startup_lines(results, name):
+        if ms >= 0:
+            runs.setdefault(program, []).append((ms, kb))
     return runs
 
 
@@ -72,6 +68,30 @@ def store_writes(results):
             counts = dict(f.split("=", 1) for f in fields[1:] if f.startswith("writes_"))
             starts[fields[0]] = {k[len("writes_"):]: int(v) for k, v in counts.items()}
     return starts
+
+
+def keystroke_runs(results):
+    """Per program, every keystroke-to-pixels time (ms) of every start that typed."""
+    keys = {}
+    for program, _, _, times in startup_lines(results):
+        if times:
+            keys.setdefault(program, []).extend(times)
+    return keys
+
+
+def startup_lines(results, name="startup.txt"):
+    """(program, first paint ms, peak RSS kB, keystroke ms list) per line of a start-up file."""
+    path = results / name
+    if not path.exists():
+        return []
+    lines = []
+    for line in path.read_text().splitlines():
+        m = re.match(r"(\S+) first_paint_ms=(\S+) peak_rss_kb=(\S+)(?: keys_ms=(\S+))?", line)
+        if not m:
+            continue
+        times = [] if m.group(4) in (None, "none") else [float(t) for t in m.group(4).split(",")]
+        lines.append((m.group(1), float(m.group(2)), int(m.group(3)), times))
+    return lines
 
 
 def read_text(path, default=""):
@@ -581,16 +601,18 @@ def main_window_section(doc, results):
         doc.table(["Program", "starts", "first paint", "vs bare form", "peak RSS", "vs bare form"], rows)
         ms, kb = median["vardimo"]
         doc.goal("First paint of the main window", f"{ms:.0f} ms", "bare Qt form (floor)", f"{bare_ms:.0f} ms",
-                 f"{times(ms / bare_ms)} the floor", "within 1.3× the floor", ms / bare_ms <= 1.3)
+                 f"{times(ms / bare_ms)} the floor", "within 1.2× the floor", ms / bare_ms <= 1.2)
         if "convertall" in median:
             peer_ms, peer_kb = median["convertall"]
             doc.goal("First paint of the main window", f"{ms:.0f} ms", "ConvertAll", f"{peer_ms:.0f} ms",
                      faster(ms, peer_ms), "≥ 2.5× faster", peer_ms / ms >= 2.5)
         doc.goal("Peak memory of the main window", mib(kb), "bare Qt form (floor)", mib(bare_kb),
-                 f"{times(kb / bare_kb)} the floor", "within 1.25× the floor", kb / bare_kb <= 1.25)
+                 f"{times(kb / bare_kb)} the floor", "within 1.1× the floor", kb / bare_kb <= 1.1)
         if "convertall" in median:
             doc.goal("Peak memory of the main window", mib(kb), "ConvertAll", mib(peer_kb),
                      f"{times(peer_kb / kb)} less")
+
+    keystroke_pixels_section(doc, results)
 
     doc.add("### Keystroke to output (`form_keystroke_bench`, `form_widget_bench`)", "")
     doc.add("One keystroke in the input box, Distance meter → foot; medians.", "")
@@ -716,6 +738,29 @@ def store_100k_section(doc, results):
                          goal="≤ 5 ms", holds=r["item"] <= 5e6)
     else:
         doc.missing("search_widget_bench")
+
+
+def keystroke_pixels_section(doc, results):
+    doc.section(
+        "### Keystroke to pixels, from outside (`startup.sh`)",
+        "In the same starts, once the window has painted, `first_paint --keys` types into the",
+        "focused input box through the XTest extension (\"5\" and BackSpace in turn) and times each",
+        "key press to the first change of the output's pixels on the X server: the whole way from",
+        "the key to the screen, event delivery, conversion, layout and painting included. The output",
+        "pixels are learnt from outside as those typing changes, away from the text cursor. The",
+        "bare form converts its first edit box into its second at each keystroke. Median of every",
+        "keystroke, with the middle half.",
+    )
+    keys = keystroke_runs(results)
+    if "bare" not in keys or "vardimo" not in keys:
+        return doc.missing("keystrokes of startup.sh (needs libxtst-dev: make bench installs it)")
+    rows = []
+    for name, label in (("vardimo", "Vardimo"), ("bare", "bare Qt form (floor)")):
+        rows.append([label, len(keys[name]), spread_text([t * 1e3 for t in keys[name]])])
+    doc.table(["Program", "keystrokes", "key to pixels"], rows)
+    ours, bare = statistics.median(keys["vardimo"]), statistics.median(keys["bare"])
+    doc.goal("Keystroke to pixels, from outside", f"{ours:.2f} ms", "bare Qt form (floor)", f"{bare:.2f} ms",
+             f"{times(ours / bare)} the floor", "within 1.1× the floor", ours / bare <= 1.1)
 
 
 def main():

@@ -12,6 +12,7 @@
 
 #include "base/SettingsStore.h"
 #include "gui/AboutDialog.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/AppContext.h"
 #include "gui/Application.h"
 #include "gui/MainWindow.h"
@@ -85,6 +86,8 @@ class DesktopPresenceTest : public QObject {
         QVERIFY(app_->InitInstance(std::make_unique<FileSettingsStore>(
             dir_->filePath(QStringLiteral("Vardimo.INI")).toStdString())));
         QVERIFY(QTest::qWaitForWindowExposed(app_->Window()));
+        // The window icon is set once the window has painted.
+        QTRY_VERIFY(app_->Window()->Deferred().Done());
     }
     void cleanup() {
         app_.reset();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/SettingsStore.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/Application.h"
 #include "gui/ConversionFormWidget.h"
 #include "gui/FavouritesPane.h"
@@ -32,6 +33,8 @@ class FavouritesPaneTest : public QObject {
         app_ = std::make_unique<Application>();
         QVERIFY(app_->InitInstance(std::make_unique<FileSettingsStore>(StoreFile().toStdString())));
         QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        // Start-up writes the store once the window has painted.
+        QTRY_VERIFY(Frame()->Deferred().Done());
     }
     void Restart() {
         Frame()->close();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,11 +21,13 @@
 #include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/AppContext.h"
 #include "gui/Application.h"
 #include "gui/ConversionFormWidget.h"
 #include "gui/HistoryPane.h"
 #include "gui/MainWindow.h"
+#include "gui/QuickConvertBar.h"
 #include "gui/RibbonBar.h"
 #include "gui/SearchUnitsPane.h"
 #include "gui/StatusBar.h"
@@ -35,6 +38,20 @@
 
 namespace {
 
+// Counts the events of one type a widget receives.
+struct EventCounter : QObject {
+    EventCounter(QWidget& widget, QEvent::Type type) : type_(type) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_)
+            ++count;
+        return false;
+    }
+    int count = 0;
+    QEvent::Type type_;
+};
+
 // One running program on a store file of its own.
 struct Program {
     explicit Program(const QString& storeFile) {
@@ -43,6 +60,8 @@ struct Program {
         frame = app->Window();
         view = frame->View();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
+        // Start-up writes the store once the window has painted.
+        QTRY_VERIFY(frame->Deferred().Done());
     }
     std::unique_ptr<Application> app;
     MainWindow* frame = nullptr;
@@ -152,6 +171,41 @@ class MainWindowTest : public QObject {
 
     // The per-user store made a folder by hand: the program comes up on the
     // defaults, runs and closes, and leaves the folder as it found it.
+    // A first start does not make its window wait for creating and syncing
+    // the settings file: the file appears once the window has painted.
+    void firstStartWritesTheStoreAfterTheFirstPaint() {
+        Application app;
+        QVERIFY(app.InitInstance(Store()));
+        QVERIFY(!QFile::exists(StoreFile()));
+        QVERIFY(QTest::qWaitForWindowExposed(app.Window()));
+        QTRY_VERIFY(QFile::exists(StoreFile()));
+        QCOMPARE(Store()->ReadInt("Workspace", "ApplicationLook", 0), 219);
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(app.Window()->QuickConvertField()->Field()->isClearButtonEnabled());
+    }
+
+    // A window that is never painted still writes its start-up, soon.
+    void unpaintedWindowStillRunsTheDeferredWork() {
+        QWidget hidden;
+        AfterFirstPaint deferred(hidden);
+        bool ran = false;
+        deferred.Add([&ran] { ran = true; });
+        QVERIFY(!ran);
+        QTRY_VERIFY_WITH_TIMEOUT(ran, AfterFirstPaint::kLatestMs + 3000);
+        QVERIFY(deferred.Done());
+    }
+
+    // A program ended before its window painted still keeps its start-up.
+    void endingBeforeTheFirstPaintLosesNoSetting() {
+        {
+            Application app;
+            QVERIFY(app.InitInstance(Store()));
+            QVERIFY(!QFile::exists(StoreFile()));
+        }
+        QCOMPARE(Store()->ReadInt("Workspace", "ApplicationLook", 0), 219);
+        QVERIFY(Store()->ReadValue("Visibility", "Distance").has_value());
+    }
+
     void aFolderInPlaceOfTheStoreStartsOnTheDefaultsAndWritesNothing() {
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", dir_->path().toUtf8());
@@ -209,6 +263,25 @@ class MainWindowTest : public QObject {
         QTest::keyClick(p.view->InputBox(), 'x');
         QVERIFY(p.view->OutputBox()->text().startsWith(QStringLiteral("Error: ")));
         QCOMPARE(p.StatusText(), p.view->OutputBox()->text());
+    }
+
+    // A keystroke repaints what it changed; it does not lay the window and
+    // its panes out again (a new status text did, each time).
+    void typingDoesNotLayTheWindowOutAgain() {
+        Program p(StoreFile());
+        p.ShowPair("Distance", "meter", "foot");
+        QCoreApplication::processEvents();
+        EventCounter layouts(*p.frame, QEvent::LayoutRequest);
+        for (char key : {'7', '5', '0'}) {
+            QTest::keyClick(p.view->InputBox(), key);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(layouts.count, 0);
+        QCOMPARE(p.StatusText(), QStringLiteral("1750 meter = 5741.4698 foot"));
+        // The pane still spans its part of the bar.
+        const QLabel* pane = p.frame->Status()->Pane();
+        QCOMPARE(pane->geometry(), pane->parentWidget()->rect());
+        QVERIFY(pane->width() >= pane->minimumWidth());
     }
 
     void invertAndCopyOutput() {

@@ -19,6 +19,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/AppContext.h"
 #include "gui/Application.h"
 #include "gui/ConversionFormWidget.h"
@@ -49,6 +50,8 @@ struct Program {
         rates = &app->Doc()->Rates();
         app->Doc()->Updater().SetClock([this] { return today; });
         QVERIFY(QTest::qWaitForWindowExposed(frame));
+        // Start-up writes the store once the window has painted.
+        QTRY_VERIFY(frame->Deferred().Done());
     }
 
     void ChooseCategory(const QString& name) {

@@ -94,14 +94,18 @@ class WriteBenchReadme(unittest.TestCase):
             "true\t2\t700\t400\t1024\t50\nvardimo-cli\t2\t2100\t1500\t2048\t100\nunits\t2\t5000\t5000\t4096\t200\n",
         )
         self.put("cli_convert_answers.tsv", "1 ft m\t0.3048\t0.3048\n")
-        # Three rounds; a start that never painted (-1) is left out.
+        # Three rounds; a start that never painted (-1) is left out. The
+        # keystrokes of all starts count together (medians 2.4 and 2.05 ms); a
+        # start whose typing found no output ("none") adds none.
         self.put(
             "startup.txt",
-            "vardimo first_paint_ms=60 peak_rss_kb=40000\nbare first_paint_ms=50 peak_rss_kb=32000\n"
+            "vardimo first_paint_ms=60 peak_rss_kb=40000 keys_ms=2.2,2.4,9.0\n"
+            "bare first_paint_ms=50 peak_rss_kb=32000 keys_ms=2.0,1.9\n"
             "convertall first_paint_ms=160 peak_rss_kb=100000\n"
-            "vardimo first_paint_ms=58 peak_rss_kb=40100\nbare first_paint_ms=48 peak_rss_kb=32100\n"
+            "vardimo first_paint_ms=58 peak_rss_kb=40100 keys_ms=2.5,2.3\n"
+            "bare first_paint_ms=48 peak_rss_kb=32100 keys_ms=none\n"
             "convertall first_paint_ms=150 peak_rss_kb=100000\n"
-            "vardimo first_paint_ms=-1 peak_rss_kb=0\nbare first_paint_ms=52 peak_rss_kb=31900\n",
+            "vardimo first_paint_ms=-1 peak_rss_kb=0\nbare first_paint_ms=52 peak_rss_kb=31900 keys_ms=2.1,8.0\n",
         )
         # Line 2 saves only 9x the instructions: the goal of 10x on every line is missed.
         self.put("eval_callgrind.tsv", "1\t100\t5000\n2\t1000\t9000\n")
@@ -136,6 +140,16 @@ class WriteBenchReadme(unittest.TestCase):
         self.assertIn("2.63× faster", paint[1])  # 155 / 59
         self.assertIn("| met |", paint[1])
         self.assertIn("| Vardimo | 2 |", text)  # the start that never painted is dropped
+        # Peak memory 1.25x the floor misses the goal of 1.1x.
+        self.assertIn("**missed**", self.summary_row(text, "Peak memory of the main window | 39.1 MiB | bare"))
+
+        row = self.summary_row(text, "Keystroke to pixels")
+        self.assertIn("2.40 ms", row)
+        self.assertIn("2.05 ms", row)
+        self.assertIn("1.17× the floor", row)
+        self.assertIn("**missed**", row)
+        self.assertIn("| Vardimo | 5 | 2.40 ms", text)
+        self.assertIn("| bare Qt form (floor) | 4 | 2.05 ms", text)
 
         row = self.summary_row(text, "Evaluator, instructions")
         self.assertIn("line (2)", row)
@@ -205,8 +219,8 @@ class WriteBenchReadme(unittest.TestCase):
     def test_missing_results_are_named_not_fatal(self):
         text = self.write()
         for section in ("format_result_bench", "eval_bench", "catalogue_bench", "cli_convert.sh",
-                        "coords_bench", "custom_store_bench", "startup.sh", "store_100k.sh",
-                        "search_widget_bench"):
+                        "coords_bench", "custom_store_bench", "startup.sh", "keystrokes of startup.sh",
+                        "store_100k.sh", "search_widget_bench"):
             self.assertIn(f"Not measured in this run: {section}", text)
         summary = text.split("## Summary", 1)[1].split("\n## ", 1)[0]
         self.assertNotIn("| met |", summary)
