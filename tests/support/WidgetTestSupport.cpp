@@ -14,11 +14,14 @@ ModalDialogGuard::ModalDialogGuard() {
 ModalDialogGuard::~ModalDialogGuard() = default;
 
 void ModalDialogGuard::Check() {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal == seen_) {
         ++count_;
         qWarning("unexpected modal dialog: %s", qPrintable(modal->windowTitle()));
         modal->close();
+        modal = nullptr;
     }
+    seen_ = modal;
 }
 
 MessageBoxRecorder::MessageBoxRecorder(QMessageBox::StandardButton answer) : answer_(answer) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 // Fails the running test instead of hanging when a modal dialog that the test
-// did not expect appears: every 200 ms, any open modal widget is reported and
-// closed.
+// did not expect appears: checked every 200 ms, a modal widget still open at
+// two checks in a row is reported and closed.
 class ModalDialogGuard : public QObject {
     Q_OBJECT
   public:
@@ -17,6 +19,10 @@ class ModalDialogGuard : public QObject {
     void Check();
     QTimer timer_;
     int count_ = 0;
+    // The modal dialog open at the last check: a test's own answerer gets
+    // until the next check to take it, however late a loaded machine runs
+    // the timers.
+    QPointer<QWidget> seen_;
 };
 
 #include <QMessageBox>
