@@ -346,13 +346,10 @@ QIcon SearchPaneIcon() {
 
 QIcon ApplicationIcon() {
     // The launcher's icon (packaging/vardimo.svg), drawn at the sizes title
-    // bars, task bars and the About box ask for. Not larger: the window
-    // manager receives every size as one property, and 128 and 256 pixels
-    // cost the start about 1 MB at its peak; switchers and docks that show
-    // large icons take the installed theme icon of the launcher.
+    // bars, task bars and the About box ask for.
     QSvgRenderer svg(QStringLiteral(":/icons/vardimo.svg"));
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
