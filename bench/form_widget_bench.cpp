@@ -1,6 +1,7 @@
 // One keystroke in the input box of the real main window, offscreen: the
 // line edit's own handling, the model, the output box, both labels, the
-// status pane and the History pane's refill. Figures only.
+// status pane and the panes that follow the form, then the repaint of what
+// changed (into the offscreen backing store). Figures only.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,6 +29,7 @@ void BM_KeystrokeWidget(benchmark::State& state) {
     box->setFocus();
     box->setText(QStringLiteral("1"));
     box->end(false);
+    QCoreApplication::processEvents();
     bool add = true;
     for (auto _ : state) {
         if (add)
@@ -35,6 +37,8 @@ void BM_KeystrokeWidget(benchmark::State& state) {
         else
             QTest::keyClick(box, Qt::Key_Backspace);
         add = !add;
+        // The repaint is posted: a keystroke is done once it is painted.
+        QCoreApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations());
     app.Window()->hide();

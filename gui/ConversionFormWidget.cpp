@@ -44,6 +44,14 @@ void FillList(QListWidget* list, const std::vector<std::string>& items) {
     list->addItems(rows);
 }
 
+// A new name is announced to screen readers: only when it is new (the
+// units, not a keystroke, change it).
+void Rename(QWidget* widget, const std::string& name) {
+    QString text = QString::fromStdString(name);
+    if (widget->accessibleName() != text)
+        widget->setAccessibleName(text);
+}
+
 void SelectRow(QListWidget* list, int row) {
     if (row < 0) {
         list->setCurrentRow(-1);
@@ -228,8 +236,8 @@ void ConversionFormWidget::Sync(unsigned changes) {
     }
     if (changes &
         (ConversionForm::kUnitItems | ConversionForm::kUnitSelection | ConversionForm::kResult)) {
-        inputBox_->setAccessibleName(QString::fromStdString(model_.InputBoxName()));
-        outputBox_->setAccessibleName(QString::fromStdString(model_.OutputBoxName()));
+        Rename(inputBox_, model_.InputBoxName());
+        Rename(outputBox_, model_.OutputBoxName());
     }
     if (changes & ConversionForm::kResult) {
         inputLabel_->setText(Shown(model_.InputLabel()));

@@ -25,6 +25,10 @@ HistoryPane::HistoryPane(AppContext& doc, QWidget* parent)
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { PickRow(list_->row(item)); });
     connect(&doc_, &AppContext::historyChanged, this, &HistoryPane::Refill);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && rowsDue_)
+            FillRows();
+    });
     list_->installEventFilter(this);
     TipTruncatedRows(list_);
     auto* favourite = new QAction(QStringLiteral("Add to &Favourites"), list_);
@@ -47,8 +51,17 @@ bool HistoryPane::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HistoryPane::Refill() {
+    // A pane out of sight costs a change of the history nothing.
+    if (PaneSeen(*this))
+        FillRows();
+    else
+        rowsDue_ = true;
+}
+
+void HistoryPane::FillRows() {
+    rowsDue_ = false;
     const std::vector<std::string> rows = HistoryRows(doc_.Catalog());
-    // Rewrites only rows whose text changed: this runs on every keystroke.
+    // Rewrites only rows whose text changed: a new pair moves every row.
     while (list_->count() > static_cast<int>(rows.size()))
         delete list_->takeItem(list_->count() - 1);
     for (std::size_t i = 0; i < rows.size(); ++i) {

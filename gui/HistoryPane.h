@@ -13,6 +13,8 @@ class HistoryPane : public QDockWidget {
     explicit HistoryPane(AppContext& doc, QWidget* parent = nullptr);
 
     QListWidget* List() const { return list_; }
+    // Shows the history's rows; while the pane cannot be seen (closed, or
+    // behind another pane's tab) only notes that they are due when it is.
     void Refill();
     void PickRow(int row);
 
@@ -27,6 +29,9 @@ class HistoryPane : public QDockWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void FillRows();
+
     AppContext& doc_;
     QListWidget* list_;
+    bool rowsDue_ = true;
 };

@@ -103,7 +103,7 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     connect(view_, &ConversionFormWidget::synced, this, [this] {
         // A pane behind another tab costs the keystroke nothing; it catches
         // up when it is shown.
-        if (allUnitsPane_->isVisible())
+        if (PaneSeen(*allUnitsPane_))
             allUnitsPane_->Refill(view_->Model());
         // A unit renamed or removed shows in the favourites at once.
         favouritesPane_->Refill();
@@ -286,9 +286,7 @@ QList<QWidget*> MainWindow::TabOrder() const {
     QList<QWidget*> order = view_->TabOrder();
     // A docked pane counts while some of it can be seen: a pane behind
     // another's tab is left out, and a floating one has a Tab of its own.
-    auto seen = [](const QDockWidget* pane) {
-        return pane->isVisible() && !pane->isFloating() && !pane->visibleRegion().isEmpty();
-    };
+    auto seen = [](const QDockWidget* pane) { return !pane->isFloating() && PaneSeen(*pane); };
     if (seen(historyPane_))
         order << historyPane_->List();
     if (seen(searchPane_))

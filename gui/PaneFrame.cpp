@@ -73,3 +73,7 @@ bool IsPickKey(const QEvent* event) {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
+
+bool PaneSeen(const QWidget& pane) {
+    return pane.isVisible() && !pane.visibleRegion().isEmpty();
+}

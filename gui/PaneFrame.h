@@ -25,5 +25,9 @@ void TipTruncatedRows(QAbstractItemView* list);
 // Wide enough for the panes' tab titles to be read whole.
 int PaneMinimumWidth(const QWidget& pane);
 
+// Whether some of a pane can be seen. A docked pane behind another pane's tab
+// stays "visible" to Qt, only moved out of the window.
+bool PaneSeen(const QWidget& pane);
+
 // Enter or Return without modifiers (the keypad's counts): picks a pane's row.
 bool IsPickKey(const QEvent* event);

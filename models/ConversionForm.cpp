@@ -150,7 +150,12 @@ void ConversionForm::RecordConversion(std::string_view category, std::string_vie
                                       std::string_view outputName) {
     if (inputName == outputName)
         return;
-    catalog_.AddHistoryEntry(HistoryEntryText(category, inputName, outputName));
+    std::string entry = HistoryEntryText(category, inputName, outputName);
+    // Typing into the form repeats the newest pair at every keystroke: the
+    // history, and the pane that shows it, stay as they are.
+    if (catalog_.GetHistoryEntry(0) == entry)
+        return;
+    catalog_.AddHistoryEntry(entry);
     if (historyChanged)
         historyChanged();
 }

@@ -109,6 +109,8 @@ class FavouritesPaneTest : public QObject {
     void historyMenuAddsDragReordersAndDeleteRemoves() {
         ShowPair("Pressure", "psi", "bar");
         HistoryPane* history = Frame()->HistoryDock();
+        history->raise();
+        QTRY_COMPARE(history->List()->count(), 25);
         history->List()->setCurrentRow(0);
         auto* add = history->List()->findChild<QAction*>(QStringLiteral("HistoryAddFavourite"));
         QVERIFY(add);

@@ -22,6 +22,7 @@
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/AfterFirstPaint.h"
+#include "gui/AllUnitsPane.h"
 #include "gui/AppContext.h"
 #include "gui/Application.h"
 #include "gui/ConversionFormWidget.h"
@@ -136,7 +137,8 @@ class MainWindowTest : public QObject {
         QVERIFY(frame->tabifiedDockWidgets(frame->HistoryDock()).contains(frame->SearchPane()));
         QVERIFY(!frame->SearchPane()->visibleRegion().isEmpty());
         QVERIFY(frame->HistoryDock()->visibleRegion().isEmpty());
-        QCOMPARE(frame->HistoryDock()->List()->count(), 25);
+        frame->HistoryDock()->raise();
+        QTRY_COMPARE(frame->HistoryDock()->List()->count(), 25);
         QCOMPARE(frame->HistoryDock()->List()->item(0)->text(), QStringLiteral("..."));
 
         auto store = Store();
@@ -257,8 +259,9 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(p.view->InputLabel()->text(), QStringLiteral("meter \nm"));
         QCOMPARE(p.view->OutputLabel()->text(), QStringLiteral("foot \nft"));
-        QCOMPARE(p.frame->HistoryDock()->List()->item(0)->text(),
-                 QStringLiteral("Distance: meter >> foot"));
+        p.frame->HistoryDock()->raise();
+        QTRY_COMPARE(p.frame->HistoryDock()->List()->item(0)->text(),
+                     QStringLiteral("Distance: meter >> foot"));
         // A faulty expression shows its message instead of a number.
         QTest::keyClick(p.view->InputBox(), 'x');
         QVERIFY(p.view->OutputBox()->text().startsWith(QStringLiteral("Error: ")));
@@ -282,6 +285,41 @@ class MainWindowTest : public QObject {
         const QLabel* pane = p.frame->Status()->Pane();
         QCOMPARE(pane->geometry(), pane->parentWidget()->rect());
         QVERIFY(pane->width() >= pane->minimumWidth());
+    }
+
+    // The panes behind Search Units' tab are not rewritten while the form is
+    // used; each shows the newest pair once its tab is brought up, and then
+    // follows the form at once.
+    void panesOutOfSightCatchUpWhenShown() {
+        Program p(StoreFile());
+        const std::pair<QDockWidget*, QListWidget*> panes[] = {
+            {p.frame->HistoryDock(), p.frame->HistoryDock()->List()},
+            {p.frame->AllUnitsDock(), p.frame->AllUnitsDock()->List()}};
+        for (auto [pane, list] : panes) {
+            QVERIFY(pane->visibleRegion().isEmpty());
+            QSignalSpy inserted(list->model(), &QAbstractItemModel::rowsInserted);
+            QSignalSpy changed(list->model(), &QAbstractItemModel::dataChanged);
+            p.ShowPair("Distance", "meter", "foot");
+            for (char key : {'7', '5'})
+                QTest::keyClick(p.view->InputBox(), key);
+            QCOMPARE(inserted.count(), 0);
+            QCOMPARE(changed.count(), 0);
+        }
+        HistoryPane* history = p.frame->HistoryDock();
+        history->raise();
+        QTRY_COMPARE(history->List()->count(), 25);
+        QCOMPARE(history->List()->item(0)->text(), QStringLiteral("Distance: meter >> foot"));
+        p.ShowPair("Temperature", "Kelvin", "degree Celsius");
+        QCOMPARE(history->List()->item(0)->text(),
+                 QStringLiteral("Temperature: Kelvin >> degree Celsius"));
+        QCOMPARE(history->List()->item(1)->text(), QStringLiteral("Distance: meter >> foot"));
+        QListWidget* allUnits = p.frame->AllUnitsDock()->List();
+        p.frame->AllUnitsDock()->raise();
+        QTRY_COMPARE(allUnits->count(), p.view->OutputList()->count());
+        QVERIFY(!allUnits
+                     ->findItems(p.view->OutputBox()->text() + QStringLiteral("  "),
+                                 Qt::MatchStartsWith)
+                     .isEmpty());
     }
 
     void invertAndCopyOutput() {

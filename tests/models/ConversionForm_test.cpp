@@ -77,19 +77,30 @@ TEST_F(FormModel, FirstCategoryAndUnitAreTheAlphabeticallyFirst) {
 
 TEST_F(FormModel, KeystrokeGivesTheFourTextsAndOneHistoryEntry) {
     Show("Distance", "meter", "foot");
+    const int pairsShown = historySignals;
     unsigned changes = form.EditInput("1");
     EXPECT_TRUE(changes & ConversionForm::kResult);
     EXPECT_EQ(form.OutputText(), "3.2808399");
     EXPECT_EQ(form.InputLabel(), "meter \r\nm");
     EXPECT_EQ(form.OutputLabel(), "foot \r\nft");
     EXPECT_EQ(form.StatusText(), "1 meter = 3.2808399 foot");
+    EXPECT_EQ(historySignals, pairsShown);
     form.EditInput("12");
     form.EditInput("125");
-    // Typing digit by digit keeps one entry for the pair, at the front.
+    // Typing digit by digit keeps one entry for the pair, at the front, and
+    // tells the history's pane nothing new.
+    EXPECT_EQ(historySignals, pairsShown);
     EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: meter >> foot");
     for (std::size_t i = 1; i < UnitCatalog::kHistorySize; ++i)
         EXPECT_NE(catalog.GetHistoryEntry(i), "Distance: meter >> foot");
     EXPECT_EQ(form.InputText(), "125");
+    // Another pair goes in front; the first pair again moves back to the top.
+    form.PickOutputUnit(Row(form.Units(), "inch"));
+    EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: meter >> inch");
+    form.PickOutputUnit(Row(form.Units(), "foot"));
+    EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: meter >> foot");
+    EXPECT_EQ(catalog.GetHistoryEntry(1), "Distance: meter >> inch");
+    EXPECT_EQ(historySignals, pairsShown + 2);
 }
 
 TEST_F(FormModel, LabelsWithoutAbbreviationWhenSwitchedOff) {
