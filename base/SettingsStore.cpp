@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "base/NumberText.h"
 #include "base/Utf8Text.h"
@@ -131,6 +132,36 @@ const IniDocument::Entry* IniDocument::Section::Find(std::string_view entry) con
     return it == index.end() ? nullptr : &entries[it->second];
 }
 
+std::string_view IniDocument::Keep(std::string text) {
+    return kept_.emplace_back(std::move(text));
+}
+
+bool IniDocument::ReadField(std::string_view line, std::size_t& pos, char stop,
+                            std::string_view& out) {
+    // Nearly every name and value holds no backslash: it is then the line's
+    // own bytes up to the stop.
+    const std::size_t from = pos;
+    for (std::size_t i = from; i < line.size(); ++i) {
+        if (line[i] == '\\')
+            break;
+        if (stop != 0 && line[i] == stop) {
+            out = line.substr(from, i - from);
+            pos = i;
+            return true;
+        }
+        if (i + 1 == line.size() && stop == 0) {
+            out = line.substr(from);
+            pos = line.size();
+            return true;
+        }
+    }
+    std::string unescaped;
+    if (!ReadEscaped(line, pos, stop, unescaped))
+        return false;
+    out = unescaped.empty() ? std::string_view() : Keep(std::move(unescaped));
+    return true;
+}
+
 void IniDocument::AddLine(Section* section, Entry entry) {
     if (!section) {
         preamble_.push_back(std::move(entry));
@@ -156,8 +187,14 @@ void IniDocument::CompactIfSparse(Section& section) {
     }
 }
 
-IniDocument IniDocument::Parse(std::string_view text) {
+IniDocument IniDocument::Parse(std::string text) {
+    return Parse(std::make_shared<const std::string>(std::move(text)));
+}
+
+IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
     IniDocument doc;
+    doc.text_ = std::move(source);
+    std::string_view text = *doc.text_;
     // Editors that add a byte-order mark would otherwise hide the first
     // header; it is kept and written again, so the file stays as they made it.
     if (text.starts_with(kByteOrderMark)) {
@@ -179,7 +216,7 @@ IniDocument IniDocument::Parse(std::string_view text) {
         // Verbatim means with a CR the line ended in: dropping it would change
         // the line each time the file is rewritten.
         auto keepRaw = [&doc, &current, whole] {
-            doc.AddLine(current, Entry{{}, {}, std::string(whole), true, false});
+            doc.AddLine(current, Entry{{}, {}, whole, true, false});
         };
         const bool header = !line.empty() && line[0] == '[';
         if (line.empty() || line[0] == ';' || line[0] == '#' ||
@@ -222,9 +259,9 @@ IniDocument IniDocument::Parse(std::string_view text) {
         }
         std::size_t pos = 0;
         Entry entry;
-        if (current && ReadEscaped(line, pos, '=', entry.name) && pos < line.size()) {
+        if (current && doc.ReadField(line, pos, '=', entry.name) && pos < line.size()) {
             ++pos;
-            if (ReadEscaped(line, pos, 0, entry.value)) {
+            if (doc.ReadField(line, pos, 0, entry.value)) {
                 // A name written twice by hand: the first one is the one read.
                 auto [it, added] = current->index.try_emplace(entry.name, current->entries.size());
                 if (added) {
@@ -287,7 +324,7 @@ const IniDocument::Section* IniDocument::FindSection(std::string_view name) cons
     return nullptr;
 }
 
-const std::string* IniDocument::Find(std::string_view section, std::string_view entry) const {
+const std::string_view* IniDocument::Find(std::string_view section, std::string_view entry) const {
     const Section* s = FindSection(section);
     if (!s)
         return nullptr;
@@ -314,15 +351,17 @@ bool IniDocument::Set(std::string_view section, std::string_view entry,
         CompactIfSparse(*s);
         return true;
     }
-    auto [it, added] = s->index.try_emplace(std::string(entry), s->entries.size());
-    if (added) {
-        s->entries.push_back(Entry{std::string(entry), std::string(*value), {}, false, false});
+    auto it = s->index.find(entry);
+    if (it == s->index.end()) {
+        const std::string_view name = Keep(std::string(entry));
+        s->index.emplace(name, s->entries.size());
+        s->entries.push_back(Entry{name, Keep(std::string(*value)), {}, false, false});
         return true;
     }
-    std::string& stored = s->entries[it->second].value;
+    std::string_view& stored = s->entries[it->second].value;
     if (stored == *value)
         return false;
-    stored = std::string(*value);
+    stored = Keep(std::string(*value));
     return true;
 }
 
@@ -334,7 +373,7 @@ std::vector<std::string> IniDocument::EntryNames(std::string_view section) const
     names.reserve(s->index.size());
     for (const Entry& e : s->entries) {
         if (!e.isRaw && !e.deleted)
-            names.push_back(e.name);
+            names.emplace_back(e.name);
     }
     return names;
 }
@@ -350,10 +389,10 @@ void SettingsStore::RefreshIfIdle() const {
 std::optional<std::string> SettingsStore::ReadValue(std::string_view section,
                                                     std::string_view entry) const {
     RefreshIfIdle();
-    const std::string* v = doc_.Find(section, entry);
+    const std::string_view* v = doc_.Find(section, entry);
     if (!v)
         return std::nullopt;
-    return *v;
+    return std::string(*v);
 }
 
 int SettingsStore::ReadInt(std::string_view section, std::string_view entry,
@@ -414,14 +453,27 @@ bool SettingsStore::EnumEntryName(std::string_view section, std::size_t index,
 }
 
 std::vector<std::string> SettingsStore::EntryNames(std::string_view section) const {
-    RefreshIfIdle();
-    std::vector<std::string> names = doc_.EntryNames(section);
-    // Counted in characters, as every dialog and the import count the names
-    // they accept; a longer name (edited in by hand) is passed over alone.
-    std::erase_if(names, [](const std::string& name) {
-        return name.size() > kMaxEntryNameLength && CharacterCount(name) > kMaxEntryNameLength;
-    });
+    std::vector<std::string> names;
+    ForEachEntryName(section, [&names](std::string_view name) { names.emplace_back(name); });
     return names;
+}
+
+void SettingsStore::ForEachEntryName(std::string_view section,
+                                     const std::function<void(std::string_view)>& visit) const {
+    RefreshIfIdle();
+    const IniDocument::Section* s = std::as_const(doc_).FindSection(section);
+    if (!s)
+        return;
+    for (const IniDocument::Entry& e : s->entries) {
+        if (e.isRaw || e.deleted)
+            continue;
+        // Counted in characters, as every dialog and the import count the
+        // names they accept; a longer name (edited in by hand) is passed
+        // over alone.
+        if (e.name.size() > kMaxEntryNameLength && CharacterCount(e.name) > kMaxEntryNameLength)
+            continue;
+        visit(e.name);
+    }
 }
 
 void SettingsStore::BeginBatch() {
@@ -503,9 +555,9 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path file) : file_(std::mo
         problem_ = error;
         return;
     }
-    doc_ = IniDocument::Parse(text);
+    loadedText_ = std::make_shared<const std::string>(std::move(text));
+    doc_ = IniDocument::Parse(loadedText_);
     loaded_ = now;
-    loadedText_ = std::move(text);
     DocumentReloaded();
 }
 
@@ -543,9 +595,9 @@ void FileSettingsStore::Refresh() const {
     std::string text;
     if (!ReadFile(text))
         return;  // unreadable: keep what we had
-    doc_ = IniDocument::Parse(text);
+    loadedText_ = std::make_shared<const std::string>(std::move(text));
+    doc_ = IniDocument::Parse(loadedText_);
     loaded_ = now;
-    loadedText_ = std::move(text);
     DocumentReloaded();
 }
 
@@ -624,7 +676,7 @@ bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
     // Another copy of the program may have written since we last read: then
     // the changes go onto what it wrote. Otherwise doc_ already holds them,
     // and a large store is not parsed again for every write.
-    bool upToDate = text == loadedText_;
+    bool upToDate = loadedText_ && text == *loadedText_;
     IniDocument fresh;
     if (!upToDate) {
         fresh = IniDocument::Parse(text);
@@ -656,7 +708,7 @@ bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
     if (!upToDate)
         doc_ = std::move(fresh);
     loaded_ = CurrentStamp();
-    loadedText_ = std::move(out);
+    loadedText_ = std::make_shared<const std::string>(std::move(out));
     DocumentReloaded();
     return ok;
 }

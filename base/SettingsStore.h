@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,28 +16,28 @@
 // An ordered INI-like document: sections in first-written order, entries in
 // first-written order within each section. Lines that could not be parsed are
 // kept verbatim so that rewriting the file never drops anything.
+//
+// A store of 100,000 custom units is a few megabytes of text: the document
+// keeps the text it was parsed from and its entries are views into it, so
+// that parsing allocates per section, not per entry. Only names and values
+// that had to be unescaped, and those set later, get storage of their own
+// (pieces that never move while the document lives).
 class IniDocument {
   public:
     struct Entry {
-        std::string name;  // empty name + raw text: a line kept as it was read
-        std::string value;
-        std::string raw;
+        std::string_view name;  // empty name + raw text: a line kept as it was read
+        std::string_view value;
+        std::string_view raw;
         bool isRaw = false;
         bool deleted = false;  // left in place until the section is compacted
-    };
-    // Looks names up by std::string_view without building a std::string.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const noexcept {
-            return std::hash<std::string_view>{}(name);
-        }
     };
     struct Section {
         std::string name;
         // In file order; may hold deleted entries, which every reader skips.
         std::vector<Entry> entries;
-        // name -> position in entries, for the live entries only.
-        std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index;
+        // name -> position in entries, for the live entries only. The keys
+        // view the entries' names, which never move.
+        std::unordered_map<std::string_view, std::size_t> index;
         std::size_t deletedCount = 0;
         // Set for the lines under a header without its "]": kept verbatim,
         // found by no lookup, written back under that same line.
@@ -43,27 +45,45 @@ class IniDocument {
         const Entry* Find(std::string_view entry) const;
     };
 
-    static IniDocument Parse(std::string_view text);
+    IniDocument() = default;
+    // The entries view the document's own pieces: a copy would view the
+    // original's, so there is none.
+    IniDocument(const IniDocument&) = delete;
+    IniDocument& operator=(const IniDocument&) = delete;
+    IniDocument(IniDocument&&) = default;
+    IniDocument& operator=(IniDocument&&) = default;
+
+    static IniDocument Parse(std::string text);
+    // Shares text rather than copying it (the file store keeps the same
+    // bytes to see whether the file changed).
+    static IniDocument Parse(std::shared_ptr<const std::string> text);
     std::string Serialize() const;
 
-    const std::string* Find(std::string_view section, std::string_view entry) const;
+    const std::string_view* Find(std::string_view section, std::string_view entry) const;
     // A null value deletes the entry. Returns whether anything changed.
     bool Set(std::string_view section, std::string_view entry,
              std::optional<std::string_view> value);
     std::vector<std::string> EntryNames(std::string_view section) const;
 
     const std::vector<Section>& Sections() const { return sections_; }
+    const Section* FindSection(std::string_view name) const;
 
   private:
     Section* FindSection(std::string_view name);
-    const Section* FindSection(std::string_view name) const;
     void AddLine(Section* section, Entry entry);
     static void CompactIfSparse(Section& section);
+    // A piece of text the entries may view for as long as the document lives.
+    std::string_view Keep(std::string text);
+    // Reads escaped text as ReadEscaped does, as a view into line when it
+    // holds no escape.
+    bool ReadField(std::string_view line, std::size_t& pos, char stop, std::string_view& out);
 
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-    bool byteOrderMark_ = false;   // the file began with one: written again
-    std::vector<Entry> preamble_;  // lines before the first section header
+    std::shared_ptr<const std::string> text_;  // what the document was parsed from
+    std::deque<std::string> kept_;             // see Keep; a deque never moves them
+    bool byteOrderMark_ = false;               // the file began with one: written again
+    std::vector<Entry> preamble_;              // lines before the first section header
     std::vector<Section> sections_;
 };
 
@@ -90,6 +110,11 @@ class SettingsStore {
     bool EnumEntryName(std::string_view section, std::size_t index, std::string& name) const;
     // All names the walk yields, in order.
     std::vector<std::string> EntryNames(std::string_view section) const;
+    // The same names, in the same order, without copying them: a start-up
+    // reads 100,000 custom unit keys this way. The views last until the
+    // store next changes or reloads, so visit must not write to the store.
+    void ForEachEntryName(std::string_view section,
+                          const std::function<void(std::string_view)>& visit) const;
 
     // Between BeginBatch and CommitBatch writes are collected and written
     // once. Batches nest; the outermost commit writes.
@@ -185,5 +210,6 @@ class FileSettingsStore : public SettingsStore {
     mutable Stamp loaded_;
     // The file's bytes that doc_ was read from or last written as: while the
     // file still holds them, doc_ plus the pending changes is what to write.
-    mutable std::string loadedText_;
+    // Shared with doc_ when doc_ was parsed from it.
+    mutable std::shared_ptr<const std::string> loadedText_;
 };

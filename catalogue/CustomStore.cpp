@@ -88,14 +88,16 @@ CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
 
 void UnitCatalog::LoadCustomizations() {
     // Categories first: the units that follow may belong to them.
-    for (const std::string& name : store_.EntryNames(settings::kCustomCategoriesSection)) {
+    // Nothing here writes to the store, so the keys are read in place.
+    store_.ForEachEntryName(settings::kCustomCategoriesSection, [this](std::string_view name) {
         if (!onlyCategory_ || name == *onlyCategory_)
             AddCategory(name, Origin::Custom, Persistence::MemoryOnly);
-    }
-    for (const std::string& key : store_.EntryNames(settings::kCustomUnitsSection))
+    });
+    store_.ForEachEntryName(settings::kCustomUnitsSection, [this](std::string_view key) {
         LoadCustomUnit(key, Persistence::MemoryOnly);
-    for (const std::string& key : store_.EntryNames(settings::kCurrencyValuesSection))
-        LoadStoredFactor(key);
+    });
+    store_.ForEachEntryName(settings::kCurrencyValuesSection,
+                            [this](std::string_view key) { LoadStoredFactor(key); });
     for (const auto& category : categories_) {
         category->visible = store_.ReadInt(settings::kVisibilitySection, category->name,
                                            category->visible ? 1 : 0) != 0;

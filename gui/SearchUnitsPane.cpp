@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -80,11 +81,26 @@ bool SearchUnitsWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SearchUnitsWidget::Build() {
+    stale_ = true;
+    if (isVisible())
+        BuildIfStale();
+}
+
+void SearchUnitsWidget::BuildIfStale() {
+    if (!stale_)
+        return;
+    stale_ = false;
     search_.Build(doc_.Catalog());
     rows_.Reset();
 }
 
+void SearchUnitsWidget::showEvent(QShowEvent* event) {
+    BuildIfStale();
+    QWidget::showEvent(event);
+}
+
 void SearchUnitsWidget::Filter(const QString& typed) {
+    BuildIfStale();
     search_.Filter(typed.toStdString());
     rows_.Reset();
 }

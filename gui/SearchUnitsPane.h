@@ -36,6 +36,10 @@ class SearchUnitsWidget : public QWidget {
   public:
     explicit SearchUnitsWidget(AppContext& doc, QWidget* parent = nullptr);
 
+    // The catalogue changed: the rows are built again now if the pane is
+    // shown, else when it is first shown or first typed in (with 100,000
+    // custom units the rows cost the start time and memory it need not pay
+    // while the pane sits behind another tab).
     void Build();
     void Filter(const QString& typed);
     void Pick(int row);
@@ -49,15 +53,18 @@ class SearchUnitsWidget : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void ShowRow(int row);
+    void BuildIfStale();
 
     AppContext& doc_;
     UnitSearch search_;
     SearchRowsModel rows_;
     QLineEdit* edit_;
     QListView* list_;
+    bool stale_ = true;
 };
 
 class SearchUnitsPane : public QDockWidget {

@@ -47,7 +47,7 @@ TEST(IniDocument, HostileNamesAndValuesRoundTrip) {
         doc.Set(name, name, name);
     IniDocument back = IniDocument::Parse(doc.Serialize());
     for (const auto& name : kHostileNames) {
-        const std::string* v = back.Find(name, name);
+        const std::string_view* v = back.Find(name, name);
         ASSERT_NE(v, nullptr) << name;
         EXPECT_EQ(*v, name);
     }
@@ -105,7 +105,8 @@ TEST_P(IniFilesThatBrokeTheReader, ReadAndWriteBackUnchanged) {
     for (const auto& section : doc.Sections()) {
         for (const auto& entry : section.entries) {
             if (entry.isRaw) {
-                EXPECT_NE(ReadFileBytes(file).find(entry.raw + "\n"), std::string::npos);
+                EXPECT_NE(ReadFileBytes(file).find(std::string(entry.raw) + "\n"),
+                          std::string::npos);
             } else if (!(section.name == "Settings" && entry.name == "Precision")) {
                 EXPECT_NE(after.Find(section.name, entry.name), nullptr) << entry.name;
             }
@@ -156,7 +157,7 @@ TEST(IniDocument, ManyWritesAndDeletionsMatchAnOrderedList) {
             for (const auto& [n, v] : model) {
                 names.push_back(n);
                 text += n + "=" + v + "\n";
-                const std::string* found = doc.Find("CustomUnits", n);
+                const std::string_view* found = doc.Find("CustomUnits", n);
                 ASSERT_NE(found, nullptr) << n;
                 EXPECT_EQ(*found, v);
             }
@@ -213,7 +214,7 @@ TEST_P(HandEditedFiles, ReadAsMeantAndWrittenBackWhole) {
     const HandEdited& c = GetParam();
     IniDocument doc = IniDocument::Parse(c.text);
     for (const auto& [section, entry, value] : c.lookups) {
-        const std::string* found = doc.Find(section, entry);
+        const std::string_view* found = doc.Find(section, entry);
         EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, value)
             << section << "/" << entry;
     }

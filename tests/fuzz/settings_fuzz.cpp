@@ -81,7 +81,7 @@ const std::filesystem::path& Folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const IniDocument doc = IniDocument::Parse(text);
+    const IniDocument doc = IniDocument::Parse(std::string(text));
     const IniDocument again = IniDocument::Parse(doc.Serialize());
     if (!SameDocument(doc, again))
         std::abort();
@@ -109,12 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& e : s.entries) {
             if (e.isRaw || e.deleted || (s.name == section && e.name == entry))
                 continue;
-            const std::string* kept = after.Find(s.name, e.name);
+            const std::string_view* kept = after.Find(s.name, e.name);
             if (!kept || *kept != e.value)
                 std::abort();
         }
     }
-    const std::string* written = after.Find(section, entry);
+    const std::string_view* written = after.Find(section, entry);
     if (!written || *written != "written")
         std::abort();
     return 0;

@@ -65,7 +65,7 @@ void ExpectWholeStore(const std::filesystem::path& store) {
     EXPECT_EQ(text.back(), '\n');
     const IniDocument doc = IniDocument::Parse(text);
     EXPECT_EQ(doc.Serialize(), text);
-    const std::string* format = doc.Find("Settings", "Format");
+    const std::string_view* format = doc.Find("Settings", "Format");
     ASSERT_NE(format, nullptr);
     EXPECT_EQ(*format, "2");
 }

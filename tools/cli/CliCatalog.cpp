@@ -3,7 +3,7 @@
 #include "tools/cli/Cli.h"
 
 void CliSnapshotStore::Load(std::string_view text) {
-    doc_ = IniDocument::Parse(text);
+    doc_ = IniDocument::Parse(std::string(text));
 }
 
 std::unique_ptr<CliCatalog> CliCatalog::Snapshot(CliContext& context) {
