@@ -45,12 +45,3 @@ void BM_AllUnitsPaneKeystroke(benchmark::State& state) {
 BENCHMARK(BM_AllUnitsPaneKeystroke);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

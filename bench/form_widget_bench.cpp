@@ -46,12 +46,3 @@ void BM_KeystrokeWidget(benchmark::State& state) {
 BENCHMARK(BM_KeystrokeWidget);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
