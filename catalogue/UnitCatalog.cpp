@@ -1,6 +1,7 @@
 #include "catalogue/UnitCatalog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +13,17 @@
 #include "evaluator/InputEvaluation.h"
 
 double StoredFactorValue(double factor) {
+    // What FormatDouble('g', 8) and ParseDouble give, without a string in
+    // between: every unit of a large store passes through here.
+    char text[32];
+    double value = 0.0;
+    if (std::isfinite(factor)) {
+        const auto written =
+            std::to_chars(text, text + sizeof text, factor, std::chars_format::general, 8);
+        if (written.ec == std::errc() &&
+            std::from_chars(text, written.ptr, value).ec == std::errc())
+            return value;
+    }
     return ParseDouble(FormatDouble('g', 8, factor));
 }
 
@@ -28,9 +40,15 @@ std::string StoredUnitKey(std::string_view unitName, std::string_view categoryNa
 // ---------------------------------------------------------------------------
 
 std::string DisplayName(const UnitEntry& unit, bool withAbbreviation) {
+    std::string text;
+    AppendDisplayName(text, unit, withAbbreviation);
+    return text;
+}
+
+void AppendDisplayName(std::string& out, const UnitEntry& unit, bool withAbbreviation) {
+    out += unit.name;
     if (withAbbreviation && unit.abbreviation != " ")
-        return unit.name + " [" + unit.abbreviation + "]";
-    return unit.name;
+        out.append(" [").append(unit.abbreviation).append("]");
 }
 
 UnitCategory::UnitCategory(UnitCatalog& catalog, std::string categoryName, Origin origin,
@@ -58,13 +76,21 @@ void UnitCategory::ReserveUnits(std::size_t n) {
 CatalogResult UnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
                                     double factor, double offset, bool inverse, Origin origin,
                                     Persistence persistence) {
-    auto unit = std::make_unique<UnitEntry>();
-    unit->name = std::string(unitName);
-    unit->abbreviation = std::string(abbreviation);
     // The store keeps a custom factor to eight digits; the unit works with
     // exactly that value, so a conversion gives the same digits now and after
     // the next start.
-    unit->factor = origin == Origin::Custom ? StoredFactorValue(factor) : factor;
+    return AddUnitAsGiven(unitName, abbreviation,
+                          origin == Origin::Custom ? StoredFactorValue(factor) : factor, offset,
+                          inverse, origin, persistence);
+}
+
+CatalogResult UnitCategory::AddUnitAsGiven(std::string_view unitName, std::string_view abbreviation,
+                                           double factor, double offset, bool inverse,
+                                           Origin origin, Persistence persistence) {
+    auto unit = std::make_unique<UnitEntry>();
+    unit->name = std::string(unitName);
+    unit->abbreviation = std::string(abbreviation);
+    unit->factor = factor;
     unit->offset = offset;
     unit->inverse = inverse;
     unit->custom = origin == Origin::Custom;
