@@ -64,13 +64,12 @@ UnitCategory::~UnitCategory() {
 }
 
 const UnitEntry* UnitCategory::FindUnit(std::string_view unitName) const {
-    auto it = index_.find(unitName);
-    return it == index_.end() ? nullptr : it->second;
+    return index_.Find(unitName);
 }
 
 void UnitCategory::ReserveUnits(std::size_t n) {
     units_.reserve(n);
-    index_.reserve(n);
+    index_.Reserve(n);
 }
 
 CatalogResult UnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
@@ -96,7 +95,7 @@ CatalogResult UnitCategory::AddUnitAsGiven(std::string_view unitName, std::strin
     unit->custom = origin == Origin::Custom;
     // One look-up, keyed by the new unit's own name: the whole built-in table
     // passes through here at every start. A taken name drops the new unit.
-    if (!index_.emplace(unit->name, unit.get()).second)
+    if (!index_.Insert(unit.get()))
         return CatalogResult::AlreadyExists;
     UnitEntry* raw = unit.get();
     units_.push_back(std::move(unit));
@@ -114,10 +113,9 @@ void UnitCategory::EraseStoredEntry(const UnitEntry& unit) {
 }
 
 CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
-    auto it = index_.find(unitName);
-    if (it == index_.end())
+    UnitEntry* unit = index_.Find(unitName);
+    if (!unit)
         return CatalogResult::NotFound;
-    UnitEntry* unit = it->second;
     if (!unit->custom)
         return CatalogResult::NotCustom;
     EraseStoredEntry(*unit);
@@ -126,7 +124,7 @@ CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
         inputUnit = nullptr;
     if (outputUnit == unit)
         outputUnit = nullptr;
-    index_.erase(it);
+    index_.Erase(unit->name);
     auto pos = std::find_if(units_.begin(), units_.end(),
                             [unit](const auto& u) { return u.get() == unit; });
     units_.erase(pos);
@@ -144,7 +142,7 @@ void UnitCategory::RemoveAllUnits(bool eraseStored) {
     }
     inputUnit = nullptr;
     outputUnit = nullptr;
-    index_.clear();
+    index_.Clear();
     units_.clear();
 }
 
@@ -165,10 +163,10 @@ bool UnitCategory::SetOutputUnit(std::string_view unitName) {
 }
 
 CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double factor) {
-    auto it = index_.find(unitName);
-    if (it == index_.end())
+    UnitEntry* unit = index_.Find(unitName);
+    if (!unit)
         return CatalogResult::NotFound;
-    it->second->factor = factor;
+    unit->factor = factor;
     return CatalogResult::Done;
 }
 

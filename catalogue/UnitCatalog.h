@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/CategoryKind.h"
+#include "catalogue/UnitNameIndex.h"
 
 class SettingsStore;
 struct BuiltinCategory;
@@ -129,7 +130,7 @@ class UnitCategory {
 
     UnitCatalog& catalog_;
     std::vector<std::unique_ptr<UnitEntry>> units_;
-    std::unordered_map<std::string_view, UnitEntry*> index_;  // keys view units_' names
+    UnitNameIndex index_;
 };
 
 class UnitCatalog {
