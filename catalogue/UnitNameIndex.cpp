@@ -34,7 +34,7 @@ UnitEntry* UnitNameIndex::Find(std::string_view name) const {
 }
 
 bool UnitNameIndex::Insert(UnitEntry* unit) {
-    if (SlotsFor(count_ + 1) > slots_.size())
+    if ((count_ + 1) * 4 > slots_.size() * 3)
         Rehash(SlotsFor(count_ + 1));
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = Home(unit->name);; i = (i + 1) & mask) {
