@@ -28,10 +28,17 @@ std::size_t CharacterCount(std::string_view utf8) {
 }
 
 std::string AsciiLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    std::string lower;
+    AppendAsciiLower(lower, text);
     return lower;
+}
+
+void AppendAsciiLower(std::string& out, std::string_view text) {
+    const std::size_t from = out.size();
+    out += text;
+    for (std::size_t i = from; i < out.size(); ++i) {
+        const char c = out[i];
+        if (c >= 'A' && c <= 'Z')
+            out[i] = static_cast<char>(c - 'A' + 'a');
+    }
 }

@@ -18,3 +18,5 @@ std::size_t CharacterCount(std::string_view utf8);
 // The text with A-Z lowered and every other byte as it is: matching typed
 // unit names without case, where only the ASCII letters have a case to fold.
 std::string AsciiLower(std::string_view text);
+// The same, appended to out: no string of its own per call.
+void AppendAsciiLower(std::string& out, std::string_view text);

@@ -120,4 +120,19 @@ void BM_SearchTypingModel(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchTypingModel)->Unit(benchmark::kMillisecond);
 
+// The rows built from the catalogue: what the window does after its first
+// paint (or at the first key typed before it).
+void BM_SearchBuildModel(benchmark::State& state) {
+    auto store = StoreOfCustomUnits();
+    UnitCatalog catalog(*store);
+    catalog.LoadCustomizations();
+    UnitSearch search;
+    for (auto _ : state) {
+        search.Build(catalog);
+        benchmark::DoNotOptimize(search.EntryCount());
+    }
+    state.counters["rows"] = static_cast<double>(search.EntryCount());
+}
+BENCHMARK(BM_SearchBuildModel)->Unit(benchmark::kMillisecond);
+
 }  // namespace

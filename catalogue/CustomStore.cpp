@@ -28,6 +28,26 @@ bool SplitNames(std::string_view key, std::size_t valueAt, std::string_view& uni
     return true;
 }
 
+// At most eight significant digits before any exponent, and nothing that
+// is not part of a decimal number. The nearest double to such a decimal,
+// written again with eight digits, gives that decimal back when the double
+// is normal: eight-digit decimals lie 1e-8 apart relative to their size,
+// and a normal double is within 2^-53 of the decimal it was read from.
+bool AtMostEightDigits(std::string_view number) {
+    int digits = 0;
+    for (char c : number) {
+        if (c == 'e' || c == 'E')
+            break;
+        if (c >= '0' && c <= '9') {
+            if (digits > 0 || c != '0')
+                ++digits;
+        } else if (c != '.' && c != '+' && c != '-') {
+            return false;
+        }
+    }
+    return digits <= 8;
+}
+
 }  // namespace
 
 std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key) {
@@ -44,7 +64,9 @@ std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key) {
     // Only a "1" right after the marker makes the unit inverse.
     parts.inverse = flagAt < key.size() && key[flagAt] == '1';
     std::size_t numberAt = valueAt + kValueMarker.size();
-    parts.factor = ParseDouble(key.substr(numberAt, inverseAt - numberAt));
+    const std::string_view number = key.substr(numberAt, inverseAt - numberAt);
+    parts.factor = ParseDouble(number);
+    parts.factorAsStored = std::isnormal(parts.factor) && AtMostEightDigits(number);
     return parts;
 }
 
@@ -64,14 +86,27 @@ bool CustomFactorAccepted(double factor) {
 }
 
 CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence persistence) {
+    UnitCategory* recent = nullptr;
+    return LoadCustomUnit(key, persistence, recent);
+}
+
+CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence persistence,
+                                          UnitCategory*& recent) {
     auto parts = ParseStoredUnitKey(key);
     if (!parts || !CustomFactorAccepted(parts->factor))
         return CatalogResult::Failed;
-    UnitCategory* category = FindCategory(parts->categoryName);
-    if (!category)
+    // A category's units follow one another in the store: one comparison
+    // instead of a hash look-up each.
+    if (!recent || recent->name != parts->categoryName)
+        recent = FindCategory(parts->categoryName);
+    if (!recent)
         return CatalogResult::NotFound;
-    return category->AddUnit(parts->unitName, " ", parts->factor, 0.0, parts->inverse,
-                             Origin::Custom, persistence);
+    if (parts->factorAsStored) {
+        return recent->AddUnitAsGiven(parts->unitName, " ", parts->factor, 0.0, parts->inverse,
+                                      Origin::Custom, persistence);
+    }
+    return recent->AddUnit(parts->unitName, " ", parts->factor, 0.0, parts->inverse, Origin::Custom,
+                           persistence);
 }
 
 CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
@@ -93,8 +128,9 @@ void UnitCatalog::LoadCustomizations() {
         if (!onlyCategory_ || name == *onlyCategory_)
             AddCategory(name, Origin::Custom, Persistence::MemoryOnly);
     });
-    store_.ForEachEntryName(settings::kCustomUnitsSection, [this](std::string_view key) {
-        LoadCustomUnit(key, Persistence::MemoryOnly);
+    UnitCategory* recent = nullptr;
+    store_.ForEachEntryName(settings::kCustomUnitsSection, [this, &recent](std::string_view key) {
+        LoadCustomUnit(key, Persistence::MemoryOnly, recent);
     });
     store_.ForEachEntryName(settings::kCurrencyValuesSection,
                             [this](std::string_view key) { LoadStoredFactor(key); });

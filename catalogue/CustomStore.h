@@ -11,6 +11,9 @@ struct StoredUnitKeyParts {
     std::string_view categoryName;
     double factor = 0.0;
     bool inverse = false;
+    // The factor's text had at most eight significant digits and reads as a
+    // normal number: factor is then already what the store keeps.
+    bool factorAsStored = false;
 };
 
 // unit + "@" + category + "?val=" + factor.

@@ -1,6 +1,7 @@
 #include "catalogue/UnitCatalog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +13,17 @@
 #include "evaluator/InputEvaluation.h"
 
 double StoredFactorValue(double factor) {
+    // What FormatDouble('g', 8) and ParseDouble give, without a string in
+    // between: every unit of a large store passes through here.
+    char text[32];
+    double value = 0.0;
+    if (std::isfinite(factor)) {
+        const auto written =
+            std::to_chars(text, text + sizeof text, factor, std::chars_format::general, 8);
+        if (written.ec == std::errc() &&
+            std::from_chars(text, written.ptr, value).ec == std::errc())
+            return value;
+    }
     return ParseDouble(FormatDouble('g', 8, factor));
 }
 
@@ -28,9 +40,15 @@ std::string StoredUnitKey(std::string_view unitName, std::string_view categoryNa
 // ---------------------------------------------------------------------------
 
 std::string DisplayName(const UnitEntry& unit, bool withAbbreviation) {
+    std::string text;
+    AppendDisplayName(text, unit, withAbbreviation);
+    return text;
+}
+
+void AppendDisplayName(std::string& out, const UnitEntry& unit, bool withAbbreviation) {
+    out += unit.name;
     if (withAbbreviation && unit.abbreviation != " ")
-        return unit.name + " [" + unit.abbreviation + "]";
-    return unit.name;
+        out.append(" [").append(unit.abbreviation).append("]");
 }
 
 UnitCategory::UnitCategory(UnitCatalog& catalog, std::string categoryName, Origin origin,
@@ -46,31 +64,38 @@ UnitCategory::~UnitCategory() {
 }
 
 const UnitEntry* UnitCategory::FindUnit(std::string_view unitName) const {
-    auto it = index_.find(unitName);
-    return it == index_.end() ? nullptr : it->second;
+    return index_.Find(unitName);
 }
 
 void UnitCategory::ReserveUnits(std::size_t n) {
     units_.reserve(n);
-    index_.reserve(n);
+    index_.Reserve(n);
 }
 
 CatalogResult UnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
                                     double factor, double offset, bool inverse, Origin origin,
                                     Persistence persistence) {
-    auto unit = std::make_unique<UnitEntry>();
-    unit->name = std::string(unitName);
-    unit->abbreviation = std::string(abbreviation);
     // The store keeps a custom factor to eight digits; the unit works with
     // exactly that value, so a conversion gives the same digits now and after
     // the next start.
-    unit->factor = origin == Origin::Custom ? StoredFactorValue(factor) : factor;
+    return AddUnitAsGiven(unitName, abbreviation,
+                          origin == Origin::Custom ? StoredFactorValue(factor) : factor, offset,
+                          inverse, origin, persistence);
+}
+
+CatalogResult UnitCategory::AddUnitAsGiven(std::string_view unitName, std::string_view abbreviation,
+                                           double factor, double offset, bool inverse,
+                                           Origin origin, Persistence persistence) {
+    auto unit = std::make_unique<UnitEntry>();
+    unit->name = std::string(unitName);
+    unit->abbreviation = std::string(abbreviation);
+    unit->factor = factor;
     unit->offset = offset;
     unit->inverse = inverse;
     unit->custom = origin == Origin::Custom;
     // One look-up, keyed by the new unit's own name: the whole built-in table
     // passes through here at every start. A taken name drops the new unit.
-    if (!index_.emplace(unit->name, unit.get()).second)
+    if (!index_.Insert(unit.get()))
         return CatalogResult::AlreadyExists;
     UnitEntry* raw = unit.get();
     units_.push_back(std::move(unit));
@@ -88,10 +113,9 @@ void UnitCategory::EraseStoredEntry(const UnitEntry& unit) {
 }
 
 CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
-    auto it = index_.find(unitName);
-    if (it == index_.end())
+    UnitEntry* unit = index_.Find(unitName);
+    if (!unit)
         return CatalogResult::NotFound;
-    UnitEntry* unit = it->second;
     if (!unit->custom)
         return CatalogResult::NotCustom;
     EraseStoredEntry(*unit);
@@ -100,7 +124,7 @@ CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
         inputUnit = nullptr;
     if (outputUnit == unit)
         outputUnit = nullptr;
-    index_.erase(it);
+    index_.Erase(unit->name);
     auto pos = std::find_if(units_.begin(), units_.end(),
                             [unit](const auto& u) { return u.get() == unit; });
     units_.erase(pos);
@@ -118,7 +142,7 @@ void UnitCategory::RemoveAllUnits(bool eraseStored) {
     }
     inputUnit = nullptr;
     outputUnit = nullptr;
-    index_.clear();
+    index_.Clear();
     units_.clear();
 }
 
@@ -139,10 +163,10 @@ bool UnitCategory::SetOutputUnit(std::string_view unitName) {
 }
 
 CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double factor) {
-    auto it = index_.find(unitName);
-    if (it == index_.end())
+    UnitEntry* unit = index_.Find(unitName);
+    if (!unit)
         return CatalogResult::NotFound;
-    it->second->factor = factor;
+    unit->factor = factor;
     return CatalogResult::Done;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/CategoryKind.h"
+#include "catalogue/UnitNameIndex.h"
 
 class SettingsStore;
 struct BuiltinCategory;
@@ -44,6 +45,8 @@ inline constexpr std::string_view kNumberBaseError = "Error";
 
 // "name [abbreviation]" when asked for and the unit has one, else the name.
 std::string DisplayName(const UnitEntry& unit, bool withAbbreviation);
+// The same, appended to out (a list of 100,000 names is then no 100,000 strings).
+void AppendDisplayName(std::string& out, const UnitEntry& unit, bool withAbbreviation);
 
 // What converting a typed input gives, before the form formats it.
 struct ConversionOutcome {
@@ -116,11 +119,18 @@ class UnitCategory {
     ConversionOutcome ConvertInput(std::string_view text, bool writeFaultRecord = true) const;
 
   private:
+    friend class UnitCatalog;
+
+    // AddUnit without rounding a custom factor to what the store keeps: for
+    // a factor read from the store, which is that already.
+    CatalogResult AddUnitAsGiven(std::string_view unitName, std::string_view abbreviation,
+                                 double factor, double offset, bool inverse, Origin origin,
+                                 Persistence persistence);
     void EraseStoredEntry(const UnitEntry& unit);
 
     UnitCatalog& catalog_;
     std::vector<std::unique_ptr<UnitEntry>> units_;
-    std::unordered_map<std::string_view, UnitEntry*> index_;  // keys view units_' names
+    UnitNameIndex index_;
 };
 
 class UnitCatalog {
@@ -183,6 +193,9 @@ class UnitCatalog {
     friend class UnitCategory;
 
     void EnterBuiltinCategory(const BuiltinCategory& category);
+    // recent: the category the previous unit went to, kept for the next.
+    CatalogResult LoadCustomUnit(std::string_view key, Persistence persistence,
+                                 UnitCategory*& recent);
 
     SettingsStore& store_;
     // Set by the one-category constructor: the only category this catalogue

@@ -64,6 +64,9 @@ SearchUnitsWidget::SearchUnitsWidget(AppContext& doc, QWidget* parent)
 }
 
 bool SearchUnitsWidget::eventFilter(QObject* watched, QEvent* event) {
+    // Any key in the field (a letter, Up, Down, Enter) needs the rows.
+    if (watched == edit_ && event->type() == QEvent::KeyPress)
+        BuildIfStale();
     if ((watched == edit_ || watched == list_) && IsPickKey(event)) {
         Pick(CurrentRow());
         return true;
@@ -82,6 +85,12 @@ bool SearchUnitsWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void SearchUnitsWidget::Build() {
     stale_ = true;
+    if (isVisible() && !held_)
+        BuildIfStale();
+}
+
+void SearchUnitsWidget::ReleaseBuild() {
+    held_ = false;
     if (isVisible())
         BuildIfStale();
 }
@@ -95,7 +104,8 @@ void SearchUnitsWidget::BuildIfStale() {
 }
 
 void SearchUnitsWidget::showEvent(QShowEvent* event) {
-    BuildIfStale();
+    if (!held_)
+        BuildIfStale();
     QWidget::showEvent(event);
 }
 

@@ -41,6 +41,11 @@ class SearchUnitsWidget : public QWidget {
     // custom units the rows cost the start time and memory it need not pay
     // while the pane sits behind another tab).
     void Build();
+    // A start shows the pane: its rows wait for the window's first paint
+    // (ReleaseBuild), or for the first key in the field if that comes
+    // sooner. Until then the list is empty.
+    void HoldBuild() { held_ = true; }
+    void ReleaseBuild();
     void Filter(const QString& typed);
     void Pick(int row);
 
@@ -65,6 +70,7 @@ class SearchUnitsWidget : public QWidget {
     QLineEdit* edit_;
     QListView* list_;
     bool stale_ = true;
+    bool held_ = false;
 };
 
 class SearchUnitsPane : public QDockWidget {

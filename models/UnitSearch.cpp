@@ -17,49 +17,123 @@ const std::vector<std::string>& UnitSearch::CoordinateEntries() {
     return entries;
 }
 
+namespace {
+
+// Rows that begin alike: a category's units after "Length >> ", or a
+// coordinate entry on its own.
+struct RowSource {
+    std::string lead;
+    std::string foldedLead;
+    const UnitCategory* category = nullptr;  // none: the lead is the whole row
+};
+
+// The rows of one source (their text after the lead) in scratch buffers
+// reused from source to source, sorted there and appended to the list.
+class RowSorter {
+  public:
+    void Add(std::string_view lead, const UnitEntry* unit) {
+        starts_.push_back(static_cast<std::uint32_t>(raw_.size()));
+        const std::size_t from = raw_.size();
+        raw_ += lead;
+        if (unit)
+            AppendDisplayName(raw_, *unit, true);
+        AppendAsciiLower(folded_, std::string_view(raw_).substr(from));
+    }
+
+    void AddSource(const RowSource& source, std::string_view lead) {
+        if (!source.category) {
+            Add(lead, nullptr);
+            return;
+        }
+        for (const auto& unit : source.category->Units())
+            Add(lead, unit.get());
+    }
+
+    // Folded text first, then bytes: the list's order.
+    void MoveSorted(std::string_view lead, std::string_view foldedLead, std::string& texts,
+                    std::string& folded, std::vector<std::uint32_t>& starts) {
+        starts_.push_back(static_cast<std::uint32_t>(raw_.size()));
+        order_.resize(starts_.size() - 1);
+        std::iota(order_.begin(), order_.end(), std::uint32_t{0});
+        std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) {
+            const int byFold = Slice(folded_, a).compare(Slice(folded_, b));
+            return byFold != 0 ? byFold < 0 : Slice(raw_, a) < Slice(raw_, b);
+        });
+        for (std::uint32_t i : order_) {
+            starts.push_back(static_cast<std::uint32_t>(texts.size()));
+            texts.append(lead).append(Slice(raw_, i)) += '\n';
+            folded.append(foldedLead).append(Slice(folded_, i)) += '\n';
+        }
+        raw_.clear();
+        folded_.clear();
+        starts_.clear();
+    }
+
+  private:
+    std::string_view Slice(const std::string& buffer, std::uint32_t i) const {
+        return std::string_view(buffer).substr(starts_[i], starts_[i + 1] - starts_[i]);
+    }
+
+    std::string raw_;
+    std::string folded_;
+    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> order_;
+};
+
+}  // namespace
+
 void UnitSearch::Build(UnitCatalog& catalog) {
-    std::string text;
-    std::vector<std::uint32_t> starts;
-    auto add = [&](std::string_view category, std::string_view unit) {
-        starts.push_back(static_cast<std::uint32_t>(text.size()));
-        text += category;
-        text += unit;
-        text += '\n';
-    };
+    std::vector<RowSource> sources;
+    sources.reserve(catalog.CategoryCount() + CoordinateEntries().size());
+    std::size_t rows = 0;
+    std::size_t bytes = 0;
     for (const auto& category : catalog.Categories()) {
-        const std::string prefix = category->name + " >> ";
-        for (const auto& unit : category->Units())
-            add(prefix, DisplayName(*unit, true));
+        RowSource& source = sources.emplace_back();
+        source.lead.append(category->name).append(" >> ");
+        source.category = category.get();
+        for (const auto& unit : category->Units()) {
+            bytes += source.lead.size() + unit->name.size() + 1;
+            if (unit->abbreviation != " ")
+                bytes += unit->abbreviation.size() + 3;
+        }
+        rows += category->UnitCount();
     }
-    for (const std::string& entry : CoordinateEntries())
-        add(entry, "");
-    starts.push_back(static_cast<std::uint32_t>(text.size()));
-    const std::string folded = AsciiLower(text);
-    auto slice = [&](const std::string& buffer, std::size_t i) {
-        return std::string_view(buffer).substr(starts[i], starts[i + 1] - 1 - starts[i]);
-    };
-    // Sorted once, on the folded keys computed for the search: the list
-    // order (folded, then byte order) without folding again per comparison,
-    // and every filtered list is then in order as it is taken.
-    std::vector<std::size_t> order(starts.size() - 1);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int byFold = slice(folded, a).compare(slice(folded, b));
-        return byFold != 0 ? byFold < 0 : slice(text, a) < slice(text, b);
+    for (const std::string& entry : CoordinateEntries()) {
+        sources.push_back({entry, {}, nullptr});
+        bytes += entry.size() + 1;
+        ++rows;
+    }
+    for (RowSource& source : sources)
+        source.foldedLead = AsciiLower(source.lead);
+    std::sort(sources.begin(), sources.end(), [](const RowSource& a, const RowSource& b) {
+        return a.foldedLead != b.foldedLead ? a.foldedLead < b.foldedLead : a.lead < b.lead;
     });
+    // Where no folded lead begins another, every row of a source sorts
+    // before every row of the next: each source is sorted on its own, a
+    // thousand rows at a time. Otherwise (two categories alike but for case,
+    // or a name that begins with another's "Name >> ") rows of different
+    // sources interleave and all are sorted together.
+    const bool leadsApart =
+        std::adjacent_find(sources.begin(), sources.end(), [](const auto& a, const auto& b) {
+            return b.foldedLead.starts_with(a.foldedLead);
+        }) == sources.end();
     texts_.clear();
-    texts_.reserve(text.size());
+    texts_.reserve(bytes);
     folded_.clear();
-    folded_.reserve(text.size());
+    folded_.reserve(bytes);
     starts_.clear();
-    starts_.reserve(starts.size());
-    for (std::size_t i : order) {
-        starts_.push_back(static_cast<std::uint32_t>(texts_.size()));
-        texts_ += slice(text, i);
-        texts_ += '\n';
-        folded_ += slice(folded, i);
-        folded_ += '\n';
+    starts_.reserve(rows + 1);
+    RowSorter sorter;
+    for (const RowSource& source : sources) {
+        if (leadsApart) {
+            sorter.AddSource(source, {});
+            sorter.MoveSorted(source.lead, source.foldedLead, texts_, folded_, starts_);
+        } else {
+            sorter.AddSource(source, source.lead);
+        }
     }
+    if (!leadsApart)
+        sorter.MoveSorted({}, {}, texts_, folded_, starts_);
     starts_.push_back(static_cast<std::uint32_t>(texts_.size()));
     ShowAll();
 }

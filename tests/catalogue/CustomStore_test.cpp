@@ -1,9 +1,13 @@
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/CustomStore.h"
@@ -161,6 +165,71 @@ TEST(StoredKeys, ParsedFromTheirEndsGiveBackWhatWasBuilt) {
         EXPECT_EQ(parts->categoryName, category);
         EXPECT_EQ(parts->factor, 0.125);
         EXPECT_EQ(parts->inverse, 1);
+    }
+}
+
+// What a custom unit works with: its factor written with "%1.8g" and read
+// back. A factor read from a text of at most eight digits skips the trip.
+struct FactorTextCase {
+    const char* name;
+    const char* text;
+    bool asStored;
+};
+
+double WrittenAndReadBack(double factor) {
+    return ParseDouble(FormatDouble('g', 8, factor));
+}
+
+void ExpectSameBits(double got, double expected, std::string_view what) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+        << what << ": " << FormatRoundTrip(got) << " vs " << FormatRoundTrip(expected);
+}
+
+class FactorText : public testing::TestWithParam<FactorTextCase> {};
+
+TEST_P(FactorText, KeptValueIsTheEightDigitRoundTrip) {
+    const std::string key = std::string("unit@Distance?val=") + GetParam().text + "?i=0";
+    const auto parts = ParseStoredUnitKey(key);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->factorAsStored, GetParam().asStored);
+    const double expected = WrittenAndReadBack(parts->factor);
+    ExpectSameBits(StoredFactorValue(parts->factor), expected, "rounded");
+    if (parts->factorAsStored)
+        ExpectSameBits(parts->factor, expected, "as read");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CustomStore, FactorText,
+    testing::Values(FactorTextCase{"EightDigits", "12346.235", true},
+                    FactorTextCase{"LeadingZerosDoNotCount", "0.00012345678", true},
+                    FactorTextCase{"Exponent", "1.2345678e-300", true},
+                    FactorTextCase{"Largest", "1.7976931e+308", true},
+                    FactorTextCase{"Big", "1e308", true}, FactorTextCase{"Negative", "-2.5", true},
+                    FactorTextCase{"SmallestNormalRoundedDown", "2.2250739e-308", true},
+                    FactorTextCase{"NineDigits", "123462.345", false},
+                    FactorTextCase{"HalfwayNinthDigit", "1.23456785", false},
+                    FactorTextCase{"HalfwayNinthDigitEven", "1.23456775", false},
+                    FactorTextCase{"ManyDigits", "12346.2345678", false},
+                    FactorTextCase{"TrailingZerosCount", "1.000000000", false},
+                    FactorTextCase{"Subnormal", "4.9406565e-324", false},
+                    FactorTextCase{"SubnormalBelowSmallestNormal", "2.2250738e-308", false},
+                    FactorTextCase{"Hexadecimal", "0x1p-3", false},
+                    FactorTextCase{"Zero", "0", false}, FactorTextCase{"Junk", "0.8xyz", false},
+                    FactorTextCase{"Infinity", "inf", false}),
+    [](const testing::TestParamInfo<FactorTextCase>& row) { return std::string(row.param.name); });
+
+TEST(FactorTexts, EveryEightDigitDecimalAndAnyDoubleKeepTheRoundTrip) {
+    std::mt19937_64 random(22);
+    std::uniform_int_distribution<int> mantissa(10000000, 99999999);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text =
+            std::to_string(mantissa(random)) + "e" + std::to_string(exponent(random));
+        const auto parts = ParseStoredUnitKey("u@c?val=" + text + "?i=0");
+        ASSERT_TRUE(parts && parts->factorAsStored) << text;
+        ExpectSameBits(parts->factor, WrittenAndReadBack(parts->factor), text);
+        const double any = std::bit_cast<double>(random());
+        ExpectSameBits(StoredFactorValue(any), WrittenAndReadBack(any), FormatRoundTrip(any));
     }
 }
 

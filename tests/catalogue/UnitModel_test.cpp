@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,47 @@ TEST_F(UnitModel, RemovingACustomUnitDeletesExactlyItsStoredEntry) {
     EXPECT_EQ(distance->RemoveUnit("third"), CatalogResult::Done);
     EXPECT_EQ(store.EntryNames("CustomUnits"),
               (std::vector<std::string>{"stride@Distance?val=76.2?i=0"}));
+}
+
+// Thousands of units and removals in one category: each unit is found by
+// its name (and a removed one is not) however the look-up table was filled
+// and emptied.
+TEST_F(UnitModel, EveryUnitIsFoundAfterManyAdditionsAndRemovals) {
+    catalog.AddCategory("Crowd", Origin::Custom, Persistence::MemoryOnly);
+    UnitCategory* crowd = catalog.FindCategory("Crowd");
+    const int units = 3000;
+    auto nameOf = [](int i) { return "unit " + std::to_string(i); };
+    auto removed = [](int i) { return i % 3 == 0 || (i >= 1000 && i < 1400); };
+    for (int i = 0; i < units; ++i) {
+        ASSERT_EQ(crowd->AddUnit(nameOf(i), " ", i + 1, 0, false, Origin::Custom,
+                                 Persistence::MemoryOnly),
+                  CatalogResult::Done);
+    }
+    for (int i = 0; i < units; ++i) {
+        if (removed(i)) {
+            ASSERT_EQ(crowd->RemoveUnit(nameOf(i)), CatalogResult::Done) << i;
+        }
+    }
+    for (int i = 0; i < units; ++i) {
+        const UnitEntry* unit = crowd->FindUnit(nameOf(i));
+        if (removed(i)) {
+            EXPECT_EQ(unit, nullptr) << i;
+            EXPECT_EQ(crowd->RemoveUnit(nameOf(i)), CatalogResult::NotFound) << i;
+        } else {
+            ASSERT_NE(unit, nullptr) << i;
+            EXPECT_EQ(unit->name, nameOf(i));
+            EXPECT_EQ(unit->factor, i + 1);
+        }
+        EXPECT_EQ(
+            crowd->AddUnit(nameOf(i), " ", 1, 0, false, Origin::Custom, Persistence::MemoryOnly),
+            removed(i) ? CatalogResult::Done : CatalogResult::AlreadyExists)
+            << i;
+    }
+    EXPECT_EQ(crowd->UnitCount(), static_cast<std::size_t>(units));
+    crowd->RemoveAllUnits(false);
+    EXPECT_EQ(crowd->FindUnit(nameOf(1)), nullptr);
+    EXPECT_EQ(crowd->AddUnit(nameOf(1), " ", 1, 0, false, Origin::Custom, Persistence::MemoryOnly),
+              CatalogResult::Done);
 }
 
 TEST_F(UnitModel, RemovingWhatTheFormPointsAtLeavesNoDanglingReference) {

@@ -13,6 +13,7 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/AppContext.h"
 #include "gui/Application.h"
 #include "gui/ConversionFormWidget.h"
@@ -228,6 +229,7 @@ class KeyboardTest : public QObject {
     // cut off by the pane's width show their whole text as a tooltip.
     void narrowPanesKeepTheirTitlesAndTipCutRows() {
         Start();
+        QTRY_VERIFY(frame_->Deferred().Done());  // the search's rows follow the first paint
         SearchUnitsPane* pane = frame_->SearchPane();
         frame_->resizeDocks({pane}, {40}, Qt::Horizontal);
         QTRY_VERIFY(pane->width() >= PaneMinimumWidth(*pane));

@@ -197,6 +197,31 @@ class MainWindowTest : public QObject {
         QVERIFY(deferred.Done());
     }
 
+    // The Search Units rows are built after the first paint; a key typed
+    // into the field before it builds them at once.
+    void searchRowsWaitForTheFirstPaintOrTheFirstKey() {
+        {
+            Application app;
+            QVERIFY(app.InitInstance(Store()));
+            SearchUnitsWidget* search = app.Window()->SearchPane()->Search();
+            QVERIFY(!app.Window()->Deferred().Done());
+            QCOMPARE(search->RowCount(), 0);
+            QVERIFY(QTest::qWaitForWindowExposed(app.Window()));
+            QTRY_VERIFY(app.Window()->Deferred().Done());
+            QVERIFY(search->Model().EntryCount() > 1000);
+            QCOMPARE(static_cast<std::size_t>(search->RowCount()), search->Model().EntryCount());
+            QCOMPARE(search->RowText(0),
+                     QStringLiteral("Acceleration >> centimeter/second² [cm/s²]"));
+        }
+        Application app;
+        QVERIFY(app.InitInstance(Store()));
+        SearchUnitsWidget* search = app.Window()->SearchPane()->Search();
+        QVERIFY(!app.Window()->Deferred().Done());
+        QTest::keyClicks(search->Edit(), "KELVIN");
+        QCOMPARE(search->RowCount(), 2);
+        QCOMPARE(search->RowText(0), QStringLiteral("Temperature >> Kelvin [K]"));
+    }
+
     // A program ended before its window painted still keeps its start-up.
     void endingBeforeTheFirstPaintLosesNoSetting() {
         {

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +200,51 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"ReplacedText", {"foot", "gram", "utm"}},
                     TypingCase{"NothingThenSomething", {"zzq", "zz", "", "bar"}}),
     [](const testing::TestParamInfo<TypingCase>& row) { return std::string(row.param.name); });
+
+// Custom categories whose rows sort in among another category's.
+struct SearchOrderCase {
+    const char* name;
+    std::vector<std::pair<const char*, std::vector<const char*>>> categories;
+};
+
+class SearchOrder : public Panes, public testing::WithParamInterface<SearchOrderCase> {};
+
+TEST_P(SearchOrder, RowsAreInFoldedThenByteOrder) {
+    for (const auto& [category, units] : GetParam().categories) {
+        catalog.AddCategory(category, Origin::Custom, Persistence::MemoryOnly);
+        for (const char* unit : units)
+            catalog.FindCategory(category)->AddUnit(unit, " ", 2, 0, false, Origin::Custom,
+                                                    Persistence::MemoryOnly);
+    }
+    search.Build(catalog);
+    std::vector<std::string> expected;
+    for (const auto& category : catalog.Categories())
+        for (const auto& unit : category->Units())
+            expected.push_back(category->name + " >> " + DisplayName(*unit, true));
+    for (const std::string& entry : UnitSearch::CoordinateEntries())
+        expected.push_back(entry);
+    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+        std::string la = a, lb = b;
+        for (std::string* s : {&la, &lb})
+            for (char& c : *s)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return la != lb ? la < lb : a < b;
+    });
+    EXPECT_EQ(Shown(search), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panes, SearchOrder,
+    testing::Values(SearchOrderCase{"BuiltInOnly", {}},
+                    SearchOrderCase{"UnitsAlikeButForCase",
+                                    {{"Brew", {"pint", "Pint", "PINT", "ale"}}}},
+                    SearchOrderCase{"CategoriesAlikeButForCase",
+                                    {{"Brew", {"b1", "B2", "a"}}, {"brew", {"B1", "b2", "A"}}}},
+                    SearchOrderCase{"NameBeginsWithAnothersLead",
+                                    {{"Ab", {"z", "b"}}, {"ab >> c", {"a", "D"}}}},
+                    SearchOrderCase{"NameBeginsLikeACoordinateEntry",
+                                    {{"Coordinate", {"UTM (north)", "latitude"}}}}),
+    [](const testing::TestParamInfo<SearchOrderCase>& row) { return std::string(row.param.name); });
 
 TEST_F(Panes, RebuildShowsEveryRowWhateverWasTyped) {
     search.Build(catalog);
