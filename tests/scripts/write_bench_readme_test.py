@@ -101,6 +101,7 @@ class WriteBenchReadme(unittest.TestCase):
             "startup.txt",
             "vardimo first_paint_ms=60 peak_rss_kb=40000 keys_ms=2.2,2.4,9.0\n"
             "bare first_paint_ms=50 peak_rss_kb=32000 keys_ms=2.0,1.9\n"
+            "bare_window first_paint_ms=55 peak_rss_kb=33000 keys_ms=1.8,1.7\n"
             "convertall first_paint_ms=160 peak_rss_kb=100000\n"
             "vardimo first_paint_ms=58 peak_rss_kb=40100 keys_ms=2.5,2.3\n"
             "bare first_paint_ms=48 peak_rss_kb=32100 keys_ms=none\n"
@@ -137,8 +138,10 @@ class WriteBenchReadme(unittest.TestCase):
         paint = [line for line in text.splitlines() if line.startswith("| First paint")]
         self.assertIn("1.18× the floor", paint[0])  # medians 59 / 50
         self.assertIn("| met |", paint[0])
-        self.assertIn("2.63× faster", paint[1])  # 155 / 59
-        self.assertIn("| met |", paint[1])
+        # The bare window with toolbar, tabs and panes is shown for scale, with no goal.
+        self.assertIn("bare Qt window with toolbar, tabs and panes | 55 ms | 1.07× its time | — | — |", paint[1])
+        self.assertIn("2.63× faster", paint[2])  # 155 / 59
+        self.assertIn("| met |", paint[2])
         self.assertIn("| Vardimo | 2 |", text)  # the start that never painted is dropped
         # Peak memory 1.25x the floor misses the goal of 1.1x.
         self.assertIn("**missed**", self.summary_row(text, "Peak memory of the main window | 39.1 MiB | bare"))
@@ -150,6 +153,9 @@ class WriteBenchReadme(unittest.TestCase):
         self.assertIn("**missed**", row)
         self.assertIn("| Vardimo | 5 | 2.40 ms", text)
         self.assertIn("| bare Qt form (floor) | 4 | 2.05 ms", text)
+        self.assertIn("| bare Qt window with toolbar, tabs and panes | 2 | 1.75 ms", text)
+        rows = [line for line in text.splitlines() if line.startswith("| Keystroke to pixels")]
+        self.assertIn("1.37× its time | — | — |", rows[1])  # 2.40 / 1.75
 
         row = self.summary_row(text, "Evaluator, instructions")
         self.assertIn("line (2)", row)
