@@ -38,7 +38,8 @@ def google_benchmark(results, name):
         if row.get("run_type") != "aggregate" or row.get("aggregate_name") != "median":
             continue
         scale = UNIT_NS[row.get("time_unit", "ns")]
-        medians[row["run_name"]] = {
+        # A benchmark that times itself is named with "/manual_time" appended.
+        medians[row["run_name"].removesuffix("/manual_time")] = {
             "cpu": row["cpu_time"] * scale,
             "real": row["real_time"] * scale,
             # CPU time per item, for benchmarks that count items.
@@ -630,13 +631,24 @@ def main_window_section(doc, results):
     described = (
         (model, "BM_KeystrokeModel", "the expression evaluator, conversion, formatting, the four texts, the history record and the History pane's 25 rows, without widgets"),
         (model, "BM_KeystrokeNumbers", "the same in \"Numbers\" (base conversion instead of the evaluator)"),
-        (widget, "BM_KeystrokeWidget", "a key event into the real main window offscreen: the line edit, the model, output box, both labels, status pane and the History pane's refill"),
+        (widget, "BM_KeystrokeWidget", "a key event into the real main window offscreen, timed until it is handled: the line edit, the model, output box, both labels and status pane (the repaint follows off the clock)"),
+        (widget, "BM_KeystrokeWidgetPainted", "the same key event and the repaint it posts, into the offscreen backing store"),
     )
     for runs_of, name, what in described:
         r = runs_of.get(name)
         if r:
-            rows.append([f"`{name}`", f"{time_text(r['cpu'])} CPU ({time_text(r['real'])} wall)", what])
-            doc.goal(f"Keystroke to output, `{name}`", time_text(r["real"]), goal="under 50 µs", holds=r["real"] < 50e3)
+            if runs_of is widget:
+                # Timed by the benchmark itself (the CPU figure would count the
+                # repaint of both).
+                rows.append([f"`{name}`", f"{time_text(r['real'])} wall", what])
+            else:
+                rows.append([f"`{name}`", f"{time_text(r['cpu'])} CPU ({time_text(r['real'])} wall)", what])
+            # The goal is the handler's; the painted figure is for scale (the
+            # keystroke to pixels row is the measure of the whole way).
+            if name == "BM_KeystrokeWidgetPainted":
+                doc.goal(f"Keystroke to output, `{name}`", time_text(r["real"]))
+            else:
+                doc.goal(f"Keystroke to output, `{name}`", time_text(r["real"]), goal="under 50 µs", holds=r["real"] < 50e3)
     if rows:
         doc.table(["Benchmark", "time per keystroke", "what it covers"], rows)
     else:

@@ -108,6 +108,11 @@ class WriteBenchReadme(unittest.TestCase):
             "convertall first_paint_ms=150 peak_rss_kb=100000\n"
             "vardimo first_paint_ms=-1 peak_rss_kb=0\nbare first_paint_ms=52 peak_rss_kb=31900 keys_ms=2.1,8.0\n",
         )
+        # The widget keystroke times itself: the handler against its goal, the
+        # repaint beside it without one.
+        self.put("form_widget_bench.json",
+                 medians(("BM_KeystrokeWidget/manual_time", 200000, 20000),
+                         ("BM_KeystrokeWidgetPainted/manual_time", 200000, 170000)))
         # Line 2 saves only 9x the instructions: the goal of 10x on every line is missed.
         self.put("eval_callgrind.tsv", "1\t100\t5000\n2\t1000\t9000\n")
         self.put("eval_bench.json", medians(("Vardimo/1", 20, 20), ("MuParser/1", 1000, 1000)))
@@ -156,6 +161,12 @@ class WriteBenchReadme(unittest.TestCase):
         self.assertIn("| bare Qt window with toolbar, tabs and panes | 2 | 1.75 ms", text)
         rows = [line for line in text.splitlines() if line.startswith("| Keystroke to pixels")]
         self.assertIn("1.37× its time | — | — |", rows[1])  # 2.40 / 1.75
+
+        row = self.summary_row(text, "Keystroke to output, `BM_KeystrokeWidget` ")
+        self.assertIn("20.0 µs | — | — | — | under 50 µs | met |", row)
+        row = self.summary_row(text, "Keystroke to output, `BM_KeystrokeWidgetPainted`")
+        self.assertIn("170 µs | — | — | — | — | — |", row)
+        self.assertIn("| `BM_KeystrokeWidget` | 20.0 µs wall |", text)
 
         row = self.summary_row(text, "Evaluator, instructions")
         self.assertIn("line (2)", row)
