@@ -1,68 +1,61 @@
-// The floor for the start-up comparison: a bare Qt 6 window holding the same
-// kinds of widgets as the main window (toolbar, tabs, chooser, two lists, two
-// edit boxes, labels, group boxes, two tabbed dock panes, a status bar), with
-// no data behind them but one: what is typed into the first edit box shows
+// The floor for the start-up comparison: a bare Qt 6 form with the widget mix
+// of the converter's form: one window, a combo box, two list widgets of 30
+// rows, two line edits, four labels, a group box and a status bar, with no
+// data behind them but one: what is typed into the first edit box shows
 // converted in the second at each keystroke, as the main window's form does.
 #include <QApplication>
 #include <QComboBox>
-#include <QDockWidget>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QStatusBar>
-#include <QTabBar>
-#include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+
+QListWidget* ListOfThirtyRows() {
+    auto* list = new QListWidget;
+    for (int row = 1; row <= 30; ++row)
+        list->addItem(QStringLiteral("Unit %1").arg(row));
+    list->setCurrentRow(0);
+    return list;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare Form"));
-    auto* top = new QWidget;
-    auto* topLayout = new QVBoxLayout(top);
-    auto* toolbar = new QToolBar;
-    for (const char* text : {"One", "Two", "Three", "Four", "Five"})
-        toolbar->addAction(QString::fromLatin1(text));
-    auto* tabs = new QTabBar;
-    for (const char* text : {"File", "Edit", "View", "Help"})
-        tabs->addTab(QString::fromLatin1(text));
-    topLayout->addWidget(toolbar);
-    topLayout->addWidget(tabs);
-    window.setMenuWidget(top);
 
     auto* form = new QWidget;
     auto* layout = new QVBoxLayout(form);
-    auto* group = new QGroupBox(QStringLiteral("Select Category"));
-    auto* chooser = new QComboBox(group);
-    chooser->addItems({"Distance", "Temperature"});
-    layout->addWidget(group);
-    auto* lists = new QGroupBox(QStringLiteral("Select Units"));
-    auto* listLayout = new QHBoxLayout(lists);
-    listLayout->addWidget(new QListWidget);
-    listLayout->addWidget(new QListWidget);
-    layout->addWidget(lists);
-    auto* result = new QGroupBox(QStringLiteral("Result"));
-    auto* resultLayout = new QHBoxLayout(result);
+    auto* chooser = new QComboBox;
+    chooser->addItems({QStringLiteral("Distance"), QStringLiteral("Temperature")});
+    layout->addWidget(chooser);
+
+    auto* group = new QGroupBox(QStringLiteral("Convert"));
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel(QStringLiteral("From")), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("To")), 0, 1);
+    grid->addWidget(ListOfThirtyRows(), 1, 0);
+    grid->addWidget(ListOfThirtyRows(), 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Unit 1")), 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Unit 1")), 2, 1);
     auto* input = new QLineEdit(QStringLiteral("1"));
     auto* output = new QLineEdit;
     output->setReadOnly(true);
     QObject::connect(input, &QLineEdit::textEdited, output, [output](const QString& text) {
         output->setText(QString::number(text.toDouble() / 0.3048, 'g', 8));
     });
-    resultLayout->addWidget(input);
-    resultLayout->addWidget(output);
-    resultLayout->addWidget(new QLabel(QStringLiteral("Static")));
-    layout->addWidget(result);
+    grid->addWidget(input, 3, 0);
+    grid->addWidget(output, 3, 1);
+    layout->addWidget(group);
     window.setCentralWidget(form);
 
-    auto* history = new QDockWidget(QStringLiteral("History"));
-    history->setWidget(new QListWidget);
-    auto* search = new QDockWidget(QStringLiteral("Search Units"));
-    search->setWidget(new QListWidget);
-    window.addDockWidget(Qt::RightDockWidgetArea, history);
-    window.tabifyDockWidget(history, search);
     window.statusBar()->showMessage(QStringLiteral(" "));
     window.resize(940, 640);
     window.show();

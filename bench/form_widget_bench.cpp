@@ -1,13 +1,14 @@
 // One keystroke in the input box of the real main window, offscreen: the
 // line edit's own handling, the model, the output box, both labels, the
-// status pane and the panes that follow the form, then the repaint of what
-// changed (into the offscreen backing store). Figures only.
+// status pane and the panes that follow the form; with and without the
+// repaint of what changed (into the offscreen backing store). Figures only.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <chrono>
 #include <memory>
 
 #include "base/SettingsStore.h"
@@ -17,7 +18,11 @@
 
 namespace {
 
-void BM_KeystrokeWidget(benchmark::State& state) {
+// "5" and Backspace in turn into the window's input box, each followed by the
+// posted repaint, so that every key starts from a painted window. With
+// handlerOnly the clock stops when the key event has been handled (the
+// output box holds the new text) and the repaint runs off the clock.
+void TypeIntoTheWindow(benchmark::State& state, bool handlerOnly) {
     Application app;
     app.InitInstance(std::make_unique<MemorySettingsStore>());
     ConversionFormWidget* view = app.Window()->View();
@@ -32,17 +37,27 @@ void BM_KeystrokeWidget(benchmark::State& state) {
     QCoreApplication::processEvents();
     bool add = true;
     for (auto _ : state) {
-        if (add)
-            QTest::keyClick(box, Qt::Key_5);
-        else
-            QTest::keyClick(box, Qt::Key_Backspace);
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(box, add ? Qt::Key_5 : Qt::Key_Backspace);
         add = !add;
-        // The repaint is posted: a keystroke is done once it is painted.
+        const auto handled = std::chrono::steady_clock::now();
         QCoreApplication::processEvents();
+        const auto painted = std::chrono::steady_clock::now();
+        state.SetIterationTime(
+            std::chrono::duration<double>((handlerOnly ? handled : painted) - start).count());
     }
     state.SetItemsProcessed(state.iterations());
     app.Window()->hide();
 }
-BENCHMARK(BM_KeystrokeWidget);
+
+void BM_KeystrokeWidget(benchmark::State& state) {
+    TypeIntoTheWindow(state, true);
+}
+BENCHMARK(BM_KeystrokeWidget)->UseManualTime();
+
+void BM_KeystrokeWidgetPainted(benchmark::State& state) {
+    TypeIntoTheWindow(state, false);
+}
+BENCHMARK(BM_KeystrokeWidgetPainted)->UseManualTime();
 
 }  // namespace

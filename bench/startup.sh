@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up to the first painted main window and peak memory, median of several
 # runs under one Xvfb server: Vardimo (fresh settings), the bare Qt form of
-# bench/bare_form.cpp (the floor) and ConvertAll, all started the same way,
-# in turn within each round. Vardimo and the bare form are then typed into
-# (KEYS keystrokes each, timed from the key to the output's pixels). Leaves
+# bench/bare_form.cpp (the floor), the bare window with toolbar, tabs and
+# panes of bench/bare_window.cpp and ConvertAll, all started the same way, in
+# turn within each round. Vardimo and the two bare programs are then typed
+# into (KEYS keystrokes each, timed from the key to the output's pixels). Leaves
 # one line per start in BUILD_DIR/bench-results/startup.txt:
 # "PROGRAM first_paint_ms=.. peak_rss_kb=.. [keys_ms=..,..]".
 # Usage: bench/startup.sh BUILD_DIR [RUNS] [KEYS]
@@ -29,6 +30,9 @@ for i in \$(seq $runs); do
   printf 'vardimo %s\n' "\$(XDG_CONFIG_HOME=\$home "$probe" --keys $keys -- "$build/vardimo")"
   rm -rf "\$home"
   printf 'bare %s\n' "\$("$probe" --keys $keys -- "$build/bench/bare_form")"
+  if [ -x "$build/bench/bare_window" ]; then
+    printf 'bare_window %s\n' "\$("$probe" --keys $keys -- "$build/bench/bare_window")"
+  fi
   if command -v convertall >/dev/null; then
     home=\$(mktemp -d)
     printf 'convertall %s\n' "\$(HOME=\$home XDG_CONFIG_HOME=\$home "$probe" --settle 2500 -- convertall)"

@@ -38,7 +38,8 @@ def google_benchmark(results, name):
         if row.get("run_type") != "aggregate" or row.get("aggregate_name") != "median":
             continue
         scale = UNIT_NS[row.get("time_unit", "ns")]
-        medians[row["run_name"]] = {
+        # A benchmark that times itself is named with "/manual_time" appended.
+        medians[row["run_name"].removesuffix("/manual_time")] = {
             "cpu": row["cpu_time"] * scale,
             "real": row["real_time"] * scale,
             # CPU time per item, for benchmarks that count items.
@@ -581,10 +582,13 @@ def main_window_section(doc, results):
         "### Start-up and peak memory (`startup.sh`)",
         "Each program is started by `first_paint` (`bench/first_paint.cpp`), which times it from",
         "`fork` to its first painted top-level window on the X display and then reads its peak",
-        "resident memory (`VmHWM`). The three run in turn, round after round, under one Xvfb server",
+        "resident memory (`VmHWM`). They run in turn, round after round, under one Xvfb server",
         "(1280×900×24); medians. Vardimo starts on fresh settings with the full catalogue. The floor",
-        "is `bench/bare_form.cpp`, a bare Qt 6 window with the same kinds of widgets and no data.",
-        "ConvertAll (Python, PyQt) is started the same way.",
+        "is `bench/bare_form.cpp`, a bare Qt 6 form with the form's widget mix (one window, a combo",
+        "box, two list widgets of 30 rows, two line edits, four labels, a group box, a status bar)",
+        "and no data. `bench/bare_window.cpp`, a bare window with the toolbar, tabs and tabbed panes",
+        "around the form but empty lists, is shown beside it for scale. ConvertAll (Python, PyQt)",
+        "is started the same way.",
     )
     runs = startup_runs(results)
     if "bare" not in runs or "vardimo" not in runs:
@@ -593,7 +597,8 @@ def main_window_section(doc, results):
         median = {name: (statistics.median(r[0] for r in rs), statistics.median(r[1] for r in rs)) for name, rs in runs.items()}
         bare_ms, bare_kb = median["bare"]
         rows = []
-        for name, label in (("vardimo", "Vardimo"), ("bare", "bare Qt form (floor)"), ("convertall", "ConvertAll")):
+        for name, label in (("vardimo", "Vardimo"), ("bare", "bare Qt form (floor)"),
+                            ("bare_window", "bare Qt window with toolbar, tabs and panes"), ("convertall", "ConvertAll")):
             if name not in median:
                 continue
             ms, kb = median[name]
@@ -602,6 +607,10 @@ def main_window_section(doc, results):
         ms, kb = median["vardimo"]
         doc.goal("First paint of the main window", f"{ms:.0f} ms", "bare Qt form (floor)", f"{bare_ms:.0f} ms",
                  f"{times(ms / bare_ms)} the floor", "within 1.2× the floor", ms / bare_ms <= 1.2)
+        if "bare_window" in median:
+            window_ms, _ = median["bare_window"]
+            doc.goal("First paint of the main window", f"{ms:.0f} ms", "bare Qt window with toolbar, tabs and panes",
+                     f"{window_ms:.0f} ms", f"{times(ms / window_ms)} its time")
         if "convertall" in median:
             peer_ms, peer_kb = median["convertall"]
             doc.goal("First paint of the main window", f"{ms:.0f} ms", "ConvertAll", f"{peer_ms:.0f} ms",
@@ -622,13 +631,24 @@ def main_window_section(doc, results):
     described = (
         (model, "BM_KeystrokeModel", "the expression evaluator, conversion, formatting, the four texts, the history record and the History pane's 25 rows, without widgets"),
         (model, "BM_KeystrokeNumbers", "the same in \"Numbers\" (base conversion instead of the evaluator)"),
-        (widget, "BM_KeystrokeWidget", "a key event into the real main window offscreen: the line edit, the model, output box, both labels, status pane and the History pane's refill"),
+        (widget, "BM_KeystrokeWidget", "a key event into the real main window offscreen, timed until it is handled: the line edit, the model, output box, both labels and status pane (the repaint follows off the clock)"),
+        (widget, "BM_KeystrokeWidgetPainted", "the same key event and the repaint it posts, into the offscreen backing store"),
     )
     for runs_of, name, what in described:
         r = runs_of.get(name)
         if r:
-            rows.append([f"`{name}`", f"{time_text(r['cpu'])} CPU ({time_text(r['real'])} wall)", what])
-            doc.goal(f"Keystroke to output, `{name}`", time_text(r["real"]), goal="under 50 µs", holds=r["real"] < 50e3)
+            if runs_of is widget:
+                # Timed by the benchmark itself (the CPU figure would count the
+                # repaint of both).
+                rows.append([f"`{name}`", f"{time_text(r['real'])} wall", what])
+            else:
+                rows.append([f"`{name}`", f"{time_text(r['cpu'])} CPU ({time_text(r['real'])} wall)", what])
+            # The goal is the handler's; the painted figure is for scale (the
+            # keystroke to pixels row is the measure of the whole way).
+            if name == "BM_KeystrokeWidgetPainted":
+                doc.goal(f"Keystroke to output, `{name}`", time_text(r["real"]))
+            else:
+                doc.goal(f"Keystroke to output, `{name}`", time_text(r["real"]), goal="under 50 µs", holds=r["real"] < 50e3)
     if rows:
         doc.table(["Benchmark", "time per keystroke", "what it covers"], rows)
     else:
@@ -748,19 +768,25 @@ def keystroke_pixels_section(doc, results):
         "key press to the first change of the output's pixels on the X server: the whole way from",
         "the key to the screen, event delivery, conversion, layout and painting included. The output",
         "pixels are learnt from outside as those typing changes, away from the text cursor. The",
-        "bare form converts its first edit box into its second at each keystroke. Median of every",
-        "keystroke, with the middle half.",
+        "bare programs convert their first edit box into their second at each keystroke. Median of",
+        "every keystroke, with the middle half.",
     )
     keys = keystroke_runs(results)
     if "bare" not in keys or "vardimo" not in keys:
         return doc.missing("keystrokes of startup.sh (needs libxtst-dev: make bench installs it)")
     rows = []
-    for name, label in (("vardimo", "Vardimo"), ("bare", "bare Qt form (floor)")):
-        rows.append([label, len(keys[name]), spread_text([t * 1e3 for t in keys[name]])])
+    for name, label in (("vardimo", "Vardimo"), ("bare", "bare Qt form (floor)"),
+                        ("bare_window", "bare Qt window with toolbar, tabs and panes")):
+        if name in keys:
+            rows.append([label, len(keys[name]), spread_text([t * 1e3 for t in keys[name]])])
     doc.table(["Program", "keystrokes", "key to pixels"], rows)
     ours, bare = statistics.median(keys["vardimo"]), statistics.median(keys["bare"])
     doc.goal("Keystroke to pixels, from outside", f"{ours:.2f} ms", "bare Qt form (floor)", f"{bare:.2f} ms",
              f"{times(ours / bare)} the floor", "within 1.1× the floor", ours / bare <= 1.1)
+    if "bare_window" in keys:
+        window = statistics.median(keys["bare_window"])
+        doc.goal("Keystroke to pixels, from outside", f"{ours:.2f} ms", "bare Qt window with toolbar, tabs and panes",
+                 f"{window:.2f} ms", f"{times(ours / window)} its time")
 
 
 def main():

@@ -101,12 +101,18 @@ class WriteBenchReadme(unittest.TestCase):
             "startup.txt",
             "vardimo first_paint_ms=60 peak_rss_kb=40000 keys_ms=2.2,2.4,9.0\n"
             "bare first_paint_ms=50 peak_rss_kb=32000 keys_ms=2.0,1.9\n"
+            "bare_window first_paint_ms=55 peak_rss_kb=33000 keys_ms=1.8,1.7\n"
             "convertall first_paint_ms=160 peak_rss_kb=100000\n"
             "vardimo first_paint_ms=58 peak_rss_kb=40100 keys_ms=2.5,2.3\n"
             "bare first_paint_ms=48 peak_rss_kb=32100 keys_ms=none\n"
             "convertall first_paint_ms=150 peak_rss_kb=100000\n"
             "vardimo first_paint_ms=-1 peak_rss_kb=0\nbare first_paint_ms=52 peak_rss_kb=31900 keys_ms=2.1,8.0\n",
         )
+        # The widget keystroke times itself: the handler against its goal, the
+        # repaint beside it without one.
+        self.put("form_widget_bench.json",
+                 medians(("BM_KeystrokeWidget/manual_time", 200000, 20000),
+                         ("BM_KeystrokeWidgetPainted/manual_time", 200000, 170000)))
         # Line 2 saves only 9x the instructions: the goal of 10x on every line is missed.
         self.put("eval_callgrind.tsv", "1\t100\t5000\n2\t1000\t9000\n")
         self.put("eval_bench.json", medians(("Vardimo/1", 20, 20), ("MuParser/1", 1000, 1000)))
@@ -137,8 +143,10 @@ class WriteBenchReadme(unittest.TestCase):
         paint = [line for line in text.splitlines() if line.startswith("| First paint")]
         self.assertIn("1.18× the floor", paint[0])  # medians 59 / 50
         self.assertIn("| met |", paint[0])
-        self.assertIn("2.63× faster", paint[1])  # 155 / 59
-        self.assertIn("| met |", paint[1])
+        # The bare window with toolbar, tabs and panes is shown for scale, with no goal.
+        self.assertIn("bare Qt window with toolbar, tabs and panes | 55 ms | 1.07× its time | — | — |", paint[1])
+        self.assertIn("2.63× faster", paint[2])  # 155 / 59
+        self.assertIn("| met |", paint[2])
         self.assertIn("| Vardimo | 2 |", text)  # the start that never painted is dropped
         # Peak memory 1.25x the floor misses the goal of 1.1x.
         self.assertIn("**missed**", self.summary_row(text, "Peak memory of the main window | 39.1 MiB | bare"))
@@ -150,6 +158,15 @@ class WriteBenchReadme(unittest.TestCase):
         self.assertIn("**missed**", row)
         self.assertIn("| Vardimo | 5 | 2.40 ms", text)
         self.assertIn("| bare Qt form (floor) | 4 | 2.05 ms", text)
+        self.assertIn("| bare Qt window with toolbar, tabs and panes | 2 | 1.75 ms", text)
+        rows = [line for line in text.splitlines() if line.startswith("| Keystroke to pixels")]
+        self.assertIn("1.37× its time | — | — |", rows[1])  # 2.40 / 1.75
+
+        row = self.summary_row(text, "Keystroke to output, `BM_KeystrokeWidget` ")
+        self.assertIn("20.0 µs | — | — | — | under 50 µs | met |", row)
+        row = self.summary_row(text, "Keystroke to output, `BM_KeystrokeWidgetPainted`")
+        self.assertIn("170 µs | — | — | — | — | — |", row)
+        self.assertIn("| `BM_KeystrokeWidget` | 20.0 µs wall |", text)
 
         row = self.summary_row(text, "Evaluator, instructions")
         self.assertIn("line (2)", row)
