@@ -123,7 +123,6 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
 
     quickBar_ = new QuickConvertBar(doc_, *view_, ribbon_);
     ribbon_->AddToTabRow(quickBar_);
-    afterFirstPaint_->Add([this] { quickBar_->Field()->setClearButtonEnabled(true); });
 
     RegisterFrameCommands();
     view_->RegisterCommands(commands_);
