@@ -1,5 +1,5 @@
 // Start-up work the user does not see on the first frame (writing the fresh
-// settings file, the window icon, the quick-convert field's clear button):
+// settings file, the window icon):
 // it runs once the window's first pixels are on the screen, so that a first
 // start shows its window sooner. Whatever is still waiting when the program
 // ends early runs then (RunNow), so nothing is lost; a window that is not

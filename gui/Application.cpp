@@ -61,8 +61,8 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     frame_->InitialUpdate();
     frame_->setWindowTitle(QString::fromStdString(doc_->Catalog().CurrentCategoryName()) +
                            QStringLiteral(" :Zentrik Converter"));
-    // The icon is drawn from the launcher's SVG at seven sizes; the window
-    // system shows it in the title bar, not in the window's first frame.
+    // The window system shows the icon in the title bar, not in the
+    // window's first frame.
     frame_->Deferred().Add([] { QApplication::setWindowIcon(ApplicationIcon()); });
     // A first start creates and syncs the file, and with a large store
     // (100,000 custom units) rewriting it is a wait the user would see: the

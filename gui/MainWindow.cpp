@@ -123,7 +123,6 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
 
     quickBar_ = new QuickConvertBar(doc_, *view_, ribbon_);
     ribbon_->AddToTabRow(quickBar_);
-    afterFirstPaint_->Add([this] { quickBar_->Field()->setClearButtonEnabled(true); });
     // Sorting every unit of a large store is no work for the first frame.
     searchPane_->Search()->HoldBuild();
     afterFirstPaint_->Add([this] { searchPane_->Search()->ReleaseBuild(); });

@@ -15,9 +15,15 @@ QuickConvertBar::QuickConvertBar(AppContext& doc, ConversionFormWidget& view, QW
     field_->setObjectName(QStringLiteral("quickConvert"));
     field_->setPlaceholderText(QStringLiteral("Quick convert: 5 ft 11 in to cm (Ctrl+K)"));
     field_->setAccessibleName(QStringLiteral("Quick convert"));
-    // The clear button (set after the first paint by the main window) takes
-    // its picture from the icon theme, whose first look-up reads the theme's
-    // folders; it only shows once there is text.
+    // The clear button takes its picture from the icon theme, whose first
+    // look-up reads the theme's index files (the largest heap use of a start
+    // when it was done then). It only shows while there is text, so it is
+    // set up when the field first gets some; an empty field looks the same
+    // with or without it.
+    connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty() && !field_->isClearButtonEnabled())
+            field_->setClearButtonEnabled(true);
+    });
     field_->setMinimumWidth(240);
     choices_ = new QComboBox(this);
     choices_->setObjectName(QStringLiteral("quickChoices"));

@@ -1,12 +1,14 @@
 #include "gui/RibbonIcons.h"
 
+#include "gui/WindowIconPixels.h"
+
 #include <QApplication>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -258,22 +260,15 @@ void DrawMark(QPainter& p, const Mark& m, const QPalette& palette) {
     }
 }
 
-// Draws a picture the first time it is painted at a size and in a palette,
-// not when the button is made: most buttons sit on tabs that are not shown
-// at start-up, and drawing all of them delayed the window's first paint.
-class PictureIconEngine : public QIconEngine {
+// An icon drawn square, at the size asked for, the first time it is asked
+// for at that size (and whatever else Key() names); a mode other than Normal
+// is the style's version of the Normal picture.
+class DrawnIconEngine : public QIconEngine {
   public:
-    explicit PictureIconEngine(int picture) : picture_(picture) {}
-
-    QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
-
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = std::min(size.width(), size.height());
         return {side, side};
     }
-
-    // The window system asks for the sizes it may use for a window icon.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16)}; }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
@@ -281,33 +276,18 @@ class PictureIconEngine : public QIconEngine {
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        const QSize side = actualSize(size, mode, state);
-        if (side.isEmpty())
+        const int side = actualSize(size, mode, state).width();
+        if (side <= 0)
             return {};
         const QPalette palette = QGuiApplication::palette();
-        // The colours are part of the key: a new look draws the picture again.
-        const QString key = QStringLiteral("vardimo-picture-%1-%2-%3-%4-%5-%6-%7-%8")
-                                .arg(picture_)
-                                .arg(side.width())
-                                .arg(scale)
-                                .arg(static_cast<int>(mode))
-                                .arg(palette.color(QPalette::Normal, QPalette::ButtonText).rgba())
-                                .arg(palette.color(QPalette::Normal, QPalette::Highlight).rgba())
-                                .arg(palette.color(QPalette::Normal, QPalette::Base).rgba())
-                                .arg(palette.color(QPalette::Normal, QPalette::Button).rgba());
+        const QString key =
+            Key(palette) +
+            QStringLiteral("-%1-%2-%3").arg(side).arg(scale).arg(static_cast<int>(mode));
         QPixmap image;
         if (QPixmapCache::find(key, &image))
             return image;
-        image = QPixmap(side * scale);
+        image = QPixmap::fromImage(Draw(qRound(side * scale), palette));
         image.setDevicePixelRatio(scale);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.scale(side.width() / 16.0, side.height() / 16.0);
-            for (const Mark& mark : MarksOf(picture_))
-                DrawMark(p, mark, palette);
-        }
         if (mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = palette;
@@ -320,12 +300,94 @@ class PictureIconEngine : public QIconEngine {
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QPixmap image = scaledPixmap(rect.size(), mode, state, scale);
-        painter->drawPixmap(rect, image);
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+
+  protected:
+    // What the picture depends on besides its size and mode.
+    virtual QString Key(const QPalette& palette) const = 0;
+    // The picture side pixels square.
+    virtual QImage Draw(int side, const QPalette& palette) const = 0;
+};
+
+// Draws a picture the first time it is painted at a size and in a palette,
+// not when the button is made: most buttons sit on tabs that are not shown
+// at start-up, and drawing all of them delayed the window's first paint.
+class PictureIconEngine : public DrawnIconEngine {
+  public:
+    explicit PictureIconEngine(int picture) : picture_(picture) {}
+
+    QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
+
+    // The window system asks for the sizes it may use for a window icon.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16)}; }
+
+  protected:
+    QString Key(const QPalette& palette) const override {
+        // The colours are part of the key: a new look draws the picture again.
+        return QStringLiteral("vardimo-picture-%1-%2-%3-%4-%5")
+            .arg(picture_)
+            .arg(palette.color(QPalette::Normal, QPalette::ButtonText).rgba())
+            .arg(palette.color(QPalette::Normal, QPalette::Highlight).rgba())
+            .arg(palette.color(QPalette::Normal, QPalette::Base).rgba())
+            .arg(palette.color(QPalette::Normal, QPalette::Button).rgba());
+    }
+
+    QImage Draw(int side, const QPalette& palette) const override {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(side / 16.0, side / 16.0);
+        for (const Mark& mark : MarksOf(picture_))
+            DrawMark(p, mark, palette);
+        return image;
     }
 
   private:
     int picture_;
+};
+
+// The launcher's icon (packaging/vardimo.svg), in fixed colours of its own:
+// the small sizes a title bar and a task bar use were drawn when the program
+// was built; any other size (the About box, a large switcher) is drawn from
+// the SVG the first time it is asked for. The window manager is offered only
+// the small sizes: it is sent a copy of every size it is offered.
+class WindowIconEngine : public DrawnIconEngine {
+  public:
+    QIconEngine* clone() const override { return new WindowIconEngine; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const WindowIconPixels& drawn : PrerenderedWindowIcons())
+            sizes.append(QSize(drawn.size, drawn.size));
+        return sizes;
+    }
+
+  protected:
+    QString Key(const QPalette&) const override { return QStringLiteral("vardimo-window-icon"); }
+
+    QImage Draw(int side, const QPalette&) const override {
+        std::span<const WindowIconPixels> drawn = PrerenderedWindowIcons();
+        for (const WindowIconPixels& sized : drawn) {
+            if (sized.size == side)
+                return Image(sized);
+        }
+        QImageReader svg(QStringLiteral(":/icons/vardimo.svg"));
+        svg.setScaledSize(QSize(side, side));
+        const QImage image = svg.read();
+        if (!image.isNull())
+            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Without the SVG image plugin: the largest size drawn, scaled.
+        return Image(drawn.back())
+            .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+  private:
+    static QImage Image(const WindowIconPixels& drawn) {
+        return QImage(reinterpret_cast<const uchar*>(drawn.pixels), drawn.size, drawn.size,
+                      QImage::Format_ARGB32_Premultiplied);
+    }
 };
 
 }  // namespace
@@ -345,17 +407,5 @@ QIcon SearchPaneIcon() {
 }
 
 QIcon ApplicationIcon() {
-    // The launcher's icon (packaging/vardimo.svg), drawn at the sizes title
-    // bars, task bars and the About box ask for.
-    QSvgRenderer svg(QStringLiteral(":/icons/vardimo.svg"));
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        svg.render(&p);
-        p.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(new WindowIconEngine);
 }

@@ -5,34 +5,47 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 
 // Holds the pane's label in the bar's layout. A label asks its parent's
 // layout to lay out again at each new text (its size hint follows the text),
 // which in the bar reached the whole window, docks and all, at every
-// keystroke. The holder keeps the size the pane had (the reserved width, one
-// line of text) and passes its geometry on to the label; a new text only
-// repaints.
+// keystroke. The holder keeps the reserved width (one line of text tall)
+// whatever the text; the label inside is only as wide as its text, so that a
+// new text repaints the text and not the whole width of the bar beneath it.
 class PaneHolder : public QWidget {
   public:
-    explicit PaneHolder(QLabel* label) : label_(label) {
+    PaneHolder(QLabel* label, int reservedWidth) : label_(label), reservedWidth_(reservedWidth) {
         label_->setParent(this);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    QSize sizeHint() const override {
-        return {label_->minimumWidth(), label_->sizeHint().height()};
-    }
+    QSize sizeHint() const override { return {reservedWidth_, label_->sizeHint().height()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // After a new text, font or style of the label.
+    void Fit() {
+        const QRect fitted(0, 0, std::min(width(), label_->sizeHint().width()), height());
+        if (label_->geometry() != fitted)
+            label_->setGeometry(fitted);
+    }
 
   protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        label_->setGeometry(rect());
+        Fit();
+    }
+    // The label's new size hint reaches its parent as a layout request.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest)
+            Fit();
+        return QWidget::event(event);
     }
 
   private:
     QLabel* label_;
+    int reservedWidth_;
 };
 
 }  // namespace
@@ -46,11 +59,11 @@ StatusBar::StatusBar(QWidget* parent)
     setObjectName(QStringLiteral("StatusBar"));
     pane_->setObjectName(QStringLiteral("StatusPane"));
     pane_->setAccessibleName(QStringLiteral("Pane 1"));
-    // The pane's width is reserved by a text of 139 blanks.
-    pane_->setMinimumWidth(pane_->fontMetrics().horizontalAdvance(QString(139, u' ')));
     pane_->setTextInteractionFlags(Qt::NoTextInteraction);
     pane_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    addWidget(new PaneHolder(pane_), 1);
+    // The pane's width is reserved by a text of 139 blanks.
+    holder_ = new PaneHolder(pane_, pane_->fontMetrics().horizontalAdvance(QString(139, u' ')));
+    addWidget(holder_, 1);
 
     progressText_->setObjectName(QStringLiteral("DownloadProgress"));
     busy_->setRange(0, 0);
@@ -68,6 +81,7 @@ StatusBar::StatusBar(QWidget* parent)
 
 void StatusBar::SetPaneText(const QString& text) {
     pane_->setText(text);
+    static_cast<PaneHolder*>(holder_)->Fit();
 }
 
 void StatusBar::SetWarning(bool warning) {
@@ -77,6 +91,8 @@ void StatusBar::SetWarning(bool warning) {
     // Dark red and bold read as a warning on every look's status bar.
     pane_->setStyleSheet(warning ? QStringLiteral("color: #a40000; font-weight: bold;")
                                  : QString());
+    // Bold is wider.
+    static_cast<PaneHolder*>(holder_)->Fit();
 }
 
 void StatusBar::ShowDownload(bool running) {

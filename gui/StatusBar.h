@@ -15,6 +15,7 @@ class StatusBar : public QStatusBar {
   public:
     explicit StatusBar(QWidget* parent = nullptr);
     QLabel* Pane() const { return pane_; }
+    QWidget* PaneArea() const { return holder_; }
     void SetPaneText(const QString& text);
     // Shows the pane's text as a warning (in the looks' warning colour).
     void SetWarning(bool warning);
@@ -34,6 +35,8 @@ class StatusBar : public QStatusBar {
 
   private:
     QLabel* pane_;
+    // The part of the bar reserved for the pane; the pane is as wide as its text.
+    QWidget* holder_ = nullptr;
     QLabel* progressText_;
     QProgressBar* busy_;
     QPushButton* cancel_;

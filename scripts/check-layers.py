@@ -24,9 +24,10 @@ ALLOWED = {
     "app": {"gui"},
     "tools/cli": {"base", "evaluator", "catalogue", "coordinates", "models"},
     "tools/screenshots": {"base", "evaluator", "catalogue", "coordinates", "models", "gui"},
+    "tools/window-icon": set(),
 }
 # Only the windows (and the programs that show them) may include Qt.
-QT_ALLOWED = {"gui", "app", "tools/screenshots"}
+QT_ALLOWED = {"gui", "app", "tools/screenshots", "tools/window-icon"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -51,6 +52,17 @@ struct EventCounter : QObject {
     }
     int count = 0;
     QEvent::Type type_;
+};
+
+// The union of what a widget was asked to repaint.
+struct PaintedRegion : QObject {
+    explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
 };
 
 // One running program on a store file of its own.
@@ -183,7 +195,12 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(QFile::exists(StoreFile()));
         QCOMPARE(Store()->ReadInt("Workspace", "ApplicationLook", 0), 219);
         QVERIFY(!QApplication::windowIcon().isNull());
-        QVERIFY(app.Window()->QuickConvertField()->Field()->isClearButtonEnabled());
+        // The quick-convert field's clear button (an icon-theme look-up) waits
+        // for the field's first text.
+        QLineEdit* quick = app.Window()->QuickConvertField()->Field();
+        QVERIFY(!quick->isClearButtonEnabled());
+        QTest::keyClicks(quick, QStringLiteral("5 ft"));
+        QVERIFY(quick->isClearButtonEnabled());
     }
 
     // A window that is never painted still writes its start-up, soon.
@@ -306,10 +323,35 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(layouts.count, 0);
         QCOMPARE(p.StatusText(), QStringLiteral("1750 meter = 5741.4698 foot"));
-        // The pane still spans its part of the bar.
-        const QLabel* pane = p.frame->Status()->Pane();
-        QCOMPARE(pane->geometry(), pane->parentWidget()->rect());
-        QVERIFY(pane->width() >= pane->minimumWidth());
+        // The bar keeps the pane's part reserved; the pane within it is as
+        // wide as its whole text.
+        StatusBar* bar = p.frame->Status();
+        const QLabel* pane = bar->Pane();
+        QVERIFY(bar->PaneArea()->width() >=
+                pane->fontMetrics().horizontalAdvance(QString(139, u' ')));
+        QCOMPARE(pane->geometry(),
+                 QRect(0, 0, pane->sizeHint().width(), bar->PaneArea()->height()));
+    }
+
+    // A keystroke repaints the status text, not the width reserved for it.
+    void aKeystrokeRepaintsTheStatusTextOnly() {
+        Program p(StoreFile());
+        p.ShowPair("Distance", "meter", "foot");
+        QTest::keyClick(p.view->InputBox(), '7');
+        QCoreApplication::processEvents();
+        StatusBar* bar = p.frame->Status();
+        PaintedRegion painted(*bar);
+        for (char key : {'5', '0'}) {
+            QTest::keyClick(p.view->InputBox(), key);
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(!painted.region.isEmpty());
+        const QRect text(bar->PaneArea()->pos(),
+                         QSize(bar->Pane()->sizeHint().width(), bar->PaneArea()->height()));
+        QVERIFY2(text.contains(painted.region.boundingRect()),
+                 qPrintable(QStringLiteral("painted %1 px wide, the text is %2")
+                                .arg(painted.region.boundingRect().width())
+                                .arg(text.width())));
     }
 
     // The panes behind Search Units' tab are not rewritten while the form is
