@@ -118,8 +118,99 @@ std::size_t NextSpecial(std::string_view line, std::size_t from, char stop) {
 // ---------------------------------------------------------------------------
 
 const IniDocument::Entry* IniDocument::Section::Find(std::string_view entry) const {
-    auto it = index.find(entry);
-    return it == index.end() ? nullptr : &entries[it->second];
+    const std::size_t position = index.Find(entry, entries);
+    return position == NameIndex::npos ? nullptr : &entries[position];
+}
+
+namespace {
+
+std::size_t HashName(std::string_view name) {
+    return std::hash<std::string_view>{}(name);
+}
+
+}  // namespace
+
+std::size_t IniDocument::Section::NameIndex::Find(std::string_view name,
+                                                  const std::vector<Entry>& entries) const {
+    if (slots_.empty())
+        return npos;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = HashName(name) & mask;; i = (i + 1) & mask) {
+        const std::uint32_t slot = slots_[i];
+        if (slot == 0)
+            return npos;
+        if (entries[slot - 1].name == name)
+            return slot - 1;
+    }
+}
+
+bool IniDocument::Section::NameIndex::Insert(std::size_t position,
+                                             const std::vector<Entry>& entries) {
+    // At most three quarters full, so that a probe ends soon.
+    if ((size_ + 1) * 4 > slots_.size() * 3)
+        Rehash(std::max<std::size_t>(16, slots_.size() * 2), entries);
+    const std::string_view name = entries[position].name;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = HashName(name) & mask;
+    for (; slots_[i] != 0; i = (i + 1) & mask) {
+        if (entries[slots_[i] - 1].name == name)
+            return false;
+    }
+    slots_[i] = static_cast<std::uint32_t>(position + 1);
+    ++size_;
+    return true;
+}
+
+void IniDocument::Section::NameIndex::Erase(std::size_t position,
+                                            const std::vector<Entry>& entries) {
+    if (slots_.empty())
+        return;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = HashName(entries[position].name) & mask;
+    for (; slots_[i] != position + 1; i = (i + 1) & mask) {
+        if (slots_[i] == 0)
+            return;
+    }
+    // Moves back every later name of the run that may sit in the freed slot,
+    // so that no probe stops early at a hole.
+    for (std::size_t j = (i + 1) & mask; slots_[j] != 0; j = (j + 1) & mask) {
+        const std::size_t home = HashName(entries[slots_[j] - 1].name) & mask;
+        const bool homeAfterHole = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+        if (!homeAfterHole) {
+            slots_[i] = slots_[j];
+            i = j;
+        }
+    }
+    slots_[i] = 0;
+    --size_;
+}
+
+void IniDocument::Section::NameIndex::Reserve(std::size_t count,
+                                              const std::vector<Entry>& entries) {
+    std::size_t slots = std::max<std::size_t>(16, slots_.size());
+    while (count * 4 > slots * 3)
+        slots *= 2;
+    if (slots != slots_.size())
+        Rehash(slots, entries);
+}
+
+void IniDocument::Section::NameIndex::Clear() {
+    std::fill(slots_.begin(), slots_.end(), 0u);
+    size_ = 0;
+}
+
+void IniDocument::Section::NameIndex::Rehash(std::size_t slots, const std::vector<Entry>& entries) {
+    std::vector<std::uint32_t> old(slots, 0u);
+    old.swap(slots_);
+    const std::size_t mask = slots - 1;
+    for (const std::uint32_t slot : old) {
+        if (slot == 0)
+            continue;
+        std::size_t i = HashName(entries[slot - 1].name) & mask;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
 }
 
 IniDocument::Pieces::Pieces(Pieces&& other) noexcept
@@ -243,9 +334,9 @@ void IniDocument::AddLine(Section* section, Entry entry) {
         preamble_.push_back(std::move(entry));
         return;
     }
-    if (!entry.isRaw)
-        section->index.emplace(entry.name, section->entries.size());
     section->entries.push_back(std::move(entry));
+    if (!section->entries.back().isRaw)
+        section->index.Insert(section->entries.size() - 1, section->entries);
 }
 
 // Deleting leaves a hole rather than shifting every later entry (which made
@@ -256,10 +347,10 @@ void IniDocument::CompactIfSparse(Section& section) {
         return;
     std::erase_if(section.entries, [](const Entry& e) { return e.deleted; });
     section.deletedCount = 0;
-    section.index.clear();
+    section.index.Clear();
     for (std::size_t i = 0; i < section.entries.size(); ++i) {
         if (!section.entries[i].isRaw)
-            section.index.emplace(section.entries[i].name, i);
+            section.index.Insert(i, section.entries);
     }
 }
 
@@ -319,9 +410,13 @@ IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
                         ? std::string_view()
                         : text.substr(start, next == std::string_view::npos ? std::string_view::npos
                                                                             : next - start);
-                std::size_t lines =
-                    static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
-                current->index.reserve(current->index.size() + lines + 1);
+                std::size_t lines = 0;
+                for (const char *p = block.data(), *stop = p + block.size();
+                     (p = static_cast<const char*>(
+                          std::memchr(p, '\n', static_cast<std::size_t>(stop - p))));
+                     ++p)
+                    ++lines;
+                current->index.Reserve(current->index.Size() + lines + 1, current->entries);
                 current->entries.reserve(current->entries.size() + lines + 1);
                 continue;
             }
@@ -339,11 +434,10 @@ IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
             ++pos;
             if (doc.ReadField(line, pos, 0, entry.value)) {
                 // A name written twice by hand: the first one is the one read.
-                auto [it, added] = current->index.try_emplace(entry.name, current->entries.size());
-                if (added) {
-                    current->entries.push_back(std::move(entry));
+                current->entries.push_back(entry);
+                if (current->index.Insert(current->entries.size() - 1, current->entries))
                     continue;
-                }
+                current->entries.pop_back();
             }
         }
         keepRaw();
@@ -444,25 +538,23 @@ bool IniDocument::Set(std::string_view section, std::string_view entry,
         sections_.push_back(Section{std::string(section), {}, {}, 0, std::nullopt});
         s = &sections_.back();
     }
+    const std::size_t position = s->index.Find(entry, s->entries);
     if (!value) {
-        auto it = s->index.find(entry);
-        if (it == s->index.end())
+        if (position == Section::NameIndex::npos)
             return false;
-        s->entries[it->second].deleted = true;
-        s->index.erase(it);
+        s->index.Erase(position, s->entries);
+        s->entries[position].deleted = true;
         ++s->deletedCount;
         CompactIfSparse(*s);
         return true;
     }
-    auto it = s->index.find(entry);
-    if (it == s->index.end()) {
-        const std::string_view name = pieces_.Copy(entry);
-        s->index.emplace(name, s->entries.size());
-        s->entries.push_back(Entry{name, pieces_.Copy(*value), {}, false, false});
+    if (position == Section::NameIndex::npos) {
+        s->entries.push_back(Entry{pieces_.Copy(entry), pieces_.Copy(*value), {}, false, false});
+        s->index.Insert(s->entries.size() - 1, s->entries);
         setBytes_ += entry.size() + value->size();
         return true;
     }
-    std::string_view& stored = s->entries[it->second].value;
+    std::string_view& stored = s->entries[position].value;
     if (stored == *value)
         return false;
     stored = pieces_.Copy(*value);
@@ -475,7 +567,7 @@ std::vector<std::string> IniDocument::EntryNames(std::string_view section) const
     const Section* s = FindSection(section);
     if (!s)
         return names;
-    names.reserve(s->index.size());
+    names.reserve(s->index.Size());
     for (const Entry& e : s->entries) {
         if (!e.isRaw && !e.deleted)
             names.emplace_back(e.name);
