@@ -428,10 +428,8 @@ IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
                         : text.substr(start, next == std::string_view::npos ? std::string_view::npos
                                                                             : next - start);
                 std::size_t lines = 0;
-                for (const char *p = block.data(), *stop = p + block.size();
-                     (p = static_cast<const char*>(
-                          std::memchr(p, '\n', static_cast<std::size_t>(stop - p))));
-                     ++p)
+                for (std::size_t at = block.find('\n'); at != std::string_view::npos;
+                     at = block.find('\n', at + 1))
                     ++lines;
                 current->index.Reserve(current->index.Size() + lines + 1, current->entries);
                 current->entries.reserve(current->entries.size() + lines + 1);
