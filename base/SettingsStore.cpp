@@ -27,22 +27,16 @@ namespace {
 
 enum class Field { SectionName, EntryName, Value };
 
-// Bytes escaped wherever they stand in a field of each kind; blanks and the
-// characters that matter only first in a name are escaped at the ends
-// alone, so they are looked at only there.
-constexpr std::array<bool, 256> EscapedInside(char also) {
+// Bytes that may need an escape somewhere; every other byte is copied as
+// part of a run.
+constexpr std::array<bool, 256> kMaybeEscaped = [] {
     std::array<bool, 256> table{};
     for (int c = 0; c < 0x20; ++c)
         table[static_cast<std::size_t>(c)] = true;
-    table[0x7f] = true;
-    table[static_cast<unsigned char>('\\')] = true;
-    if (also != 0)
-        table[static_cast<unsigned char>(also)] = true;
+    for (char c : std::string_view("\x7f\\ =][;#"))
+        table[static_cast<unsigned char>(c)] = true;
     return table;
-}
-constexpr std::array<bool, 256> kEscapedInSectionName = EscapedInside(']');
-constexpr std::array<bool, 256> kEscapedInEntryName = EscapedInside('=');
-constexpr std::array<bool, 256> kEscapedInValue = EscapedInside(0);
+}();
 
 // The escape for text[i], or nothing when it stands as it is.
 std::string_view EscapeOf(std::string_view text, std::size_t i, Field field, char (&hexOut)[4]) {
@@ -85,30 +79,19 @@ std::string_view EscapeOf(std::string_view text, std::size_t i, Field field, cha
 
 // Appends text escaped, run by run between the bytes that need an escape.
 void AppendEscaped(std::string& out, std::string_view text, Field field) {
-    const std::size_t size = text.size();
-    if (size == 0)
-        return;
-    const std::array<bool, 256>& inside = field == Field::SectionName ? kEscapedInSectionName
-                                          : field == Field::EntryName ? kEscapedInEntryName
-                                                                      : kEscapedInValue;
     std::size_t run = 0;
     char buffer[4];
-    auto escapeAt = [&](std::size_t i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!kMaybeEscaped[static_cast<unsigned char>(text[i])])
+            continue;
         const std::string_view escape = EscapeOf(text, i, field, buffer);
         if (escape.empty())
-            return;
+            continue;
         out.append(text.data() + run, i - run);
         out += escape;
         run = i + 1;
-    };
-    escapeAt(0);
-    for (std::size_t i = 1; i + 1 < size; ++i) {
-        if (inside[static_cast<unsigned char>(text[i])])
-            escapeAt(i);
     }
-    if (size > 1)
-        escapeAt(size - 1);
-    out.append(text.data() + run, size - run);
+    out.append(text.data() + run, text.size() - run);
 }
 
 int HexDigit(char c) {
