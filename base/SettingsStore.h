@@ -73,8 +73,7 @@ class IniDocument {
     IniDocument& operator=(IniDocument&&) = default;
 
     static IniDocument Parse(std::string text);
-    // Shares text rather than copying it (the file store keeps the same
-    // bytes to see whether the file changed).
+    // Shares text rather than copying it.
     static IniDocument Parse(std::shared_ptr<const std::string> text);
     std::string Serialize() const;
     // The same bytes as Serialize, handed to emit in pieces of about chunk
@@ -253,7 +252,7 @@ class FileSettingsStore : public SettingsStore {
         std::uint64_t inode = 0;
         bool operator==(const Stamp&) const = default;
     };
-    // Size and hash of a file's bytes.
+    // Size and two 64-bit hashes of a file's bytes.
     struct Digest {
         std::uint64_t size = 0;
         std::uint64_t hash = 0;
