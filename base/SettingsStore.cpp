@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -25,37 +27,71 @@ namespace {
 
 enum class Field { SectionName, EntryName, Value };
 
-void AppendEscaped(std::string& out, std::string_view text, Field field) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        auto uc = static_cast<unsigned char>(c);
-        bool edge = i == 0 || i + 1 == text.size();
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (uc < 0x20 || uc == 0x7f) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[uc >> 4];
-            out += hex[uc & 15];
-        } else if (c == ' ' && edge) {
-            out += "\\s";
-        } else if (c == '=' && field == Field::EntryName) {
-            out += "\\=";
-        } else if (c == ']' && field == Field::SectionName) {
-            out += "\\]";
-        } else if (i == 0 && field == Field::EntryName && (c == '[' || c == ';' || c == '#')) {
-            out += '\\';
-            out += c;
-        } else {
-            out += c;
-        }
+// Bytes that may need an escape somewhere; every other byte is copied as
+// part of a run.
+constexpr std::array<bool, 256> kMaybeEscaped = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[static_cast<std::size_t>(c)] = true;
+    for (char c : std::string_view("\x7f\\ =][;#"))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+// The escape for text[i], or nothing when it stands as it is.
+std::string_view EscapeOf(std::string_view text, std::size_t i, Field field, char (&hexOut)[4]) {
+    const char c = text[i];
+    const auto uc = static_cast<unsigned char>(c);
+    const bool edge = i == 0 || i + 1 == text.size();
+    switch (c) {
+        case '\\':
+            return "\\\\";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            break;
     }
+    if (uc < 0x20 || uc == 0x7f) {
+        static const char hex[] = "0123456789abcdef";
+        hexOut[0] = '\\';
+        hexOut[1] = 'x';
+        hexOut[2] = hex[uc >> 4];
+        hexOut[3] = hex[uc & 15];
+        return std::string_view(hexOut, 4);
+    }
+    if (c == ' ' && edge)
+        return "\\s";
+    if (c == '=' && field == Field::EntryName)
+        return "\\=";
+    if (c == ']' && field == Field::SectionName)
+        return "\\]";
+    if (i == 0 && field == Field::EntryName && (c == '[' || c == ';' || c == '#')) {
+        hexOut[0] = '\\';
+        hexOut[1] = c;
+        return std::string_view(hexOut, 2);
+    }
+    return {};
+}
+
+// Appends text escaped, run by run between the bytes that need an escape.
+void AppendEscaped(std::string& out, std::string_view text, Field field) {
+    std::size_t run = 0;
+    char buffer[4];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!kMaybeEscaped[static_cast<unsigned char>(text[i])])
+            continue;
+        const std::string_view escape = EscapeOf(text, i, field, buffer);
+        if (escape.empty())
+            continue;
+        out.append(text.data() + run, i - run);
+        out += escape;
+        run = i + 1;
+    }
+    out.append(text.data() + run, text.size() - run);
 }
 
 int HexDigit(char c) {
@@ -68,44 +104,202 @@ int HexDigit(char c) {
     return -1;
 }
 
-// Reads escaped text from line[pos] up to an unescaped stop character (or the
-// end when stop is 0). Returns false on a malformed escape or a missing stop.
-bool ReadEscaped(std::string_view line, std::size_t& pos, char stop, std::string& out) {
-    while (pos < line.size()) {
-        char c = line[pos];
-        if (stop != 0 && c == stop)
-            return true;
-        if (c != '\\') {
-            out += c;
-            ++pos;
-            continue;
-        }
-        if (pos + 1 >= line.size())
+// The first of line[from..] that is a backslash or the stop (the end of the
+// line when there is neither). With no stop (0), a NUL byte is ordinary text.
+std::size_t NextSpecial(std::string_view line, std::size_t from, char stop) {
+    const char end = stop != 0 ? stop : '\\';
+    while (from < line.size() && line[from] != '\\' && line[from] != end)
+        ++from;
+    return from;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+const IniDocument::Entry* IniDocument::Section::Find(std::string_view entry) const {
+    const std::size_t position = index.Find(entry, entries);
+    return position == NameIndex::npos ? nullptr : &entries[position];
+}
+
+namespace {
+
+std::size_t HashName(std::string_view name) {
+    return std::hash<std::string_view>{}(name);
+}
+
+}  // namespace
+
+std::size_t IniDocument::Section::NameIndex::Find(std::string_view name,
+                                                  const std::vector<Entry>& entries) const {
+    if (slots_.empty())
+        return npos;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = HashName(name) & mask;; i = (i + 1) & mask) {
+        const std::uint32_t slot = slots_[i];
+        if (slot == 0)
+            return npos;
+        if (entries[slot - 1].name == name)
+            return slot - 1;
+    }
+}
+
+bool IniDocument::Section::NameIndex::Insert(std::size_t position,
+                                             const std::vector<Entry>& entries) {
+    // At most three quarters full, so that a probe ends soon.
+    if ((size_ + 1) * 4 > slots_.size() * 3)
+        Rehash(std::max<std::size_t>(16, slots_.size() * 2), entries);
+    const std::string_view name = entries[position].name;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = HashName(name) & mask;
+    for (; slots_[i] != 0; i = (i + 1) & mask) {
+        if (entries[slots_[i] - 1].name == name)
             return false;
-        char e = line[pos + 1];
-        pos += 2;
+    }
+    slots_[i] = static_cast<std::uint32_t>(position + 1);
+    ++size_;
+    return true;
+}
+
+void IniDocument::Section::NameIndex::Erase(std::size_t position,
+                                            const std::vector<Entry>& entries) {
+    if (slots_.empty())
+        return;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = HashName(entries[position].name) & mask;
+    for (; slots_[i] != position + 1; i = (i + 1) & mask) {
+        if (slots_[i] == 0)
+            return;
+    }
+    // Moves back every later name of the run that may sit in the freed slot,
+    // so that no probe stops early at a hole.
+    for (std::size_t j = (i + 1) & mask; slots_[j] != 0; j = (j + 1) & mask) {
+        const std::size_t home = HashName(entries[slots_[j] - 1].name) & mask;
+        const bool homeAfterHole = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+        if (!homeAfterHole) {
+            slots_[i] = slots_[j];
+            i = j;
+        }
+    }
+    slots_[i] = 0;
+    --size_;
+}
+
+void IniDocument::Section::NameIndex::Reserve(std::size_t count,
+                                              const std::vector<Entry>& entries) {
+    std::size_t slots = std::max<std::size_t>(16, slots_.size());
+    while (count * 4 > slots * 3)
+        slots *= 2;
+    if (slots != slots_.size())
+        Rehash(slots, entries);
+}
+
+void IniDocument::Section::NameIndex::Clear() {
+    std::fill(slots_.begin(), slots_.end(), 0u);
+    size_ = 0;
+}
+
+void IniDocument::Section::NameIndex::Rehash(std::size_t slots, const std::vector<Entry>& entries) {
+    std::vector<std::uint32_t> old(slots, 0u);
+    old.swap(slots_);
+    const std::size_t mask = slots - 1;
+    for (const std::uint32_t slot : old) {
+        if (slot == 0)
+            continue;
+        std::size_t i = HashName(entries[slot - 1].name) & mask;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
+}
+
+IniDocument::Pieces::Pieces(Pieces&& other) noexcept
+    : chunks_(std::move(other.chunks_)),
+      next_(std::exchange(other.next_, nullptr)),
+      left_(std::exchange(other.left_, 0)) {}
+
+IniDocument::Pieces& IniDocument::Pieces::operator=(Pieces&& other) noexcept {
+    chunks_ = std::move(other.chunks_);
+    next_ = std::exchange(other.next_, nullptr);
+    left_ = std::exchange(other.left_, 0);
+    return *this;
+}
+
+char* IniDocument::Pieces::Room(std::size_t size) {
+    if (size > left_) {
+        // What is left of the last chunk goes unused: pieces are small next
+        // to a chunk, so little is lost.
+        const std::size_t chunk = std::max(size, kPieceChunk);
+        chunks_.push_back(std::make_unique_for_overwrite<char[]>(chunk));
+        next_ = chunks_.back().get();
+        left_ = chunk;
+    }
+    return next_;
+}
+
+std::string_view IniDocument::Pieces::Keep(std::size_t used) {
+    const std::string_view piece(next_, used);
+    next_ += used;
+    left_ -= used;
+    return piece;
+}
+
+std::string_view IniDocument::Pieces::Copy(std::string_view text) {
+    if (text.empty())
+        return {};
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    return Keep(text.size());
+}
+
+bool IniDocument::ReadField(std::string_view line, std::size_t& pos, char stop,
+                            std::string_view& out) {
+    // Nearly every name and value holds no backslash: it is then the line's
+    // own bytes up to the stop.
+    std::size_t i = NextSpecial(line, pos, stop);
+    if (i == line.size() || line[i] != '\\') {
+        if (i == line.size() && stop != 0)
+            return false;
+        out = line.substr(pos, i - pos);
+        pos = i;
+        return true;
+    }
+    // Unescaping never lengthens text, so the rest of the line is room
+    // enough; the runs between escapes are copied whole.
+    char* const room = pieces_.Room(line.size() - pos);
+    char* to = room;
+    auto copy = [&to, line](std::size_t from, std::size_t upTo) {
+        std::memcpy(to, line.data() + from, upTo - from);
+        to += upTo - from;
+    };
+    copy(pos, i);
+    for (;;) {
+        // line[i] is a backslash.
+        if (i + 1 >= line.size())
+            return false;
+        const char e = line[i + 1];
+        i += 2;
         switch (e) {
             case 'n':
-                out += '\n';
+                *to++ = '\n';
                 break;
             case 'r':
-                out += '\r';
+                *to++ = '\r';
                 break;
             case 't':
-                out += '\t';
+                *to++ = '\t';
                 break;
             case 's':
-                out += ' ';
+                *to++ = ' ';
                 break;
             case 'x': {
-                if (pos + 2 > line.size())
+                if (i + 2 > line.size())
                     return false;
-                int hi = HexDigit(line[pos]);
-                int lo = HexDigit(line[pos + 1]);
+                const int hi = HexDigit(line[i]);
+                const int lo = HexDigit(line[i + 1]);
                 if (hi < 0 || lo < 0)
                     return false;
-                out += static_cast<char>(hi * 16 + lo);
-                pos += 2;
+                *to++ = static_cast<char>(hi * 16 + lo);
+                i += 2;
                 break;
             }
             case '\\':
@@ -114,51 +308,24 @@ bool ReadEscaped(std::string_view line, std::size_t& pos, char stop, std::string
             case '[':
             case ';':
             case '#':
-                out += e;
+                *to++ = e;
                 break;
             default:
                 return false;
         }
-    }
-    return stop == 0;
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------------------
-
-const IniDocument::Entry* IniDocument::Section::Find(std::string_view entry) const {
-    auto it = index.find(entry);
-    return it == index.end() ? nullptr : &entries[it->second];
-}
-
-std::string_view IniDocument::Keep(std::string text) {
-    return kept_.emplace_back(std::move(text));
-}
-
-bool IniDocument::ReadField(std::string_view line, std::size_t& pos, char stop,
-                            std::string_view& out) {
-    // Nearly every name and value holds no backslash: it is then the line's
-    // own bytes up to the stop.
-    const std::size_t from = pos;
-    for (std::size_t i = from; i < line.size(); ++i) {
-        if (line[i] == '\\')
+        const std::size_t from = i;
+        i = NextSpecial(line, from, stop);
+        copy(from, i);
+        if (i == line.size()) {
+            if (stop != 0)
+                return false;
             break;
-        if (stop != 0 && line[i] == stop) {
-            out = line.substr(from, i - from);
-            pos = i;
-            return true;
         }
-        if (i + 1 == line.size() && stop == 0) {
-            out = line.substr(from);
-            pos = line.size();
-            return true;
-        }
+        if (line[i] != '\\')
+            break;  // the stop
     }
-    std::string unescaped;
-    if (!ReadEscaped(line, pos, stop, unescaped))
-        return false;
-    out = unescaped.empty() ? std::string_view() : Keep(std::move(unescaped));
+    pos = i;
+    out = pieces_.Keep(static_cast<std::size_t>(to - room));
     return true;
 }
 
@@ -167,9 +334,9 @@ void IniDocument::AddLine(Section* section, Entry entry) {
         preamble_.push_back(std::move(entry));
         return;
     }
-    if (!entry.isRaw)
-        section->index.emplace(entry.name, section->entries.size());
     section->entries.push_back(std::move(entry));
+    if (!section->entries.back().isRaw)
+        section->index.Insert(section->entries.size() - 1, section->entries);
 }
 
 // Deleting leaves a hole rather than shifting every later entry (which made
@@ -180,10 +347,10 @@ void IniDocument::CompactIfSparse(Section& section) {
         return;
     std::erase_if(section.entries, [](const Entry& e) { return e.deleted; });
     section.deletedCount = 0;
-    section.index.clear();
+    section.index.Clear();
     for (std::size_t i = 0; i < section.entries.size(); ++i) {
         if (!section.entries[i].isRaw)
-            section.index.emplace(section.entries[i].name, i);
+            section.index.Insert(i, section.entries);
     }
 }
 
@@ -226,11 +393,11 @@ IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
         }
         if (header) {
             std::size_t pos = 1;
-            std::string name;
-            if (ReadEscaped(line, pos, ']', name) && pos + 1 == line.size()) {
+            std::string_view name;
+            if (doc.ReadField(line, pos, ']', name) && pos + 1 == line.size()) {
                 current = doc.FindSection(name);
                 if (!current) {
-                    doc.sections_.push_back(Section{name, {}, {}, 0, std::nullopt});
+                    doc.sections_.push_back(Section{std::string(name), {}, {}, 0, std::nullopt});
                     current = &doc.sections_.back();
                 }
                 // Sized once for the lines up to the next header: a store of
@@ -243,9 +410,11 @@ IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
                         ? std::string_view()
                         : text.substr(start, next == std::string_view::npos ? std::string_view::npos
                                                                             : next - start);
-                std::size_t lines =
-                    static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
-                current->index.reserve(current->index.size() + lines + 1);
+                std::size_t lines = 0;
+                for (std::size_t at = block.find('\n'); at != std::string_view::npos;
+                     at = block.find('\n', at + 1))
+                    ++lines;
+                current->index.Reserve(current->index.Size() + lines + 1, current->entries);
                 current->entries.reserve(current->entries.size() + lines + 1);
                 continue;
             }
@@ -263,11 +432,10 @@ IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
             ++pos;
             if (doc.ReadField(line, pos, 0, entry.value)) {
                 // A name written twice by hand: the first one is the one read.
-                auto [it, added] = current->index.try_emplace(entry.name, current->entries.size());
-                if (added) {
-                    current->entries.push_back(std::move(entry));
+                current->entries.push_back(entry);
+                if (current->index.Insert(current->entries.size() - 1, current->entries))
                     continue;
-                }
+                current->entries.pop_back();
             }
         }
         keepRaw();
@@ -275,9 +443,18 @@ IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
     return doc;
 }
 
-std::string IniDocument::Serialize() const {
-    std::string out;
-    auto writeLines = [&out](const std::vector<Entry>& entries) {
+bool IniDocument::Write(std::string& out, std::size_t chunk,
+                        const std::function<bool(std::string_view)>* emit) const {
+    // Hands out what is written so far once it reaches a chunk.
+    auto lineDone = [&out, chunk, emit] {
+        out += '\n';
+        if (!emit || out.size() < chunk)
+            return true;
+        const bool go = (*emit)(out);
+        out.clear();
+        return go;
+    };
+    auto writeLines = [&out, &lineDone](const std::vector<Entry>& entries) {
         for (const Entry& e : entries) {
             if (e.deleted)
                 continue;
@@ -288,12 +465,15 @@ std::string IniDocument::Serialize() const {
                 out += '=';
                 AppendEscaped(out, e.value, Field::Value);
             }
-            out += '\n';
+            if (!lineDone())
+                return false;
         }
+        return true;
     };
     if (byteOrderMark_)
         out += kByteOrderMark;
-    writeLines(preamble_);
+    if (!writeLines(preamble_))
+        return false;
     for (const Section& s : sections_) {
         if (s.rawHeader) {
             out += *s.rawHeader;
@@ -302,10 +482,25 @@ std::string IniDocument::Serialize() const {
             AppendEscaped(out, s.name, Field::SectionName);
             out += ']';
         }
-        out += '\n';
-        writeLines(s.entries);
+        if (!lineDone() || !writeLines(s.entries))
+            return false;
     }
+    return !emit || out.empty() || (*emit)(out);
+}
+
+std::string IniDocument::Serialize() const {
+    std::string out;
+    // About the text read plus what was set since; escapes rarely add more.
+    out.reserve((text_ ? text_->size() : 0) + setBytes_ + setBytes_ / 8 + 64);
+    Write(out, 0, nullptr);
     return out;
+}
+
+bool IniDocument::SerializeInChunks(std::size_t chunk,
+                                    const std::function<bool(std::string_view)>& emit) const {
+    std::string out;
+    out.reserve(chunk + chunk / 4 + 256);
+    return Write(out, chunk, &emit);
 }
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) {
@@ -341,27 +536,27 @@ bool IniDocument::Set(std::string_view section, std::string_view entry,
         sections_.push_back(Section{std::string(section), {}, {}, 0, std::nullopt});
         s = &sections_.back();
     }
+    const std::size_t position = s->index.Find(entry, s->entries);
     if (!value) {
-        auto it = s->index.find(entry);
-        if (it == s->index.end())
+        if (position == Section::NameIndex::npos)
             return false;
-        s->entries[it->second].deleted = true;
-        s->index.erase(it);
+        s->index.Erase(position, s->entries);
+        s->entries[position].deleted = true;
         ++s->deletedCount;
         CompactIfSparse(*s);
         return true;
     }
-    auto it = s->index.find(entry);
-    if (it == s->index.end()) {
-        const std::string_view name = Keep(std::string(entry));
-        s->index.emplace(name, s->entries.size());
-        s->entries.push_back(Entry{name, Keep(std::string(*value)), {}, false, false});
+    if (position == Section::NameIndex::npos) {
+        s->entries.push_back(Entry{pieces_.Copy(entry), pieces_.Copy(*value), {}, false, false});
+        s->index.Insert(s->entries.size() - 1, s->entries);
+        setBytes_ += entry.size() + value->size();
         return true;
     }
-    std::string_view& stored = s->entries[it->second].value;
+    std::string_view& stored = s->entries[position].value;
     if (stored == *value)
         return false;
-    stored = Keep(std::string(*value));
+    stored = pieces_.Copy(*value);
+    setBytes_ += value->size();
     return true;
 }
 
@@ -370,7 +565,7 @@ std::vector<std::string> IniDocument::EntryNames(std::string_view section) const
     const Section* s = FindSection(section);
     if (!s)
         return names;
-    names.reserve(s->index.size());
+    names.reserve(s->index.Size());
     for (const Entry& e : s->entries) {
         if (!e.isRaw && !e.deleted)
             names.emplace_back(e.name);
@@ -504,8 +699,23 @@ bool SettingsStore::Flush() {
 
 // ---------------------------------------------------------------------------
 
-bool ReadStoreFile(const std::filesystem::path& file, std::string& text, std::string& error) {
-    text.clear();
+namespace {
+
+// Closes a descriptor on every path out.
+struct Fd {
+    int fd = -1;
+    Fd() = default;
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Opens the store file for reading; a missing file leaves fd at -1 and
+// succeeds. Anything but a regular file fails before a byte is read.
+bool OpenStoreFile(const std::filesystem::path& file, Fd& in, std::string& error) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
         if (errno == ENOENT)
@@ -523,27 +733,117 @@ bool ReadStoreFile(const std::filesystem::path& file, std::string& text, std::st
         error = "not a regular file";
         return false;
     }
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in.fd < 0) {
         error = std::strerror(errno);
         return false;
     }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    return true;
+}
+
+// Up to size bytes from offset; fewer only at the end of the file.
+bool ReadAt(int fd, std::uint64_t offset, std::size_t size, std::string& bytes) {
+    bytes.resize(size);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n =
+            ::pread(fd, bytes.data() + got, size - got, static_cast<off_t>(offset + got));
         if (n == 0)
             break;
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            text.clear();
             return false;
         }
-        text.append(buffer, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
     }
-    ::close(fd);
+    bytes.resize(got);
+    return true;
+}
+
+// The whole file, in a string sized once from its length (and grown only if
+// it grew while being read).
+bool ReadWhole(int fd, std::string& text) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    const auto expected = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    if (!ReadAt(fd, 0, expected, text))
+        return false;
+    std::string more;
+    while (text.size() >= expected) {
+        if (!ReadAt(fd, text.size(), 65536, more))
+            return false;
+        if (more.empty())
+            break;
+        text += more;
+    }
+    return true;
+}
+
+// A digest of bytes fed in pieces of any size, the same however they are cut:
+// two independent 64-bit lanes over 8-byte words, and the length.
+class StreamDigest {
+  public:
+    void Add(std::string_view bytes) {
+        size_ += bytes.size();
+        const char* p = bytes.data();
+        std::size_t left = bytes.size();
+        while (tailBytes_ != 0 && left > 0) {
+            tail_[tailBytes_++] = *p++;
+            --left;
+            if (tailBytes_ == 8) {
+                Mix(Word(tail_));
+                tailBytes_ = 0;
+            }
+        }
+        for (; left >= 8; p += 8, left -= 8)
+            Mix(Word(p));
+        for (; left > 0; --left)
+            tail_[tailBytes_++] = *p++;
+    }
+    template <class DigestType>
+    DigestType Value() const {
+        StreamDigest last = *this;
+        char word[8] = {};
+        std::memcpy(word, tail_, tailBytes_);
+        last.Mix(Word(word));
+        last.Mix(size_);
+        return DigestType{size_, last.a_, last.b_};
+    }
+
+  private:
+    static std::uint64_t Word(const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+    void Mix(std::uint64_t w) {
+        a_ = std::rotl((a_ ^ w) * 0x9E3779B97F4A7C15ull, 31);
+        b_ = std::rotl(b_ + w * 0xC2B2AE3D27D4EB4Full, 27) * 0x165667B19E3779F9ull;
+    }
+
+    std::uint64_t a_ = 0x243F6A8885A308D3ull;
+    std::uint64_t b_ = 0x13198A2E03707344ull;
+    std::uint64_t size_ = 0;
+    char tail_[8] = {};
+    std::size_t tailBytes_ = 0;
+};
+
+}  // namespace
+
+bool ReadStoreFile(const std::filesystem::path& file, std::string& text, std::string& error) {
+    text.clear();
+    Fd in;
+    if (!OpenStoreFile(file, in, error))
+        return false;
+    if (in.fd < 0)
+        return true;
+    if (!ReadWhole(in.fd, text)) {
+        error = std::strerror(errno);
+        text.clear();
+        return false;
+    }
     return true;
 }
 
@@ -555,9 +855,18 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path file) : file_(std::mo
         problem_ = error;
         return;
     }
-    loadedText_ = std::make_shared<const std::string>(std::move(text));
-    doc_ = IniDocument::Parse(loadedText_);
+    Load(std::move(text));
     loaded_ = now;
+}
+
+void FileSettingsStore::Load(std::string text) const {
+    StreamDigest digest;
+    digest.Add(text);
+    loadedDigest_ = digest.Value<Digest>();
+    // The old document goes before the new one is parsed: both at once
+    // would be twice a large store.
+    doc_ = IniDocument();
+    doc_ = IniDocument::Parse(std::move(text));
     DocumentReloaded();
 }
 
@@ -581,11 +890,6 @@ FileSettingsStore::Stamp FileSettingsStore::CurrentStamp() const {
                  static_cast<std::int64_t>(st.st_size), static_cast<std::uint64_t>(st.st_ino)};
 }
 
-bool FileSettingsStore::ReadFile(std::string& text) const {
-    std::string error;
-    return ReadStoreFile(file_, text, error);
-}
-
 void FileSettingsStore::Refresh() const {
     if (problem_)
         return;
@@ -593,26 +897,16 @@ void FileSettingsStore::Refresh() const {
     if (now == loaded_)
         return;
     std::string text;
-    if (!ReadFile(text))
+    std::string error;
+    if (!ReadStoreFile(file_, text, error))
         return;  // unreadable: keep what we had
-    loadedText_ = std::make_shared<const std::string>(std::move(text));
-    doc_ = IniDocument::Parse(loadedText_);
+    Load(std::move(text));
     loaded_ = now;
-    DocumentReloaded();
 }
 
 namespace {
 
-// Closes a descriptor on every path out of the write.
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
     const char* p = text.data();
     std::size_t left = text.size();
     while (left > 0) {
@@ -670,45 +964,101 @@ bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
     const std::string tmpPrefix = "." + file_.filename().string() + ".";
     RemoveStaleTemporaries(dir, tmpPrefix);
 
-    std::string text;
-    if (!ReadFile(text))
+    Fd current;
+    std::string error;
+    if (!OpenStoreFile(file_, current, error))
         return false;
+    // What the file holds now, read a block at a time: the store is not held
+    // a second time just to see whether it changed.
+    constexpr std::size_t kBlock = 65536;
+    std::string block;
+    StreamDigest seen;
+    std::uint64_t fileSize = 0;
+    if (current.fd >= 0) {
+        do {
+            if (!ReadAt(current.fd, fileSize, kBlock, block))
+                return false;
+            seen.Add(block);
+            fileSize += block.size();
+        } while (block.size() == kBlock);
+    }
     // Another copy of the program may have written since we last read: then
     // the changes go onto what it wrote. Otherwise doc_ already holds them,
     // and a large store is not parsed again for every write.
-    bool upToDate = loadedText_ && text == *loadedText_;
+    const bool upToDate = loadedDigest_ && *loadedDigest_ == seen.Value<Digest>();
     IniDocument fresh;
     if (!upToDate) {
-        fresh = IniDocument::Parse(text);
+        std::string text;
+        if (current.fd >= 0 && !ReadWhole(current.fd, text))
+            return false;
+        fileSize = text.size();
+        fresh = IniDocument::Parse(std::move(text));
         for (const Change& c : changes)
             fresh.Set(c.section, c.entry, c.value);
     }
-    std::string out = (upToDate ? doc_ : fresh).Serialize();
 
-    bool ok = true;
-    if (out != text || !std::filesystem::exists(file_)) {
-        std::string tmpPath = (dir / (tmpPrefix + "XXXXXX")).string();
-        Fd tmp;
+    // The new text goes out a chunk at a time, compared with the file's
+    // bytes as it goes: a write that changes nothing writes nothing. At the
+    // first difference the temporary file is made and given the part that
+    // matched, copied from the file.
+    std::string tmpPath;
+    Fd tmp;
+    std::uint64_t matched = 0;
+    StreamDigest written;
+    auto startWriting = [&]() {
+        tmpPath = (dir / (tmpPrefix + "XXXXXX")).string();
         tmp.fd = ::mkostemp(tmpPath.data(), O_CLOEXEC);
-        if (tmp.fd < 0)
-            return false;
-        ok = ::fchmod(tmp.fd, 0600) == 0 && WriteAll(tmp.fd, out) && ::fsync(tmp.fd) == 0;
-        if (ok)
-            ok = ::rename(tmpPath.c_str(), file_.c_str()) == 0;
-        if (!ok) {
-            ::unlink(tmpPath.c_str());
+        if (tmp.fd < 0) {
+            tmpPath.clear();
             return false;
         }
-        // The rename itself is durable only once the folder is synced.
-        Fd dirFd;
-        dirFd.fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd.fd >= 0)
-            ::fsync(dirFd.fd);
+        if (::fchmod(tmp.fd, 0600) != 0)
+            return false;
+        for (std::uint64_t copied = 0; copied < matched; copied += block.size()) {
+            const auto size =
+                static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, matched - copied));
+            if (!ReadAt(current.fd, copied, size, block) || block.size() != size ||
+                !WriteAll(tmp.fd, block))
+                return false;
+        }
+        return true;
+    };
+    auto emit = [&](std::string_view chunk) {
+        written.Add(chunk);
+        if (tmp.fd < 0) {
+            if (current.fd >= 0 && ReadAt(current.fd, matched, chunk.size(), block) &&
+                block == chunk) {
+                matched += chunk.size();
+                return true;
+            }
+            if (!startWriting())
+                return false;
+        }
+        return WriteAll(tmp.fd, chunk);
+    };
+    bool ok = (upToDate ? doc_ : fresh).SerializeInChunks(kBlock, emit);
+    // A shorter text than the file's, or no file at all: written too.
+    if (ok && tmp.fd < 0 && (matched != fileSize || current.fd < 0))
+        ok = startWriting();
+    if (ok && tmp.fd >= 0) {
+        ok = ::fsync(tmp.fd) == 0 && ::rename(tmpPath.c_str(), file_.c_str()) == 0;
+        if (ok) {
+            // The rename itself is durable only once the folder is synced.
+            Fd dirFd;
+            dirFd.fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dirFd.fd >= 0)
+                ::fsync(dirFd.fd);
+        }
+    }
+    if (!ok) {
+        if (!tmpPath.empty())
+            ::unlink(tmpPath.c_str());
+        return false;
     }
     if (!upToDate)
         doc_ = std::move(fresh);
     loaded_ = CurrentStamp();
-    loadedText_ = std::make_shared<const std::string>(std::move(out));
+    loadedDigest_ = written.Value<Digest>();
     DocumentReloaded();
     return ok;
 }

@@ -3,14 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // An ordered INI-like document: sections in first-written order, entries in
@@ -20,8 +18,8 @@
 // A store of 100,000 custom units is a few megabytes of text: the document
 // keeps the text it was parsed from and its entries are views into it, so
 // that parsing allocates per section, not per entry. Only names and values
-// that had to be unescaped, and those set later, get storage of their own
-// (pieces that never move while the document lives).
+// that had to be unescaped, and those set later, get storage of their own:
+// pieces cut from large chunks, which never move while the document lives.
 class IniDocument {
   public:
     struct Entry {
@@ -35,9 +33,30 @@ class IniDocument {
         std::string name;
         // In file order; may hold deleted entries, which every reader skips.
         std::vector<Entry> entries;
-        // name -> position in entries, for the live entries only. The keys
-        // view the entries' names, which never move.
-        std::unordered_map<std::string_view, std::size_t> index;
+        // name -> position in entries, for the live entries only.
+        class NameIndex {
+          public:
+            static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+            std::size_t Find(std::string_view name, const std::vector<Entry>& entries) const;
+            // Adds entries[position] under its name; false (and nothing
+            // added) when the name is there already.
+            bool Insert(std::size_t position, const std::vector<Entry>& entries);
+            void Erase(std::size_t position, const std::vector<Entry>& entries);
+            // Room for count names without growing.
+            void Reserve(std::size_t count, const std::vector<Entry>& entries);
+            void Clear();
+            std::size_t Size() const { return size_; }
+
+          private:
+            void Rehash(std::size_t slots, const std::vector<Entry>& entries);
+            // Open addressing over positions (+1; 0 is a free slot), the
+            // names hashed from the entries: 4 to 8 bytes a name, where a
+            // node per name cost an allocation and 48 bytes for each of
+            // 100,000 custom units.
+            std::vector<std::uint32_t> slots_;
+            std::size_t size_ = 0;
+        };
+        NameIndex index;
         std::size_t deletedCount = 0;
         // Set for the lines under a header without its "]": kept verbatim,
         // found by no lookup, written back under that same line.
@@ -54,10 +73,14 @@ class IniDocument {
     IniDocument& operator=(IniDocument&&) = default;
 
     static IniDocument Parse(std::string text);
-    // Shares text rather than copying it (the file store keeps the same
-    // bytes to see whether the file changed).
+    // Shares text rather than copying it.
     static IniDocument Parse(std::shared_ptr<const std::string> text);
     std::string Serialize() const;
+    // The same bytes as Serialize, handed to emit in pieces of about chunk
+    // bytes (the last may be shorter), so that a large store can be written
+    // without holding its whole text. Stops, returning false, when emit does.
+    bool SerializeInChunks(std::size_t chunk,
+                           const std::function<bool(std::string_view)>& emit) const;
 
     const std::string_view* Find(std::string_view section, std::string_view entry) const;
     // A null value deletes the entry. Returns whether anything changed.
@@ -68,20 +91,47 @@ class IniDocument {
     const std::vector<Section>& Sections() const { return sections_; }
     const Section* FindSection(std::string_view name) const;
 
+    // The size of the chunks that unescaped and later-set text is cut from;
+    // a longer piece gets a chunk of its own.
+    static constexpr std::size_t kPieceChunk = 256 * 1024;
+
   private:
+    // Pieces of text that stay where they are until the document goes: a
+    // store of 100,000 escaped keys costs a few dozen allocations, not one
+    // per key.
+    class Pieces {
+      public:
+        Pieces() = default;
+        Pieces(Pieces&& other) noexcept;
+        Pieces& operator=(Pieces&& other) noexcept;
+        // Room for at least size bytes, to be filled and then kept by Keep.
+        char* Room(std::size_t size);
+        // Keeps the first used bytes of the last Room.
+        std::string_view Keep(std::size_t used);
+        std::string_view Copy(std::string_view text);
+
+      private:
+        std::vector<std::unique_ptr<char[]>> chunks_;
+        char* next_ = nullptr;
+        std::size_t left_ = 0;
+    };
+    bool Write(std::string& out, std::size_t chunk,
+               const std::function<bool(std::string_view)>* emit) const;
+
     Section* FindSection(std::string_view name);
     void AddLine(Section* section, Entry entry);
     static void CompactIfSparse(Section& section);
-    // A piece of text the entries may view for as long as the document lives.
-    std::string_view Keep(std::string text);
-    // Reads escaped text as ReadEscaped does, as a view into line when it
-    // holds no escape.
+    // Reads escaped text from line[pos] up to an unescaped stop character (or
+    // the end when stop is 0), leaving pos on the stop: a view into line when
+    // it holds no escape, else unescaped into pieces_. False on a malformed
+    // escape or a missing stop.
     bool ReadField(std::string_view line, std::size_t& pos, char stop, std::string_view& out);
 
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
     std::shared_ptr<const std::string> text_;  // what the document was parsed from
-    std::deque<std::string> kept_;             // see Keep; a deque never moves them
+    Pieces pieces_;                            // unescaped and later-set text
+    std::size_t setBytes_ = 0;                 // text added by Set, for sizing a write
     bool byteOrderMark_ = false;               // the file began with one: written again
     std::vector<Entry> preamble_;              // lines before the first section header
     std::vector<Section> sections_;
@@ -202,14 +252,23 @@ class FileSettingsStore : public SettingsStore {
         std::uint64_t inode = 0;
         bool operator==(const Stamp&) const = default;
     };
+    // Size and two 64-bit hashes of a file's bytes.
+    struct Digest {
+        std::uint64_t size = 0;
+        std::uint64_t hash = 0;
+        std::uint64_t check = 0;
+        bool operator==(const Digest&) const = default;
+    };
     Stamp CurrentStamp() const;
-    bool ReadFile(std::string& text) const;
+    void Load(std::string text) const;
 
     std::filesystem::path file_;
     std::optional<std::string> problem_;
     mutable Stamp loaded_;
-    // The file's bytes that doc_ was read from or last written as: while the
-    // file still holds them, doc_ plus the pending changes is what to write.
-    // Shared with doc_ when doc_ was parsed from it.
-    mutable std::shared_ptr<const std::string> loadedText_;
+    // Of the file's bytes that doc_ was read from or last written as: while
+    // the file still holds them, doc_ plus the pending changes is what to
+    // write. A digest rather than the bytes, so that a large store is not
+    // held twice (doc_ views the text it was parsed from, which after a
+    // write is no longer what the file holds).
+    mutable std::optional<Digest> loadedDigest_;
 };

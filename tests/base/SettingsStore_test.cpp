@@ -168,6 +168,41 @@ TEST(IniDocument, ManyWritesAndDeletionsMatchAnOrderedList) {
     EXPECT_EQ(doc.Find("CustomUnits", "unit 9999"), nullptr);
 }
 
+// Unescaped names and values are cut from chunks of kPieceChunk bytes: text
+// filling several chunks, pieces of every length across their ends, and one
+// piece longer than a chunk must all read back whole, and stay whole while
+// later writes take more pieces.
+TEST(IniDocument, EscapedTextOverManyPieceChunksReadsBackWhole) {
+    IniDocument written;
+    std::vector<std::pair<std::string, std::string>> expected;
+    std::size_t bytes = 0;
+    for (int i = 0; bytes < 3 * IniDocument::kPieceChunk; ++i) {
+        std::string name = "unit " + std::to_string(i) + "@Distance?val=" + std::to_string(i);
+        std::string value = " " + std::string(static_cast<std::size_t>(i % 301), 'v') + "\\";
+        bytes += name.size() + value.size();
+        expected.emplace_back(std::move(name), std::move(value));
+    }
+    expected.emplace_back("long\\one=", std::string(IniDocument::kPieceChunk + 3, '\n'));
+    for (const auto& [name, value] : expected)
+        written.Set("CustomUnits", name, value);
+    const std::string text = written.Serialize();
+
+    IniDocument read = IniDocument::Parse(text);
+    auto expectAllWhole = [&read, &expected] {
+        for (const auto& [name, value] : expected) {
+            const std::string_view* got = read.Find("CustomUnits", name);
+            ASSERT_TRUE(got) << name;
+            EXPECT_EQ(*got, value) << name;
+        }
+    };
+    expectAllWhole();
+    EXPECT_EQ(read.Serialize(), text);
+    for (int i = 0; i < 2000; ++i)
+        read.Set("Later", "k\\" + std::to_string(i), std::string(static_cast<std::size_t>(i), '='));
+    expectAllWhole();
+    EXPECT_EQ(read.Find("Later", "k\\1999")->size(), 1999u);
+}
+
 TEST(MemorySettingsStore, DefaultsDeleteAndOrder) {
     MemorySettingsStore store;
     EXPECT_EQ(store.ReadInt("Settings", "Precision", 5), 5);
@@ -485,6 +520,85 @@ TEST(FileSettingsStore, WritesThatChangeNothingLeaveTheDiskAlone) {
 
     EXPECT_TRUE(store.WriteInt("Settings", "Format", 2));
     EXPECT_EQ(ReadFileBytes(file), "[Settings]\nFormat=2\n");
+}
+
+// A write goes out in chunks compared with the file as they are made: the
+// file must end as the whole new text wherever the change falls in a store
+// of several chunks, shorter, longer or the same size.
+struct LargeStoreChange {
+    const char* name;
+    std::string section;
+    std::string entry;
+    std::optional<std::string> value;
+};
+
+void PrintTo(const LargeStoreChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class LargeStoreWrites : public ::testing::TestWithParam<LargeStoreChange> {};
+
+std::string LargeStoreText() {
+    IniDocument doc;
+    for (int i = 0; i < 8000; ++i)
+        doc.Set("CustomUnits", "unit " + std::to_string(i) + "@Mass?val=" + std::to_string(i), " ");
+    doc.Set("Settings", "Format", "1");
+    return doc.Serialize();
+}
+
+TEST_P(LargeStoreWrites, FileHoldsTheWholeNewText) {
+    const LargeStoreChange& change = GetParam();
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    const std::string before = LargeStoreText();
+    ASSERT_GT(before.size(), 3u * 65536u);  // several of the write's chunks
+    WriteFileBytes(file, before);
+    IniDocument expected = IniDocument::Parse(before);
+    expected.Set(change.section, change.entry, change.value);
+
+    FileSettingsStore store(file);
+    EXPECT_TRUE(store.WriteString(change.section, change.entry, change.value));
+    EXPECT_EQ(ReadFileBytes(file), expected.Serialize());
+    EXPECT_EQ(FileSettingsStore(file).ReadValue(change.section, change.entry), change.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LargeStoreWrites,
+    ::testing::Values(
+        LargeStoreChange{"FirstEntry", "CustomUnits", "unit 0@Mass?val=0", "x"},
+        LargeStoreChange{"MiddleEntrySameSize", "CustomUnits", "unit 3000@Mass?val=3000", "y"},
+        LargeStoreChange{"LastEntry", "Settings", "Format", "2"},
+        LargeStoreChange{"DeletedLastEntry", "Settings", "Format", std::nullopt},
+        LargeStoreChange{"DeletedFirstEntry", "CustomUnits", "unit 0@Mass?val=0", std::nullopt},
+        LargeStoreChange{"NewSection", "History", "0", "Mass: gram >> ounce"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The store remembers a digest of the bytes it last read or wrote, not the
+// bytes: another copy's write of the same size must still be seen, and a
+// batch that ends where it began must leave the file alone.
+TEST(FileSettingsStore, LargeStoreSeesAnotherWriterOfTheSameSize) {
+    TempDir dir;
+    auto file = dir / "Vardimo.INI";
+    WriteFileBytes(file, LargeStoreText());
+    FileSettingsStore ours(file);
+    FileSettingsStore theirs(file);
+    ASSERT_TRUE(theirs.WriteString("CustomUnits", "unit 4000@Mass?val=4000", "t"));
+    ours.BeginBatch();  // no refresh until the write: the digest decides
+    ours.WriteString("Settings", "Format", "3");
+    EXPECT_TRUE(ours.CommitBatch());
+    FileSettingsStore after(file);
+    EXPECT_EQ(after.ReadValue("CustomUnits", "unit 4000@Mass?val=4000"), "t");
+    EXPECT_EQ(after.ReadInt("Settings", "Format", 0), 3);
+
+    struct stat was {};
+    ASSERT_EQ(::stat(file.c_str(), &was), 0);
+    ours.BeginBatch();
+    ours.WriteString("Settings", "Format", "4");
+    ours.WriteString("Settings", "Format", "3");
+    EXPECT_TRUE(ours.CommitBatch());
+    struct stat now {};
+    ASSERT_EQ(::stat(file.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino);
 }
 
 // After a write that failed, the file lacks what the program holds: the same
