@@ -16,7 +16,8 @@
 // are output is learnt from outside: those that differ between the two
 // settled states, minus those near the text cursor (the input box's own
 // echo and the cursor's blinking), which is found as the pixels that change
-// while nothing is typed.
+// while nothing is typed; of those, the group nearest the input's rows (the
+// output box, not a status line or caption that typing also changes).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -129,9 +131,24 @@ Frame Grab(Display* display, Window window, int x, int y, int width, int height)
     frame.width = width;
     frame.height = height;
     frame.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column)
-            frame.pixels.push_back(XGetPixel(image, column, row));
+    // Rows copied as they are when a pixel is one 32-bit word (a 24-bit
+    // display): XGetPixel per pixel would make each poll of a keystroke cost
+    // time in proportion to the area watched, not to the change.
+    const bool words = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
+    for (int row = 0; row < height; ++row) {
+        if (words) {
+            const char* line =
+                image->data + static_cast<std::ptrdiff_t>(row) * image->bytes_per_line;
+            for (int column = 0; column < width; ++column) {
+                std::uint32_t word;
+                std::memcpy(&word, line + 4 * column, sizeof word);
+                frame.pixels.push_back(word);
+            }
+        } else {
+            for (int column = 0; column < width; ++column)
+                frame.pixels.push_back(XGetPixel(image, column, row));
+        }
+    }
     XDestroyImage(image);
     return frame;
 }
@@ -164,6 +181,64 @@ struct Box {
         bottom = std::max(bottom, y);
     }
 };
+
+// Typing may change more than the output (a status line, a caption): the
+// output is the group of changed pixels nearest the input's rows, and the
+// rest is unmarked. Watching them all would make each poll grab the box
+// around all of them, which costs a window with a status line far from its
+// output more per poll than one without, and times the poll, not the window.
+// Changed pixels within kGap of each other are one group.
+Box OutputNearest(std::vector<char>& watched, int frameWidth, const Box& cursor) {
+    constexpr int kGap = 12;
+    const int frameHeight = static_cast<int>(watched.size()) / frameWidth;
+    std::vector<int> group(watched.size(), -1);
+    std::vector<Box> boxes;
+    std::vector<std::size_t> stack;
+    for (std::size_t p = 0; p < watched.size(); ++p) {
+        if (!watched[p] || group[p] >= 0)
+            continue;
+        const int id = static_cast<int>(boxes.size());
+        boxes.emplace_back();
+        group[p] = id;
+        stack.push_back(p);
+        while (!stack.empty()) {
+            const std::size_t q = stack.back();
+            stack.pop_back();
+            const int x = static_cast<int>(q) % frameWidth;
+            const int y = static_cast<int>(q) / frameWidth;
+            boxes[static_cast<std::size_t>(id)].Add(x, y);
+            for (int ny = std::max(0, y - kGap); ny <= std::min(frameHeight - 1, y + kGap); ++ny)
+                for (int nx = std::max(0, x - kGap); nx <= std::min(frameWidth - 1, x + kGap);
+                     ++nx) {
+                    const std::size_t n = static_cast<std::size_t>(ny * frameWidth + nx);
+                    if (watched[n] && group[n] < 0) {
+                        group[n] = id;
+                        stack.push_back(n);
+                    }
+                }
+        }
+    }
+    const int cursorRow = (cursor.top + cursor.bottom) / 2;
+    auto distance = [cursorRow](const Box& box) {
+        const int row = (box.top + box.bottom) / 2;
+        return row > cursorRow ? row - cursorRow : cursorRow - row;
+    };
+    std::size_t nearest = 0;
+    for (std::size_t id = 1; id < boxes.size(); ++id)
+        if (distance(boxes[id]) < distance(boxes[nearest]))
+            nearest = id;
+    for (std::size_t p = 0; p < watched.size(); ++p)
+        watched[p] = watched[p] && group[p] == static_cast<int>(nearest);
+    if (std::getenv("FIRST_PAINT_DEBUG")) {
+        for (std::size_t id = 0; id < boxes.size(); ++id)
+            std::fprintf(stderr, "changed group %zu: x %d-%d y %d-%d%s\n", id, boxes[id].left,
+                         boxes[id].right, boxes[id].top, boxes[id].bottom,
+                         id == nearest ? " (watched)" : "");
+        std::fprintf(stderr, "cursor: x %d-%d y %d-%d\n", cursor.left, cursor.right, cursor.top,
+                     cursor.bottom);
+    }
+    return boxes[nearest];
+}
 
 // Times N keystrokes as described at the top; empty when the window shows
 // no output that follows its input. A keystroke whose output has not changed
@@ -212,6 +287,7 @@ std::vector<double> TimeKeystrokes(Display* display, Window window, int keys, in
     }
     if (output.Empty())
         return {};
+    output = OutputNearest(watched, still.width, cursor);
     const int width = output.right - output.left + 1;
     const int height = output.bottom - output.top + 1;
     auto changed = [&](const Frame& before, const Frame& after) {

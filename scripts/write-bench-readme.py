@@ -767,7 +767,9 @@ def keystroke_pixels_section(doc, results):
         "focused input box through the XTest extension (\"5\" and BackSpace in turn) and times each",
         "key press to the first change of the output's pixels on the X server: the whole way from",
         "the key to the screen, event delivery, conversion, layout and painting included. The output",
-        "pixels are learnt from outside as those typing changes, away from the text cursor. The",
+        "pixels are learnt from outside as those typing changes, away from the text cursor, and of",
+        "those the group nearest the input's rows (the output box, not a status line), so that each",
+        "poll grabs only the output's box. The",
         "bare programs convert their first edit box into their second at each keystroke. Median of",
         "every keystroke, with the middle half.",
     )

@@ -69,10 +69,9 @@ int main(int argc, char* argv[]) {
         Save(&dialog, "units");
     }
     {
-        // Update Now is only shown, never pressed: no download happens.
+        // Without a downloader Update Now is disabled: no download happens.
         std::unique_ptr<PreferencesDialog> sheet =
-            BuildPreferences(nullptr, catalog, prefs, nullptr,
-                             [](const std::function<bool()>&) { return CatalogResult::Failed; });
+            BuildPreferences(nullptr, catalog, prefs, nullptr, nullptr);
         const char* names[] = {"preferences-general", "preferences-result-format",
                                "preferences-visible", "preferences-currency"};
         for (int page = 0; page < 4; ++page) {
