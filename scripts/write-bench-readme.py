@@ -769,9 +769,8 @@ def keystroke_pixels_section(doc, results):
         "the key to the screen, event delivery, conversion, layout and painting included. The output",
         "pixels are learnt from outside as those typing changes, away from the text cursor, and of",
         "those the group nearest the input's rows (the output box, not a status line), so that each",
-        "poll grabs only the output's box. The",
-        "bare programs convert their first edit box into their second at each keystroke. Median of",
-        "every keystroke, with the middle half.",
+        "poll grabs only the output's box. The bare programs convert their first edit box into their",
+        "second at each keystroke. Median of every keystroke, with the middle half.",
     )
     keys = keystroke_runs(results)
     if "bare" not in keys or "vardimo" not in keys:
