@@ -252,7 +252,7 @@ std::string_view IniDocument::Pieces::Copy(std::string_view text) {
 }
 
 bool IniDocument::ReadField(std::string_view line, std::size_t& pos, char stop,
-                            std::string_view& out) {
+                            std::string& scratch, std::string_view& out) {
     // Nearly every name and value holds no backslash: it is then the line's
     // own bytes up to the stop.
     std::size_t i = NextSpecial(line, pos, stop);
@@ -263,9 +263,12 @@ bool IniDocument::ReadField(std::string_view line, std::size_t& pos, char stop,
         pos = i;
         return true;
     }
-    // Unescaping never lengthens text, so the rest of the line is room
-    // enough; the runs between escapes are copied whole.
-    char* const room = pieces_.Room(line.size() - pos);
+    // Unescaping never lengthens text: the scratch has room for the rest of
+    // the line (the caller reserved a line's worth), so views into it stay
+    // put. The runs between escapes are copied whole.
+    const std::size_t from0 = scratch.size();
+    scratch.resize(from0 + (line.size() - pos));
+    char* const room = scratch.data() + from0;
     char* to = room;
     auto copy = [&to, line](std::size_t from, std::size_t upTo) {
         std::memcpy(to, line.data() + from, upTo - from);
@@ -325,7 +328,9 @@ bool IniDocument::ReadField(std::string_view line, std::size_t& pos, char stop,
             break;  // the stop
     }
     pos = i;
-    out = pieces_.Keep(static_cast<std::size_t>(to - room));
+    const auto used = static_cast<std::size_t>(to - room);
+    scratch.resize(from0 + used);
+    out = std::string_view(room, used);
     return true;
 }
 
@@ -354,14 +359,14 @@ void IniDocument::CompactIfSparse(Section& section) {
     }
 }
 
-IniDocument IniDocument::Parse(std::string text) {
-    return Parse(std::make_shared<const std::string>(std::move(text)));
-}
-
-IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
+IniDocument IniDocument::Parse(std::string source) {
     IniDocument doc;
-    doc.text_ = std::move(source);
+    // On the heap, so that moving the document moves no text its entries view.
+    doc.text_ = std::make_unique<std::string>(std::move(source));
+    char* const writable = doc.text_->data();
     std::string_view text = *doc.text_;
+    // A field's unescaped bytes, until its line is known to be an entry.
+    std::string scratch;
     // Editors that add a byte-order mark would otherwise hide the first
     // header; it is kept and written again, so the file stays as they made it.
     if (text.starts_with(kByteOrderMark)) {
@@ -383,7 +388,7 @@ IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
         // Verbatim means with a CR the line ended in: dropping it would change
         // the line each time the file is rewritten.
         auto keepRaw = [&doc, &current, whole] {
-            doc.AddLine(current, Entry{{}, {}, whole, true, false});
+            doc.AddLine(current, Entry{{}, whole, true, false});
         };
         const bool header = !line.empty() && line[0] == '[';
         if (line.empty() || line[0] == ';' || line[0] == '#' ||
@@ -391,10 +396,12 @@ IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
             keepRaw();
             continue;
         }
+        scratch.clear();
+        scratch.reserve(line.size());
         if (header) {
             std::size_t pos = 1;
             std::string_view name;
-            if (doc.ReadField(line, pos, ']', name) && pos + 1 == line.size()) {
+            if (ReadField(line, pos, ']', scratch, name) && pos + 1 == line.size()) {
                 current = doc.FindSection(name);
                 if (!current) {
                     doc.sections_.push_back(Section{std::string(name), {}, {}, 0, std::nullopt});
@@ -428,14 +435,34 @@ IniDocument IniDocument::Parse(std::shared_ptr<const std::string> source) {
         }
         std::size_t pos = 0;
         Entry entry;
-        if (current && doc.ReadField(line, pos, '=', entry.name) && pos < line.size()) {
-            ++pos;
-            if (doc.ReadField(line, pos, 0, entry.value)) {
-                // A name written twice by hand: the first one is the one read.
+        if (current && ReadField(line, pos, '=', scratch, entry.name) && pos < line.size()) {
+            const std::size_t valueStart = ++pos;
+            if (ReadField(line, pos, 0, scratch, entry.value)) {
+                // A name written twice by hand: the first one is the one read,
+                // the second line is kept as it is.
                 current->entries.push_back(entry);
-                if (current->index.Insert(current->entries.size() - 1, current->entries))
+                if (!current->index.Insert(current->entries.size() - 1, current->entries)) {
+                    current->entries.pop_back();
+                    keepRaw();
                     continue;
-                current->entries.pop_back();
+                }
+                // The line is an entry: an unescaped field takes the place of
+                // its escaped text, which it is never longer than (no copy of
+                // its own for each of 100,000 escaped custom unit keys). The
+                // index keeps positions, so the entry may move its views.
+                char* const lineStart = writable + (line.data() - doc.text_->data());
+                auto settle = [line](std::string_view& field, char* at) {
+                    const std::less<const char*> before;
+                    if (!before(field.data(), line.data()) &&
+                        before(field.data(), line.data() + line.size()))
+                        return;  // no escape: a view of the line already
+                    std::memcpy(at, field.data(), field.size());
+                    field = std::string_view(at, field.size());
+                };
+                Entry& added = current->entries.back();
+                settle(added.name, lineStart);
+                settle(added.value, lineStart + valueStart);
+                continue;
             }
         }
         keepRaw();
@@ -459,7 +486,7 @@ bool IniDocument::Write(std::string& out, std::size_t chunk,
             if (e.deleted)
                 continue;
             if (e.isRaw) {
-                out += e.raw;
+                out += e.value;
             } else {
                 AppendEscaped(out, e.name, Field::EntryName);
                 out += '=';
@@ -547,7 +574,7 @@ bool IniDocument::Set(std::string_view section, std::string_view entry,
         return true;
     }
     if (position == Section::NameIndex::npos) {
-        s->entries.push_back(Entry{pieces_.Copy(entry), pieces_.Copy(*value), {}, false, false});
+        s->entries.push_back(Entry{pieces_.Copy(entry), pieces_.Copy(*value), false, false});
         s->index.Insert(s->entries.size() - 1, s->entries);
         setBytes_ += entry.size() + value->size();
         return true;

@@ -17,17 +17,17 @@
 //
 // A store of 100,000 custom units is a few megabytes of text: the document
 // keeps the text it was parsed from and its entries are views into it, so
-// that parsing allocates per section, not per entry. Only names and values
-// that had to be unescaped, and those set later, get storage of their own:
-// pieces cut from large chunks, which never move while the document lives.
+// that parsing allocates per section, not per entry. A name or value that had
+// to be unescaped is written over its own escaped text (never shorter); names
+// and values set later get pieces cut from large chunks, which never move
+// while the document lives.
 class IniDocument {
   public:
     struct Entry {
-        std::string_view name;  // empty name + raw text: a line kept as it was read
-        std::string_view value;
-        std::string_view raw;
-        bool isRaw = false;
-        bool deleted = false;  // left in place until the section is compacted
+        std::string_view name;
+        std::string_view value;  // a raw line: the whole line, as it was read
+        bool isRaw = false;      // a line kept as it was read (no name)
+        bool deleted = false;    // left in place until the section is compacted
     };
     struct Section {
         std::string name;
@@ -73,8 +73,6 @@ class IniDocument {
     IniDocument& operator=(IniDocument&&) = default;
 
     static IniDocument Parse(std::string text);
-    // Shares text rather than copying it.
-    static IniDocument Parse(std::shared_ptr<const std::string> text);
     std::string Serialize() const;
     // The same bytes as Serialize, handed to emit in pieces of about chunk
     // bytes (the last may be shorter), so that a large store can be written
@@ -123,17 +121,21 @@ class IniDocument {
     static void CompactIfSparse(Section& section);
     // Reads escaped text from line[pos] up to an unescaped stop character (or
     // the end when stop is 0), leaving pos on the stop: a view into line when
-    // it holds no escape, else unescaped into pieces_. False on a malformed
-    // escape or a missing stop.
-    bool ReadField(std::string_view line, std::size_t& pos, char stop, std::string_view& out);
+    // it holds no escape, else unescaped and appended to scratch, which must
+    // have room for the rest of the line (so that no earlier view moves).
+    // False on a malformed escape or a missing stop.
+    static bool ReadField(std::string_view line, std::size_t& pos, char stop, std::string& scratch,
+                          std::string_view& out);
 
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-    std::shared_ptr<const std::string> text_;  // what the document was parsed from
-    Pieces pieces_;                            // unescaped and later-set text
-    std::size_t setBytes_ = 0;                 // text added by Set, for sizing a write
-    bool byteOrderMark_ = false;               // the file began with one: written again
-    std::vector<Entry> preamble_;              // lines before the first section header
+    // What the document was parsed from, each entry's unescaped name and
+    // value written over its escaped text.
+    std::unique_ptr<std::string> text_;
+    Pieces pieces_;                // unescaped and later-set text
+    std::size_t setBytes_ = 0;     // text added by Set, for sizing a write
+    bool byteOrderMark_ = false;   // the file began with one: written again
+    std::vector<Entry> preamble_;  // lines before the first section header
     std::vector<Section> sections_;
 };
 

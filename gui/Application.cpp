@@ -3,7 +3,9 @@
 #include <QSessionManager>
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 
+#include "base/LargeHeap.h"
 #include "base/SettingsStore.h"
 #include "base/Version.h"
 #include "catalogue/UnitCatalog.h"
@@ -13,6 +15,11 @@
 #include "gui/RibbonIcons.h"
 #include "gui/TermSignal.h"
 #include "models/CommandIds.h"
+
+namespace {
+// About 15,000 custom units.
+constexpr std::uintmax_t kLargeStoreBytes = 1 << 20;
+}  // namespace
 
 Application::Application() = default;
 
@@ -38,7 +45,15 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     QGuiApplication::setDesktopFileName(QStringLiteral("vardimo"));
 
     if (!store) {
-        auto file = std::make_unique<FileSettingsStore>(FileSettingsStore::DefaultPath());
+        const std::filesystem::path path = FileSettingsStore::DefaultPath();
+        // A store of many custom units is built into a document, a catalogue
+        // and the search's rows, in all a few times the file's size, before
+        // and right after the first paint: from heap in large pages.
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && size >= kLargeStoreBytes)
+            PrepareHeapForLargeData(static_cast<std::size_t>(size) * 8);
+        auto file = std::make_unique<FileSettingsStore>(path);
         // The program still starts, on the defaults, and leaves whatever is
         // at that path alone; the message is for whoever started it.
         if (file->Problem()) {

@@ -105,7 +105,7 @@ TEST_P(IniFilesThatBrokeTheReader, ReadAndWriteBackUnchanged) {
     for (const auto& section : doc.Sections()) {
         for (const auto& entry : section.entries) {
             if (entry.isRaw) {
-                EXPECT_NE(ReadFileBytes(file).find(std::string(entry.raw) + "\n"),
+                EXPECT_NE(ReadFileBytes(file).find(std::string(entry.value) + "\n"),
                           std::string::npos);
             } else if (!(section.name == "Settings" && entry.name == "Precision")) {
                 EXPECT_NE(after.Find(section.name, entry.name), nullptr) << entry.name;
@@ -292,7 +292,18 @@ INSTANTIATE_TEST_SUITE_P(
                     L{"CustomCategories", "cup@Cooking?val=250?i=0", {}}}},
         HandEdited{"ByteOrderMarkAndABrokenHeaderAtTheTop",
                    kBom + "[Settings\nFormat=2\n[Settings]\nPrecision=4\n",
-                   {L{"Settings", "Format", {}}, L{"Settings", "Precision", "4"}}}));
+                   {L{"Settings", "Format", {}}, L{"Settings", "Precision", "4"}}},
+        // An entry's escaped text is unescaped where it stands; lines that
+        // turn out to be no entry (a name read before, a bad escape after a
+        // good one, no "=") must still be written back byte for byte.
+        HandEdited{"EscapedLinesThatAreNoEntriesStayAsWritten",
+                   "[CustomUnits]\ncup@Cooking?val\\=250?i\\=0=\\s\n"
+                   "cup@Cooking?val\\=250?i\\=0=\\sagain\\x41\n"
+                   "mug@Cooking?val\\=300?i\\=0=bad\\q\n"
+                   "jar@Cooking?val\\=1?i\\=0\r\n",
+                   {L{"CustomUnits", "cup@Cooking?val=250?i=0", " "},
+                    L{"CustomUnits", "mug@Cooking?val=300?i=0", {}},
+                    L{"CustomUnits", "jar@Cooking?val=1?i=0", {}}}}));
 
 TEST(IniDocument, TheByteOrderMarkIsKeptOnRewrite) {
     IniDocument doc = IniDocument::Parse(kBom + "[Settings]\nFormat=2\n");

@@ -34,8 +34,7 @@ bool SameLines(const std::vector<IniDocument::Entry>& a, const std::vector<IniDo
     for (std::size_t i = 0; i < la.size(); ++i) {
         if (la[i]->isRaw != lb[i]->isRaw)
             return false;
-        if (la[i]->isRaw ? la[i]->raw != lb[i]->raw
-                         : la[i]->name != lb[i]->name || la[i]->value != lb[i]->value)
+        if (la[i]->name != lb[i]->name || la[i]->value != lb[i]->value)
             return false;
     }
     return true;
