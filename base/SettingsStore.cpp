@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "base/NumberText.h"
+#include "base/TextHash.h"
 #include "base/Utf8Text.h"
 
 // ---------------------------------------------------------------------------
@@ -108,6 +109,23 @@ int HexDigit(char c) {
 // line when there is neither). With no stop (0), a NUL byte is ordinary text.
 std::size_t NextSpecial(std::string_view line, std::size_t from, char stop) {
     const char end = stop != 0 ? stop : '\\';
+    // Eight bytes at a time: a byte equal to either is a zero byte of the
+    // word xor-ed with it, and the first zero byte is found exactly.
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+        const std::uint64_t backslashes = kOnes * static_cast<unsigned char>('\\');
+        const std::uint64_t stops = kOnes * static_cast<unsigned char>(end);
+        for (; from + 8 <= line.size(); from += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, line.data() + from, 8);
+            const std::uint64_t a = word ^ backslashes;
+            const std::uint64_t b = word ^ stops;
+            const std::uint64_t zeros = ((a - kOnes) & ~a & kHighs) | ((b - kOnes) & ~b & kHighs);
+            if (zeros != 0)
+                return from + static_cast<std::size_t>(std::countr_zero(zeros) / 8);
+        }
+    }
     while (from < line.size() && line[from] != '\\' && line[from] != end)
         ++from;
     return from;
@@ -125,7 +143,7 @@ const IniDocument::Entry* IniDocument::Section::Find(std::string_view entry) con
 namespace {
 
 std::size_t HashName(std::string_view name) {
-    return std::hash<std::string_view>{}(name);
+    return static_cast<std::size_t>(HashText(name));
 }
 
 }  // namespace
@@ -417,10 +435,8 @@ IniDocument IniDocument::Parse(std::string source) {
                         ? std::string_view()
                         : text.substr(start, next == std::string_view::npos ? std::string_view::npos
                                                                             : next - start);
-                std::size_t lines = 0;
-                for (std::size_t at = block.find('\n'); at != std::string_view::npos;
-                     at = block.find('\n', at + 1))
-                    ++lines;
+                const auto lines =
+                    static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
                 current->index.Reserve(current->index.Size() + lines + 1, current->entries);
                 current->entries.reserve(current->entries.size() + lines + 1);
                 continue;

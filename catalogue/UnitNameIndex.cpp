@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "base/TextHash.h"
 #include "catalogue/UnitCatalog.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::size_t SlotsFor(std::size_t units) {
 }  // namespace
 
 std::size_t UnitNameIndex::Home(std::string_view name) const {
-    return std::hash<std::string_view>{}(name) & (slots_.size() - 1);
+    return static_cast<std::size_t>(HashText(name)) & (slots_.size() - 1);
 }
 
 UnitEntry* UnitNameIndex::Find(std::string_view name) const {

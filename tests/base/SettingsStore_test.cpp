@@ -62,6 +62,27 @@ TEST(IniDocument, OrdinaryEntriesStayReadable) {
               "[Settings]\nFormat=0\n[CustomUnits]\nstride@Distance?val\\=76.2?i\\=0=\\s\n");
 }
 
+// The reader looks for an escape or the "=" eight bytes at a time: each
+// may fall at any place in a word, after bytes of any value.
+TEST(IniDocument, EscapesAndStopsAtEveryPlaceOfAWord) {
+    for (std::size_t lead = 0; lead < 20; ++lead) {
+        const std::string filler = std::string(lead, 'k') + std::string(lead % 3, '\x81');
+        const std::string name = filler + "=" + std::string(lead % 2, '\xFF');
+        const std::string value = std::string(lead, '\0') + " \\" + filler;
+        IniDocument doc;
+        doc.Set("S", name, value);
+        doc.Set("S", filler, filler);
+        const std::string text = doc.Serialize();
+        const IniDocument back = IniDocument::Parse(text);
+        const std::string_view* found = back.Find("S", name);
+        ASSERT_NE(found, nullptr) << lead;
+        EXPECT_EQ(*found, value) << lead;
+        ASSERT_NE(back.Find("S", filler), nullptr) << lead;
+        EXPECT_EQ(*back.Find("S", filler), filler) << lead;
+        EXPECT_EQ(back.Serialize(), text) << lead;
+    }
+}
+
 TEST(IniDocument, UnparseableLinesAreKeptInPlace) {
     const std::string text =
         "junk before any section\n[Settings]\nFormat=2\nthis line has no equals sign\n"
