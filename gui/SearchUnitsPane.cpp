@@ -21,7 +21,7 @@ int SearchRowsModel::rowCount(const QModelIndex& parent) const {
 QVariant SearchRowsModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    const std::string_view row = search_.Row(static_cast<std::size_t>(index.row()));
+    const std::string row = search_.Row(static_cast<std::size_t>(index.row()));
     return QString::fromUtf8(row.data(), static_cast<qsizetype>(row.size()));
 }
 

@@ -27,6 +27,19 @@ struct RowSource {
     const UnitCategory* category = nullptr;  // none: the lead is the whole row
 };
 
+// Appends lowered, raw's AsciiLower, to folded, and sets the bits of raised
+// for the bytes lower-casing changed: the letters UnitSearch::Row raises again.
+void AppendFolded(std::string& folded, std::vector<std::uint64_t>& raised, std::string_view raw,
+                  std::string_view lowered) {
+    const std::size_t at = folded.size();
+    folded += lowered;
+    if (raised.size() * 64 < folded.size())
+        raised.resize((folded.size() + 63) / 64);
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        if (raw[i] != lowered[i])
+            raised[(at + i) / 64] |= std::uint64_t{1} << ((at + i) % 64);
+}
+
 // The rows of one source (their text after the lead) in scratch buffers
 // reused from source to source, sorted there and appended to the list.
 class RowSorter {
@@ -50,8 +63,8 @@ class RowSorter {
     }
 
     // Folded text first, then bytes: the list's order.
-    void MoveSorted(std::string_view lead, std::string_view foldedLead, std::string& texts,
-                    std::string& folded, std::vector<std::uint32_t>& starts) {
+    void MoveSorted(std::string_view lead, std::string_view foldedLead, std::string& folded,
+                    std::vector<std::uint64_t>& raised, std::vector<std::uint32_t>& starts) {
         starts_.push_back(static_cast<std::uint32_t>(raw_.size()));
         order_.resize(starts_.size() - 1);
         std::iota(order_.begin(), order_.end(), std::uint32_t{0});
@@ -60,9 +73,10 @@ class RowSorter {
             return byFold != 0 ? byFold < 0 : Slice(raw_, a) < Slice(raw_, b);
         });
         for (std::uint32_t i : order_) {
-            starts.push_back(static_cast<std::uint32_t>(texts.size()));
-            texts.append(lead).append(Slice(raw_, i)) += '\n';
-            folded.append(foldedLead).append(Slice(folded_, i)) += '\n';
+            starts.push_back(static_cast<std::uint32_t>(folded.size()));
+            AppendFolded(folded, raised, lead, foldedLead);
+            AppendFolded(folded, raised, Slice(raw_, i), Slice(folded_, i));
+            folded += '\n';
         }
         raw_.clear();
         folded_.clear();
@@ -117,25 +131,38 @@ void UnitSearch::Build(UnitCatalog& catalog) {
         std::adjacent_find(sources.begin(), sources.end(), [](const auto& a, const auto& b) {
             return b.foldedLead.starts_with(a.foldedLead);
         }) == sources.end();
-    texts_.clear();
-    texts_.reserve(bytes);
     folded_.clear();
     folded_.reserve(bytes);
+    raised_.assign((bytes + 63) / 64, 0);
     starts_.clear();
     starts_.reserve(rows + 1);
-    RowSorter sorter;
-    for (const RowSource& source : sources) {
-        if (leadsApart) {
-            sorter.AddSource(source, {});
-            sorter.MoveSorted(source.lead, source.foldedLead, texts_, folded_, starts_);
-        } else {
-            sorter.AddSource(source, source.lead);
+    {
+        // The sorter's scratch (the rows of the largest source, or of every
+        // source when they interleave) is gone before the rows are shown.
+        RowSorter sorter;
+        for (const RowSource& source : sources) {
+            if (leadsApart) {
+                sorter.AddSource(source, {});
+                sorter.MoveSorted(source.lead, source.foldedLead, folded_, raised_, starts_);
+            } else {
+                sorter.AddSource(source, source.lead);
+            }
         }
+        if (!leadsApart)
+            sorter.MoveSorted({}, {}, folded_, raised_, starts_);
     }
-    if (!leadsApart)
-        sorter.MoveSorted({}, {}, texts_, folded_, starts_);
-    starts_.push_back(static_cast<std::uint32_t>(texts_.size()));
+    starts_.push_back(static_cast<std::uint32_t>(folded_.size()));
     ShowAll();
+}
+
+std::string UnitSearch::Row(std::size_t row) const {
+    const std::uint32_t entry = rows_[row];
+    const std::size_t from = starts_[entry];
+    std::string text(Slice(folded_, entry));
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((raised_[(from + i) / 64] >> ((from + i) % 64)) & 1)
+            text[i] = static_cast<char>(text[i] - ('a' - 'A'));
+    return text;
 }
 
 void UnitSearch::FindEverywhere(std::string_view needle) {

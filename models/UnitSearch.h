@@ -23,8 +23,9 @@ class UnitSearch {
     // with 100,000 custom units that is the difference a keystroke feels.
     std::size_t Filter(std::string_view typed);
     std::size_t RowCount() const { return rows_.size(); }
-    // The text of a shown row; row < RowCount().
-    std::string_view Row(std::size_t row) const { return Slice(texts_, rows_[row]); }
+    // The text of a shown row; row < RowCount(). Made afresh on each call
+    // (the list asks only for the rows it shows).
+    std::string Row(std::size_t row) const;
     std::size_t EntryCount() const { return starts_.empty() ? 0 : starts_.size() - 1; }
 
     // Double-click on row (-1: none). True when the category and unit became
@@ -46,12 +47,15 @@ class UnitSearch {
     }
     void FindEverywhere(std::string_view needle);
 
-    // The entries in list order, each followed by a line feed, in one buffer
-    // (a store of 100,000 custom units is then one allocation, not 100,000):
-    // entry i is [starts_[i], starts_[i + 1] - 1). folded_ is texts_
-    // lower-cased, byte for byte, so the same offsets serve both.
-    std::string texts_;
+    // The entries in list order, lower-cased (AsciiLower), each followed by
+    // a line feed, in one buffer (a store of 100,000 custom units is then one
+    // allocation, not 100,000): entry i is [starts_[i], starts_[i + 1] - 1).
+    // The entries' own text is not kept beside it: lower-casing changes only
+    // A-Z, byte for byte, so one bit per byte of folded_ (raised_, bit i of
+    // word i / 64) says which letters were upper case, an eighth of a second
+    // copy of the text.
     std::string folded_;
+    std::vector<std::uint64_t> raised_;
     std::vector<std::uint32_t> starts_;
     std::vector<std::uint32_t> rows_;  // entry numbers, ascending
     std::string needle_;               // the folded text rows_ was taken for

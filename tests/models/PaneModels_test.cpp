@@ -260,6 +260,88 @@ TEST_F(Panes, RebuildShowsEveryRowWhateverWasTyped) {
     EXPECT_EQ(Shown(search), std::vector<std::string>{"Brewing >> firkin of ale [fk]"});
 }
 
+// The list keeps its rows lower-cased with a mark on each letter that was
+// upper case: a row must still read as the unit's own text, byte for byte,
+// and a pick must find that unit, not one alike but for case.
+struct RowTextCase {
+    const char* name;
+    const char* category;  // nullptr: a coordinate notation, nothing to pick
+    const char* unit;
+    const char* abbreviation;
+    const char* row;
+    bool isolated = false;  // in the catalogue for its own case only
+};
+
+const RowTextCase kRowTexts[] = {
+    {"UpperLowerAndDigits", "Brew 2", "Pint 20 OZ", "Pt2", "Brew 2 >> Pint 20 OZ [Pt2]"},
+    {"AlikeButForCaseLower", "Brew 2", "pint 20 oz", "pt2", "Brew 2 >> pint 20 oz [pt2]"},
+    {"AlikeButForCaseUpper", "Brew 2", "PINT 20 OZ", "PT2", "Brew 2 >> PINT 20 OZ [PT2]"},
+    {"NonAsciiLetters", "Länge", "Ångström", "Å", "Länge >> Ångström [Å]"},
+    {"MicroSign", "Länge", "µm", "µM", "Länge >> µm [µM]"},
+    {"NoAbbreviation", "Länge", "ZoLL aUS Wien", " ", "Länge >> ZoLL aUS Wien"},
+    {"CategoryAlikeButForCase", "BREW 2", "Pint 20 OZ", "Pt2", "BREW 2 >> Pint 20 OZ [Pt2]", true},
+    {"CoordinateNotation", nullptr, "", "",
+     "Coordinate >> UTM (northing, easting, zone, hemisphere) "},
+};
+
+class SearchRowText : public Panes, public testing::WithParamInterface<RowTextCase> {};
+
+TEST_P(SearchRowText, RowReadsAsTheUnitAndPicksIt) {
+    // Every case's unit at once, so that those alike but for case are
+    // neighbours in the list. A category alike but for case another mixes
+    // the categories' rows (sorted all together, not a category at a time):
+    // it joins only its own case, so the others take the usual path.
+    const RowTextCase& c = GetParam();
+    for (const RowTextCase& other : kRowTexts) {
+        if (!other.category || (other.isolated && std::string_view(other.name) != c.name))
+            continue;
+        if (!catalog.FindCategory(other.category)) {
+            ASSERT_EQ(catalog.AddCategory(other.category, Origin::Custom, Persistence::MemoryOnly),
+                      CatalogResult::Done);
+        }
+        ASSERT_EQ(catalog.FindCategory(other.category)
+                      ->AddUnit(other.unit, other.abbreviation, 2, 0, false, Origin::Custom,
+                                Persistence::MemoryOnly),
+                  CatalogResult::Done)
+            << other.unit;
+    }
+    search.Build(catalog);
+    std::vector<std::string> rows = Shown(search);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), c.row), 1);
+    // Narrowed, a shown row is another entry: its text must follow.
+    search.Filter(c.row);
+    rows = Shown(search);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), c.row), 1);
+
+    catalog.SelectCategory("Currency");
+    ASSERT_EQ(search.Pick(catalog, RowOf(c.row)), c.category != nullptr);
+    if (!c.category)
+        return;
+    EXPECT_EQ(catalog.CurrentCategoryName(), c.category);
+    EXPECT_EQ(catalog.Current()->inputUnit->name, c.unit);
+    EXPECT_EQ(catalog.Current()->outputUnit->name, c.unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, SearchRowText, testing::ValuesIn(kRowTexts),
+                         [](const testing::TestParamInfo<RowTextCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST_F(Panes, RebuildKeepsNoUpperCaseOfTheRowsBefore) {
+    catalog.AddCategory("ABC", Origin::Custom, Persistence::MemoryOnly);
+    catalog.FindCategory("ABC")->AddUnit("XYZ", "Q", 2, 0, false, Origin::Custom,
+                                         Persistence::MemoryOnly);
+    search.Build(catalog);
+    ASSERT_NE(RowOf("ABC >> XYZ [Q]"), -1);
+    catalog.RemoveCategory("ABC");
+    catalog.AddCategory("abc", Origin::Custom, Persistence::MemoryOnly);
+    catalog.FindCategory("abc")->AddUnit("xyz", "q", 2, 0, false, Origin::Custom,
+                                         Persistence::MemoryOnly);
+    search.Build(catalog);
+    EXPECT_EQ(RowOf("ABC >> XYZ [Q]"), -1);
+    EXPECT_NE(RowOf("abc >> xyz [q]"), -1);
+}
+
 TEST_F(Panes, PickSelectsTheNameWithoutItsAbbreviation) {
     search.Build(catalog);
     catalog.SelectCategory("Currency");
