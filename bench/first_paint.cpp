@@ -27,6 +27,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -43,20 +44,28 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A window counts as painted once a sample of its pixels holds several
-// colours; an unpainted window shows one (the background or nothing).
+// colours; an unpainted window shows one (the background or nothing). The
+// sample is fifteen thin strips across the window: reading the whole window back
+// took 20-40 ms on a busy machine, and a write the program made right after
+// its paint then fell within the look that found the paint.
 bool Painted(Display* display, Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
         return false;
-    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (!image)
-        return false;
+    constexpr int kStrips = 15;
+    constexpr int kStripHeight = 2;
     std::set<unsigned long> colours;
-    for (int y = 0; y < attributes.height && colours.size() < 8; y += 7)
-        for (int x = 0; x < attributes.width && colours.size() < 8; x += 7)
-            colours.insert(XGetPixel(image, x, y));
-    XDestroyImage(image);
+    for (int k = 1; k <= kStrips && colours.size() < 8; ++k) {
+        const int top = attributes.height * k / (kStrips + 1);
+        XImage* image = XGetImage(display, window, 0, top, static_cast<unsigned>(attributes.width),
+                                  kStripHeight, AllPlanes, ZPixmap);
+        if (!image)
+            return false;
+        for (int y = 0; y < kStripHeight && colours.size() < 8; ++y)
+            for (int x = 0; x < attributes.width && colours.size() < 8; x += 7)
+                colours.insert(XGetPixel(image, x, y));
+        XDestroyImage(image);
+    }
     return colours.size() >= 8;
 }
 
@@ -68,6 +77,13 @@ long PeakRssKb(pid_t pid) {
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+// The wall clock in ms, the clock of a file's modification time.
+double RealMs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // A file's replacements, by the phase of the program's life they fell in.
@@ -83,8 +99,13 @@ class FileWatch {
         if (!path_)
             return;
         const Seen now = Look();
-        if (now.inode != last_.inode || now.mtimeNs != last_.mtimeNs)
+        if (now.inode != last_.inode || now.mtimeNs != last_.mtimeNs) {
             ++writes_[phase];
+            if (std::getenv("FIRST_PAINT_DEBUG"))
+                std::fprintf(stderr, "write in phase %d: file time %.1f ms, seen at %.1f ms\n",
+                             phase, std::fmod(static_cast<double>(now.mtimeNs) / 1e6, 1e6),
+                             std::fmod(RealMs(), 1e6));
+        }
         last_ = now;
     }
     void Print() const {
@@ -388,8 +409,12 @@ int main(int argc, char** argv) {
                     mapped = event.xmap.window;
             }
         }
+        const double lookedAt = RealMs();
         if (mapped && Painted(display, mapped)) {
             paintedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (std::getenv("FIRST_PAINT_DEBUG"))
+                std::fprintf(stderr, "painted: look began %.1f ms, ended %.1f ms\n",
+                             std::fmod(lookedAt, 1e6), std::fmod(RealMs(), 1e6));
             break;
         }
         watch.Poll(FileWatch::kBeforePaint);

@@ -1,6 +1,7 @@
 #include "gui/AfterFirstPaint.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,7 +36,14 @@ bool AfterFirstPaint::eventFilter(QObject* watched, QEvent* event) {
     // after that pass, from the event loop.
     if (watched == &window_ && event->type() == QEvent::Paint && !done_) {
         window_.removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { RunNow(); });
+        QTimer::singleShot(0, this, [this] {
+            // The frame may still sit in the connection's buffer: the event
+            // loop sends it when it next waits, and with work ready it does
+            // not wait. A round trip puts the frame on the screen before the
+            // work (a large store's write) starts.
+            QGuiApplication::sync();
+            RunNow();
+        });
     }
     return QObject::eventFilter(watched, event);
 }
