@@ -14,8 +14,12 @@
 SearchRowsModel::SearchRowsModel(const UnitSearch& search, QObject* parent)
     : QAbstractListModel(parent), search_(search) {}
 
+int SearchRowsModel::Found() const {
+    return static_cast<int>(search_.RowCount());
+}
+
 int SearchRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(search_.RowCount());
+    return parent.isValid() ? 0 : handedOver_;
 }
 
 QVariant SearchRowsModel::data(const QModelIndex& index, int role) const {
@@ -25,8 +29,27 @@ QVariant SearchRowsModel::data(const QModelIndex& index, int role) const {
     return QString::fromUtf8(row.data(), static_cast<qsizetype>(row.size()));
 }
 
+bool SearchRowsModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && handedOver_ < Found();
+}
+
+void SearchRowsModel::fetchMore(const QModelIndex& parent) {
+    if (canFetchMore(parent))
+        HandOver(handedOver_ + kBatch);
+}
+
+void SearchRowsModel::HandOver(int rows) {
+    rows = std::min(rows, Found());
+    if (rows <= handedOver_)
+        return;
+    beginInsertRows({}, handedOver_, rows - 1);
+    handedOver_ = rows;
+    endInsertRows();
+}
+
 void SearchRowsModel::Reset() {
     beginResetModel();
+    handedOver_ = std::min(Found(), kBatch);
     endResetModel();
 }
 
@@ -116,11 +139,14 @@ void SearchUnitsWidget::Filter(const QString& typed) {
 }
 
 int SearchUnitsWidget::RowCount() const {
-    return rows_.rowCount();
+    return static_cast<int>(search_.RowCount());
 }
 
 QString SearchUnitsWidget::RowText(int row) const {
-    return rows_.data(rows_.index(row), Qt::DisplayRole).toString();
+    if (row < 0 || row >= RowCount())
+        return {};
+    const std::string text = search_.Row(static_cast<std::size_t>(row));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 int SearchUnitsWidget::CurrentRow() const {
@@ -128,6 +154,8 @@ int SearchUnitsWidget::CurrentRow() const {
 }
 
 void SearchUnitsWidget::ShowRow(int row) {
+    // Up and Down walk on past the rows handed to the view so far.
+    rows_.HandOver(row + 1);
     const QModelIndex index = rows_.index(row);
     list_->setCurrentIndex(index);
     list_->scrollTo(index);

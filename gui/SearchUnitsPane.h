@@ -13,21 +13,35 @@ class AppContext;
 class QLineEdit;
 class QListView;
 
-// The rows of a UnitSearch for a list view: no item per row, so a store of
-// 100,000 custom units costs the view only the rows it draws.
+// The rows of a UnitSearch for a list view: no item per row, and the view is
+// handed the rows found kBatch at a time, more as it scrolls to the end of
+// them (fetchMore). A list view lays out every row it is given, with a call
+// to the model for each, at every change: with 100,000 custom units that was
+// most of a keystroke's time in the search field.
 class SearchRowsModel : public QAbstractListModel {
     Q_OBJECT
   public:
+    // More than the built-in catalogue's rows, so only large custom
+    // catalogues are handed over in parts.
+    static constexpr int kBatch = 4096;
+
     explicit SearchRowsModel(const UnitSearch& search, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     // The search's rows changed (filtered or built again).
     void Reset();
+    // Hands the view at least rows rows (as many as there are, if fewer).
+    void HandOver(int rows);
 
   private:
+    int Found() const;
+
     const UnitSearch& search_;
+    int handedOver_ = 0;
 };
 
 // An always-open combo box: the edit field and its list.
@@ -52,8 +66,10 @@ class SearchUnitsWidget : public QWidget {
     QLineEdit* Edit() const { return edit_; }
     QListView* List() const { return list_; }
     const UnitSearch& Model() const { return search_; }
+    // The rows found (the view may have been handed fewer so far).
     int RowCount() const;
     QString RowText(int row) const;
+    const SearchRowsModel& Rows() const { return rows_; }
     int CurrentRow() const;
 
   protected:

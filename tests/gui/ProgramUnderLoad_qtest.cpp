@@ -5,7 +5,9 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -30,6 +32,22 @@ long ResidentKiB() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Categories "Load category C", each of 100 units "load unit N".
+bool WriteLoadUnits(const std::string& file, int categories) {
+    FileSettingsStore store(file);
+    store.BeginBatch();
+    for (int c = 0; c < categories; ++c) {
+        const std::string category = "Load category " + std::to_string(c);
+        store.WriteString(settings::kCustomCategoriesSection, category, "");
+        for (int u = 0; u < 100; ++u) {
+            const std::string unit = "load unit " + std::to_string(c * 100 + u);
+            store.WriteString(settings::kCustomUnitsSection,
+                              StoredUnitKey(unit, category, 1.5 + u, u % 2), " ");
+        }
+    }
+    return store.CommitBatch();
 }
 
 }  // namespace
@@ -80,20 +98,7 @@ class ProgramUnderLoadTest : public QObject {
     void aThousandCustomUnitsStartAndSearch() {
         QTemporaryDir dir;
         const std::string file = dir.filePath(QStringLiteral("Vardimo.INI")).toStdString();
-        {
-            FileSettingsStore store(file);
-            store.BeginBatch();
-            for (int c = 0; c < 10; ++c) {
-                const std::string category = "Load category " + std::to_string(c);
-                store.WriteString(settings::kCustomCategoriesSection, category, "");
-                for (int u = 0; u < 100; ++u) {
-                    const std::string unit = "load unit " + std::to_string(c * 100 + u);
-                    store.WriteString(settings::kCustomUnitsSection,
-                                      StoredUnitKey(unit, category, 1.5 + u, u % 2), " ");
-                }
-            }
-            QVERIFY(store.CommitBatch());
-        }
+        QVERIFY(WriteLoadUnits(file, 10));
 
         ModalDialogGuard guard;
         QElapsedTimer timer;
@@ -119,6 +124,40 @@ class ProgramUnderLoadTest : public QObject {
         QCOMPARE(search->RowCount(), 11);
         std::printf("1000 custom units: start-up to the shown window %lld ms, search %lld ms\n",
                     static_cast<long long>(startMs), static_cast<long long>(searchMs));
+        QCOMPARE(guard.Count(), 0);
+    }
+
+    // The list view is handed the rows found a batch at a time: scrolling to
+    // the end of them, or walking past them with Down, hands over more, and
+    // every row found can be reached.
+    void searchRowsBeyondTheFirstBatchCanBeReached() {
+        QTemporaryDir dir;
+        const std::string file = dir.filePath(QStringLiteral("Vardimo.INI")).toStdString();
+        QVERIFY(WriteLoadUnits(file, 60));
+        ModalDialogGuard guard;
+        Application app;
+        QVERIFY(app.InitInstance(std::make_unique<FileSettingsStore>(file)));
+        QVERIFY(QTest::qWaitForWindowExposed(app.Window()));
+        SearchUnitsWidget* search = app.Window()->SearchPane()->Search();
+        QTest::keyClicks(search->Edit(), QStringLiteral("load unit"));
+        QCOMPARE(search->RowCount(), 6000);
+        QCOMPARE(search->Rows().rowCount(), SearchRowsModel::kBatch);
+
+        app.Window()->SearchPane()->raise();
+        QListView* list = search->List();
+        QTRY_VERIFY(list->isVisible() && list->verticalScrollBar()->maximum() > 0);
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QTRY_COMPARE(search->Rows().rowCount(), 6000);
+
+        // Walking: from the last row of a fresh batch one step further.
+        QTest::keyClicks(search->Edit(), QStringLiteral(" "));
+        QTest::keyClick(search->Edit(), Qt::Key_Backspace);
+        QCOMPARE(search->Rows().rowCount(), SearchRowsModel::kBatch);
+        list->setCurrentIndex(search->Rows().index(SearchRowsModel::kBatch - 1));
+        QTest::keyClick(search->Edit(), Qt::Key_Down);
+        QCOMPARE(search->CurrentRow(), SearchRowsModel::kBatch);
+        QCOMPARE(search->Edit()->text(), search->RowText(SearchRowsModel::kBatch));
+        QVERIFY(search->Edit()->text().startsWith(QStringLiteral("Load category ")));
         QCOMPARE(guard.Count(), 0);
     }
 };
