@@ -17,7 +17,8 @@ std::size_t PrepareHeapForLargeData(std::size_t bytes) {
     // than from a mapping of their own, so a store's text and its entry table
     // land in the advised stretch too.
     constexpr int kMmapThreshold = 32 << 20;
-    constexpr std::size_t kMost = std::size_t{1} << 30;
+    // Keeps the figures handed to mallopt (ints) well in range.
+    constexpr std::size_t kMost = std::size_t{256} << 20;
     if (bytes < 2 * kHugePage)
         return 0;
     bytes = std::min(bytes, kMost);
