@@ -243,30 +243,22 @@ IniDocument::Pieces& IniDocument::Pieces::operator=(Pieces&& other) noexcept {
     return *this;
 }
 
-char* IniDocument::Pieces::Room(std::size_t size) {
-    if (size > left_) {
+std::string_view IniDocument::Pieces::Copy(std::string_view text) {
+    if (text.empty())
+        return {};
+    if (text.size() > left_) {
         // What is left of the last chunk goes unused: pieces are small next
         // to a chunk, so little is lost.
-        const std::size_t chunk = std::max(size, kPieceChunk);
+        const std::size_t chunk = std::max(text.size(), kPieceChunk);
         chunks_.push_back(std::make_unique_for_overwrite<char[]>(chunk));
         next_ = chunks_.back().get();
         left_ = chunk;
     }
-    return next_;
-}
-
-std::string_view IniDocument::Pieces::Keep(std::size_t used) {
-    const std::string_view piece(next_, used);
-    next_ += used;
-    left_ -= used;
+    std::memcpy(next_, text.data(), text.size());
+    const std::string_view piece(next_, text.size());
+    next_ += text.size();
+    left_ -= text.size();
     return piece;
-}
-
-std::string_view IniDocument::Pieces::Copy(std::string_view text) {
-    if (text.empty())
-        return {};
-    std::memcpy(Room(text.size()), text.data(), text.size());
-    return Keep(text.size());
 }
 
 bool IniDocument::ReadField(std::string_view line, std::size_t& pos, char stop,

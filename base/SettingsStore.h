@@ -89,23 +89,19 @@ class IniDocument {
     const std::vector<Section>& Sections() const { return sections_; }
     const Section* FindSection(std::string_view name) const;
 
-    // The size of the chunks that unescaped and later-set text is cut from;
+    // The size of the chunks that text set after the parse is cut from;
     // a longer piece gets a chunk of its own.
     static constexpr std::size_t kPieceChunk = 256 * 1024;
 
   private:
-    // Pieces of text that stay where they are until the document goes: a
-    // store of 100,000 escaped keys costs a few dozen allocations, not one
-    // per key.
+    // Copies of text set after the parse, which stay where they are until the
+    // document goes: thousands of names set in one batch (an import) cost a
+    // few dozen allocations, not one each.
     class Pieces {
       public:
         Pieces() = default;
         Pieces(Pieces&& other) noexcept;
         Pieces& operator=(Pieces&& other) noexcept;
-        // Room for at least size bytes, to be filled and then kept by Keep.
-        char* Room(std::size_t size);
-        // Keeps the first used bytes of the last Room.
-        std::string_view Keep(std::size_t used);
         std::string_view Copy(std::string_view text);
 
       private:
@@ -132,7 +128,7 @@ class IniDocument {
     // What the document was parsed from, each entry's unescaped name and
     // value written over its escaped text.
     std::unique_ptr<std::string> text_;
-    Pieces pieces_;                // unescaped and later-set text
+    Pieces pieces_;                // text set after the parse
     std::size_t setBytes_ = 0;     // text added by Set, for sizing a write
     bool byteOrderMark_ = false;   // the file began with one: written again
     std::vector<Entry> preamble_;  // lines before the first section header

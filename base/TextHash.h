@@ -1,7 +1,8 @@
 // The hash of the name tables (the settings document's, a category's units):
-// a word at a time, where std::hash<std::string_view> goes a byte at a time
-// through a general-purpose routine. With 100,000 custom units each name is
-// hashed twice at every start (the store's table, then the category's).
+// inline, a word at a time, where std::hash<std::string_view> calls the
+// library's out-of-line general routine (std::_Hash_bytes, about 140
+// instructions a 50-byte name). With 100,000 custom units each name is hashed
+// twice at every start (the store's table, then the category's).
 #pragma once
 
 #include <bit>

@@ -11,6 +11,15 @@
 #include "gui/AppContext.h"
 #include "gui/PaneFrame.h"
 
+namespace {
+
+QString RowString(const UnitSearch& search, int row) {
+    const std::string text = search.Row(static_cast<std::size_t>(row));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
 SearchRowsModel::SearchRowsModel(const UnitSearch& search, QObject* parent)
     : QAbstractListModel(parent), search_(search) {}
 
@@ -25,8 +34,7 @@ int SearchRowsModel::rowCount(const QModelIndex& parent) const {
 QVariant SearchRowsModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    const std::string row = search_.Row(static_cast<std::size_t>(index.row()));
-    return QString::fromUtf8(row.data(), static_cast<qsizetype>(row.size()));
+    return RowString(search_, index.row());
 }
 
 bool SearchRowsModel::canFetchMore(const QModelIndex& parent) const {
@@ -143,10 +151,7 @@ int SearchUnitsWidget::RowCount() const {
 }
 
 QString SearchUnitsWidget::RowText(int row) const {
-    if (row < 0 || row >= RowCount())
-        return {};
-    const std::string text = search_.Row(static_cast<std::size_t>(row));
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return row < 0 || row >= RowCount() ? QString() : RowString(search_, row);
 }
 
 int SearchUnitsWidget::CurrentRow() const {

@@ -189,7 +189,8 @@ TEST(IniDocument, ManyWritesAndDeletionsMatchAnOrderedList) {
     EXPECT_EQ(doc.Find("CustomUnits", "unit 9999"), nullptr);
 }
 
-// Unescaped names and values are cut from chunks of kPieceChunk bytes: text
+// Names and values set on a document are cut from chunks of kPieceChunk
+// bytes, and escaped ones are unescaped where they stand when read: text
 // filling several chunks, pieces of every length across their ends, and one
 // piece longer than a chunk must all read back whole, and stay whole while
 // later writes take more pieces.
