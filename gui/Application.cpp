@@ -70,6 +70,7 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     // the first paint (nothing is written when nothing changed).
     doc_->Store().BeginBatch();
     frame_ = std::make_unique<MainWindow>(*doc_);
+    frame_->PlaceBeforeShow();
     // The form's start-up needs the form's real size, which it has once the
     // window is shown; nothing is painted before the event loop runs.
     frame_->show();

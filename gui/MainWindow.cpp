@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -180,19 +181,27 @@ bool MainWindow::OnCommand(int id) {
     return handled;
 }
 
+void MainWindow::PlaceBeforeShow() {
+    // The window's least size comes from its layout, as show() would set it.
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    move(150, 150);
+    // Neither the place above nor a stored size knows the screens of today.
+    KeepOnScreen(*this);
+    // Changing the flags of a shown window re-creates its native window. The
+    // options are loaded with the form, after the window is shown.
+    setWindowFlag(Qt::WindowStaysOnTopHint, ReadSetting(doc_.Store(), settings::kOnTop) != 0);
+}
+
 void MainWindow::InitialUpdate() {
     view_->OnInitialUpdate();
     searchPane_->Search()->Build();
     // The custom units are loaded now: a pair that lacks one says so.
     favouritesPane_->Refill();
-    move(150, 150);
-    // Neither the place above nor a stored size knows the screens of today.
+    // A platform that frames the window as it creates it may have put the
+    // frame past the screen's edge; an X11 window manager frames it later.
     KeepOnScreen(*this);
-    // Changing window flags re-creates the native window: only when needed.
-    if ((doc_.Prefs().onTop != 0) != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, doc_.Prefs().onTop != 0);
-        show();
-    }
 }
 
 void MainWindow::ApplyLook(int lookId) {

@@ -33,7 +33,13 @@ class MainWindow : public QMainWindow {
     // Issues a command as a ribbon element would; false when unhandled.
     bool OnCommand(int id);
 
-    // The form's start-up, then the search list and the window's placement.
+    // The window's place and stacking, set before it is first shown: a
+    // window mapped and then moved is copied and exposed again by the X
+    // server, a wait before its first paint (and a jump a user can see).
+    void PlaceBeforeShow();
+    // The form's start-up (it needs the shown window's size), then the
+    // search list, the favourites, and the window kept on the screen now
+    // that its frame may be known.
     void InitialUpdate();
 
     void ApplyLook(int lookId);

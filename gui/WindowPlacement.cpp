@@ -33,9 +33,12 @@ void KeepOnScreen(QWidget& window) {
     if (margins.isNull() && !window.windowFlags().testFlag(Qt::FramelessWindowHint))
         margins.setTop(window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
     const QRect outer = inner.marginsAdded(margins);
-    const ScreenRect placed =
-        PlaceWindow(AvailableScreenAreas(), {outer.x(), outer.y(), outer.width(), outer.height()});
-    SetFrameRect(window, placed, margins);
+    const ScreenRect now{outer.x(), outer.y(), outer.width(), outer.height()};
+    const ScreenRect placed = PlaceWindow(AvailableScreenAreas(), now);
+    // A shown window told its own place is configured again all the same.
+    if (placed.x != now.x || placed.y != now.y || placed.width != now.width ||
+        placed.height != now.height)
+        SetFrameRect(window, placed, margins);
 }
 
 void SetFrameRect(QWidget& window, const ScreenRect& frame, const QMargins& margins) {

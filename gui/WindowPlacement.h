@@ -12,8 +12,9 @@ class QWidget;
 // The available area of every screen, the primary screen first.
 std::vector<ScreenRect> AvailableScreenAreas();
 
-// Brings a shown top-level window wholly onto one screen's available area.
-// A maximised or full-screen window is left to the window manager.
+// Brings a top-level window wholly onto one screen's available area; one not
+// yet framed is given room for a title bar. A maximised or full-screen window
+// is left to the window manager, and a window already in place is not touched.
 void KeepOnScreen(QWidget& window);
 
 // Gives the window the outer rectangle `frame`, `margins` being its window

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "gui/AboutDialog.h"
 #include "gui/AfterFirstPaint.h"
@@ -67,6 +68,28 @@ QString Text(const ScreenRect& r) {
 
 // A desktop's decorations: a title bar and a thin border.
 const QMargins kDecorations(1, 30, 1, 1);
+
+// The main window's place and flags as it is first shown, and its moves after.
+class FirstShowWatch : public QObject {
+  public:
+    bool shown = false;
+    QPoint shownAt;
+    bool onTopWhenShown = false;
+    int movesAfterShow = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* window = qobject_cast<MainWindow*>(watched)) {
+            if (event->type() == QEvent::Show && !shown) {
+                shown = true;
+                shownAt = window->pos();
+                onTopWhenShown = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            } else if (event->type() == QEvent::Move && shown) {
+                ++movesAfterShow;
+            }
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -145,6 +168,39 @@ class DesktopPresenceTest : public QObject {
                                 .arg(frame->frameGeometry().height())
                                 .arg(area.width())
                                 .arg(area.height())));
+    }
+
+    // A window mapped and then moved is copied and exposed again before its
+    // first paint, and jumps where a window manager shows it: it is shown in
+    // its place, and kept above other windows from the first frame when the
+    // options ask for it.
+    void shownInItsPlace() {
+        app_.reset();
+        const std::string path = dir_->filePath(QStringLiteral("Vardimo.INI")).toStdString();
+        {
+            FileSettingsStore store(path);
+            QVERIFY(WriteSetting(store, settings::kOnTop, 1));
+        }
+        FirstShowWatch watch;
+        qApp->installEventFilter(&watch);
+        app_ = std::make_unique<Application>();
+        QVERIFY(app_->InitInstance(std::make_unique<FileSettingsStore>(path)));
+        QVERIFY(QTest::qWaitForWindowExposed(app_->Window()));
+        QTRY_VERIFY(app_->Window()->Deferred().Done());
+        qApp->removeEventFilter(&watch);
+        QVERIFY(watch.shown);
+        // A platform that frames the window as it creates it moves it by its
+        // frame at most, to keep the frame where the window was placed.
+        const MainWindow* frame = app_->Window();
+        const QPoint framed = frame->geometry().topLeft() - frame->frameGeometry().topLeft();
+        QVERIFY2((frame->pos() - watch.shownAt).manhattanLength() <= framed.manhattanLength(),
+                 qPrintable(QStringLiteral("shown at %1,%2, then at %3,%4 (%5 moves)")
+                                .arg(watch.shownAt.x())
+                                .arg(watch.shownAt.y())
+                                .arg(frame->pos().x())
+                                .arg(frame->pos().y())
+                                .arg(watch.movesAfterShow)));
+        QVERIFY(watch.onTopWhenShown);
     }
 
     // The screens of small laptops and netbooks with a 32-pixel panel. The
