@@ -1,10 +1,12 @@
 #include "gui/StatusBar.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QtMath>
 #include <algorithm>
 
 namespace {
@@ -26,7 +28,7 @@ class PaneHolder : public QWidget {
 
     // After a new text, font or style of the label.
     void Fit() {
-        const QRect fitted(0, 0, std::min(width(), label_->sizeHint().width()), height());
+        const QRect fitted(0, 0, std::min(width(), TextWidth()), height());
         if (label_->geometry() != fitted)
             label_->setGeometry(fitted);
     }
@@ -44,8 +46,27 @@ class PaneHolder : public QWidget {
     }
 
   private:
+    // The width of the label's size hint for its one line of plain text.
+    // The hint itself lays the text out three times over (for its least
+    // size too), most of a keystroke's work in the form; this shapes it once,
+    // and once per text.
+    int TextWidth() {
+        const QFont font = label_->font();
+        if (label_->text() != fittedText_ || font != fittedFont_) {
+            fittedText_ = label_->text();
+            fittedFont_ = font;
+            const QMargins margins = label_->contentsMargins();
+            fittedWidth_ = qCeil(QFontMetricsF(font).horizontalAdvance(fittedText_)) +
+                           margins.left() + margins.right() + 2 * label_->margin();
+        }
+        return fittedWidth_;
+    }
+
     QLabel* label_;
     int reservedWidth_;
+    QString fittedText_;
+    QFont fittedFont_;
+    int fittedWidth_ = 0;
 };
 
 }  // namespace

@@ -333,6 +333,31 @@ class MainWindowTest : public QObject {
                  QRect(0, 0, pane->sizeHint().width(), bar->PaneArea()->height()));
     }
 
+    // The pane is as wide as the label's own size hint for any text, plain or
+    // as a warning (bold is wider): no glyph is cut off at its end.
+    void statusPaneIsAsWideAsItsText() {
+        Program p(StoreFile());
+        StatusBar* bar = p.frame->Status();
+        const QLabel* pane = bar->Pane();
+        const QStringList texts{QStringLiteral("1750 meter = 5741.4698 foot"),
+                                QStringLiteral("1 \u00e5ngstr\u00f6m = 0.0001 \u00b5m, 1 \u2103"),
+                                QStringLiteral("Error: unknown name 'x' at 1"), QStringLiteral("W"),
+                                QStringLiteral(" ")};
+        for (bool warning : {false, true}) {
+            bar->SetWarning(warning);
+            for (const QString& text : texts) {
+                bar->SetPaneText(text);
+                QCoreApplication::processEvents();
+                QVERIFY2(
+                    pane->width() == std::min(pane->sizeHint().width(), bar->PaneArea()->width()),
+                    qPrintable(QStringLiteral("'%1'%2: %3 px, its size hint %4 px")
+                                   .arg(text, warning ? QStringLiteral(" (warning)") : QString())
+                                   .arg(pane->width())
+                                   .arg(pane->sizeHint().width())));
+            }
+        }
+    }
+
     // A keystroke repaints the status text, not the width reserved for it.
     void aKeystrokeRepaintsTheStatusTextOnly() {
         Program p(StoreFile());
