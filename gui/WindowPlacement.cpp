@@ -36,8 +36,7 @@ void KeepOnScreen(QWidget& window) {
     const ScreenRect now{outer.x(), outer.y(), outer.width(), outer.height()};
     const ScreenRect placed = PlaceWindow(AvailableScreenAreas(), now);
     // A shown window told its own place is configured again all the same.
-    if (placed.x != now.x || placed.y != now.y || placed.width != now.width ||
-        placed.height != now.height)
+    if (placed != now)
         SetFrameRect(window, placed, margins);
 }
 
