@@ -348,10 +348,11 @@ void MainWindow::childEvent(QChildEvent* event) {
 
 void MainWindow::StoreSession() {
     // What start-up left for later is done first: the store may be holding
-    // the first start's writes until then.
-    afterFirstPaint_->RunNow();
+    // the first start's writes until then. Inside the batch, they go out in
+    // the session's one write.
     SettingsStore& store = doc_.Store();
     store.BeginBatch();
+    afterFirstPaint_->RunNow();
     StoreHistory();
     SaveLayout();
     store.CommitBatch();

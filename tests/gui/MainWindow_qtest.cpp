@@ -589,6 +589,24 @@ class MainWindowTest : public QObject {
         QVERIFY(wrote("Workspace/DockLayout="));
     }
 
+    // A window closed before its first paint writes the start-up's changes
+    // and the session together.
+    void closingBeforeTheFirstPaintWritesOnce() {
+        auto owned = std::make_unique<RecordingStore>();
+        RecordingStore* store = owned.get();
+        Application app;
+        QVERIFY(app.InitInstance(std::move(owned)));
+        QVERIFY(!app.Window()->Deferred().Done());
+        QCOMPARE(store->persists, 0);
+        app.Window()->close();
+        QCOMPARE(store->persists, 1);
+        QVERIFY(std::find(store->writes.begin(), store->writes.end(),
+                          "Workspace/ApplicationLook=219") != store->writes.end());
+        QVERIFY(std::any_of(store->writes.begin(), store->writes.end(), [](const std::string& w) {
+            return w.rfind("Workspace/DockLayout=", 0) == 0;
+        }));
+    }
+
     void sigtermIsAnOrderlyClose() {
         Program p(StoreFile());
         p.ShowPair("Distance", "foot", "meter");
