@@ -10,7 +10,7 @@
 # Usage: bench/startup.sh BUILD_DIR [RUNS] [KEYS]
 set -euo pipefail
 build=$(cd "${1:-build-bench}" && pwd)
-runs=${2:-15}
+runs=${2:-21}
 keys=${3:-20}
 probe="$build/bench/first_paint"
 for exe in "$probe" "$build/bench/bare_form" "$build/vardimo"; do

@@ -57,6 +57,19 @@ def startup_runs(results, name="startup.txt"):
     return runs
 
 
+def startup_rounds(results, name="startup.txt"):
+    """Per program, its starts that painted by round (a round begins with Vardimo's start):
+    {program: {round: (first paint ms, peak RSS kB)}}."""
+    rounds = {}
+    round_ = -1
+    for program, ms, kb, _ in startup_lines(results, name):
+        if program == "vardimo" or round_ < 0:
+            round_ += 1
+        if ms >= 0:
+            rounds.setdefault(program, {})[round_] = (ms, kb)
+    return rounds
+
+
 def store_writes(results):
     """Per start, its counts of store writes: {start: {"before_paint": n, ...}}."""
     path = results / "store_100k_writes.txt"
@@ -424,16 +437,16 @@ def process_rounds(results, name):
     return runs
 
 
-def paired_ratio(ours, peer):
-    """Median of the per-round ratios ours/peer (wall), over rounds both ran."""
+def paired_ratio(ours, peer, field=0):
+    """Median of the per-round ratios ours/peer (wall, or the given field), over rounds both ran."""
     rounds = sorted(set(ours) & set(peer))
-    return statistics.median(ours[r][0] / peer[r][0] for r in rounds)
+    return statistics.median(ours[r][field] / peer[r][field] for r in rounds)
 
 
-def spread_text(values):
-    """Median with the middle half's range, the spread to read a median by."""
+def spread_text(values, digits=2):
+    """Median with the middle half's range, the spread to read a median by (µs in, ms out)."""
     q = statistics.quantiles(values, n=4) if len(values) > 1 else [values[0]] * 3
-    return f"{statistics.median(values) / 1e3:.2f} ms ({q[0] / 1e3:.2f}–{q[2] / 1e3:.2f})"
+    return f"{statistics.median(values) / 1e3:.{digits}f} ms ({q[0] / 1e3:.{digits}f}–{q[2] / 1e3:.{digits}f})"
 
 
 def cli_section(doc, results):
@@ -583,14 +596,17 @@ def main_window_section(doc, results):
         "Each program is started by `first_paint` (`bench/first_paint.cpp`), which times it from",
         "`fork` to its first painted top-level window on the X display and then reads its peak",
         "resident memory (`VmHWM`). They run in turn, round after round, under one Xvfb server",
-        "(1280×900×24); medians. Vardimo starts on fresh settings with the full catalogue. The floor",
+        "(1280×900×24). Vardimo starts on fresh settings with the full catalogue. The floor",
         "is `bench/bare_form.cpp`, a bare Qt 6 form with the form's widget mix (one window, a combo",
         "box, two list widgets of 30 rows, two line edits, four labels, a group box, a status bar)",
         "and no data. `bench/bare_window.cpp`, a bare window with the toolbar, tabs and tabbed panes",
         "around the form but empty lists, is shown beside it for scale. ConvertAll (Python, PyQt)",
-        "is started the same way.",
+        "is started the same way. First paint: median and the middle half; ratios are medians of",
+        "the per-round ratios, so that the machine's slower and faster spells, which move every",
+        "program of a round alike, do not pass for a difference between them.",
     )
     runs = startup_runs(results)
+    rounds = startup_rounds(results)
     if "bare" not in runs or "vardimo" not in runs:
         doc.missing("startup.sh (needs Xvfb, libx11-dev and the Qt program: make bench installs them)")
     else:
@@ -601,25 +617,29 @@ def main_window_section(doc, results):
                             ("bare_window", "bare Qt window with toolbar, tabs and panes"), ("convertall", "ConvertAll")):
             if name not in median:
                 continue
-            ms, kb = median[name]
-            rows.append([label, len(runs[name]), f"{ms:.0f} ms", times(ms / bare_ms), mib(kb), times(kb / bare_kb)])
+            _, kb = median[name]
+            rows.append([label, len(runs[name]), spread_text([r[0] * 1e3 for r in runs[name]], 0),
+                         times(paired_ratio(rounds[name], rounds["bare"])), mib(kb), times(paired_ratio(rounds[name], rounds["bare"], 1))])
         doc.table(["Program", "starts", "first paint", "vs bare form", "peak RSS", "vs bare form"], rows)
         ms, kb = median["vardimo"]
+        ratio = paired_ratio(rounds["vardimo"], rounds["bare"])
         doc.goal("First paint of the main window", f"{ms:.0f} ms", "bare Qt form (floor)", f"{bare_ms:.0f} ms",
-                 f"{times(ms / bare_ms)} the floor", "within 1.2× the floor", ms / bare_ms <= 1.2)
+                 f"{times(ratio)} the floor", "within 1.2× the floor", ratio <= 1.2)
         if "bare_window" in median:
             window_ms, _ = median["bare_window"]
             doc.goal("First paint of the main window", f"{ms:.0f} ms", "bare Qt window with toolbar, tabs and panes",
-                     f"{window_ms:.0f} ms", f"{times(ms / window_ms)} its time")
+                     f"{window_ms:.0f} ms", f"{times(paired_ratio(rounds['vardimo'], rounds['bare_window']))} its time")
         if "convertall" in median:
             peer_ms, peer_kb = median["convertall"]
+            ratio = paired_ratio(rounds["convertall"], rounds["vardimo"])
             doc.goal("First paint of the main window", f"{ms:.0f} ms", "ConvertAll", f"{peer_ms:.0f} ms",
-                     faster(ms, peer_ms), "≥ 2.5× faster", peer_ms / ms >= 2.5)
+                     f"{times(ratio)} faster", "≥ 2.5× faster", ratio >= 2.5)
+        ratio = paired_ratio(rounds["vardimo"], rounds["bare"], 1)
         doc.goal("Peak memory of the main window", mib(kb), "bare Qt form (floor)", mib(bare_kb),
-                 f"{times(kb / bare_kb)} the floor", "within 1.1× the floor", kb / bare_kb <= 1.1)
+                 f"{times(ratio)} the floor", "within 1.1× the floor", ratio <= 1.1)
         if "convertall" in median:
             doc.goal("Peak memory of the main window", mib(kb), "ConvertAll", mib(peer_kb),
-                     f"{times(peer_kb / kb)} less")
+                     f"{times(paired_ratio(rounds['convertall'], rounds['vardimo'], 1))} less")
 
     keystroke_pixels_section(doc, results)
 

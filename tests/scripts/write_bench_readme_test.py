@@ -94,7 +94,8 @@ class WriteBenchReadme(unittest.TestCase):
             "true\t2\t700\t400\t1024\t50\nvardimo-cli\t2\t2100\t1500\t2048\t100\nunits\t2\t5000\t5000\t4096\t200\n",
         )
         self.put("cli_convert_answers.tsv", "1 ft m\t0.3048\t0.3048\n")
-        # Three rounds; a start that never painted (-1) is left out. The
+        # Three rounds; a start that never painted (-1) is left out, and a
+        # ratio is taken within each round that has both programs. The
         # keystrokes of all starts count together (medians 2.4 and 2.05 ms); a
         # start whose typing found no output ("none") adds none.
         self.put(
@@ -103,7 +104,7 @@ class WriteBenchReadme(unittest.TestCase):
             "bare first_paint_ms=50 peak_rss_kb=32000 keys_ms=2.0,1.9\n"
             "bare_window first_paint_ms=55 peak_rss_kb=33000 keys_ms=1.8,1.7\n"
             "convertall first_paint_ms=160 peak_rss_kb=100000\n"
-            "vardimo first_paint_ms=58 peak_rss_kb=40100 keys_ms=2.5,2.3\n"
+            "vardimo first_paint_ms=57 peak_rss_kb=40100 keys_ms=2.5,2.3\n"
             "bare first_paint_ms=48 peak_rss_kb=32100 keys_ms=none\n"
             "convertall first_paint_ms=150 peak_rss_kb=100000\n"
             "vardimo first_paint_ms=-1 peak_rss_kb=0\nbare first_paint_ms=52 peak_rss_kb=31900 keys_ms=2.1,8.0\n",
@@ -141,11 +142,13 @@ class WriteBenchReadme(unittest.TestCase):
         self.assertIn("**missed**", rows[1])
 
         paint = [line for line in text.splitlines() if line.startswith("| First paint")]
-        self.assertIn("1.18× the floor", paint[0])  # medians 59 / 50
+        # 60 / 50 and 57 / 48 in their rounds; the medians' ratio, 58.5 / 50,
+        # would take the third round's bare start against none of ours.
+        self.assertIn("1.19× the floor", paint[0])
         self.assertIn("| met |", paint[0])
         # The bare window with toolbar, tabs and panes is shown for scale, with no goal.
-        self.assertIn("bare Qt window with toolbar, tabs and panes | 55 ms | 1.07× its time | — | — |", paint[1])
-        self.assertIn("2.63× faster", paint[2])  # 155 / 59
+        self.assertIn("bare Qt window with toolbar, tabs and panes | 55 ms | 1.09× its time | — | — |", paint[1])
+        self.assertIn("2.65× faster", paint[2])  # 160 / 60 and 150 / 57
         self.assertIn("| met |", paint[2])
         self.assertIn("| Vardimo | 2 |", text)  # the start that never painted is dropped
         # Peak memory 1.25x the floor misses the goal of 1.1x.
