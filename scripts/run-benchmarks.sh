@@ -14,10 +14,16 @@ mkdir -p "$out"
 date -u +%Y-%m-%dT%H:%M:%SZ >"$out/started"
 cut -d' ' -f1-3 /proc/loadavg >"$out/loadavg.start"
 
+# Ours and a peer in the same program are compared by their medians: their
+# repetitions are interleaved in a random order, so that a slow spell of the
+# shared machine does not fall on one side alone (run one after the other,
+# FormatResultTo once came out at 1.8x the time of std::to_chars; interleaved,
+# the same build at 1.1x).
 for exe in "$build"/bench/*_bench; do
   name=$(basename "$exe")
   echo "== $name"
-  "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  "$exe" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+    --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true \
     --benchmark_out="$out/$name.json" --benchmark_out_format=json
 done
 # Whole-process and comparison scripts (bench/*.sh) leave their results in $out.
