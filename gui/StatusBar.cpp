@@ -1,6 +1,7 @@
 #include "gui/StatusBar.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -15,8 +16,8 @@ namespace {
 // layout to lay out again at each new text (its size hint follows the text),
 // which in the bar reached the whole window, docks and all, at every
 // keystroke. The holder keeps the reserved width (one line of text tall)
-// whatever the text; the label inside is only as wide as its text, so that a
-// new text repaints the text and not the whole width of the bar beneath it.
+// whatever the text; the label inside is about as wide as its text, so that
+// a new text repaints the text and not the whole width of the bar beneath it.
 class PaneHolder : public QWidget {
   public:
     PaneHolder(QLabel* label, int reservedWidth) : label_(label), reservedWidth_(reservedWidth) {
@@ -46,19 +47,39 @@ class PaneHolder : public QWidget {
     }
 
   private:
-    // The width of the label's size hint for its one line of plain text.
-    // The hint itself lays the text out three times over (for its least
-    // size too), most of a keystroke's work in the form; this shapes it once,
-    // and once per text.
+    // About the width of the label's size hint for its one line of plain
+    // text, never less. The text changes at every keystroke, and shaping it
+    // (the hint lays it out three times over) was most of a keystroke's work
+    // in the form. Shaping only draws letters together (kerning, ligatures),
+    // so the advances of the characters one by one, kept per character, add
+    // up to the text's width or a few pixels more; one average character
+    // more covers the rounding and a rare pair that a font sets apart. A
+    // script that shaping rearranges is measured as a whole.
     int TextWidth() {
         const QFont font = label_->font();
-        if (label_->text() != fittedText_ || font != fittedFont_) {
-            fittedText_ = label_->text();
+        if (font != fittedFont_) {
             fittedFont_ = font;
-            const QMargins margins = label_->contentsMargins();
-            fittedWidth_ = qCeil(QFontMetricsF(font).horizontalAdvance(fittedText_)) +
-                           margins.left() + margins.right() + 2 * label_->margin();
+            metrics_ = QFontMetricsF(font);
+            advances_.clear();
+            fittedWidth_ = -1;
         }
+        const QString text = label_->text();
+        if (fittedWidth_ >= 0 && text == fittedText_)
+            return fittedWidth_;
+        fittedText_ = text;
+        qreal width = metrics_.averageCharWidth();
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x0590) {  // Hebrew onwards, surrogates included
+                width = metrics_.horizontalAdvance(text);
+                break;
+            }
+            auto at = advances_.constFind(c.unicode());
+            if (at == advances_.cend())
+                at = advances_.insert(c.unicode(), metrics_.horizontalAdvance(c));
+            width += *at;
+        }
+        const QMargins margins = label_->contentsMargins();
+        fittedWidth_ = qCeil(width) + margins.left() + margins.right() + 2 * label_->margin();
         return fittedWidth_;
     }
 
@@ -66,7 +87,9 @@ class PaneHolder : public QWidget {
     int reservedWidth_;
     QString fittedText_;
     QFont fittedFont_;
-    int fittedWidth_ = 0;
+    QFontMetricsF metrics_{QFont()};
+    QHash<char16_t, qreal> advances_;
+    int fittedWidth_ = -1;
 };
 
 }  // namespace

@@ -55,6 +55,22 @@ struct EventCounter : QObject {
 };
 
 // The union of what a widget was asked to repaint.
+// The status pane is never narrower than its text (its label's own size
+// hint, within the bar's part for it), and wider by less than a few average
+// characters: its width is the sum of its characters' advances, not shaped.
+constexpr int kPaneAllowanceChars = 4;
+
+QString PaneFitProblem(const QLabel* pane, int areaWidth) {
+    const int text = pane->sizeHint().width();
+    const int most = text + kPaneAllowanceChars * pane->fontMetrics().averageCharWidth();
+    if (pane->width() >= std::min(text, areaWidth) && pane->width() <= std::min(most, areaWidth))
+        return {};
+    return QStringLiteral("'%1': %2 px, its text %3 px")
+        .arg(pane->text())
+        .arg(pane->width())
+        .arg(text);
+}
+
 struct PaintedRegion : QObject {
     explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
@@ -323,37 +339,41 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(layouts.count, 0);
         QCOMPARE(p.StatusText(), QStringLiteral("1750 meter = 5741.4698 foot"));
-        // The bar keeps the pane's part reserved; the pane within it is as
-        // wide as its whole text.
+        // The bar keeps the pane's part reserved; the pane within it is about
+        // as wide as its whole text.
         StatusBar* bar = p.frame->Status();
         const QLabel* pane = bar->Pane();
         QVERIFY(bar->PaneArea()->width() >=
                 pane->fontMetrics().horizontalAdvance(QString(139, u' ')));
-        QCOMPARE(pane->geometry(),
-                 QRect(0, 0, pane->sizeHint().width(), bar->PaneArea()->height()));
+        QCOMPARE(pane->pos(), QPoint(0, 0));
+        QCOMPARE(pane->height(), bar->PaneArea()->height());
+        const QString problem = PaneFitProblem(pane, bar->PaneArea()->width());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-    // The pane is as wide as the label's own size hint for any text, plain or
-    // as a warning (bold is wider): no glyph is cut off at its end.
+    // The pane is at least as wide as the label's own size hint for any
+    // text, plain or as a warning (bold is wider), so no glyph is cut off at
+    // its end, and not much wider.
     void statusPaneIsAsWideAsItsText() {
         Program p(StoreFile());
         StatusBar* bar = p.frame->Status();
         const QLabel* pane = bar->Pane();
         const QStringList texts{QStringLiteral("1750 meter = 5741.4698 foot"),
                                 QStringLiteral("1 \u00e5ngstr\u00f6m = 0.0001 \u00b5m, 1 \u2103"),
-                                QStringLiteral("Error: unknown name 'x' at 1"), QStringLiteral("W"),
-                                QStringLiteral(" ")};
+                                QStringLiteral("Error: unknown name 'x' at 1"),
+                                QStringLiteral("W"),
+                                QStringLiteral(" "),
+                                QStringLiteral("AVAWAY To Ty Ta = 1 LT"),
+                                QStringLiteral("5 \u05de\u05d8\u05e8 = 16.4 ft")};
         for (bool warning : {false, true}) {
             bar->SetWarning(warning);
             for (const QString& text : texts) {
                 bar->SetPaneText(text);
                 QCoreApplication::processEvents();
+                const QString problem = PaneFitProblem(pane, bar->PaneArea()->width());
                 QVERIFY2(
-                    pane->width() == std::min(pane->sizeHint().width(), bar->PaneArea()->width()),
-                    qPrintable(QStringLiteral("'%1'%2: %3 px, its size hint %4 px")
-                                   .arg(text, warning ? QStringLiteral(" (warning)") : QString())
-                                   .arg(pane->width())
-                                   .arg(pane->sizeHint().width())));
+                    problem.isEmpty(),
+                    qPrintable(problem + (warning ? QStringLiteral(" (warning)") : QString())));
             }
         }
     }
@@ -371,8 +391,9 @@ class MainWindowTest : public QObject {
             QCoreApplication::processEvents();
         }
         QTRY_VERIFY(!painted.region.isEmpty());
-        const QRect text(bar->PaneArea()->pos(),
-                         QSize(bar->Pane()->sizeHint().width(), bar->PaneArea()->height()));
+        const int allowance = kPaneAllowanceChars * bar->Pane()->fontMetrics().averageCharWidth();
+        const QRect text(bar->PaneArea()->pos(), QSize(bar->Pane()->sizeHint().width() + allowance,
+                                                       bar->PaneArea()->height()));
         QVERIFY2(text.contains(painted.region.boundingRect()),
                  qPrintable(QStringLiteral("painted %1 px wide, the text is %2")
                                 .arg(painted.region.boundingRect().width())
