@@ -605,12 +605,15 @@ def main_window_section(doc, results):
         "the per-round ratios, so that the machine's slower and faster spells, which move every",
         "program of a round alike, do not pass for a difference between them.",
     )
-    runs = startup_runs(results)
     rounds = startup_rounds(results)
-    if "bare" not in runs or "vardimo" not in runs:
+    if "bare" not in rounds or "vardimo" not in rounds:
         doc.missing("startup.sh (needs Xvfb, libx11-dev and the Qt program: make bench installs them)")
     else:
+        runs = {name: list(by_round.values()) for name, by_round in rounds.items()}
         median = {name: (statistics.median(r[0] for r in rs), statistics.median(r[1] for r in rs)) for name, rs in runs.items()}
+        # Each program against the bare form, first paint and peak memory, round by round.
+        to_bare = {name: (paired_ratio(by_round, rounds["bare"]), paired_ratio(by_round, rounds["bare"], 1))
+                   for name, by_round in rounds.items()}
         bare_ms, bare_kb = median["bare"]
         rows = []
         for name, label in (("vardimo", "Vardimo"), ("bare", "bare Qt form (floor)"),
@@ -619,12 +622,12 @@ def main_window_section(doc, results):
                 continue
             _, kb = median[name]
             rows.append([label, len(runs[name]), spread_text([r[0] * 1e3 for r in runs[name]], 0),
-                         times(paired_ratio(rounds[name], rounds["bare"])), mib(kb), times(paired_ratio(rounds[name], rounds["bare"], 1))])
+                         times(to_bare[name][0]), mib(kb), times(to_bare[name][1])])
         doc.table(["Program", "starts", "first paint", "vs bare form", "peak RSS", "vs bare form"], rows)
         ms, kb = median["vardimo"]
-        ratio = paired_ratio(rounds["vardimo"], rounds["bare"])
+        paint_ratio, memory_ratio = to_bare["vardimo"]
         doc.goal("First paint of the main window", f"{ms:.0f} ms", "bare Qt form (floor)", f"{bare_ms:.0f} ms",
-                 f"{times(ratio)} the floor", "within 1.2× the floor", ratio <= 1.2)
+                 f"{times(paint_ratio)} the floor", "within 1.2× the floor", paint_ratio <= 1.2)
         if "bare_window" in median:
             window_ms, _ = median["bare_window"]
             doc.goal("First paint of the main window", f"{ms:.0f} ms", "bare Qt window with toolbar, tabs and panes",
@@ -633,10 +636,10 @@ def main_window_section(doc, results):
             peer_ms, peer_kb = median["convertall"]
             ratio = paired_ratio(rounds["convertall"], rounds["vardimo"])
             doc.goal("First paint of the main window", f"{ms:.0f} ms", "ConvertAll", f"{peer_ms:.0f} ms",
-                     f"{times(ratio)} faster", "≥ 2.5× faster", ratio >= 2.5)
-        ratio = paired_ratio(rounds["vardimo"], rounds["bare"], 1)
+                     f"{times(ratio)} faster" if ratio >= 1 else f"{times(1 / ratio)} slower", "≥ 2.5× faster",
+                     ratio >= 2.5)
         doc.goal("Peak memory of the main window", mib(kb), "bare Qt form (floor)", mib(bare_kb),
-                 f"{times(ratio)} the floor", "within 1.1× the floor", ratio <= 1.1)
+                 f"{times(memory_ratio)} the floor", "within 1.1× the floor", memory_ratio <= 1.1)
         if "convertall" in median:
             doc.goal("Peak memory of the main window", mib(kb), "ConvertAll", mib(peer_kb),
                      f"{times(paired_ratio(rounds['convertall'], rounds['vardimo'], 1))} less")

@@ -58,11 +58,13 @@ struct EventCounter : QObject {
 // The status pane is never narrower than its text (its label's own size
 // hint, within the bar's part for it), and wider by less than a few average
 // characters: its width is the sum of its characters' advances, not shaped.
-constexpr int kPaneAllowanceChars = 4;
+int PaneAllowance(const QLabel* pane) {
+    return 4 * pane->fontMetrics().averageCharWidth();
+}
 
 QString PaneFitProblem(const QLabel* pane, int areaWidth) {
     const int text = pane->sizeHint().width();
-    const int most = text + kPaneAllowanceChars * pane->fontMetrics().averageCharWidth();
+    const int most = text + PaneAllowance(pane);
     if (pane->width() >= std::min(text, areaWidth) && pane->width() <= std::min(most, areaWidth))
         return {};
     return QStringLiteral("'%1': %2 px, its text %3 px")
@@ -391,9 +393,9 @@ class MainWindowTest : public QObject {
             QCoreApplication::processEvents();
         }
         QTRY_VERIFY(!painted.region.isEmpty());
-        const int allowance = kPaneAllowanceChars * bar->Pane()->fontMetrics().averageCharWidth();
-        const QRect text(bar->PaneArea()->pos(), QSize(bar->Pane()->sizeHint().width() + allowance,
-                                                       bar->PaneArea()->height()));
+        const QRect text(bar->PaneArea()->pos(),
+                         QSize(bar->Pane()->sizeHint().width() + PaneAllowance(bar->Pane()),
+                               bar->PaneArea()->height()));
         QVERIFY2(text.contains(painted.region.boundingRect()),
                  qPrintable(QStringLiteral("painted %1 px wide, the text is %2")
                                 .arg(painted.region.boundingRect().width())
