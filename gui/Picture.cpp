@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <vector>
 
 // The resources are compiled into a static library, whose registration the
@@ -52,19 +53,46 @@ QImage FitToPalette(const QImage& picture, const QPalette& palette) {
         const QRgb c = pixels[y * stride + x];
         return qAlpha(c) > 0 && qRed(c) >= 0xf0 && qGreen(c) >= 0xf0 && qBlue(c) >= 0xf0;
     };
-    std::vector<QPoint> open;
-    for (int x = 0; x < w; ++x)
-        open.insert(open.end(), {QPoint(x, 0), QPoint(x, h - 1)});
-    for (int y = 0; y < h; ++y)
-        open.insert(open.end(), {QPoint(0, y), QPoint(w - 1, y)});
-    while (!open.empty()) {
-        const QPoint p = open.back();
-        open.pop_back();
-        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h || !whiteAt(p.x(), p.y()))
-            continue;
-        pixels[p.y() * stride + p.x()] = 0;  // transparent
-        open.insert(open.end(), {QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()),
-                                 QPoint(p.x(), p.y() + 1), QPoint(p.x(), p.y() - 1)});
+    // Scanline fill: each white run is cleared whole, and only the first
+    // pixel of each white run above and below it is kept for later. Pushing
+    // every pixel's four neighbours instead kept a list several times the
+    // picture's size, which alone cost the start dozens of fresh pages.
+    std::vector<QPoint> seeds;
+    auto clearFrom = [&](int x0, int y0) {
+        seeds.push_back(QPoint(x0, y0));
+        while (!seeds.empty()) {
+            const QPoint seed = seeds.back();
+            seeds.pop_back();
+            const int y = seed.y();
+            if (!whiteAt(seed.x(), y))
+                continue;  // cleared since it was kept
+            int left = seed.x();
+            while (left > 0 && whiteAt(left - 1, y))
+                --left;
+            int right = seed.x();
+            while (right + 1 < w && whiteAt(right + 1, y))
+                ++right;
+            std::fill(pixels + y * stride + left, pixels + y * stride + right + 1, QRgb(0));
+            for (const int next : {y - 1, y + 1}) {
+                if (next < 0 || next >= h)
+                    continue;
+                bool inRun = false;
+                for (int x = left; x <= right; ++x) {
+                    const bool white = whiteAt(x, next);
+                    if (white && !inRun)
+                        seeds.push_back(QPoint(x, next));
+                    inRun = white;
+                }
+            }
+        }
+    };
+    for (int x = 0; x < w; ++x) {
+        clearFrom(x, 0);
+        clearFrom(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        clearFrom(0, y);
+        clearFrom(w - 1, y);
     }
     if (!DarkWindow(palette))
         return image;

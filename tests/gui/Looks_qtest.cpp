@@ -5,6 +5,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -233,6 +234,73 @@ class LooksTest : public QObject {
                                     .arg(c.legible)
                                     .arg(c.covered)));
         }
+    }
+
+    // Exactly the white reached from the border through white neighbours
+    // above, below, left or right goes transparent (a pocket touched only at
+    // its corners keeps its white), on mazes of white, near-white and ink;
+    // the reference is the plain fill, one pixel at a time.
+    void onlyTheWhiteReachedFromTheBorderGoesTransparent() {
+        const QRgb kinds[] = {qRgb(255, 255, 255), qRgb(0xf2, 0xf5, 0xf0), qRgb(20, 40, 90),
+                              qRgb(0xef, 0xff, 0xff)};
+        auto white = [](QRgb c) {
+            return qAlpha(c) > 0 && qRed(c) >= 0xf0 && qGreen(c) >= 0xf0 && qBlue(c) >= 0xf0;
+        };
+        std::uint32_t seed = 7;
+        for (const QSize size :
+             {QSize(1, 1), QSize(5, 1), QSize(3, 3), QSize(23, 17), QSize(64, 9)}) {
+            for (int round = 0; round < 6; ++round) {
+                QImage picture(size, QImage::Format_ARGB32);
+                for (int y = 0; y < size.height(); ++y) {
+                    for (int x = 0; x < size.width(); ++x) {
+                        seed = seed * 1664525u + 1013904223u;
+                        // Mostly white, so that long winding white paths form.
+                        const std::uint32_t pick = (seed >> 24) % 10;
+                        picture.setPixel(x, y, kinds[pick < 6 ? pick % 2 : 2 + pick % 2]);
+                    }
+                }
+                const int w = size.width();
+                const int h = size.height();
+                std::vector<bool> reached(static_cast<std::size_t>(w * h), false);
+                std::vector<QPoint> open;
+                for (int x = 0; x < w; ++x)
+                    open.insert(open.end(), {QPoint(x, 0), QPoint(x, h - 1)});
+                for (int y = 0; y < h; ++y)
+                    open.insert(open.end(), {QPoint(0, y), QPoint(w - 1, y)});
+                while (!open.empty()) {
+                    const QPoint p = open.back();
+                    open.pop_back();
+                    if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
+                        continue;
+                    const std::size_t at = static_cast<std::size_t>(p.y() * w + p.x());
+                    if (reached[at] || !white(picture.pixel(p)))
+                        continue;
+                    reached[at] = true;
+                    open.insert(open.end(), {QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()),
+                                             QPoint(p.x(), p.y() + 1), QPoint(p.x(), p.y() - 1)});
+                }
+                const QImage shown = FitToPalette(picture, PaletteOf(*FindLookScheme(219)));
+                int cleared = 0;
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        const bool gone = reached[static_cast<std::size_t>(y * w + x)];
+                        cleared += gone ? 1 : 0;
+                        QCOMPARE(shown.pixel(x, y), gone ? QRgb(0) : picture.pixel(x, y));
+                    }
+                }
+                QVERIFY(size.width() < 20 || (cleared > 0 && cleared < w * h));
+            }
+        }
+        // The pocket in the middle touches the white around it only at its
+        // corners.
+        QImage diamond(5, 5, QImage::Format_ARGB32);
+        diamond.fill(qRgb(255, 255, 255));
+        for (const QPoint ink : {QPoint(2, 1), QPoint(1, 2), QPoint(3, 2), QPoint(2, 3)})
+            diamond.setPixel(ink, qRgb(0, 0, 0));
+        const QImage shown = FitToPalette(diamond, PaletteOf(*FindLookScheme(219)));
+        QCOMPARE(shown.pixel(2, 2), qRgb(255, 255, 255));
+        QCOMPARE(shown.pixel(1, 1), QRgb(0));
+        QCOMPARE(shown.pixel(2, 1), qRgb(0, 0, 0));
     }
 
     void theStripHasSixteenImages() {
