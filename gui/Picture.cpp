@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPaintDevice>
@@ -96,14 +97,28 @@ QImage FitToPalette(const QImage& picture, const QPalette& palette) {
     }
     if (!DarkWindow(palette))
         return image;
+    // The pictures hold a few colours each: every colour is turned round
+    // once, through QColor's HSL, and its pixels take the result. Going
+    // through QColor for each pixel made a dark look's start and each change
+    // of look some 10 M instructions dearer.
+    QHash<QRgb, QRgb> turned;
+    QImage one(1, 1, image.format());
     for (int y = 0; y < h; ++y) {
+        QRgb* row = pixels + y * stride;
         for (int x = 0; x < w; ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() == 0)
+            const QRgb pixel = row[x];
+            if (qAlpha(pixel) == 0)
                 continue;
-            const float lightness = 1.0f - 0.6f * c.lightnessF();
-            image.setPixelColor(
-                x, y, QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), lightness, c.alphaF()));
+            auto found = turned.constFind(pixel);
+            if (found == turned.constEnd()) {
+                const QColor c = QColor::fromRgba(pixel);
+                const float lightness = 1.0f - 0.6f * c.lightnessF();
+                // Stored as the image itself stores a colour.
+                one.setPixelColor(
+                    0, 0, QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), lightness, c.alphaF()));
+                found = turned.insert(pixel, one.pixel(0, 0));
+            }
+            row[x] = *found;
         }
     }
     return image;

@@ -303,6 +303,38 @@ class LooksTest : public QObject {
         QCOMPARE(shown.pixel(2, 1), qRgb(0, 0, 0));
     }
 
+    // On a dark window every colour's lightness is turned round through
+    // QColor's HSL, pixel for pixel as the image stores it, colours that
+    // differ only in their opacity included; transparent pixels stay.
+    void aDarkLookTurnsEveryColourRound() {
+        std::vector<QRgb> colours;
+        for (int k = 0; k < 12; ++k) {
+            const QRgb ink = qRgb(20 * k, 200 - 15 * k, (37 * k) % 230);
+            colours.push_back(ink);
+            colours.push_back(qRgba(qRed(ink), qGreen(ink), qBlue(ink), 90 + 10 * k));
+        }
+        colours.push_back(qRgba(0, 0, 0, 0));
+        QImage picture(29, 13, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y,
+                                 colours[static_cast<std::size_t>(x * 7 + y * 3) % colours.size()]);
+        }
+        QImage expected = picture;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QColor c = expected.pixelColor(x, y);
+                if (c.alpha() == 0)
+                    continue;
+                expected.setPixelColor(x, y,
+                                       QColor::fromHslF(c.hslHueF(), c.hslSaturationF(),
+                                                        1.0f - 0.6f * c.lightnessF(), c.alphaF()));
+            }
+        }
+        QCOMPARE(FitToPalette(picture, PaletteOf(*FindLookScheme(216))), expected);
+        QCOMPARE(FitToPalette(picture, PaletteOf(*FindLookScheme(219))), picture);
+    }
+
     void theStripHasSixteenImages() {
         QVERIFY(!RibbonIcon(0).pixmap(QSize(16, 16)).isNull());
         QVERIFY(!RibbonIcon(15).pixmap(QSize(16, 16)).isNull());
