@@ -41,23 +41,26 @@ bool DarkWindow(const QPalette& palette) {
     return palette.color(QPalette::Window).lightnessF() < 0.5;
 }
 
-QImage FitToPalette(const QImage& picture, const QPalette& palette) {
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+namespace {
+
+bool WhiteAt(const QRgb* pixels, qsizetype stride, int x, int y) {
+    const QRgb c = pixels[y * stride + x];
+    return qAlpha(c) > 0 && qRed(c) >= 0xf0 && qGreen(c) >= 0xf0 && qBlue(c) >= 0xf0;
+}
+
+// Flood fill from the border: white inside the picture's marks stays. The
+// pixels are read and written in place: going through QColor for each one
+// made this the dearest step of the window's first paint.
+//
+// Scanline fill: each white run is cleared whole, and only the first pixel of
+// each white run above and below it is kept for later. Pushing every pixel's
+// four neighbours instead kept a list several times the picture's size, which
+// alone cost the start dozens of fresh pages.
+void ClearWhiteBorder(QImage& image) {
     const int w = image.width();
     const int h = image.height();
-    // Flood fill from the border: white inside the picture's marks stays.
-    // The pixels are read and written in place: going through QColor for
-    // each one made this the dearest step of the window's first paint.
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    auto whiteAt = [&](int x, int y) {
-        const QRgb c = pixels[y * stride + x];
-        return qAlpha(c) > 0 && qRed(c) >= 0xf0 && qGreen(c) >= 0xf0 && qBlue(c) >= 0xf0;
-    };
-    // Scanline fill: each white run is cleared whole, and only the first
-    // pixel of each white run above and below it is kept for later. Pushing
-    // every pixel's four neighbours instead kept a list several times the
-    // picture's size, which alone cost the start dozens of fresh pages.
     std::vector<QPoint> seeds;
     auto clearFrom = [&](int x0, int y0) {
         seeds.push_back(QPoint(x0, y0));
@@ -65,13 +68,13 @@ QImage FitToPalette(const QImage& picture, const QPalette& palette) {
             const QPoint seed = seeds.back();
             seeds.pop_back();
             const int y = seed.y();
-            if (!whiteAt(seed.x(), y))
+            if (!WhiteAt(pixels, stride, seed.x(), y))
                 continue;  // cleared since it was kept
             int left = seed.x();
-            while (left > 0 && whiteAt(left - 1, y))
+            while (left > 0 && WhiteAt(pixels, stride, left - 1, y))
                 --left;
             int right = seed.x();
-            while (right + 1 < w && whiteAt(right + 1, y))
+            while (right + 1 < w && WhiteAt(pixels, stride, right + 1, y))
                 ++right;
             std::fill(pixels + y * stride + left, pixels + y * stride + right + 1, QRgb(0));
             for (const int next : {y - 1, y + 1}) {
@@ -79,7 +82,7 @@ QImage FitToPalette(const QImage& picture, const QPalette& palette) {
                     continue;
                 bool inRun = false;
                 for (int x = left; x <= right; ++x) {
-                    const bool white = whiteAt(x, next);
+                    const bool white = WhiteAt(pixels, stride, x, next);
                     if (white && !inRun)
                         seeds.push_back(QPoint(x, next));
                     inRun = white;
@@ -95,17 +98,20 @@ QImage FitToPalette(const QImage& picture, const QPalette& palette) {
         clearFrom(0, y);
         clearFrom(w - 1, y);
     }
-    if (!DarkWindow(palette))
-        return image;
-    // The pictures hold a few colours each: every colour is turned round
-    // once, through QColor's HSL, and its pixels take the result. Going
-    // through QColor for each pixel made a dark look's start and each change
-    // of look some 10 M instructions dearer.
+}
+
+// The pictures hold a few colours each: every colour is turned round once,
+// through QColor's HSL, and its pixels take the result. Going through QColor
+// for each pixel made a dark look's start and each change of look some 10 M
+// instructions dearer.
+void TurnDark(QImage& image) {
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     QHash<QRgb, QRgb> turned;
     QImage one(1, 1, image.format());
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         QRgb* row = pixels + y * stride;
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = row[x];
             if (qAlpha(pixel) == 0)
                 continue;
@@ -121,6 +127,15 @@ QImage FitToPalette(const QImage& picture, const QPalette& palette) {
             row[x] = *found;
         }
     }
+}
+
+}  // namespace
+
+QImage FitToPalette(const QImage& picture, const QPalette& palette) {
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    ClearWhiteBorder(image);
+    if (DarkWindow(palette))
+        TurnDark(image);
     return image;
 }
 

@@ -120,52 +120,15 @@ QWidget* RibbonBar::BuildPanel(int tabIndex) {
         }
         if (!column || inColumn == 3)
             newColumn();
-        const int id = element.command;
-        QAbstractButton* button = nullptr;
-        if (element.kind == RibbonElement::Kind::CheckBox) {
-            auto* box = new QCheckBox(Q(element.text));
-            connect(box, &QCheckBox::clicked, this, [this, id] { emit command(id); });
-            button = box;
-        } else {
-            auto* tool = new QToolButton;
-            tool->setText(Q(element.text));
-            tool->setIcon(RibbonIcon(element.image));
-            tool->setIconSize(QSize(16, 16));
-            tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-            tool->setAutoRaise(true);
-            connect(tool, &QToolButton::clicked, this, [this, id] { emit command(id); });
-            button = tool;
-        }
-        button->setObjectName(QStringLiteral("cmd%1").arg(id));
-        button->setToolTip(TooltipOf(element));
-        button->setProperty("keyTip", Q(element.keyTip));
+        QAbstractButton* button = BuildElement(element);
         column->addWidget(button);
         ++inColumn;
-        elements_.insert(id, button);
     }
     if (Q(tab.name) == QStringLiteral("View")) {
         // The looks have no ribbon element of their own; users expect to
         // reach them, so they are offered here.
         row->addWidget(VerticalLine());
-        lookButton_ = new QToolButton;
-        lookButton_->setObjectName(QStringLiteral("LookButton"));
-        lookButton_->setText(QStringLiteral("Look"));
-        lookButton_->setPopupMode(QToolButton::InstantPopup);
-        lookButton_->setAutoRaise(true);
-        lookButton_->setProperty("keyTip", QStringLiteral("L"));
-        auto* menu = new QMenu(lookButton_);
-        auto* group = new QActionGroup(menu);
-        for (const ApplicationLook& look : ApplicationLooks()) {
-            QAction* action = menu->addAction(Q(look.menuText));
-            action->setCheckable(true);
-            action->setData(look.id);
-            group->addAction(action);
-            lookActions_.insert(look.id, action);
-            const int id = look.id;
-            connect(action, &QAction::triggered, this, [this, id] { emit command(id); });
-        }
-        lookButton_->setMenu(menu);
-        row->addWidget(lookButton_, 0, Qt::AlignTop);
+        row->addWidget(BuildLookButton(), 0, Qt::AlignTop);
     }
     row->addStretch(1);
     auto* outer = new QVBoxLayout(panel);
@@ -177,6 +140,52 @@ QWidget* RibbonBar::BuildPanel(int tabIndex) {
     caption->setEnabled(false);
     outer->addWidget(caption);
     return panel;
+}
+
+QAbstractButton* RibbonBar::BuildElement(const RibbonElement& element) {
+    const int id = element.command;
+    QAbstractButton* button = nullptr;
+    if (element.kind == RibbonElement::Kind::CheckBox) {
+        auto* box = new QCheckBox(Q(element.text));
+        connect(box, &QCheckBox::clicked, this, [this, id] { emit command(id); });
+        button = box;
+    } else {
+        auto* tool = new QToolButton;
+        tool->setText(Q(element.text));
+        tool->setIcon(RibbonIcon(element.image));
+        tool->setIconSize(QSize(16, 16));
+        tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        tool->setAutoRaise(true);
+        connect(tool, &QToolButton::clicked, this, [this, id] { emit command(id); });
+        button = tool;
+    }
+    button->setObjectName(QStringLiteral("cmd%1").arg(id));
+    button->setToolTip(TooltipOf(element));
+    button->setProperty("keyTip", Q(element.keyTip));
+    elements_.insert(id, button);
+    return button;
+}
+
+QToolButton* RibbonBar::BuildLookButton() {
+    lookButton_ = new QToolButton;
+    lookButton_->setObjectName(QStringLiteral("LookButton"));
+    lookButton_->setText(QStringLiteral("Look"));
+    lookButton_->setPopupMode(QToolButton::InstantPopup);
+    lookButton_->setAutoRaise(true);
+    lookButton_->setProperty("keyTip", QStringLiteral("L"));
+    auto* menu = new QMenu(lookButton_);
+    auto* group = new QActionGroup(menu);
+    for (const ApplicationLook& look : ApplicationLooks()) {
+        QAction* action = menu->addAction(Q(look.menuText));
+        action->setCheckable(true);
+        action->setData(look.id);
+        group->addAction(action);
+        lookActions_.insert(look.id, action);
+        const int id = look.id;
+        connect(action, &QAction::triggered, this, [this, id] { emit command(id); });
+    }
+    lookButton_->setMenu(menu);
+    return lookButton_;
 }
 
 void RibbonBar::SetChecked(int command, bool checked) {

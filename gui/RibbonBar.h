@@ -16,6 +16,7 @@ class QStackedWidget;
 class QTabBar;
 class QToolBar;
 class QToolButton;
+struct RibbonElement;
 
 class RibbonBar : public QWidget {
     Q_OBJECT
@@ -46,6 +47,8 @@ class RibbonBar : public QWidget {
   private:
     enum class KeyTipLevel { None, Tabs, Elements };
     QWidget* BuildPanel(int tabIndex);
+    QAbstractButton* BuildElement(const RibbonElement& element);
+    QToolButton* BuildLookButton();
     void ShowBadges(const QList<QPair<QRect, QString>>& targets);
 
     QToolBar* quickAccess_;
