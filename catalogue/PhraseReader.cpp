@@ -380,20 +380,55 @@ std::vector<PhraseCandidate> PhraseReader::Suggestions(std::string_view word, st
     return out;
 }
 
-PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* only,
-                                 const std::vector<PhraseChoice>& choices) const {
-    PhraseReading r;
-    auto refuse = [&r](std::string message) {
-        r.kind = PhraseReading::Kind::Refused;
-        r.message = std::move(message);
-        return r;
-    };
-    if (phrase.size() > kMaxPhraseLength)
-        return refuse("The phrase is too long (at most " + std::to_string(kMaxPhraseLength) +
-                      " characters)");
+namespace {
 
+// Marks the reading refused; false, so that a step can return it.
+bool Refuse(PhraseReading& r, std::string message) {
+    r.kind = PhraseReading::Kind::Refused;
+    r.message = std::move(message);
+    return false;
+}
+
+}  // namespace
+
+struct PhraseReader::Scanned {
     std::vector<Word> words;          // every unit word, terms' first, then targets
     std::vector<std::size_t> termOf;  // for each term word, its term
+};
+
+bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitCategory* only,
+                            const std::vector<PhraseChoice>& choices, PhraseReading& r,
+                            Word& word) const {
+    word.offset = at;
+    const std::vector<Hit>* hits = nullptr;
+    const bool known = MatchUnit(phrase, at, word.end, hits);
+    if (!known) {
+        word.end = at;
+        while (word.end < phrase.size() && !IsSpace(phrase[word.end]))
+            ++word.end;
+    }
+    const auto chosen = std::find_if(choices.begin(), choices.end(),
+                                     [at](const PhraseChoice& c) { return c.offset == at; });
+    if (chosen != choices.end() && chosen->unit != nullptr) {
+        word.hits.push_back({chosen->category, chosen->unit, true});
+        return true;
+    }
+    if (known) {
+        word.hits = *hits;
+        return true;
+    }
+    const std::string text(phrase.substr(at, word.end - at));
+    r.kind = PhraseReading::Kind::Unknown;
+    r.candidates = Suggestions(text, at, only);
+    r.message = "Unknown unit '" + text + "'";
+    if (!r.candidates.empty())
+        r.message += "; did you mean " + Listed(r.candidates) + "?";
+    return false;
+}
+
+bool PhraseReader::Scan(std::string_view phrase, const UnitCategory* only,
+                        const std::vector<PhraseChoice>& choices, PhraseReading& r,
+                        Scanned& scanned) const {
     std::size_t keywordAt = std::string_view::npos;
     std::size_t keywordLength = 0;
     enum class Last { Nothing, Number, Unit, Keyword } last = Last::Nothing;
@@ -420,7 +455,7 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
                 const InputValue value = EvaluateInput(number, false);
                 if (value.code != 0) {
                     r.faultCode = value.code;
-                    return refuse("'" + number + "': " + value.message);
+                    return Refuse(r, "'" + number + "': " + value.message);
                 }
                 r.terms.push_back({number, value.value, nullptr});
                 at += n;
@@ -430,54 +465,39 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
         }
         if (last == Last::Number && KeywordLength(phrase, at) != 0 &&
             AsciiLower(phrase.substr(at, 2)) != "in")
-            return refuse("'" + r.terms.back().number + "' has no unit");
+            return Refuse(r, "'" + r.terms.back().number + "' has no unit");
 
         Word word;
-        word.offset = at;
-        const std::vector<Hit>* hits = nullptr;
-        const bool known = MatchUnit(phrase, at, word.end, hits);
-        if (!known) {
-            word.end = at;
-            while (word.end < phrase.size() && !IsSpace(phrase[word.end]))
-                ++word.end;
-        }
-        const auto chosen = std::find_if(choices.begin(), choices.end(),
-                                         [at](const PhraseChoice& c) { return c.offset == at; });
-        if (chosen != choices.end() && chosen->unit != nullptr) {
-            word.hits.push_back({chosen->category, chosen->unit, true});
-        } else if (known) {
-            word.hits = *hits;
-        } else {
-            const std::string text(phrase.substr(at, word.end - at));
-            r.kind = PhraseReading::Kind::Unknown;
-            r.candidates = Suggestions(text, at, only);
-            r.message = "Unknown unit '" + text + "'";
-            if (!r.candidates.empty())
-                r.message += "; did you mean " + Listed(r.candidates) + "?";
-            return r;
-        }
+        if (!ReadWord(phrase, at, only, choices, r, word))
+            return false;
         if (last == Last::Number) {
-            termOf.push_back(r.terms.size() - 1);
+            scanned.termOf.push_back(r.terms.size() - 1);
         } else if (!inTarget) {
             const std::string text(phrase.substr(at, word.end - at));
-            return refuse(r.terms.empty() ? "A number must come before '" + text + "'"
-                                          : "Write 'to " + text + "' to convert to '" + text + "'");
+            return Refuse(r, r.terms.empty()
+                                 ? "A number must come before '" + text + "'"
+                                 : "Write 'to " + text + "' to convert to '" + text + "'");
         }
-        words.push_back(std::move(word));
-        at = words.back().end;
+        scanned.words.push_back(std::move(word));
+        at = scanned.words.back().end;
         last = Last::Unit;
     }
 
     if (r.terms.empty())
-        return refuse("Type a number and a unit, such as \"5 ft 11 in to cm\"");
+        return Refuse(r, "Type a number and a unit, such as \"5 ft 11 in to cm\"");
     if (last == Last::Number)
-        return refuse("'" + r.terms.back().number + "' has no unit");
+        return Refuse(r, "'" + r.terms.back().number + "' has no unit");
     if (last == Last::Keyword)
-        return refuse("Nothing follows '" + std::string(phrase.substr(keywordAt, keywordLength)) +
-                      "': write the unit to convert to");
+        return Refuse(r, "Nothing follows '" +
+                             std::string(phrase.substr(keywordAt, keywordLength)) +
+                             "': write the unit to convert to");
+    return true;
+}
 
-    // The category: the one every word can mean (and the one asked for).
-    std::vector<UnitCategory*> open;
+// The category: the one every word can mean (and the one asked for).
+bool PhraseReader::SettleCategories(std::string_view phrase, const UnitCategory* only,
+                                    const std::vector<Word>& words, PhraseReading& r,
+                                    std::vector<UnitCategory*>& open) {
     for (const Word& w : words) {
         std::vector<UnitCategory*> mine;
         for (const Hit& h : w.hits) {
@@ -495,11 +515,11 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
         if (open.empty()) {
             const std::string text(phrase.substr(w.offset, w.end - w.offset));
             if (mine.empty())
-                return refuse("'" + text + "' is no unit of " + only->name);
+                return Refuse(r, "'" + text + "' is no unit of " + only->name);
             std::string message = "'" + text + "' is a unit of " + mine.front()->name;
             for (std::size_t i = 1; i < mine.size(); ++i)
                 message += (i + 1 == mine.size() ? " or " : ", ") + mine[i]->name;
-            return refuse(message + ", which the rest of the phrase is not");
+            return Refuse(r, message + ", which the rest of the phrase is not");
         }
     }
     if (open.size() > 1) {
@@ -514,42 +534,69 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
         if (leaning.size() == 1)
             open = leaning;
     }
-    auto ambiguous = [&](const Word& w, const std::vector<const Hit*>& hits) {
-        r.kind = PhraseReading::Kind::Ambiguous;
-        for (const Hit* h : hits)
-            r.candidates.push_back(
-                {{w.offset, h->category, h->unit}, Label(*h->category, *h->unit)});
-        r.message = "'" + std::string(phrase.substr(w.offset, w.end - w.offset)) + "' is " +
-                    Listed(r.candidates) + "?";
-        return r;
-    };
-    std::vector<const UnitEntry*> units;
+    return true;
+}
+
+// Each word's one unit in the open categories; a word with several is asked about.
+bool PhraseReader::PickUnits(std::string_view phrase, const std::vector<Word>& words,
+                             const std::vector<UnitCategory*>& open, PhraseReading& r,
+                             std::vector<const UnitEntry*>& units) {
     for (const Word& w : words) {
         std::vector<const Hit*> inOpen;
         for (const Hit& h : w.hits) {
             if (std::find(open.begin(), open.end(), h.category) != open.end())
                 inOpen.push_back(&h);
         }
-        if (inOpen.size() > 1)
-            return ambiguous(w, inOpen);
+        if (inOpen.size() > 1) {
+            r.kind = PhraseReading::Kind::Ambiguous;
+            for (const Hit* h : inOpen)
+                r.candidates.push_back(
+                    {{w.offset, h->category, h->unit}, Label(*h->category, *h->unit)});
+            r.message = "'" + std::string(phrase.substr(w.offset, w.end - w.offset)) + "' is " +
+                        Listed(r.candidates) + "?";
+            return false;
+        }
         units.push_back(inOpen.front()->unit);
     }
+    return true;
+}
+
+PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* only,
+                                 const std::vector<PhraseChoice>& choices) const {
+    PhraseReading r;
+    if (phrase.size() > kMaxPhraseLength) {
+        Refuse(r, "The phrase is too long (at most " + std::to_string(kMaxPhraseLength) +
+                      " characters)");
+        return r;
+    }
+    Scanned scanned;
+    std::vector<UnitCategory*> open;
+    std::vector<const UnitEntry*> units;
+    if (!Scan(phrase, only, choices, r, scanned) ||
+        !SettleCategories(phrase, only, scanned.words, r, open) ||
+        !PickUnits(phrase, scanned.words, open, r, units))
+        return r;
     r.category = open.front();
 
+    const std::vector<std::size_t>& termOf = scanned.termOf;
     for (std::size_t i = 0; i < termOf.size(); ++i)
         r.terms[termOf[i]].unit = units[i];
     r.targets.assign(units.begin() + static_cast<std::ptrdiff_t>(termOf.size()), units.end());
 
     const bool sum = r.terms.size() > 1;
     const bool mixed = r.targets.size() > 1;
-    if ((sum || mixed) && HasOffsets(*r.category))
-        return refuse(std::string(sum ? "Temperatures cannot be added"
-                                      : "A temperature goes to one unit at a time") +
+    if ((sum || mixed) && HasOffsets(*r.category)) {
+        Refuse(r, std::string(sum ? "Temperatures cannot be added"
+                                  : "A temperature goes to one unit at a time") +
                       ": convert one at a time");
+        return r;
+    }
     // An inverse unit (km/L) is no amount that parts of add up to.
     for (const UnitEntry* unit : units) {
-        if (unit->inverse && (sum || mixed))
-            return refuse("'" + unit->name + "' is an inverse unit: it cannot be added or split");
+        if (unit->inverse && (sum || mixed)) {
+            Refuse(r, "'" + unit->name + "' is an inverse unit: it cannot be added or split");
+            return r;
+        }
     }
     r.quantity = r.terms.front().value;
     for (std::size_t i = 1; i < r.terms.size(); ++i)

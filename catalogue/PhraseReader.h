@@ -81,6 +81,18 @@ class PhraseReader {
 
   private:
     struct Word;
+    struct Scanned;
+    // Each step returns false when the reading already says what is wrong.
+    bool Scan(std::string_view phrase, const UnitCategory* only,
+              const std::vector<PhraseChoice>& choices, PhraseReading& r, Scanned& scanned) const;
+    bool ReadWord(std::string_view phrase, std::size_t at, const UnitCategory* only,
+                  const std::vector<PhraseChoice>& choices, PhraseReading& r, Word& word) const;
+    static bool SettleCategories(std::string_view phrase, const UnitCategory* only,
+                                 const std::vector<Word>& words, PhraseReading& r,
+                                 std::vector<UnitCategory*>& open);
+    static bool PickUnits(std::string_view phrase, const std::vector<Word>& words,
+                          const std::vector<UnitCategory*>& open, PhraseReading& r,
+                          std::vector<const UnitEntry*>& units);
     const std::vector<Hit>* Lookup(std::string_view text) const;
     bool MatchUnit(std::string_view phrase, std::size_t at, std::size_t& end,
                    const std::vector<Hit>*& hits) const;
