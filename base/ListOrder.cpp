@@ -28,13 +28,6 @@ bool ListLess(std::string_view a, std::string_view b) {
     return folded != 0 ? folded < 0 : a < b;
 }
 
-std::size_t InsertSorted(std::vector<std::string>& items, std::string item) {
-    auto at =
-        std::upper_bound(items.begin(), items.end(), item,
-                         [](const std::string& x, const std::string& y) { return ListLess(x, y); });
-    return static_cast<std::size_t>(items.insert(at, std::move(item)) - items.begin());
-}
-
 void SortList(std::vector<std::string>& items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const std::string& x, const std::string& y) { return ListLess(x, y); });

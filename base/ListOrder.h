@@ -11,9 +11,6 @@
 // Names equal but for case fall back to byte order so the order is total.
 bool ListLess(std::string_view a, std::string_view b);
 
-// Inserts item at its sorted place and returns that index.
-std::size_t InsertSorted(std::vector<std::string>& items, std::string item);
-
 void SortList(std::vector<std::string>& items);
 
 // The first item, in list order, that begins with prefix (case-insensitive);
