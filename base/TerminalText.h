@@ -1,0 +1,16 @@
+// Text from the user, a file or the store on its way to a terminal. A unit
+// name holding ESC or a C1 control would otherwise retitle the terminal, move
+// its cursor or answer back on its input; every writer of such text to a
+// terminal (or a file meant for one) passes it through here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The text with every C0 control, DEL, C1 control (U+0080-U+009F) and byte
+// that is no part of valid UTF-8 written as \xNN, so that it is seen and not
+// obeyed. Everything else, other characters and the backslash included, is
+// kept as it is.
+std::string VisibleText(std::string_view text);
+// The same, appended to out.
+void AppendVisibleText(std::string& out, std::string_view text);
