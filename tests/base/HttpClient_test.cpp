@@ -15,6 +15,7 @@
 #include "base/HttpClient.h"
 #include "base/NumberText.h"
 #include "support/HttpTestServer.h"
+#include "support/LoopbackServerTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -32,24 +33,11 @@ long long MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-class WebGrabServer : public testing::Test {
+class WebGrabServer : public LoopbackServerTest<> {
   protected:
-    static void SetUpTestSuite() {
-        BypassProxiesForLoopback();
-        server = std::make_unique<HttpTestServer>();
-    }
-    static void TearDownTestSuite() { server.reset(); }
-    void SetUp() override {
-        ASSERT_NE(server->Port(), 0) << "the loopback server did not start: " << server->Failure();
-    }
-
-    static std::string Url(std::string_view path) { return server->Url(path); }
-
-    static std::unique_ptr<HttpTestServer> server;
     HttpClient grab;
     std::string output;
 };
-std::unique_ptr<HttpTestServer> WebGrabServer::server;
 
 TEST_F(WebGrabServer, ALongBodyArrivesWholeInBlocksOfAtMost4095BytesWithProgressTexts) {
     std::vector<std::string> texts;

@@ -16,6 +16,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "support/CatalogTestSupport.h"
 #include "support/HttpTestServer.h"
+#include "support/LoopbackServerTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -245,20 +246,12 @@ TEST_F(CurrencyCatalog, TheFormsCategoryUnitsAndWalkStayAsTheyWere) {
 // ---------------------------------------------------------------------------
 // The update over HTTP
 
-class CurrencyUpdate : public CurrencyCatalog {
+class CurrencyUpdate : public LoopbackServerTest<CurrencyCatalog> {
   protected:
-    static void SetUpTestSuite() {
-        BypassProxiesForLoopback();
-        server = std::make_unique<HttpTestServer>();
-    }
-    static void TearDownTestSuite() { server.reset(); }
     void SetUp() override {
-        CurrencyCatalog::SetUp();
-        ASSERT_NE(server->Port(), 0) << "the loopback server did not start: " << server->Failure();
+        LoopbackServerTest::SetUp();
         updater.SetClock([this] { return today; });
     }
-
-    static std::string Url(std::string_view path) { return server->Url(path); }
 
     CatalogResult UpdateFrom(std::string url) {
         updater.SetRatesDocumentUrl(std::move(url));
@@ -283,11 +276,9 @@ class CurrencyUpdate : public CurrencyCatalog {
         return s;
     }
 
-    static std::unique_ptr<HttpTestServer> server;
     std::string today = "2018-09-12";  // the updater's clock
     CurrencyUpdater updater{catalog, prefs};
 };
-std::unique_ptr<HttpTestServer> CurrencyUpdate::server;
 
 TEST_F(CurrencyUpdate, TheBanksDocumentUpdatesDateRatesAndStore) {
     prefs.lastUpdateDate = "2018-09-11";

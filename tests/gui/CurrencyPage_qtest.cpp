@@ -37,11 +37,7 @@ struct Program {
 class CurrencyPageTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        BypassProxiesForLoopback();
-        QVERIFY2(server_.Port() != 0, qPrintable("the loopback server did not start: " +
-                                                 QString::fromStdString(server_.Failure())));
-    }
+    void initTestCase() { QVERIFY2(server_.Started(), server_.Failure().c_str()); }
 
     void updateNowShowsTheDocumentsDate() {
         Program p(server_.Url("/rates.xml"));

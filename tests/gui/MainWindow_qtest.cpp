@@ -527,7 +527,6 @@ class MainWindowTest : public QObject {
     void statusBarClickUpdatesTheRatesOnlyInCurrency() {
         QFETCH(QString, path);
         QFETCH(QString, status);
-        BypassProxiesForLoopback();
         HttpTestServer server;
         QVERIFY(server.Port() != 0);
         {

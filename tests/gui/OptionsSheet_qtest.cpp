@@ -139,7 +139,6 @@ class OptionsSheetTest : public QObject {
     }
 
     void currencyUpdateKeepsPaintingAndCanBeCancelled() {
-        BypassProxiesForLoopback();
         HttpTestServer server;
         QVERIFY(server.Port() != 0);
         RecordingStore store;

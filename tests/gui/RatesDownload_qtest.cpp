@@ -101,11 +101,7 @@ class RatesDownloadTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        BypassProxiesForLoopback();
-        QVERIFY2(server_.Port() != 0, qPrintable("the loopback server did not start: " +
-                                                 QString::fromStdString(server_.Failure())));
-    }
+    void initTestCase() { QVERIFY2(server_.Started(), server_.Failure().c_str()); }
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());

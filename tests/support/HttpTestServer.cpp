@@ -24,15 +24,22 @@ namespace {
 
 constexpr const char* kScript = VARDIMO_SOURCE_DIR "/tests/support/http_test_server.py";
 constexpr const char* kRatesDocument = VARDIMO_TEST_DATA "/eurofxref-daily-2018-09-12.xml";
+constexpr const char* kNotStarted = "the loopback server did not start: ";
+
+void BypassProxiesForLoopback() {
+    ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+    ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
+}
 
 }  // namespace
 
 HttpTestServer::HttpTestServer() {
+    BypassProxiesForLoopback();
     if (!std::filesystem::is_regular_file(kRatesDocument)) {
-        failure_ = std::string("missing fixture ") + kRatesDocument;
+        failure_ = std::string(kNotStarted) + "missing fixture " + kRatesDocument;
         return;
     }
-    failure_ = "no PORT line from " + std::string(kScript);
+    failure_ = kNotStarted + ("no PORT line from " + std::string(kScript));
     int out[2];
     int in[2];
     if (::pipe2(out, O_CLOEXEC) != 0)
@@ -124,9 +131,4 @@ std::string UnusedLoopbackUrl() {
     if (fd >= 0)
         ::close(fd);
     return "http://127.0.0.1:" + std::to_string(port) + "/rates.xml";
-}
-
-void BypassProxiesForLoopback() {
-    ::setenv("no_proxy", "127.0.0.1,localhost", 1);
-    ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
 }

@@ -8,7 +8,9 @@
 // The loopback HTTP server of tests/support/http_test_server.py, serving the
 // download cases by path. Started by the constructor (which waits at most
 // kStartSeconds for it) and stopped by the destructor; Port() is 0 when it
-// could not start, and Failure() says why.
+// could not start, and Failure() says why. Starting one also sends this
+// process's requests for 127.0.0.1 past any proxy the machine has configured,
+// which every test of it needs.
 class HttpTestServer {
   public:
     HttpTestServer();
@@ -16,6 +18,7 @@ class HttpTestServer {
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
+    bool Started() const { return port_ != 0; }
     int Port() const { return port_; }
     const std::string& Failure() const { return failure_; }
     // "http://127.0.0.1:<port>" + path
@@ -32,7 +35,3 @@ class HttpTestServer {
 
 // A loopback URL at which nothing listens (a port just released).
 std::string UnusedLoopbackUrl();
-
-// The test's requests go straight to 127.0.0.1 whatever proxy the machine
-// has configured.
-void BypassProxiesForLoopback();

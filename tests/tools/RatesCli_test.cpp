@@ -15,6 +15,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "support/CliRun.h"
 #include "support/HttpTestServer.h"
+#include "support/LoopbackServerTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,17 +24,8 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-class RatesCli : public testing::Test {
+class RatesCli : public LoopbackServerTest<> {
   protected:
-    static void SetUpTestSuite() {
-        BypassProxiesForLoopback();
-        server = std::make_unique<HttpTestServer>();
-    }
-    static void TearDownTestSuite() { server.reset(); }
-    void SetUp() override {
-        ASSERT_NE(server->Port(), 0) << "the loopback server did not start: " << server->Failure();
-    }
-
     struct Run {
         int exit = -1;
         std::vector<std::string> lines;  // standard output
@@ -56,10 +48,8 @@ class RatesCli : public testing::Test {
 
     FileSettingsStore Store() { return FileSettingsStore(dir / "Vardimo.INI"); }
 
-    static std::unique_ptr<HttpTestServer> server;
     TempDir dir;
 };
-std::unique_ptr<HttpTestServer> RatesCli::server;
 
 TEST_F(RatesCli, ListsTheDateThenEveryCurrencyOfTheCatalogue) {
     std::vector<std::string> expected = {"Built-in rates, never updated"};
