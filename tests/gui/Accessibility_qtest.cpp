@@ -5,18 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <memory>
 
-#include "base/SettingsStore.h"
-#include "gui/Application.h"
 #include "gui/ConversionFormWidget.h"
 #include "gui/CoordinatesDialog.h"
 #include "gui/HistoryPane.h"
 #include "gui/MainWindow.h"
 #include "gui/SearchUnitsPane.h"
+#include "support/ProgramUnderTest.h"
 
 namespace {
 
@@ -55,13 +52,10 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
   private slots:
     void everyFocusableControlOfTheWindowHasANameAndTheResultIsRead() {
-        QTemporaryDir dir;
-        Application app;
-        QVERIFY(app.InitInstance(
-            std::make_unique<FileSettingsStore>(dir.filePath("Vardimo.INI").toStdString())));
-        MainWindow* frame = app.Window();
-        ConversionFormWidget* view = frame->View();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        ProgramUnderTest program;
+        QVERIFY(program.Start());
+        MainWindow* frame = program.Window();
+        ConversionFormWidget* view = program.Form();
         view->Chooser()->setCurrentIndex(view->Chooser()->findText("Temperature"));
         emit view->Chooser()->activated(view->Chooser()->currentIndex());
         view->OutputList()->setCurrentRow(view->OutputList()->count() - 1);

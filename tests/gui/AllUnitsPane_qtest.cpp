@@ -5,16 +5,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-#include "base/SettingsStore.h"
 #include "gui/AllUnitsPane.h"
-#include "gui/Application.h"
 #include "gui/ConversionFormWidget.h"
 #include "gui/MainWindow.h"
-#include "support/WidgetTestSupport.h"
+#include "support/ProgramUnderTest.h"
 
 namespace {
 
@@ -30,9 +27,7 @@ int RowEndingWith(QListWidget* list, const QString& label) {
 class AllUnitsPaneTest : public QObject {
     Q_OBJECT
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ModalDialogGuard> guard_;
-    std::unique_ptr<Application> app_;
+    std::unique_ptr<ProgramUnderTest> program_;
     MainWindow* frame_ = nullptr;
     ConversionFormWidget* view_ = nullptr;
     QListWidget* list_ = nullptr;
@@ -54,15 +49,10 @@ class AllUnitsPaneTest : public QObject {
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        guard_ = std::make_unique<ModalDialogGuard>();
-        app_ = std::make_unique<Application>();
-        QVERIFY(app_->InitInstance(std::make_unique<FileSettingsStore>(
-            dir_->filePath(QStringLiteral("Vardimo.INI")).toStdString())));
-        frame_ = app_->Window();
-        view_ = frame_->View();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        program_ = std::make_unique<ProgramUnderTest>();
+        QVERIFY(program_->Start());
+        frame_ = program_->Window();
+        view_ = program_->Form();
         frame_->AllUnitsDock()->raise();
         list_ = frame_->AllUnitsDock()->List();
         const int row = view_->Chooser()->findText(QStringLiteral("Distance"));
@@ -71,12 +61,7 @@ class AllUnitsPaneTest : public QObject {
         Pick(view_->InputList(), QStringLiteral("meter"));
         Pick(view_->OutputList(), QStringLiteral("foot"));
     }
-    void cleanup() {
-        app_.reset();
-        QCOMPARE(guard_->Count(), 0);
-        guard_.reset();
-        dir_.reset();
-    }
+    void cleanup() { QCOMPARE(Finish(program_), 0); }
 
     void followsEveryKeystrokeAndUnitChange() {
         QCOMPARE(list_->count(), view_->OutputList()->count());

@@ -6,20 +6,18 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "gui/AboutDialog.h"
-#include "gui/AfterFirstPaint.h"
 #include "gui/AppContext.h"
 #include "gui/Application.h"
 #include "gui/MainWindow.h"
 #include "gui/WindowPlacement.h"
 #include "models/WindowPlacement.h"
-#include "support/WidgetTestSupport.h"
+#include "support/ProgramUnderTest.h"
 
 Q_DECLARE_METATYPE(ScreenRect)
 
@@ -96,28 +94,17 @@ class FirstShowWatch : public QObject {
 class DesktopPresenceTest : public QObject {
     Q_OBJECT
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ModalDialogGuard> guard_;
-    std::unique_ptr<Application> app_;
+    std::unique_ptr<ProgramUnderTest> program_;
+    Application* app_ = nullptr;
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        guard_ = std::make_unique<ModalDialogGuard>();
-        app_ = std::make_unique<Application>();
-        QVERIFY(app_->InitInstance(std::make_unique<FileSettingsStore>(
-            dir_->filePath(QStringLiteral("Vardimo.INI")).toStdString())));
-        QVERIFY(QTest::qWaitForWindowExposed(app_->Window()));
+        program_ = std::make_unique<ProgramUnderTest>();
         // The window icon is set once the window has painted.
-        QTRY_VERIFY(app_->Window()->Deferred().Done());
+        QVERIFY(program_->Start(Until::Painted));
+        app_ = program_->App();
     }
-    void cleanup() {
-        app_.reset();
-        QCOMPARE(guard_->Count(), 0);
-        guard_.reset();
-        dir_.reset();
-    }
+    void cleanup() { QCOMPARE(Finish(program_), 0); }
 
     // The taskbar finds the launcher entry by the desktop file name (Wayland)
     // or by the window class (X11), which Qt takes from the application name.
@@ -175,18 +162,15 @@ class DesktopPresenceTest : public QObject {
     // its place, and kept above other windows from the first frame when the
     // options ask for it.
     void shownInItsPlace() {
-        app_.reset();
-        const std::string path = dir_->filePath(QStringLiteral("Vardimo.INI")).toStdString();
+        program_->Stop();
         {
-            FileSettingsStore store(path);
+            FileSettingsStore store(program_->StoreFile().toStdString());
             QVERIFY(WriteSetting(store, settings::kOnTop, 1));
         }
         FirstShowWatch watch;
         qApp->installEventFilter(&watch);
-        app_ = std::make_unique<Application>();
-        QVERIFY(app_->InitInstance(std::make_unique<FileSettingsStore>(path)));
-        QVERIFY(QTest::qWaitForWindowExposed(app_->Window()));
-        QTRY_VERIFY(app_->Window()->Deferred().Done());
+        QVERIFY(program_->Start(Until::Painted));
+        app_ = program_->App();
         qApp->removeEventFilter(&watch);
         QVERIFY(watch.shown);
         // A platform that frames the window as it creates it moves it by its

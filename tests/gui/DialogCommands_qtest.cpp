@@ -2,17 +2,16 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-#include "base/SettingsStore.h"
 #include "gui/Application.h"
 #include "gui/ControlIds.h"
 #include "gui/ConversionFormWidget.h"
 #include "gui/MainWindow.h"
 #include "models/CommandIds.h"
 #include "models/CustomCategoriesModel.h"
+#include "support/ProgramUnderTest.h"
 #include "support/WidgetTestSupport.h"
 
 // The ribbon's dialog commands reach their dialogs through the frame's
@@ -21,12 +20,11 @@ class DialogCommandsTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        app_ = std::make_unique<Application>();
-        QVERIFY(app_->InitInstance(
-            std::make_unique<FileSettingsStore>(dir_.filePath("Vardimo.INI").toStdString())));
-        QVERIFY(QTest::qWaitForWindowExposed(app_->Window()));
+        program_ = std::make_unique<ProgramUnderTest>();
+        QVERIFY(program_->Start());
+        app_ = program_->App();
     }
-    void cleanup() { app_.reset(); }
+    void cleanup() { QCOMPARE(Finish(program_), 0); }
 
     void eachCommandOpensItsDialog_data() {
         QTest::addColumn<int>("id");
@@ -70,8 +68,8 @@ class DialogCommandsTest : public QObject {
     }
 
   private:
-    QTemporaryDir dir_;
-    std::unique_ptr<Application> app_;
+    std::unique_ptr<ProgramUnderTest> program_;
+    Application* app_ = nullptr;
 };
 
 QTEST_MAIN(DialogCommandsTest)

@@ -4,41 +4,30 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "base/SettingsStore.h"
-#include "gui/AfterFirstPaint.h"
-#include "gui/Application.h"
 #include "gui/ConversionFormWidget.h"
 #include "gui/FavouritesPane.h"
 #include "gui/HistoryPane.h"
 #include "gui/MainWindow.h"
-#include "support/WidgetTestSupport.h"
+#include "support/ProgramUnderTest.h"
 
 class FavouritesPaneTest : public QObject {
     Q_OBJECT
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ModalDialogGuard> guard_;
-    std::unique_ptr<Application> app_;
+    std::unique_ptr<ProgramUnderTest> program_;
 
-    QString StoreFile() const { return dir_->filePath(QStringLiteral("Vardimo.INI")); }
-    MainWindow* Frame() const { return app_->Window(); }
-    ConversionFormWidget* View() const { return Frame()->View(); }
+    QString StoreFile() const { return program_->StoreFile(); }
+    MainWindow* Frame() const { return program_->Window(); }
+    ConversionFormWidget* View() const { return program_->Form(); }
     QListWidget* List() const { return Frame()->FavouritesDock()->List(); }
 
-    void Start() {
-        app_ = std::make_unique<Application>();
-        QVERIFY(app_->InitInstance(std::make_unique<FileSettingsStore>(StoreFile().toStdString())));
-        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
-        // Start-up writes the store once the window has painted.
-        QTRY_VERIFY(Frame()->Deferred().Done());
-    }
+    // Start-up writes the store once the window has painted.
+    void Start() { QVERIFY(program_->Start(Until::Painted)); }
     void Restart() {
         Frame()->close();
-        app_.reset();
         Start();
     }
     void ShowPair(const QString& category, const QString& in, const QString& out) {
@@ -68,17 +57,10 @@ class FavouritesPaneTest : public QObject {
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        guard_ = std::make_unique<ModalDialogGuard>();
+        program_ = std::make_unique<ProgramUnderTest>();
         Start();
     }
-    void cleanup() {
-        app_.reset();
-        QCOMPARE(guard_->Count(), 0);
-        guard_.reset();
-        dir_.reset();
-    }
+    void cleanup() { QCOMPARE(Finish(program_), 0); }
 
     void starAPairRestartAndPickIt() {
         ShowPair("Distance", "inch", "millimeter");

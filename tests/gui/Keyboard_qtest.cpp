@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
@@ -15,7 +14,6 @@
 #include "base/SettingsStore.h"
 #include "gui/AfterFirstPaint.h"
 #include "gui/AppContext.h"
-#include "gui/Application.h"
 #include "gui/ConversionFormWidget.h"
 #include "gui/HistoryPane.h"
 #include "gui/MainWindow.h"
@@ -23,6 +21,7 @@
 #include "gui/SearchUnitsPane.h"
 #include "models/CommandIds.h"
 #include "models/UnitSearch.h"
+#include "support/ProgramUnderTest.h"
 #include "support/WidgetTestSupport.h"
 
 namespace {
@@ -43,20 +42,16 @@ void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 class KeyboardTest : public QObject {
     Q_OBJECT
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ModalDialogGuard> guard_;
-    std::unique_ptr<Application> app_;
+    std::unique_ptr<ProgramUnderTest> program_;
     MainWindow* frame_ = nullptr;
     ConversionFormWidget* view_ = nullptr;
 
-    QString StoreFile() const { return dir_->filePath(QStringLiteral("Vardimo.INI")); }
+    QString StoreFile() const { return program_->StoreFile(); }
     void Start() {
-        app_ = std::make_unique<Application>();
-        QVERIFY(app_->InitInstance(std::make_unique<FileSettingsStore>(StoreFile().toStdString())));
-        frame_ = app_->Window();
-        view_ = frame_->View();
-        frame_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame_));
+        const bool started = program_->Start(Until::Active);
+        frame_ = program_->Window();
+        view_ = program_->Form();
+        QVERIFY(started);
     }
     void ChooseCategory(const QString& name) {
         const int row = view_->Chooser()->findText(name);
@@ -71,16 +66,10 @@ class KeyboardTest : public QObject {
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        guard_ = std::make_unique<ModalDialogGuard>();
+        program_ = std::make_unique<ProgramUnderTest>();
+        QVERIFY(program_->HasFolder());
     }
-    void cleanup() {
-        app_.reset();
-        QCOMPARE(guard_->Count(), 0);
-        guard_.reset();
-        dir_.reset();
-    }
+    void cleanup() { QCOMPARE(Finish(program_), 0); }
 
     void typingStraightAfterStartReachesTheInputBox() {
         Start();

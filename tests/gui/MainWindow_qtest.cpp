@@ -10,7 +10,6 @@
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -35,8 +34,8 @@
 #include "gui/StatusBar.h"
 #include "models/CommandIds.h"
 #include "support/HttpTestServer.h"
+#include "support/ProgramUnderTest.h"
 #include "support/RecordingStore.h"
-#include "support/WidgetTestSupport.h"
 
 namespace {
 
@@ -86,13 +85,10 @@ struct PaintedRegion : QObject {
 // One running program on a store file of its own.
 struct Program {
     explicit Program(const QString& storeFile) {
-        app = std::make_unique<Application>();
-        QVERIFY(app->InitInstance(std::make_unique<FileSettingsStore>(storeFile.toStdString())));
+        // Start-up writes the store once the window has painted.
+        QVERIFY(StartProgram(app, storeFile, Until::Painted));
         frame = app->Window();
         view = frame->View();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-        // Start-up writes the store once the window has painted.
-        QTRY_VERIFY(frame->Deferred().Done());
     }
     std::unique_ptr<Application> app;
     MainWindow* frame = nullptr;
@@ -132,24 +128,17 @@ struct Program {
 class MainWindowTest : public QObject {
     Q_OBJECT
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ModalDialogGuard> guard_;
-    QString StoreFile() const { return dir_->filePath(QStringLiteral("Vardimo.INI")); }
-    std::unique_ptr<FileSettingsStore> Store() const {
-        return std::make_unique<FileSettingsStore>(StoreFile().toStdString());
-    }
+    // Its folder and guard; each case starts its own programs on the store.
+    std::unique_ptr<ProgramUnderTest> program_;
+    QString StoreFile() const { return program_->StoreFile(); }
+    std::unique_ptr<FileSettingsStore> Store() const { return program_->Store(); }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        guard_ = std::make_unique<ModalDialogGuard>();
+        program_ = std::make_unique<ProgramUnderTest>();
+        QVERIFY(program_->HasFolder());
     }
-    void cleanup() {
-        QCOMPARE(guard_->Count(), 0);
-        guard_.reset();
-        dir_.reset();
-    }
+    void cleanup() { QCOMPARE(Finish(program_), 0); }
 
     void freshStoreShowsTheDefaults() {
         Program p(StoreFile());
@@ -270,8 +259,8 @@ class MainWindowTest : public QObject {
 
     void aFolderInPlaceOfTheStoreStartsOnTheDefaultsAndWritesNothing() {
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir_->path().toUtf8());
-        const std::filesystem::path folder = dir_->filePath("Vardimo").toStdString();
+        qputenv("XDG_CONFIG_HOME", program_->Folder().toUtf8());
+        const std::filesystem::path folder = program_->FilePath("Vardimo").toStdString();
         std::filesystem::create_directories(folder / "Vardimo.INI");
         {
             auto app = std::make_unique<Application>();

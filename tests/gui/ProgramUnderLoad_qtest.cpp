@@ -8,11 +8,9 @@
 #include <QListView>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "base/Preferences.h"
@@ -23,7 +21,7 @@
 #include "gui/ConversionFormWidget.h"
 #include "gui/MainWindow.h"
 #include "gui/SearchUnitsPane.h"
-#include "support/WidgetTestSupport.h"
+#include "support/ProgramUnderTest.h"
 
 namespace {
 
@@ -34,9 +32,12 @@ long ResidentKiB() {
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Categories "Load category C", each of 100 units "load unit N".
-bool WriteLoadUnits(const std::string& file, int categories) {
-    FileSettingsStore store(file);
+// Categories "Load category C", each of 100 units "load unit N", in the
+// program's store before it starts.
+bool WriteLoadUnits(const ProgramUnderTest& program, int categories) {
+    if (!program.HasFolder())
+        return false;
+    FileSettingsStore store(program.StoreFile().toStdString());
     store.BeginBatch();
     for (int c = 0; c < categories; ++c) {
         const std::string category = "Load category " + std::to_string(c);
@@ -56,13 +57,9 @@ class ProgramUnderLoadTest : public QObject {
     Q_OBJECT
   private slots:
     void tenThousandKeystrokesInTheInputBox() {
-        QTemporaryDir dir;
-        ModalDialogGuard guard;
-        auto app = std::make_unique<Application>();
-        QVERIFY(app->InitInstance(std::make_unique<FileSettingsStore>(
-            dir.filePath(QStringLiteral("Vardimo.INI")).toStdString())));
-        MainWindow* frame = app->Window();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        ProgramUnderTest program;
+        QVERIFY(program.Start());
+        MainWindow* frame = program.Window();
         QLineEdit* input = frame->View()->InputBox();
         input->setFocus();
         input->clear();
@@ -92,25 +89,20 @@ class ProgramUnderLoadTest : public QObject {
         QCOMPARE(input->text(), QString());
         QTest::keyClicks(input, typed);
         QVERIFY(!frame->View()->OutputBox()->text().isEmpty());
-        QCOMPARE(guard.Count(), 0);
+        QCOMPARE(program.UnexpectedDialogs(), 0);
     }
 
     void aThousandCustomUnitsStartAndSearch() {
-        QTemporaryDir dir;
-        const std::string file = dir.filePath(QStringLiteral("Vardimo.INI")).toStdString();
-        QVERIFY(WriteLoadUnits(file, 10));
-
-        ModalDialogGuard guard;
+        ProgramUnderTest program;
+        QVERIFY(WriteLoadUnits(program, 10));
         QElapsedTimer timer;
         timer.start();
-        auto app = std::make_unique<Application>();
-        QVERIFY(app->InitInstance(std::make_unique<FileSettingsStore>(file)));
-        MainWindow* frame = app->Window();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(program.Start());
+        MainWindow* frame = program.Window();
         const qint64 startMs = timer.elapsed();
 
         int custom = 0;
-        for (const auto& category : app->Doc()->Catalog().Categories()) {
+        for (const auto& category : program.App()->Doc()->Catalog().Categories()) {
             for (const auto& unit : category->Units())
                 custom += unit->custom;
         }
@@ -124,26 +116,22 @@ class ProgramUnderLoadTest : public QObject {
         QCOMPARE(search->RowCount(), 11);
         std::printf("1000 custom units: start-up to the shown window %lld ms, search %lld ms\n",
                     static_cast<long long>(startMs), static_cast<long long>(searchMs));
-        QCOMPARE(guard.Count(), 0);
+        QCOMPARE(program.UnexpectedDialogs(), 0);
     }
 
     // The list view is handed the rows found a batch at a time: scrolling to
     // the end of them, or walking past them with Down, hands over more, and
     // every row found can be reached.
     void searchRowsBeyondTheFirstBatchCanBeReached() {
-        QTemporaryDir dir;
-        const std::string file = dir.filePath(QStringLiteral("Vardimo.INI")).toStdString();
-        QVERIFY(WriteLoadUnits(file, 60));
-        ModalDialogGuard guard;
-        Application app;
-        QVERIFY(app.InitInstance(std::make_unique<FileSettingsStore>(file)));
-        QVERIFY(QTest::qWaitForWindowExposed(app.Window()));
-        SearchUnitsWidget* search = app.Window()->SearchPane()->Search();
+        ProgramUnderTest program;
+        QVERIFY(WriteLoadUnits(program, 60));
+        QVERIFY(program.Start());
+        SearchUnitsWidget* search = program.Window()->SearchPane()->Search();
         QTest::keyClicks(search->Edit(), QStringLiteral("load unit"));
         QCOMPARE(search->RowCount(), 6000);
         QCOMPARE(search->Rows().rowCount(), SearchRowsModel::kBatch);
 
-        app.Window()->SearchPane()->raise();
+        program.Window()->SearchPane()->raise();
         QListView* list = search->List();
         QTRY_VERIFY(list->isVisible() && list->verticalScrollBar()->maximum() > 0);
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
@@ -158,7 +146,7 @@ class ProgramUnderLoadTest : public QObject {
         QCOMPARE(search->CurrentRow(), SearchRowsModel::kBatch);
         QCOMPARE(search->Edit()->text(), search->RowText(SearchRowsModel::kBatch));
         QVERIFY(search->Edit()->text().startsWith(QStringLiteral("Load category ")));
-        QCOMPARE(guard.Count(), 0);
+        QCOMPARE(program.UnexpectedDialogs(), 0);
     }
 };
 

@@ -3,11 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-#include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/AppContext.h"
 #include "gui/Application.h"
@@ -16,21 +14,19 @@
 #include "gui/MainWindow.h"
 #include "gui/QuickConvertBar.h"
 #include "models/HistoryRows.h"
-#include "support/WidgetTestSupport.h"
+#include "support/ProgramUnderTest.h"
 
 class QuickConvertTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        app_ = std::make_unique<Application>();
-        QVERIFY(app_->InitInstance(
-            std::make_unique<FileSettingsStore>(dir_.filePath("Vardimo.INI").toStdString())));
-        QVERIFY(QTest::qWaitForWindowExposed(app_->Window()));
+        program_ = std::make_unique<ProgramUnderTest>();
+        QVERIFY(program_->Start());
+        app_ = program_->App();
     }
-    void cleanup() { app_.reset(); }
+    void cleanup() { QCOMPARE(Finish(program_), 0); }
 
     void ctrlKAndEnterSetTheForm() {
-        ModalDialogGuard guard;
         MainWindow* frame = app_->Window();
         ConversionFormWidget* view = frame->View();
         QLineEdit* field = frame->QuickConvertField()->Field();
@@ -49,11 +45,9 @@ class QuickConvertTest : public QObject {
         QCOMPARE(app_->Window()->Doc().Catalog().GetHistoryEntry(0),
                  HistoryEntryText("Velocity", "mile/hour", "kilometer/hour"));
         QVERIFY(frame->QuickConvertField()->Choices()->isHidden());
-        QCOMPARE(guard.Count(), 0);
     }
 
     void aCandidateIsPickedFromTheDropDown() {
-        ModalDialogGuard guard;
         MainWindow* frame = app_->Window();
         ConversionFormWidget* view = frame->View();
         QuickConvertBar* bar = frame->QuickConvertField();
@@ -73,12 +67,11 @@ class QuickConvertTest : public QObject {
         QCOMPARE(view->InputBox()->text(), QStringLiteral("2"));
         QCOMPARE(view->OutputBox()->text(), QStringLiteral("3.6576"));
         QVERIFY(choices->isHidden());
-        QCOMPARE(guard.Count(), 0);
     }
 
   private:
-    QTemporaryDir dir_;
-    std::unique_ptr<Application> app_;
+    std::unique_ptr<ProgramUnderTest> program_;
+    Application* app_ = nullptr;
 };
 
 QTEST_MAIN(QuickConvertTest)

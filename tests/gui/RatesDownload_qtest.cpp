@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -19,7 +18,6 @@
 #include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/AfterFirstPaint.h"
 #include "gui/AppContext.h"
 #include "gui/Application.h"
 #include "gui/ConversionFormWidget.h"
@@ -27,7 +25,7 @@
 #include "gui/RatesDownloader.h"
 #include "gui/StatusBar.h"
 #include "support/HttpTestServer.h"
-#include "support/WidgetTestSupport.h"
+#include "support/ProgramUnderTest.h"
 
 namespace {
 
@@ -43,15 +41,13 @@ struct Program {
             // No bound: only a cancel ends a stalled download.
             store.WriteInt("Settings", "CurrencyTimeout", 0);
         }
-        app = std::make_unique<Application>();
-        QVERIFY(app->InitInstance(std::make_unique<FileSettingsStore>(storeFile.toStdString())));
+        QVERIFY(StartProgram(app, storeFile, Until::Started));
         frame = app->Window();
         view = frame->View();
         rates = &app->Doc()->Rates();
         app->Doc()->Updater().SetClock([this] { return today; });
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
         // Start-up writes the store once the window has painted.
-        QTRY_VERIFY(frame->Deferred().Done());
+        QVERIFY(WaitForProgram(*app, Until::Painted));
     }
 
     void ChooseCategory(const QString& name) {
@@ -94,19 +90,18 @@ class RatesDownloadTest : public QObject {
     Q_OBJECT
   private:
     HttpTestServer server_;
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString StoreFile() const { return dir_->filePath(QStringLiteral("Vardimo.INI")); }
-    std::unique_ptr<FileSettingsStore> Store() const {
-        return std::make_unique<FileSettingsStore>(StoreFile().toStdString());
-    }
+    // Its folder and guard; each case starts its own program on the store.
+    std::unique_ptr<ProgramUnderTest> program_;
+    QString StoreFile() const { return program_->StoreFile(); }
+    std::unique_ptr<FileSettingsStore> Store() const { return program_->Store(); }
 
   private slots:
     void initTestCase() { QVERIFY2(server_.Started(), server_.Failure().c_str()); }
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
+        program_ = std::make_unique<ProgramUnderTest>();
+        QVERIFY(program_->HasFolder());
     }
-    void cleanup() { dir_.reset(); }
+    void cleanup() { QCOMPARE(Finish(program_), 0); }
 
     void aStalledDownloadTakesKeysAndEndsAtOnce_data() {
         QTest::addColumn<bool>("byEsc");
