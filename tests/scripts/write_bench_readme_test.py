@@ -2,19 +2,23 @@
 """The writer of bench/README.md, on small made-up benchmark results.
 
 make bench is not part of the test run, so this is what keeps the writer
-reading the formats the benchmarks leave and judging the goals right.
+reading the formats the benchmarks leave, rendering the goals of
+bench/goals.toml and judging them right.
 """
 
 import json
-import os
+import re
 import stat
 import subprocess
 import sys
 import tempfile
+import tomllib
 import unittest
 from pathlib import Path
 
-WRITER = Path(__file__).resolve().parents[2] / "scripts" / "write-bench-readme.py"
+ROOT = Path(__file__).resolve().parents[2]
+WRITER = ROOT / "scripts" / "write-bench-readme.py"
+GOALS = ROOT / "bench" / "goals.toml"
 
 
 def medians(*rows, **extra):
@@ -63,9 +67,10 @@ class WriteBenchReadme(unittest.TestCase):
         path = self.results / name
         path.write_text(content if isinstance(content, str) else json.dumps(content))
 
-    def write(self):
+    def write(self, goals=None):
+        extra = [str(goals)] if goals else []
         done = subprocess.run(
-            [sys.executable, str(WRITER), str(self.build), str(self.readme)], capture_output=True, text=True
+            [sys.executable, str(WRITER), str(self.build), str(self.readme), *extra], capture_output=True, text=True
         )
         self.assertEqual(done.returncode, 0, done.stderr)
         return self.readme.read_text()
@@ -244,6 +249,114 @@ class WriteBenchReadme(unittest.TestCase):
             self.assertIn(f"Not measured in this run: {section}", text)
         summary = text.split("## Summary", 1)[1].split("\n## ", 1)[0]
         self.assertNotIn("| met |", summary)
+
+    def test_a_new_benchmark_is_rows_of_the_goals_file(self):
+        goals = Path(self.dir.name) / "goals.toml"
+        goals.write_text(
+            """
+[columns]
+"made_up_rounds.tsv" = ["program", "round", "wall_us"]
+
+[[section]]
+heading = "## Made up (`made_up.sh`)"
+about = "A benchmark that exists only in this test."
+results = "made_up_rounds.tsv"
+
+[[section.table]]
+missing = "made_up.sh"
+header = ["Program", "runs", "wall", "against the peer"]
+rows = [["ours", "{ours wall_us | runs}", "{ours wall_us | spread}", "{ours wall_us vs peer wall_us}"],
+        ["a program that did not run", "{absent wall_us | runs}", "", ""]]
+
+[[section.goal]]
+measurement = "Made up, against its peer"
+ours = "ours wall_us"
+shown = "ms2"
+peer = "the peer"
+peer_figure = "peer wall_us"
+compare = "faster"
+goal = "≥ 2× faster"
+holds = ">= 2"
+
+[[section.goal]]
+measurement = "Made up, over its peer"
+ours = "ours wall_us"
+shown = "ms2"
+peer = "the peer"
+peer_figure = "peer wall_us"
+compare = "over"
+goal = "≤ 1 ms over"
+holds = "<= 1 ms"
+
+[[section.goal]]
+measurement = "Made up, alone"
+ours = "ours wall_us"
+goal = "under 2.6 ms"
+holds = "< 2.6 ms"
+
+[[section]]
+heading = "## Not run (`not_run.sh`)"
+results = "not_run.tsv"
+
+[[section.table]]
+missing = "not_run.sh"
+header = ["Program", "wall"]
+rows = [["ours", "{ours wall_us}"]]
+
+[[section.goal]]
+measurement = "Not run, alone"
+ours = "ours wall_us"
+goal = "under 1 s"
+holds = "< 1 s"
+"""
+        )
+        # Per round ours takes 2.0, 1.875 and 1.3 times the peer's time: the
+        # median, 1.88x, is slower (the medians' ratio, 2600 / 1600, would be
+        # 1.63x); ours is over by 1000, 1400 and 600 µs, 1 ms at the median.
+        self.put(
+            "made_up_rounds.tsv",
+            "ours\t0\t2000\npeer\t0\t1000\npeer\t1\t1600\nours\t1\t3000\nours\t2\t2600\npeer\t2\t2000\n",
+        )
+
+        text = self.write(goals)
+
+        self.assertIn("## Made up (`made_up.sh`)\n\nA benchmark that exists only in this test.\n", text)
+        self.assertIn("| ours | 3 | 2.60 ms (", text)
+        self.assertIn("| 1.88× slower |", text)
+        self.assertNotIn("a program that did not run", text)
+        row = self.summary_row(text, "Made up, against its peer")
+        self.assertIn("| 2.60 ms | the peer | 1.60 ms | 1.88× slower | ≥ 2× faster | **missed** |", row)
+        row = self.summary_row(text, "Made up, over its peer")
+        self.assertIn("| +1.00 ms | ≤ 1 ms over | met |", row)  # the bound itself still holds
+        # A strict bound: 2.6 ms is not under 2.6 ms.
+        self.assertIn("| 2.60 ms | — | — | — | under 2.6 ms | **missed** |", self.summary_row(text, "Made up, alone"))
+        self.assertIn("Not measured in this run: not_run.sh.", text)
+        self.assertNotIn("Not run, alone", text)
+        # Only what the goals file names is written.
+        self.assertNotIn("format_result_bench", text)
+
+    def test_goals_file_names_only_results_the_benchmarks_leave(self):
+        # A benchmark renamed or a result file renamed in a script would leave
+        # its rows "not measured" for ever without a word.
+        goals = tomllib.loads(GOALS.read_text())
+        scripts = "".join(path.read_text() for path in (ROOT / "bench").glob("*.sh"))
+        named = set(goals["columns"])
+        for section in goals["section"]:
+            texts = [section.get("results")]
+            for table in section.get("table", []):
+                texts += [table.get("results"), table.get("file")]
+                texts += re.findall(r"\{([^{}]+)\}", json.dumps(table.get("rows", [])) + table.get("note", ""))
+            for goal in section.get("goal", []):
+                texts += [goal.get("ours"), goal.get("peer_figure")]
+                self.assertTrue(goal.get("measurement"), goal)
+                self.assertEqual("holds" in goal, "goal" in goal, goal["measurement"])
+            named |= {w for t in texts if t for w in t.split() if re.search(r"\.(json|tsv|txt|md)$", w)}
+        self.assertIn("startup.txt", named)
+        for name in named:
+            if name.endswith(".json"):
+                self.assertTrue((ROOT / "bench" / (name[: -len(".json")] + ".cpp")).exists(), name)
+            else:
+                self.assertIn(name, scripts, f"no bench/*.sh leaves {name}")
 
 
 if __name__ == "__main__":
