@@ -279,7 +279,7 @@ def verdict(holds):
     return "met" if holds else "**missed**"
 
 
-HOLDS = re.compile(r"(<=|>=|<|==)\s*(\S+)(?:\s+(\S+))?")
+HOLDS = re.compile(r"(<=|>=|<|==)\s*(\d+(?:\.\d+)?)(?:\s+(ns|us|µs|ms|s))?")
 
 
 def holds(value, unit, bound):

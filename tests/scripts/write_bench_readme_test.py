@@ -6,6 +6,7 @@ reading the formats the benchmarks leave, rendering the goals of
 bench/goals.toml and judging them right.
 """
 
+import importlib.util
 import json
 import re
 import stat
@@ -337,7 +338,11 @@ holds = "< 1 s"
 
     def test_goals_file_names_only_results_the_benchmarks_leave(self):
         # A benchmark renamed or a result file renamed in a script would leave
-        # its rows "not measured" for ever without a word.
+        # its rows "not measured" for ever without a word; a goal the fixtures
+        # above do not reach must still be one the writer can judge.
+        spec = importlib.util.spec_from_file_location("writer", WRITER)
+        writer = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(writer)
         goals = tomllib.loads(GOALS.read_text())
         scripts = "".join(path.read_text() for path in (ROOT / "bench").glob("*.sh"))
         named = set(goals["columns"])
@@ -350,6 +355,12 @@ holds = "< 1 s"
                 texts += [goal.get("ours"), goal.get("peer_figure")]
                 self.assertTrue(goal.get("measurement"), goal)
                 self.assertEqual("holds" in goal, "goal" in goal, goal["measurement"])
+                self.assertEqual("peer_figure" in goal, "compare" in goal, goal["measurement"])
+                if "compare" in goal:
+                    self.assertIn(goal["compare"], writer.COMPARISONS, goal["measurement"])
+                if "holds" in goal:
+                    self.assertTrue(writer.HOLDS.fullmatch(goal["holds"]), goal["measurement"])
+                self.assertIn(goal.get("over", "each"), ("each", "sum", "worst"), goal["measurement"])
             named |= {w for t in texts if t for w in t.split() if re.search(r"\.(json|tsv|txt|md)$", w)}
         self.assertIn("startup.txt", named)
         for name in named:
