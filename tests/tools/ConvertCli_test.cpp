@@ -102,6 +102,13 @@ const ConvertCase kConvertCases[] = {
     {"a phrase in the stored format",
      {"6'2\"", "cm", "--format", "2", "--precision", "1"},
      "188.0"},
+    // Rows whose factor is their legal definition, to every digit shown.
+    {"the EC therm is 105506000 joule exactly",
+     {"1", "therm (EC)", "joule", "--format", "2", "--precision", "0"},
+     "105506000"},
+    {"the darcy is 1 cP by 1 cm2 over 1 s by 1 atm",
+     {"1", "darcy", "meter²", "--format", "1", "--precision", "12"},
+     "9.869232667160e-013"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliCases, testing::ValuesIn(kConvertCases),
