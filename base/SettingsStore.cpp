@@ -821,21 +821,25 @@ bool ReadWhole(int fd, std::string& text) {
 class StreamDigest {
   public:
     void Add(std::string_view bytes) {
+        if (bytes.empty())
+            return;  // memcpy is not to be handed a null pointer, even for 0 bytes
         size_ += bytes.size();
-        const char* p = bytes.data();
-        std::size_t left = bytes.size();
-        while (tailBytes_ != 0 && left > 0) {
-            tail_[tailBytes_++] = *p++;
-            --left;
-            if (tailBytes_ == 8) {
-                Mix(Word(tail_));
-                tailBytes_ = 0;
-            }
+        // The tail is filled by one copy whose length is bounded by the room
+        // left in it, so that no byte can land past its end.
+        if (tailBytes_ != 0) {
+            const std::size_t take = std::min(bytes.size(), sizeof tail_ - tailBytes_);
+            std::memcpy(tail_ + tailBytes_, bytes.data(), take);
+            tailBytes_ += take;
+            bytes.remove_prefix(take);
+            if (tailBytes_ < sizeof tail_)
+                return;
+            Mix(Word(tail_));
+            tailBytes_ = 0;
         }
-        for (; left >= 8; p += 8, left -= 8)
-            Mix(Word(p));
-        for (; left > 0; --left)
-            tail_[tailBytes_++] = *p++;
+        for (; bytes.size() >= 8; bytes.remove_prefix(8))
+            Mix(Word(bytes.data()));
+        std::memcpy(tail_, bytes.data(), bytes.size());
+        tailBytes_ = bytes.size();
     }
     template <class DigestType>
     DigestType Value() const {
