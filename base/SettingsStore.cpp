@@ -381,6 +381,17 @@ void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string&
     }
 }
 
+// Named after the store, so that two stores in one folder, each under its
+// own lock, never touch each other's temporary files. Appended piece by piece:
+// "." + name, inlined into Persist, sets off GCC 12's false -Wrestrict on
+// std::string's insert (GCC bug 105329).
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+    std::string prefix = ".";
+    prefix += file.filename().string();
+    prefix += '.';
+    return prefix;
+}
+
 // One write of the store file, under its lock from Begin to the end of the
 // object. The new text goes out a chunk at a time, compared with the file's
 // bytes as it goes: a write that changes nothing writes nothing. At the first
@@ -390,11 +401,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string&
 class StoreCommit {
   public:
     explicit StoreCommit(const std::filesystem::path& file)
-        : file_(file),
-          dir_(file.parent_path()),
-          // Named after the store, so that two stores in one folder, each
-          // under its own lock, never touch each other's temporary files.
-          tmpPrefix_("." + file.filename().string() + ".") {}
+        : file_(file), dir_(file.parent_path()), tmpPrefix_(TemporaryPrefix(file)) {}
     StoreCommit(const StoreCommit&) = delete;
     StoreCommit& operator=(const StoreCommit&) = delete;
     ~StoreCommit() {
