@@ -5,103 +5,20 @@
 #include <utility>
 
 #include "base/IniText.h"
-#include "base/TextHash.h"
 
 const IniDocument::Entry* IniDocument::Section::Find(std::string_view entry) const {
-    const std::size_t position = index.Find(entry, entries);
-    return position == NameIndex::npos ? nullptr : &entries[position];
+    const std::uint32_t slot = index.Find(entry, NameOf());
+    return slot == 0 ? nullptr : &entries[slot - 1];
 }
 
 namespace {
 
-std::size_t HashName(std::string_view name) {
-    return static_cast<std::size_t>(HashText(name));
+// The slot of the section's last entry, for its name index.
+std::uint32_t LastSlot(const std::vector<IniDocument::Entry>& entries) {
+    return static_cast<std::uint32_t>(entries.size());
 }
 
 }  // namespace
-
-std::size_t IniDocument::Section::NameIndex::Find(std::string_view name,
-                                                  const std::vector<Entry>& entries) const {
-    if (slots_.empty())
-        return npos;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = HashName(name) & mask;; i = (i + 1) & mask) {
-        const std::uint32_t slot = slots_[i];
-        if (slot == 0)
-            return npos;
-        if (entries[slot - 1].name == name)
-            return slot - 1;
-    }
-}
-
-bool IniDocument::Section::NameIndex::Insert(std::size_t position,
-                                             const std::vector<Entry>& entries) {
-    // At most three quarters full, so that a probe ends soon.
-    if ((size_ + 1) * 4 > slots_.size() * 3)
-        Rehash(std::max<std::size_t>(16, slots_.size() * 2), entries);
-    const std::string_view name = entries[position].name;
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = HashName(name) & mask;
-    for (; slots_[i] != 0; i = (i + 1) & mask) {
-        if (entries[slots_[i] - 1].name == name)
-            return false;
-    }
-    slots_[i] = static_cast<std::uint32_t>(position + 1);
-    ++size_;
-    return true;
-}
-
-void IniDocument::Section::NameIndex::Erase(std::size_t position,
-                                            const std::vector<Entry>& entries) {
-    if (slots_.empty())
-        return;
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = HashName(entries[position].name) & mask;
-    for (; slots_[i] != position + 1; i = (i + 1) & mask) {
-        if (slots_[i] == 0)
-            return;
-    }
-    // Moves back every later name of the run that may sit in the freed slot,
-    // so that no probe stops early at a hole.
-    for (std::size_t j = (i + 1) & mask; slots_[j] != 0; j = (j + 1) & mask) {
-        const std::size_t home = HashName(entries[slots_[j] - 1].name) & mask;
-        const bool homeAfterHole = i <= j ? (i < home && home <= j) : (i < home || home <= j);
-        if (!homeAfterHole) {
-            slots_[i] = slots_[j];
-            i = j;
-        }
-    }
-    slots_[i] = 0;
-    --size_;
-}
-
-void IniDocument::Section::NameIndex::Reserve(std::size_t count,
-                                              const std::vector<Entry>& entries) {
-    std::size_t slots = std::max<std::size_t>(16, slots_.size());
-    while (count * 4 > slots * 3)
-        slots *= 2;
-    if (slots != slots_.size())
-        Rehash(slots, entries);
-}
-
-void IniDocument::Section::NameIndex::Clear() {
-    std::fill(slots_.begin(), slots_.end(), 0u);
-    size_ = 0;
-}
-
-void IniDocument::Section::NameIndex::Rehash(std::size_t slots, const std::vector<Entry>& entries) {
-    std::vector<std::uint32_t> old(slots, 0u);
-    old.swap(slots_);
-    const std::size_t mask = slots - 1;
-    for (const std::uint32_t slot : old) {
-        if (slot == 0)
-            continue;
-        std::size_t i = HashName(entries[slot - 1].name) & mask;
-        while (slots_[i] != 0)
-            i = (i + 1) & mask;
-        slots_[i] = slot;
-    }
-}
 
 IniDocument::Pieces::Pieces(Pieces&& other) noexcept
     : chunks_(std::move(other.chunks_)),
@@ -140,7 +57,7 @@ void IniDocument::AddLine(Section* section, Entry entry) {
     }
     section->entries.push_back(std::move(entry));
     if (!section->entries.back().isRaw)
-        section->index.Insert(section->entries.size() - 1, section->entries);
+        section->index.Insert(LastSlot(section->entries), section->NameOf());
 }
 
 // Deleting leaves a hole rather than shifting every later entry (which made
@@ -154,7 +71,7 @@ void IniDocument::CompactIfSparse(Section& section) {
     section.index.Clear();
     for (std::size_t i = 0; i < section.entries.size(); ++i) {
         if (!section.entries[i].isRaw)
-            section.index.Insert(i, section.entries);
+            section.index.Insert(static_cast<std::uint32_t>(i + 1), section.NameOf());
     }
 }
 
@@ -255,7 +172,7 @@ void IniDocument::Parser::ReserveBlock(std::size_t next) {
             : text_.substr(
                   next, header == std::string_view::npos ? std::string_view::npos : header - next);
     const auto lines = static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
-    current_->index.Reserve(current_->index.Size() + lines + 1, current_->entries);
+    current_->index.Reserve(current_->index.Size() + lines + 1, current_->NameOf());
     current_->entries.reserve(current_->entries.size() + lines + 1);
 }
 
@@ -271,7 +188,7 @@ bool IniDocument::Parser::ReadEntry(std::string_view line) {
     if (!ReadIniField(line, pos, 0, scratch_, entry.value))
         return false;
     current_->entries.push_back(entry);
-    if (!current_->index.Insert(current_->entries.size() - 1, current_->entries)) {
+    if (!current_->index.Insert(LastSlot(current_->entries), current_->NameOf())) {
         current_->entries.pop_back();
         return false;
     }
@@ -396,23 +313,23 @@ bool IniDocument::Set(std::string_view section, std::string_view entry,
         sections_.push_back(Section{std::string(section), {}, {}, 0, std::nullopt});
         s = &sections_.back();
     }
-    const std::size_t position = s->index.Find(entry, s->entries);
     if (!value) {
-        if (position == Section::NameIndex::npos)
+        const std::uint32_t slot = s->index.Erase(entry, s->NameOf());
+        if (slot == 0)
             return false;
-        s->index.Erase(position, s->entries);
-        s->entries[position].deleted = true;
+        s->entries[slot - 1].deleted = true;
         ++s->deletedCount;
         CompactIfSparse(*s);
         return true;
     }
-    if (position == Section::NameIndex::npos) {
+    const std::uint32_t slot = s->index.Find(entry, s->NameOf());
+    if (slot == 0) {
         s->entries.push_back(Entry{pieces_.Copy(entry), pieces_.Copy(*value), false, false});
-        s->index.Insert(s->entries.size() - 1, s->entries);
+        s->index.Insert(LastSlot(s->entries), s->NameOf());
         setBytes_ += entry.size() + value->size();
         return true;
     }
-    std::string_view& stored = s->entries[position].value;
+    std::string_view& stored = s->entries[slot - 1].value;
     if (stored == *value)
         return false;
     stored = pieces_.Copy(*value);

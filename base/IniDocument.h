@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/NameTable.h"
+
 // An ordered INI-like document: sections in first-written order, entries in
 // first-written order within each section. Lines that could not be parsed are
 // kept verbatim so that rewriting the file never drops anything.
@@ -36,30 +38,11 @@ class IniDocument {
         std::string name;
         // In file order; may hold deleted entries, which every reader skips.
         std::vector<Entry> entries;
-        // name -> position in entries, for the live entries only.
-        class NameIndex {
-          public:
-            static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-            std::size_t Find(std::string_view name, const std::vector<Entry>& entries) const;
-            // Adds entries[position] under its name; false (and nothing
-            // added) when the name is there already.
-            bool Insert(std::size_t position, const std::vector<Entry>& entries);
-            void Erase(std::size_t position, const std::vector<Entry>& entries);
-            // Room for count names without growing.
-            void Reserve(std::size_t count, const std::vector<Entry>& entries);
-            void Clear();
-            std::size_t Size() const { return size_; }
-
-          private:
-            void Rehash(std::size_t slots, const std::vector<Entry>& entries);
-            // Open addressing over positions (+1; 0 is a free slot), the
-            // names hashed from the entries: 4 to 8 bytes a name, where a
-            // node per name cost an allocation and 48 bytes for each of
-            // 100,000 custom units.
-            std::vector<std::uint32_t> slots_;
-            std::size_t size_ = 0;
-        };
-        NameIndex index;
+        // The live entries by name, each as its position in entries + 1.
+        NameTable<std::uint32_t> index;
+        auto NameOf() const {
+            return [this](std::uint32_t slot) { return entries[slot - 1].name; };
+        }
         std::size_t deletedCount = 0;
         // Set for the lines under a header without its "]": kept verbatim,
         // found by no lookup, written back under that same line.
