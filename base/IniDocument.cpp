@@ -160,18 +160,21 @@ void IniDocument::Parser::ReadHeader(std::string_view line, std::string_view who
     current_ = &doc_.sections_.back();
 }
 
-// Sizes the current section once for the lines up to the next header: a
-// store of many custom units would otherwise rehash its index often. A header
-// on the last line, without a line end, has no block: next is then past the
-// end of the text.
+// Sizes the current section once for its block, the lines up to the next
+// header: a store of many custom units would otherwise rehash its index
+// often. The next header is looked for from this header's own line end, so
+// that one on the very next line leaves the block empty. A header on the last
+// line, without a line end, has no block: next is then past the end of the
+// text.
 void IniDocument::Parser::ReserveBlock(std::size_t next) {
-    const std::size_t header = text_.find("\n[", next - 1);
-    const std::string_view block =
-        next >= text_.size()
-            ? std::string_view()
-            : text_.substr(
-                  next, header == std::string_view::npos ? std::string_view::npos : header - next);
-    const auto lines = static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
+    std::size_t lines = 0;
+    if (next < text_.size()) {
+        const std::size_t header = text_.find("\n[", next - 1);
+        const std::size_t end =
+            header == std::string_view::npos ? text_.size() : std::max(header, next);
+        const std::string_view block = text_.substr(next, end - next);
+        lines = static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
+    }
     current_->index.Reserve(current_->index.Size() + lines + 1, current_->NameOf());
     current_->entries.reserve(current_->entries.size() + lines + 1);
 }
