@@ -1,6 +1,6 @@
 // The parsed store file: its sections and entries in file order, every line it
-// could not read kept as it was, and a name index per section. Apart from the
-// file store (SettingsStore.h) because it is pure text in, text out: the
+// could not read kept as it was, and a name index per section. Kept apart from
+// the file store (SettingsStore.h) because it is pure text in, text out: the
 // command-line tool reads a snapshot with it, and the tests and the fuzzer
 // drive it without a file.
 #pragma once
@@ -40,6 +40,7 @@ class IniDocument {
         std::vector<Entry> entries;
         // The live entries by name, each as its position in entries + 1.
         NameTable<std::uint32_t> index;
+        // What index is handed to read a slot's name.
         auto NameOf() const {
             return [this](std::uint32_t slot) { return entries[slot - 1].name; };
         }
