@@ -38,10 +38,6 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-std::string CurrencyValueKeyPrefix(std::string_view unitName) {
-    return std::string(unitName) + "@" + std::string(kCurrencyCategory) + "?val=";
-}
-
 }  // namespace
 
 std::string RatesSuccessText(std::string_view lastUpdateDate) {
@@ -197,24 +193,16 @@ int ApplyFactors(UnitCatalog& catalog, const std::vector<CurrencyFactor>& factor
     UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
         return 0;
-    SettingsStore& store = catalog.Store();
+    CustomStore& stored = catalog.Stored();
     int applied = 0;
-    store.BeginBatch();
+    stored.BeginBatch();
     for (const auto& [name, factor] : factors) {
         if (currency->SetUnitFactor(name, factor) != CatalogResult::Done)
             continue;  // removed while the download ran
-        std::string prefix = CurrencyValueKeyPrefix(name);
-        std::string key = prefix + FormatDouble('g', 8, factor);
-        // Start-up applies every entry in the store's order; with one entry a
-        // currency, that order no longer decides which rate wins.
-        for (const std::string& old : store.EntryNames(settings::kCurrencyValuesSection)) {
-            if (old != key && old.starts_with(prefix))
-                store.WriteString(settings::kCurrencyValuesSection, old, std::nullopt);
-        }
-        store.WriteString(settings::kCurrencyValuesSection, key, " ");
+        stored.WriteCurrencyFactor(name, factor);
         ++applied;
     }
-    store.CommitBatch();
+    stored.CommitBatch();
     return applied;
 }
 
@@ -299,11 +287,12 @@ std::string BackgroundRatesFetch::Progress() const {
 
 // ---------------------------------------------------------------------------
 
-CurrencyUpdater::CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs)
+CurrencyUpdater::CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs, SettingsStore& store)
     : catalog_(catalog),
       prefs_(prefs),
+      store_(store),
       clock_(TodayDate),
-      url_(ReadTextSetting(catalog.Store(), settings::kRatesDocumentUrl)) {}
+      url_(ReadTextSetting(store, settings::kRatesDocumentUrl)) {}
 
 bool CurrencyUpdater::RatesAreCurrentToday() const {
     return RatesAreCurrent(TodayDateText(), prefs_.lastUpdateDate);
@@ -336,14 +325,13 @@ CatalogResult CurrencyUpdater::Apply(const FetchedRates& fetched) {
     // An error page or an empty body is not "Download success".
     if (!fetched.date && fetched.factors.empty())
         return CatalogResult::Failed;
-    SettingsStore& store = catalog_.Store();
-    store.BeginBatch();
+    store_.BeginBatch();
     if (fetched.date) {
         prefs_.lastUpdateDate = *fetched.date;
-        WriteTextSetting(store, settings::kLastUpdateDate, *fetched.date);
+        WriteTextSetting(store_, settings::kLastUpdateDate, *fetched.date);
     }
     ApplyFactors(catalog_, fetched.factors);
-    store.CommitBatch();
+    store_.CommitBatch();
     return CatalogResult::Done;
 }
 

@@ -160,7 +160,8 @@ class BackgroundRatesFetch {
 class CurrencyUpdater {
   public:
     // The address comes from "RatesDocumentUrl"; the clock is TodayDate.
-    CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs);
+    // store: where the date of the rates and the address are kept.
+    CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs, SettingsStore& store);
 
     // Done without a download while the last document is dated today. Else
     // downloads the document (time-out "CurrencyTimeout" seconds), moves
@@ -201,6 +202,7 @@ class CurrencyUpdater {
   private:
     UnitCatalog& catalog_;
     Preferences& prefs_;
+    SettingsStore& store_;
     DateClock clock_;
     std::string url_;
     std::string ratesText_;

@@ -1,6 +1,6 @@
 // The custom store: custom categories and units, stored currency factors and
 // visibility flags laid over the built-in catalogue at start-up, and the
-// history list's stored copy.
+// keys they are written under.
 #include "catalogue/CustomStore.h"
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 
 namespace {
@@ -49,6 +50,16 @@ bool AtMostEightDigits(std::string_view number) {
 }
 
 }  // namespace
+
+std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
+                          bool inverse) {
+    std::string key;
+    key.reserve(unitName.size() + categoryName.size() + 32);
+    key.append(unitName).append("@").append(categoryName);
+    key.append(kValueMarker).append(FormatDouble('g', 8, factor));
+    key.append(kInverseMarker).append(inverse ? "1" : "0");
+    return key;
+}
 
 std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key) {
     std::size_t inverseAt = key.rfind(kInverseMarker);
@@ -124,42 +135,83 @@ CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
 void UnitCatalog::LoadCustomizations() {
     // Categories first: the units that follow may belong to them.
     // Nothing here writes to the store, so the keys are read in place.
-    store_.ForEachEntryName(settings::kCustomCategoriesSection, [this](std::string_view name) {
+    stored_.ForEachCategory([this](std::string_view name) {
         if (!onlyCategory_ || name == *onlyCategory_)
             AddCategory(name, Origin::Custom, Persistence::MemoryOnly);
     });
     UnitCategory* recent = nullptr;
-    store_.ForEachEntryName(settings::kCustomUnitsSection, [this, &recent](std::string_view key) {
+    stored_.ForEachUnitKey([this, &recent](std::string_view key) {
         LoadCustomUnit(key, Persistence::MemoryOnly, recent);
     });
-    store_.ForEachEntryName(settings::kCurrencyValuesSection,
-                            [this](std::string_view key) { LoadStoredFactor(key); });
-    for (const auto& category : categories_) {
-        category->visible = store_.ReadInt(settings::kVisibilitySection, category->name,
-                                           category->visible ? 1 : 0) != 0;
-    }
+    stored_.ForEachFactorKey([this](std::string_view key) { LoadStoredFactor(key); });
+    for (const auto& category : categories_)
+        category->visible = stored_.ReadVisible(category->name, category->visible);
 }
 
 bool UnitCatalog::StoreVisibilityFlags() {
-    store_.BeginBatch();
+    stored_.BeginBatch();
     for (const auto& category : categories_)
         SetCategoryVisible(category->name, category->visible);
-    return store_.CommitBatch();
+    return stored_.CommitBatch();
 }
 
-void UnitCatalog::LoadHistory() {
-    // From the oldest down to the newest: each goes in at the front, so the
-    // stored order comes back. Placeholders and missing keys add nothing.
-    for (std::size_t i = kHistorySize; i-- > 0;) {
-        AddHistoryEntry(
-            store_.ReadString(settings::kHistorySection, std::to_string(i), kHistoryPlaceholder));
+// ---------------------------------------------------------------------------
+
+void CustomStore::WriteCategory(std::string_view name) {
+    store_.WriteString(settings::kCustomCategoriesSection, name, "");
+}
+
+void CustomStore::EraseCategory(std::string_view name) {
+    store_.WriteString(settings::kCustomCategoriesSection, name, std::nullopt);
+}
+
+void CustomStore::WriteUnit(std::string_view unitName, std::string_view categoryName, double factor,
+                            bool inverse) {
+    store_.WriteString(settings::kCustomUnitsSection,
+                       StoredUnitKey(unitName, categoryName, factor, inverse), " ");
+}
+
+void CustomStore::EraseUnit(std::string_view unitName, std::string_view categoryName, double factor,
+                            bool inverse) {
+    store_.WriteString(settings::kCustomUnitsSection,
+                       StoredUnitKey(unitName, categoryName, factor, inverse), std::nullopt);
+}
+
+void CustomStore::WriteVisible(std::string_view categoryName, bool visible) {
+    store_.WriteInt(settings::kVisibilitySection, categoryName, visible ? 1 : 0);
+}
+
+bool CustomStore::ReadVisible(std::string_view categoryName, bool fallback) const {
+    return store_.ReadInt(settings::kVisibilitySection, categoryName, fallback ? 1 : 0) != 0;
+}
+
+void CustomStore::WriteCurrencyFactor(std::string_view unitName, double factor) {
+    std::string prefix = std::string(unitName) + "@" + std::string(kCurrencyCategory);
+    prefix.append(kValueMarker);
+    const std::string key = prefix + FormatDouble('g', 8, factor);
+    for (const std::string& old : store_.EntryNames(settings::kCurrencyValuesSection)) {
+        if (old != key && old.starts_with(prefix))
+            store_.WriteString(settings::kCurrencyValuesSection, old, std::nullopt);
     }
+    store_.WriteString(settings::kCurrencyValuesSection, key, " ");
 }
 
-bool UnitCatalog::StoreHistory() const {
+void CustomStore::ForEachCategory(const Visit& visit) const {
+    store_.ForEachEntryName(settings::kCustomCategoriesSection, visit);
+}
+
+void CustomStore::ForEachUnitKey(const Visit& visit) const {
+    store_.ForEachEntryName(settings::kCustomUnitsSection, visit);
+}
+
+void CustomStore::ForEachFactorKey(const Visit& visit) const {
+    store_.ForEachEntryName(settings::kCurrencyValuesSection, visit);
+}
+
+void CustomStore::BeginBatch() {
     store_.BeginBatch();
-    for (std::size_t i = 0; i < kHistorySize; ++i) {
-        store_.WriteString(settings::kHistorySection, std::to_string(i), GetHistoryEntry(i));
-    }
+}
+
+bool CustomStore::CommitBatch() {
     return store_.CommitBatch();
 }

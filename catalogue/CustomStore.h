@@ -1,9 +1,20 @@
-// Reading the entry names under which custom units and stored currency
-// factors are kept. The names carry all the data; see StoredUnitKey.
+// The catalogue's one door to the store: the entry names under which custom
+// categories, custom units, visibility flags and stored currency factors are
+// kept are made, read and written here and nowhere else. The names carry all
+// the data.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+
+class SettingsStore;
+
+// The entry name under which a custom unit is stored:
+// name + "@" + category + "?val=" + "%1.8g" of factor + "?i=" + inverse.
+std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
+                          bool inverse);
 
 // unit + "@" + category + "?val=" + factor + "?i=" + inverse.
 struct StoredUnitKeyParts {
@@ -39,3 +50,37 @@ std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key);
 // start-up load leaves such a unit out and its entry in the store.
 bool CustomFactorAccepted(double factor);
 std::optional<StoredFactorKeyParts> ParseStoredFactorKey(std::string_view key);
+
+// Every write of the catalogue's entries, and the walks that load them. The
+// catalogue holds one; it gives no way to the rest of the store.
+class CustomStore {
+  public:
+    explicit CustomStore(SettingsStore& store) : store_(store) {}
+
+    void WriteCategory(std::string_view name);
+    void EraseCategory(std::string_view name);
+    void WriteUnit(std::string_view unitName, std::string_view categoryName, double factor,
+                   bool inverse);
+    void EraseUnit(std::string_view unitName, std::string_view categoryName, double factor,
+                   bool inverse);
+    void WriteVisible(std::string_view categoryName, bool visible);
+    bool ReadVisible(std::string_view categoryName, bool fallback) const;
+    // "name@Currency?val=%1.8g" in "CurrencyValues", and that currency's
+    // earlier entries deleted: start-up applies every entry in the store's
+    // order, and with one entry a currency that order decides nothing.
+    void WriteCurrencyFactor(std::string_view unitName, double factor);
+
+    // The stored names, in the store's order, as views that last while
+    // visit writes nothing.
+    using Visit = std::function<void(std::string_view)>;
+    void ForEachCategory(const Visit& visit) const;
+    void ForEachUnitKey(const Visit& visit) const;
+    void ForEachFactorKey(const Visit& visit) const;
+
+    // Many writes in one (see SettingsStore::BeginBatch).
+    void BeginBatch();
+    bool CommitBatch();
+
+  private:
+    SettingsStore& store_;
+};

@@ -27,16 +27,6 @@ double StoredFactorValue(double factor) {
     return ParseDouble(FormatDouble('g', 8, factor));
 }
 
-std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
-                          bool inverse) {
-    std::string key;
-    key.reserve(unitName.size() + categoryName.size() + 32);
-    key.append(unitName).append("@").append(categoryName);
-    key.append("?val=").append(FormatDouble('g', 8, factor));
-    key.append(inverse ? "?i=1" : "?i=0");
-    return key;
-}
-
 // ---------------------------------------------------------------------------
 
 std::string DisplayName(const UnitEntry& unit, bool withAbbreviation) {
@@ -100,16 +90,13 @@ CatalogResult UnitCategory::AddUnitAsGiven(std::string_view unitName, std::strin
     UnitEntry* raw = unit.get();
     units_.push_back(std::move(unit));
     if (persistence == Persistence::Stored) {
-        catalog_.store_.WriteString(settings::kCustomUnitsSection,
-                                    StoredUnitKey(raw->name, name, raw->factor, inverse), " ");
+        catalog_.stored_.WriteUnit(raw->name, name, raw->factor, inverse);
     }
     return CatalogResult::Done;
 }
 
 void UnitCategory::EraseStoredEntry(const UnitEntry& unit) {
-    catalog_.store_.WriteString(settings::kCustomUnitsSection,
-                                StoredUnitKey(unit.name, name, unit.factor, unit.inverse),
-                                std::nullopt);
+    catalog_.stored_.EraseUnit(unit.name, name, unit.factor, unit.inverse);
 }
 
 CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
@@ -133,12 +120,12 @@ CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
 
 void UnitCategory::RemoveAllUnits(bool eraseStored) {
     if (eraseStored) {
-        catalog_.store_.BeginBatch();
+        catalog_.stored_.BeginBatch();
         for (const auto& unit : units_) {
             if (unit->custom)
                 EraseStoredEntry(*unit);
         }
-        catalog_.store_.CommitBatch();
+        catalog_.stored_.CommitBatch();
     }
     inputUnit = nullptr;
     outputUnit = nullptr;
@@ -221,7 +208,7 @@ ConversionOutcome UnitCategory::ConvertInput(std::string_view text, bool writeFa
 
 // ---------------------------------------------------------------------------
 
-UnitCatalog::UnitCatalog(SettingsStore& store) : store_(store) {
+UnitCatalog::UnitCatalog(SettingsStore& store) : store_(store), stored_(store) {
     categories_.reserve(BuiltinCatalog().size());
     index_.reserve(BuiltinCatalog().size());
     for (const BuiltinCategory& category : BuiltinCatalog())
@@ -230,7 +217,7 @@ UnitCatalog::UnitCatalog(SettingsStore& store) : store_(store) {
 }
 
 UnitCatalog::UnitCatalog(SettingsStore& store, std::string_view onlyCategory)
-    : store_(store), onlyCategory_(std::string(onlyCategory)) {
+    : store_(store), stored_(store), onlyCategory_(std::string(onlyCategory)) {
     for (const BuiltinCategory& category : BuiltinCatalog()) {
         if (category.name == onlyCategory)
             EnterBuiltinCategory(category);
@@ -269,7 +256,7 @@ CatalogResult UnitCatalog::AddCategory(std::string_view name, Origin origin,
     categories_.push_back(std::move(category));
     index_.emplace(raw->name, raw);
     if (persistence == Persistence::Stored)
-        store_.WriteString(settings::kCustomCategoriesSection, name, "");
+        stored_.WriteCategory(name);
     return CatalogResult::Done;
 }
 
@@ -281,7 +268,7 @@ CatalogResult UnitCatalog::RemoveCategory(std::string_view name) {
     if (!category->custom)
         return CatalogResult::NotCustom;
     category->RemoveAllUnits(true);
-    store_.WriteString(settings::kCustomCategoriesSection, name, std::nullopt);
+    stored_.EraseCategory(name);
     // Callers must select another category; meanwhile there is none.
     if (current_ == category)
         current_ = nullptr;
@@ -309,7 +296,7 @@ CatalogResult UnitCatalog::SetCategoryVisible(std::string_view name, bool visibl
     if (!category)
         return CatalogResult::NotFound;
     category->visible = visible;
-    store_.WriteInt(settings::kVisibilitySection, name, visible ? 1 : 0);
+    stored_.WriteVisible(name, visible);
     return CatalogResult::Done;
 }
 
@@ -396,4 +383,21 @@ void UnitCatalog::AddHistoryEntry(std::string_view entry) {
 
 std::string UnitCatalog::GetHistoryEntry(std::size_t index) const {
     return index < history_.size() ? history_[index] : std::string(kHistoryPlaceholder);
+}
+
+void UnitCatalog::LoadHistory() {
+    // From the oldest down to the newest: each goes in at the front, so the
+    // stored order comes back. Placeholders and missing keys add nothing.
+    for (std::size_t i = kHistorySize; i-- > 0;) {
+        AddHistoryEntry(
+            store_.ReadString(settings::kHistorySection, std::to_string(i), kHistoryPlaceholder));
+    }
+}
+
+bool UnitCatalog::StoreHistory() const {
+    store_.BeginBatch();
+    for (std::size_t i = 0; i < kHistorySize; ++i) {
+        store_.WriteString(settings::kHistorySection, std::to_string(i), GetHistoryEntry(i));
+    }
+    return store_.CommitBatch();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/CategoryKind.h"
+#include "catalogue/CustomStore.h"
 #include "catalogue/UnitNameIndex.h"
 
 class SettingsStore;
@@ -69,11 +70,6 @@ double StoredFactorValue(double factor);
 // x in unit `in` converted to unit `out` of the same category, through the
 // base unit.
 double ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x);
-
-// The entry name under which a custom unit is stored:
-// name + "@" + category + "?val=" + "%1.8g" of factor + "?i=" + inverse.
-std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
-                          bool inverse);
 
 class UnitCatalog;
 
@@ -187,7 +183,10 @@ class UnitCatalog {
     void LoadHistory();
     bool StoreHistory() const;
 
-    SettingsStore& Store() const { return store_; }
+    // Where the catalogue's own entries are written (custom categories and
+    // units, visibility, currency factors); the rest of the store is not
+    // reached through the catalogue.
+    CustomStore& Stored() { return stored_; }
 
   private:
     friend class UnitCategory;
@@ -197,7 +196,8 @@ class UnitCatalog {
     CatalogResult LoadCustomUnit(std::string_view key, Persistence persistence,
                                  UnitCategory*& recent);
 
-    SettingsStore& store_;
+    SettingsStore& store_;  // the history's stored copy
+    CustomStore stored_;
     // Set by the one-category constructor: the only category this catalogue
     // may hold.
     std::optional<std::string> onlyCategory_;

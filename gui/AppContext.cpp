@@ -9,7 +9,7 @@ AppContext::AppContext(std::unique_ptr<SettingsStore> store, QObject* parent)
     : QObject(parent),
       store_(std::move(store)),
       catalog_(std::make_unique<UnitCatalog>(*store_)),
-      updater_(std::make_unique<CurrencyUpdater>(*catalog_, prefs_)),
+      updater_(std::make_unique<CurrencyUpdater>(*catalog_, prefs_, *store_)),
       rates_(std::make_unique<RatesDownloader>(*updater_)) {}
 
 AppContext::~AppContext() = default;

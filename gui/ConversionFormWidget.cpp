@@ -166,8 +166,8 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
     commands.Add(cmd::ID_COPYOUTPUT, [this] { CopyOutput(); });
     commands.Add(cmd::ID_COORDINATES, [this] { CoordinatesDialog::Open(window()); });
     commands.Add(cmd::ID_PREFERENCES, [this] {
-        PreferencesOutcome outcome =
-            RunPreferences(this, doc_.Catalog(), doc_.Prefs(), window(), &doc_.Rates());
+        PreferencesOutcome outcome = RunPreferences(this, doc_.Catalog(), doc_.Store(),
+                                                    doc_.Prefs(), window(), &doc_.Rates());
         AfterPreferences(outcome.visibilityChanged);
     });
     commands.Add(cmd::ID_MODIFY_UNITS, [this] {

@@ -63,20 +63,20 @@ void PreferencesDialog::reject() {
 }
 
 std::unique_ptr<PreferencesDialog> BuildPreferences(QWidget* parent, UnitCatalog& catalog,
-                                                    Preferences& prefs, QWidget* mainWindow,
-                                                    RatesDownloader* rates) {
+                                                    SettingsStore& store, Preferences& prefs,
+                                                    QWidget* mainWindow, RatesDownloader* rates) {
     auto sheet = std::make_unique<PreferencesDialog>("Preferences", parent, 0);
-    sheet->AddPage(new GeneralPage(prefs, catalog.Store(), mainWindow), "General");
-    sheet->AddPage(new ResultFormatPage(prefs, catalog.Store()), "Result Format");
+    sheet->AddPage(new GeneralPage(prefs, store, mainWindow), "General");
+    sheet->AddPage(new ResultFormatPage(prefs, store), "Result Format");
     sheet->AddPage(new VisibleCategoriesPage(catalog), "Visible Categories");
-    sheet->AddPage(new CurrencyPage(prefs, catalog.Store(), rates), "Currency");
+    sheet->AddPage(new CurrencyPage(prefs, store, rates), "Currency");
     return sheet;
 }
 
-PreferencesOutcome RunPreferences(QWidget* parent, UnitCatalog& catalog, Preferences& prefs,
-                                  QWidget* mainWindow, RatesDownloader* rates) {
+PreferencesOutcome RunPreferences(QWidget* parent, UnitCatalog& catalog, SettingsStore& store,
+                                  Preferences& prefs, QWidget* mainWindow, RatesDownloader* rates) {
     std::unique_ptr<PreferencesDialog> sheet =
-        BuildPreferences(parent, catalog, prefs, mainWindow, rates);
+        BuildPreferences(parent, catalog, store, prefs, mainWindow, rates);
     auto* visible = static_cast<VisibleCategoriesPage*>(sheet->Page(2));
     PreferencesOutcome outcome;
     outcome.accepted = sheet->exec() == QDialog::Accepted;

@@ -67,9 +67,9 @@ struct PreferencesOutcome {
 // that order. mainWindow receives the "Always on Top" choice; it may be null.
 // Update Now downloads through rates; without one it is disabled.
 std::unique_ptr<PreferencesDialog> BuildPreferences(QWidget* parent, UnitCatalog& catalog,
-                                                    Preferences& prefs, QWidget* mainWindow,
-                                                    RatesDownloader* rates);
+                                                    SettingsStore& store, Preferences& prefs,
+                                                    QWidget* mainWindow, RatesDownloader* rates);
 
 // Builds the sheet, runs it modally and reports what the opener must refresh.
-PreferencesOutcome RunPreferences(QWidget* parent, UnitCatalog& catalog, Preferences& prefs,
-                                  QWidget* mainWindow, RatesDownloader* rates);
+PreferencesOutcome RunPreferences(QWidget* parent, UnitCatalog& catalog, SettingsStore& store,
+                                  Preferences& prefs, QWidget* mainWindow, RatesDownloader* rates);

@@ -277,7 +277,7 @@ class CurrencyUpdate : public LoopbackServerTest<CurrencyCatalog> {
     }
 
     std::string today = "2018-09-12";  // the updater's clock
-    CurrencyUpdater updater{catalog, prefs};
+    CurrencyUpdater updater{catalog, prefs, store};
 };
 
 TEST_F(CurrencyUpdate, TheBanksDocumentUpdatesDateRatesAndStore) {
@@ -312,7 +312,7 @@ TEST_F(CurrencyUpdate, WithoutAStoredAddressTheBanksHttpsDocumentIsUsed) {
     EXPECT_TRUE(updater.RatesDocumentUrl().starts_with("https://"));
     EXPECT_TRUE(updater.RatesDocumentUrl().ends_with("/stats/eurofxref/eurofxref-daily.xml"));
     store.WriteString("Settings", "RatesDocumentUrl", Url("/rates-2012.xml"));
-    CurrencyUpdater fromStore(catalog, prefs);
+    CurrencyUpdater fromStore(catalog, prefs, store);
     EXPECT_EQ(fromStore.UpdateCurrencyRates(), CatalogResult::Done);
     EXPECT_EQ(prefs.lastUpdateDate, "2012-08-06");
 }

@@ -27,7 +27,7 @@ struct Program {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
-    CurrencyUpdater updater{catalog, prefs};
+    CurrencyUpdater updater{catalog, prefs, store};
     RatesDownloader rates{updater};
 };
 

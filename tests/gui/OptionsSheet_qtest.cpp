@@ -49,7 +49,7 @@ class OptionsSheetTest : public QObject {
             font = tabs->widget(2)->font();
             SheetButton(sheet, QDialogButtonBox::Cancel)->click();
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, {});
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, store, prefs, nullptr, {});
         QCOMPARE(titles,
                  (QStringList{"General", "Result Format", "Visible Categories", "Currency"}));
         QCOMPARE(buttons.size(), 2);
@@ -68,7 +68,7 @@ class OptionsSheetTest : public QObject {
         UnitCatalog catalog(store);
         WhenModalOpens("PreferencesDialog",
                        [](QWidget* sheet) { SheetButton(sheet, QDialogButtonBox::Ok)->click(); });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, {});
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, store, prefs, nullptr, {});
         QVERIFY(outcome.accepted);
         QVERIFY(!outcome.visibilityChanged);
         std::vector<std::string> expected = {
@@ -93,7 +93,8 @@ class OptionsSheetTest : public QObject {
             FindControl<QSlider>(sheet, 1030)->setValue(40);
             SheetButton(sheet, QDialogButtonBox::Cancel)->click();
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, nullptr);
+        PreferencesOutcome outcome =
+            RunPreferences(nullptr, catalog, store, prefs, &mainWindow, nullptr);
         QVERIFY(!outcome.accepted);
         QVERIFY(store.writes.empty());
         QCOMPARE(prefs.onTop, 0);
@@ -122,7 +123,8 @@ class OptionsSheetTest : public QObject {
             FindControl<QCheckBox>(sheet, 1022)->click();
             SheetButton(sheet, QDialogButtonBox::Ok)->click();
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, nullptr);
+        PreferencesOutcome outcome =
+            RunPreferences(nullptr, catalog, store, prefs, &mainWindow, nullptr);
         QVERIFY(outcome.accepted);
         QVERIFY(outcome.visibilityChanged);
         QCOMPARE(preview, QString("1.23e+002"));
@@ -145,7 +147,7 @@ class OptionsSheetTest : public QObject {
         Preferences prefs;
         prefs.currencyTimeout = 12;
         UnitCatalog catalog(store);
-        CurrencyUpdater updater(catalog, prefs);
+        CurrencyUpdater updater(catalog, prefs, store);
         // A download that never ends until it is told to stop.
         updater.SetRatesDocumentUrl(server.Url("/stall"));
         RatesDownloader rates(updater);
@@ -172,7 +174,8 @@ class OptionsSheetTest : public QObject {
                 SheetButton(sheet, QDialogButtonBox::Ok)->click();
             });
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, &rates);
+        PreferencesOutcome outcome =
+            RunPreferences(nullptr, catalog, store, prefs, nullptr, &rates);
         QVERIFY(outcome.accepted);
         QVERIFY(!rates.Running());
         QVERIFY(!closedWhileBusy);

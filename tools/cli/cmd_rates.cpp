@@ -86,7 +86,7 @@ VARDIMO_CLI_COMMAND(
             PrintCurrencyRows(catalog, c.out);
             return kExitOk;
         }
-        CurrencyUpdater updater(catalog, prefs);
+        CurrencyUpdater updater(catalog, prefs, store);
         // Options of this run only; the stored settings stay.
         if (args.timeoutSeconds)
             prefs.currencyTimeout = *args.timeoutSeconds;

@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     {
         // Without a downloader Update Now is disabled: no download happens.
         std::unique_ptr<PreferencesDialog> sheet =
-            BuildPreferences(nullptr, catalog, prefs, nullptr, nullptr);
+            BuildPreferences(nullptr, catalog, store, prefs, nullptr, nullptr);
         const char* names[] = {"preferences-general", "preferences-result-format",
                                "preferences-visible", "preferences-currency"};
         for (int page = 0; page < 4; ++page) {
