@@ -88,9 +88,10 @@ std::vector<std::pair<std::string, std::string>> CurrencyCodes(const UnitCatalog
 std::vector<CurrencyFactor> ReadFactors(
     std::string_view ratesText, const std::vector<std::pair<std::string, std::string>>& codes);
 
-// Gives each currency of factors its factor, stores it as
-// "name@Currency?val=%1.8g" in "CurrencyValues" and deletes that currency's
-// earlier entries. Neither the current category nor any walk changes.
+// Gives each currency of factors its factor and stores it in
+// "CurrencyValues" (CustomStore::WriteCurrencyFactor), deleting that
+// currency's earlier entries. No selection changes (the session's is by
+// name).
 // Returns how many units took a factor.
 int ApplyFactors(UnitCatalog& catalog, const std::vector<CurrencyFactor>& factors);
 // ApplyFactors with the factors the text gives the Currency category's codes.

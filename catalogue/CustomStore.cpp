@@ -1,6 +1,14 @@
 // The custom store: custom categories and units, stored currency factors and
 // visibility flags laid over the built-in catalogue at start-up, and the
-// keys they are written under.
+// keys they are written under:
+//   custom unit       unit + "@" + category + "?val=" + "%1.8g" of factor + "?i=" + 0 or 1
+//   currency factor   unit + "@Currency" + "?val=" + "%1.8g" of factor
+//   custom category   its name; visibility: the category's name, 0 or 1.
+// A key is read from its ends: the unit name runs to the first "@" (unit
+// names cannot hold one), the inverse flag follows the last "?i=", the
+// factor lies between the last "?val=" before that and the "?i=", and the
+// category name is everything between; category names are not filtered, so
+// one holding "i=", "val=" or "@" still reads back whole.
 #include "catalogue/CustomStore.h"
 
 #include <cmath>

@@ -106,11 +106,6 @@ CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
     if (!unit->custom)
         return CatalogResult::NotCustom;
     EraseStoredEntry(*unit);
-    // The references would dangle; a conversion with an unset unit gives "".
-    if (inputUnit == unit)
-        inputUnit = nullptr;
-    if (outputUnit == unit)
-        outputUnit = nullptr;
     index_.Erase(unit->name);
     auto pos = std::find_if(units_.begin(), units_.end(),
                             [unit](const auto& u) { return u.get() == unit; });
@@ -127,26 +122,8 @@ void UnitCategory::RemoveAllUnits(bool eraseStored) {
         }
         catalog_.stored_.CommitBatch();
     }
-    inputUnit = nullptr;
-    outputUnit = nullptr;
     index_.Clear();
     units_.clear();
-}
-
-bool UnitCategory::SetInputUnit(std::string_view unitName) {
-    const UnitEntry* unit = FindUnit(unitName);
-    if (!unit)
-        return false;
-    inputUnit = unit;
-    return true;
-}
-
-bool UnitCategory::SetOutputUnit(std::string_view unitName) {
-    const UnitEntry* unit = FindUnit(unitName);
-    if (!unit)
-        return false;
-    outputUnit = unit;
-    return true;
 }
 
 CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double factor) {
@@ -155,12 +132,6 @@ CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double fact
         return CatalogResult::NotFound;
     unit->factor = factor;
     return CatalogResult::Done;
-}
-
-double UnitCategory::Convert(double x) const {
-    if (!inputUnit || !outputUnit)
-        return std::numeric_limits<double>::quiet_NaN();
-    return ConvertBetween(*inputUnit, *outputUnit, x);
 }
 
 double ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x) {
@@ -183,13 +154,12 @@ double ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x) {
     return out.inverse != 0 ? out.factor / a : a / out.factor;
 }
 
-ConversionOutcome UnitCategory::ConvertInput(std::string_view text, bool writeFaultRecord) const {
+ConversionOutcome UnitCategory::ConvertInput(const UnitEntry& in, const UnitEntry& out,
+                                             std::string_view text, bool writeFaultRecord) const {
     ConversionOutcome outcome;
-    if (!inputUnit || !outputUnit)
-        return outcome;
     if (kind == CategoryKind::NumberBase) {
         // Whole numbers in a base: the text itself, never the evaluator.
-        outcome.text = UnitCatalog::ConvertNumberBase(text, inputUnit->name, outputUnit->name);
+        outcome.text = UnitCatalog::ConvertNumberBase(text, in.name, out.name);
         outcome.kind = outcome.text == kNumberBaseError ? ConversionOutcome::Kind::BadDigits
                                                         : ConversionOutcome::Kind::Digits;
         return outcome;
@@ -202,42 +172,39 @@ ConversionOutcome UnitCategory::ConvertInput(std::string_view text, bool writeFa
         return outcome;
     }
     outcome.kind = ConversionOutcome::Kind::Value;
-    outcome.value = Convert(input.value);
+    outcome.value = ConvertBetween(in, out, input.value);
     return outcome;
 }
 
 // ---------------------------------------------------------------------------
 
-UnitCatalog::UnitCatalog(SettingsStore& store) : store_(store), stored_(store) {
+UnitCatalog::UnitCatalog(SettingsStore& store) : stored_(store) {
     categories_.reserve(BuiltinCatalog().size());
     index_.reserve(BuiltinCatalog().size());
     for (const BuiltinCategory& category : BuiltinCatalog())
         EnterBuiltinCategory(category);
-    history_.assign(kHistorySize, std::string(kHistoryPlaceholder));
 }
 
 UnitCatalog::UnitCatalog(SettingsStore& store, std::string_view onlyCategory)
-    : store_(store), stored_(store), onlyCategory_(std::string(onlyCategory)) {
+    : stored_(store), onlyCategory_(std::string(onlyCategory)) {
     for (const BuiltinCategory& category : BuiltinCatalog()) {
         if (category.name == onlyCategory)
             EnterBuiltinCategory(category);
     }
-    history_.assign(kHistorySize, std::string(kHistoryPlaceholder));
 }
 
 void UnitCatalog::EnterBuiltinCategory(const BuiltinCategory& category) {
     AddCategory(category.name, Origin::BuiltIn, Persistence::MemoryOnly, category.visible);
-    SelectCategory(category.name);
-    current_->kind = category.kind;
-    current_->ReserveUnits(category.units.size());
+    UnitCategory& entered = *FindCategory(category.name);
+    entered.kind = category.kind;
+    entered.ReserveUnits(category.units.size());
     for (const BuiltinUnit& u : category.units) {
-        AddUnitToCurrent(u.name, u.abbreviation, u.factor, u.offset, u.inverse, Origin::BuiltIn,
-                         Persistence::MemoryOnly);
+        entered.AddUnit(u.name, u.abbreviation, u.factor, u.offset, u.inverse, Origin::BuiltIn,
+                        Persistence::MemoryOnly);
     }
 }
 
 UnitCatalog::~UnitCatalog() {
-    current_ = nullptr;
     index_.clear();
     categories_.clear();
 }
@@ -269,26 +236,11 @@ CatalogResult UnitCatalog::RemoveCategory(std::string_view name) {
         return CatalogResult::NotCustom;
     category->RemoveAllUnits(true);
     stored_.EraseCategory(name);
-    // Callers must select another category; meanwhile there is none.
-    if (current_ == category)
-        current_ = nullptr;
     index_.erase(it);
     auto pos = std::find_if(categories_.begin(), categories_.end(),
                             [category](const auto& c) { return c.get() == category; });
     categories_.erase(pos);
     return CatalogResult::Done;
-}
-
-bool UnitCatalog::SelectCategory(std::string_view name) {
-    UnitCategory* category = FindCategory(name);
-    if (!category)
-        return false;
-    current_ = category;
-    return true;
-}
-
-std::string UnitCatalog::CurrentCategoryName() const {
-    return current_ ? current_->name : "";
 }
 
 CatalogResult UnitCatalog::SetCategoryVisible(std::string_view name, bool visible) {
@@ -303,19 +255,6 @@ CatalogResult UnitCatalog::SetCategoryVisible(std::string_view name, bool visibl
 bool UnitCatalog::CategoryVisible(std::string_view name) const {
     UnitCategory* category = FindCategory(name);
     return category && category->visible;
-}
-
-CatalogResult UnitCatalog::AddUnitToCurrent(std::string_view unitName,
-                                            std::string_view abbreviation, double factor,
-                                            double offset, bool inverse, Origin origin,
-                                            Persistence persistence) {
-    if (!current_)
-        return CatalogResult::NotFound;
-    return current_->AddUnit(unitName, abbreviation, factor, offset, inverse, origin, persistence);
-}
-
-CatalogResult UnitCatalog::RemoveUnitFromCurrent(std::string_view unitName) {
-    return current_ ? current_->RemoveUnit(unitName) : CatalogResult::NotFound;
 }
 
 namespace {
@@ -370,34 +309,4 @@ std::string UnitCatalog::ConvertNumberBase(std::string_view text, std::string_vi
         out += '-';
     std::reverse(out.begin(), out.end());
     return out;
-}
-
-void UnitCatalog::AddHistoryEntry(std::string_view entry) {
-    if (entry.size() <= 4)
-        return;
-    std::erase(history_, entry);
-    history_.insert(history_.begin(), std::string(entry));
-    if (history_.size() > kHistorySize)
-        history_.resize(kHistorySize);
-}
-
-std::string UnitCatalog::GetHistoryEntry(std::size_t index) const {
-    return index < history_.size() ? history_[index] : std::string(kHistoryPlaceholder);
-}
-
-void UnitCatalog::LoadHistory() {
-    // From the oldest down to the newest: each goes in at the front, so the
-    // stored order comes back. Placeholders and missing keys add nothing.
-    for (std::size_t i = kHistorySize; i-- > 0;) {
-        AddHistoryEntry(
-            store_.ReadString(settings::kHistorySection, std::to_string(i), kHistoryPlaceholder));
-    }
-}
-
-bool UnitCatalog::StoreHistory() const {
-    store_.BeginBatch();
-    for (std::size_t i = 0; i < kHistorySize; ++i) {
-        store_.WriteString(settings::kHistorySection, std::to_string(i), GetHistoryEntry(i));
-    }
-    return store_.CommitBatch();
 }

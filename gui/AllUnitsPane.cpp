@@ -35,7 +35,7 @@ AllUnitsPane::AllUnitsPane(AppContext& doc, QWidget* parent)
 }
 
 void AllUnitsPane::Refill(const ConversionForm& form) {
-    rows_.Update(doc_.Catalog(), form, doc_.Prefs());
+    rows_.Update(doc_.UserSession(), form, doc_.Prefs());
     const std::vector<AllUnitsRow>& rows = rows_.Rows();
     // Rewrites only rows whose text changed: this runs on every keystroke.
     while (list_->count() > static_cast<int>(rows.size()))

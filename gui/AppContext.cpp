@@ -4,15 +4,39 @@
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/RatesDownloader.h"
+#include "models/Session.h"
+
+AppContext::AppContext(std::unique_ptr<Session> session, QObject* parent)
+    : QObject(parent),
+      session_(std::move(session)),
+      rates_(std::make_unique<RatesDownloader>(session_->Updater())) {}
 
 AppContext::AppContext(std::unique_ptr<SettingsStore> store, QObject* parent)
-    : QObject(parent),
-      store_(std::move(store)),
-      catalog_(std::make_unique<UnitCatalog>(*store_)),
-      updater_(std::make_unique<CurrencyUpdater>(*catalog_, prefs_, *store_)),
-      rates_(std::make_unique<RatesDownloader>(*updater_)) {}
+    : AppContext(
+          Session::Open(StoreSource::Given(std::move(store)), Session::Parts(Session::kWindow)),
+          parent) {}
 
 AppContext::~AppContext() = default;
+
+UnitCatalog& AppContext::Catalog() const {
+    return session_->Catalog();
+}
+
+SettingsStore& AppContext::Store() const {
+    return session_->Store();
+}
+
+Preferences& AppContext::Prefs() {
+    return session_->Prefs();
+}
+
+const Preferences& AppContext::Prefs() const {
+    return session_->Prefs();
+}
+
+CurrencyUpdater& AppContext::Updater() const {
+    return session_->Updater();
+}
 
 void AppContext::SetStatusText(const QString& text) {
     if (text == statusText_)
@@ -29,5 +53,5 @@ void AppContext::SetStatusWarning(bool warning) {
 }
 
 void AppContext::StoreHistory() {
-    catalog_->StoreHistory();
+    session_->StoreHistory();
 }

@@ -1,6 +1,7 @@
-// The document: owns the settings store, the preference values and the one
-// unit catalogue for the life of the program, and carries the two
-// announcements the panes and the form exchange, and the status-bar text.
+// The document: owns the session (the store, the preferences, the one unit
+// catalogue and the user's selection and history) for the life of the
+// program, and carries the two announcements the panes and the form
+// exchange, and the status-bar text.
 #pragma once
 
 #include <QObject>
@@ -11,23 +12,26 @@
 
 class CurrencyUpdater;
 class RatesDownloader;
+class Session;
 class UnitCatalog;
 class SettingsStore;
 
 class AppContext : public QObject {
     Q_OBJECT
   public:
-    // The catalogue enters the built-in table here; nothing is read from
-    // the store until the form's first update.
+    // A session opened with everything the window shows (Session::kWindow).
+    explicit AppContext(std::unique_ptr<Session> session, QObject* parent = nullptr);
+    // The same over a store the caller made (tests).
     explicit AppContext(std::unique_ptr<SettingsStore> store, QObject* parent = nullptr);
     ~AppContext() override;
 
-    UnitCatalog& Catalog() const { return *catalog_; }
-    SettingsStore& Store() const { return *store_; }
-    Preferences& Prefs() { return prefs_; }
-    const Preferences& Prefs() const { return prefs_; }
+    Session& UserSession() const { return *session_; }
+    UnitCatalog& Catalog() const;
+    SettingsStore& Store() const;
+    Preferences& Prefs();
+    const Preferences& Prefs() const;
     // The currency download and what it keeps between runs.
-    CurrencyUpdater& Updater() const { return *updater_; }
+    CurrencyUpdater& Updater() const;
     // Every download of the rates the windows start goes through this.
     RatesDownloader& Rates() const { return *rates_; }
 
@@ -52,10 +56,7 @@ class AppContext : public QObject {
     void statusWarningChanged(bool warning);
 
   private:
-    std::unique_ptr<SettingsStore> store_;
-    Preferences prefs_;
-    std::unique_ptr<UnitCatalog> catalog_;
-    std::unique_ptr<CurrencyUpdater> updater_;
+    std::unique_ptr<Session> session_;
     std::unique_ptr<RatesDownloader> rates_;
     QString statusText_ = QStringLiteral(" ");
     bool statusWarning_ = false;

@@ -2,10 +2,7 @@
 
 #include <QSessionManager>
 #include <clocale>
-#include <cstdio>
-#include <filesystem>
 
-#include "base/LargeHeap.h"
 #include "base/SettingsStore.h"
 #include "base/Version.h"
 #include "catalogue/UnitCatalog.h"
@@ -15,11 +12,7 @@
 #include "gui/RibbonIcons.h"
 #include "gui/TermSignal.h"
 #include "models/CommandIds.h"
-
-namespace {
-// About 15,000 custom units.
-constexpr std::uintmax_t kLargeStoreBytes = 1 << 20;
-}  // namespace
+#include "models/Session.h"
 
 Application::Application() = default;
 
@@ -44,27 +37,10 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     // (the application name) is its StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("vardimo"));
 
-    if (!store) {
-        const std::filesystem::path path = FileSettingsStore::DefaultPath();
-        // A store of many custom units is built into a document, a catalogue
-        // and the search's rows, in all a few times the file's size, before
-        // and right after the first paint: from heap in large pages.
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (!error && size >= kLargeStoreBytes)
-            PrepareHeapForLargeData(static_cast<std::size_t>(size) * 8);
-        auto file = std::make_unique<FileSettingsStore>(path);
-        // The program still starts, on the defaults, and leaves whatever is
-        // at that path alone; the message is for whoever started it.
-        if (file->Problem()) {
-            std::fprintf(stderr,
-                         "Vardimo: cannot use the settings store '%s': %s; running on the "
-                         "defaults, and nothing will be saved\n",
-                         file->Path().c_str(), file->Problem()->c_str());
-        }
-        store = std::move(file);
-    }
-    doc_ = std::make_unique<AppContext>(std::move(store));
+    // Everything the window shows, loaded before the frame is made.
+    doc_ = std::make_unique<AppContext>(
+        Session::Open(store ? StoreSource::Given(std::move(store)) : StoreSource::ProgramFile(),
+                      Session::Parts(Session::kWindow)));
     // Start-up writes the look and every category's visibility; one file
     // write for all of them instead of one durable rewrite each, made after
     // the first paint (nothing is written when nothing changed).
@@ -75,7 +51,7 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     // window is shown; nothing is painted before the event loop runs.
     frame_->show();
     frame_->InitialUpdate();
-    frame_->setWindowTitle(QString::fromStdString(doc_->Catalog().CurrentCategoryName()) +
+    frame_->setWindowTitle(QString::fromStdString(doc_->UserSession().CurrentCategoryName()) +
                            QStringLiteral(" :Zentrik Converter"));
     // The window system shows the icon in the title bar, not in the
     // window's first frame.

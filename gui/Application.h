@@ -1,4 +1,4 @@
-// The application object: selects the store, creates the document and the
+// The application object: opens the session (Session::Open), creates the document and the
 // main frame, runs the form's start-up, and makes every orderly end of the
 // program (window closed, desktop session ended, SIGTERM) store the history.
 #pragma once

@@ -26,6 +26,7 @@
 #include "gui/RatesDownloader.h"
 #include "models/CommandIds.h"
 #include "models/CommandRouter.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ const char kInvertTip[] = "Click on the icon to invert currently selected units"
 }  // namespace
 
 ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
-    : QWidget(parent), doc_(doc), model_(doc.Catalog(), doc.Prefs()) {
+    : QWidget(parent), doc_(doc), model_(doc.UserSession(), doc.Prefs()) {
     setObjectName(QStringLiteral("ConversionFormWidget"));
     // Group boxes first, so that the controls they frame lie above them.
     categoryGroup_ = new QGroupBox(QStringLiteral("Select Category  "), this);
@@ -171,15 +172,15 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
         AfterPreferences(outcome.visibilityChanged);
     });
     commands.Add(cmd::ID_MODIFY_UNITS, [this] {
-        const std::string noted = doc_.Catalog().CurrentCategoryName();
-        CustomUnitsDialog dialog(doc_.Catalog(), this);
+        const std::string noted = doc_.UserSession().CurrentCategoryName();
+        CustomUnitsDialog dialog(doc_.UserSession(), this);
         dialog.exec();
         AfterModifyUnits(noted, dialog.LastResult() == CatalogResult::Done
                                     ? dialog.ResultCategory().toStdString()
                                     : std::string());
     });
     commands.Add(cmd::ID_MODIFY_CATEGORIES, [this] {
-        const std::string noted = doc_.Catalog().CurrentCategoryName();
+        const std::string noted = doc_.UserSession().CurrentCategoryName();
         CustomCategoriesDialog dialog(doc_.Catalog(), this);
         dialog.exec();
         AfterModifyCategories(noted, dialog.LastResult() == CatalogResult::Done);
@@ -193,7 +194,7 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
         // The imports show at once: the chooser is refilled as after a new
         // category.
         if (ImportConversions(this, doc_.Catalog())) {
-            AfterModifyCategories(doc_.Catalog().CurrentCategoryName(), true);
+            AfterModifyCategories(doc_.UserSession().CurrentCategoryName(), true);
             emit conversionsImported();
         }
     });
@@ -250,7 +251,8 @@ void ConversionFormWidget::Sync(unsigned changes) {
     // Showing Currency under option 0 fetches the day's rates in the
     // background, once a day.
     if ((changes & (ConversionForm::kChooserItems | ConversionForm::kChooserSelection)) &&
-        model_.Shown() && UpdatesOnSelecting(doc_.Prefs(), doc_.Catalog().CurrentCategoryName()))
+        model_.Shown() &&
+        UpdatesOnSelecting(doc_.Prefs(), doc_.UserSession().CurrentCategoryName()))
         doc_.Rates().UpdateAutomatically();
     if (changes != ConversionForm::kNothing)
         emit synced();
@@ -261,17 +263,15 @@ void ConversionFormWidget::OnInitialUpdate() {
     initialHeight_ = height();
     model_.SetShown(initialWidth_ != 0 && initialHeight_ != 0);
 
-    UnitCatalog& catalog = doc_.Catalog();
-    doc_.Prefs().Load(doc_.Store());
-    catalog.LoadHistory();
+    // The session has loaded the store (Session::Open); the panes show its
+    // history from here.
     doc_.AnnounceHistoryChange();
-    catalog.LoadCustomizations();
     // Every category gets its flag written, so after the first start each
     // has an entry the Visible Categories page and a hand edit can find.
-    catalog.StoreVisibilityFlags();
+    doc_.Catalog().StoreVisibilityFlags();
 
     unsigned changes = model_.FillCategoryChooser();
-    if (UpdatesAtStartup(doc_.Prefs()))
+    if (doc_.UserSession().TriggerAtStartup() == RatesTrigger::StartUp)
         doc_.Rates().Update();
 
     changes |= model_.PickCategory(0);
@@ -304,7 +304,7 @@ void ConversionFormWidget::CopyOutput() {
 }
 
 void ConversionFormWidget::AfterRatesUpdate() {
-    if (doc_.Catalog().CurrentCategoryName() == kCurrencyCategory)
+    if (doc_.UserSession().CurrentCategoryName() == kCurrencyCategory)
         Sync(model_.Recalculate());
 }
 
@@ -321,13 +321,13 @@ void ConversionFormWidget::AfterModifyCategories(const std::string& notedCategor
         unsigned changes = model_.FillCategoryChooser();
         Sync(changes | model_.PickCategory(0));
     } else {
-        doc_.Catalog().SelectCategory(notedCategory);
+        doc_.UserSession().SelectCategory(notedCategory);
     }
 }
 
 void ConversionFormWidget::AfterModifyUnits(const std::string& notedCategory,
                                             const std::string& doneIn) {
-    doc_.Catalog().SelectCategory(notedCategory);
+    doc_.UserSession().SelectCategory(notedCategory);
     if (!doneIn.empty() && doneIn == notedCategory)
         Sync(model_.OnCategoryChange());
 }

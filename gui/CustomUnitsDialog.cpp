@@ -18,8 +18,8 @@
 
 using M = CustomUnitsModel;
 
-CustomUnitsDialog::CustomUnitsDialog(UnitCatalog& catalog, QWidget* parent)
-    : QDialog(parent), model_(catalog) {
+CustomUnitsDialog::CustomUnitsDialog(Session& session, QWidget* parent)
+    : QDialog(parent), model_(session) {
     setObjectName("CustomUnitsDialog");
     setWindowTitle("Add / Remove Units");
 

@@ -16,7 +16,7 @@ class QPushButton;
 class CustomUnitsDialog : public QDialog {
     Q_OBJECT
   public:
-    CustomUnitsDialog(UnitCatalog& catalog, QWidget* parent = nullptr);
+    CustomUnitsDialog(Session& session, QWidget* parent = nullptr);
 
     // CatalogResult of the last add or remove (0 before any) and the category
     // it took effect in; the opener reads both after the dialog closes.

@@ -5,11 +5,12 @@
 
 #include "gui/AppContext.h"
 #include "gui/PaneFrame.h"
+#include "models/Session.h"
 
 FavouritesPane::FavouritesPane(AppContext& doc, QWidget* parent)
     : QDockWidget(QStringLiteral("Favourites"), parent),
       doc_(doc),
-      favourites_(doc.Store()),
+      favourites_(doc.UserSession().Favs()),
       list_(new QListWidget) {
     setObjectName(QStringLiteral("FavouritesPane"));
     list_->setObjectName(QStringLiteral("FavouritesList"));
@@ -34,7 +35,7 @@ FavouritesPane::FavouritesPane(AppContext& doc, QWidget* parent)
 }
 
 void FavouritesPane::ToggleCurrent() {
-    favourites_.Toggle(Favourites::CurrentPair(doc_.Catalog()));
+    favourites_.Toggle(Favourites::CurrentPair(doc_.UserSession()));
     Refill();
 }
 
@@ -63,7 +64,7 @@ void FavouritesPane::Refill() {
 }
 
 void FavouritesPane::PickRow(int row) {
-    if (favourites_.Pick(doc_.Catalog(), row))
+    if (favourites_.Pick(doc_.UserSession(), row))
         doc_.AnnounceSelection();
 }
 

@@ -30,6 +30,6 @@ class FavouritesPane : public QDockWidget {
 
   private:
     AppContext& doc_;
-    Favourites favourites_;
+    Favourites& favourites_;  // the session's
     QListWidget* list_;
 };

@@ -60,7 +60,7 @@ void HistoryPane::Refill() {
 
 void HistoryPane::FillRows() {
     rowsDue_ = false;
-    const std::vector<std::string> rows = HistoryRows(doc_.Catalog());
+    const std::vector<std::string> rows = HistoryRows(doc_.UserSession());
     // Rewrites only rows whose text changed: a new pair moves every row.
     while (list_->count() > static_cast<int>(rows.size()))
         delete list_->takeItem(list_->count() - 1);
@@ -76,7 +76,7 @@ void HistoryPane::FillRows() {
 }
 
 void HistoryPane::PickRow(int row) {
-    if (PickHistoryRow(doc_.Catalog(), row))
+    if (PickHistoryRow(doc_.UserSession(), row))
         doc_.AnnounceSelection();
 }
 

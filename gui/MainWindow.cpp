@@ -37,6 +37,7 @@
 #include "gui/WindowPlacement.h"
 #include "models/CommandIds.h"
 #include "models/RibbonLayout.h"
+#include "models/Session.h"
 
 MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     : QMainWindow(parent), doc_(doc), look_(ReadSetting(doc.Store(), settings::kApplicationLook)) {
@@ -253,7 +254,7 @@ void MainWindow::UpdateCheckBoxes() {
 }
 
 void MainWindow::OnStatusBarClick() {
-    if (doc_.Catalog().CurrentCategoryName() != kCurrencyCategory)
+    if (doc_.UserSession().CurrentCategoryName() != kCurrencyCategory)
         return;
     showRatesOutcome_ = true;
     doc_.SetStatusText(QString::fromUtf8(kRatesConnectingText.data(),

@@ -9,7 +9,10 @@
 #include "gui/ConversionFormWidget.h"
 
 QuickConvertBar::QuickConvertBar(AppContext& doc, ConversionFormWidget& view, QWidget* parent)
-    : QWidget(parent), doc_(doc), view_(view), model_(doc.Catalog(), view.Model(), doc.Prefs()) {
+    : QWidget(parent),
+      doc_(doc),
+      view_(view),
+      model_(doc.UserSession(), view.Model(), doc.Prefs()) {
     setObjectName(QStringLiteral("QuickConvertBar"));
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("quickConvert"));

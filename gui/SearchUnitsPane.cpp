@@ -168,7 +168,7 @@ void SearchUnitsWidget::ShowRow(int row) {
 }
 
 void SearchUnitsWidget::Pick(int row) {
-    if (search_.Pick(doc_.Catalog(), row))
+    if (search_.Pick(doc_.UserSession(), row))
         doc_.AnnounceSelection();
 }
 

@@ -5,6 +5,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "evaluator/InputEvaluation.h"
 #include "models/ConversionForm.h"
+#include "models/Session.h"
 
 void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::string>& listOrder,
                           int inputIndex, std::string_view input, const Preferences& prefs) {
@@ -46,7 +47,7 @@ void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::s
     rows_.resize(n);
 }
 
-void AllUnitsRows::Update(const UnitCatalog& catalog, const ConversionForm& form,
+void AllUnitsRows::Update(const Session& session, const ConversionForm& form,
                           const Preferences& prefs) {
-    Update(catalog.Current(), form.Units(), form.InputIndex(), form.InputText(), prefs);
+    Update(session.Current(), form.Units(), form.InputIndex(), form.InputText(), prefs);
 }

@@ -8,6 +8,7 @@
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/HistoryRows.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ std::string ConversionStatusText(std::string_view category, std::string_view inp
     return text;
 }
 
-ConversionForm::ConversionForm(UnitCatalog& catalog, const Preferences& prefs)
-    : today(TodayDate), catalog_(catalog), prefs_(prefs) {}
+ConversionForm::ConversionForm(Session& session, const Preferences& prefs)
+    : today(TodayDate), session_(session), prefs_(prefs) {}
 
 unsigned ConversionForm::EditInput(std::string text) {
     input_ = std::move(text);
@@ -95,19 +96,21 @@ std::string ConversionForm::OutputBoxName() const {
 unsigned ConversionForm::Recalculate() {
     if (inputIndex_ < 0 || outputIndex_ < 0)
         return kNothing;
-    UnitCategory* category = catalog_.Current();
+    UnitCategory* category = session_.Current();
     if (!category)
         return kNothing;
-    category->SetInputUnit(units_[static_cast<std::size_t>(inputIndex_)]);
-    category->SetOutputUnit(units_[static_cast<std::size_t>(outputIndex_)]);
+    session_.SetInputUnit(units_[static_cast<std::size_t>(inputIndex_)]);
+    session_.SetOutputUnit(units_[static_cast<std::size_t>(outputIndex_)]);
+    const UnitEntry* input = session_.InputUnit();
+    const UnitEntry* output = session_.OutputUnit();
     // The list names are the category's own, so both units are set; a
     // category emptied behind the form's back is the one way they are not.
-    if (!category->inputUnit || !category->outputUnit)
+    if (!input || !output)
         return kNothing;
-    const UnitEntry& in = *category->inputUnit;
-    const UnitEntry& out = *category->outputUnit;
+    const UnitEntry& in = *input;
+    const UnitEntry& out = *output;
 
-    const ConversionOutcome outcome = category->ConvertInput(input_);
+    const ConversionOutcome outcome = category->ConvertInput(in, out, input_);
     switch (outcome.kind) {
         case ConversionOutcome::Kind::Value: {
             // Formatted in place: the output box's string keeps its capacity
@@ -153,9 +156,9 @@ void ConversionForm::RecordConversion(std::string_view category, std::string_vie
     std::string entry = HistoryEntryText(category, inputName, outputName);
     // Typing into the form repeats the newest pair at every keystroke: the
     // history, and the pane that shows it, stay as they are.
-    if (catalog_.GetHistoryEntry(0) == entry)
+    if (session_.GetHistoryEntry(0) == entry)
         return;
-    catalog_.AddHistoryEntry(entry);
+    session_.AddHistoryEntry(entry);
     if (historyChanged)
         historyChanged();
 }
@@ -164,12 +167,12 @@ unsigned ConversionForm::OnCategoryChange() {
     if (!shown_ || categoryIndex_ < 0)
         return kNothing;
     const std::string name = categories_[static_cast<std::size_t>(categoryIndex_)];
-    if (!catalog_.SelectCategory(name))
+    if (!session_.SelectCategory(name))
         return kNothing;
     units_.clear();
     if (titleChanged)
         titleChanged(name + ": Zentrik Converter");
-    for (const auto& unit : catalog_.Current()->Units())
+    for (const auto& unit : session_.Current()->Units())
         units_.push_back(unit->name);
     SortList(units_);
     inputIndex_ = units_.empty() ? -1 : 0;
@@ -180,7 +183,7 @@ unsigned ConversionForm::OnCategoryChange() {
 unsigned ConversionForm::FillCategoryChooser() {
     categories_.clear();
     categoryIndex_ = -1;
-    for (const auto& category : catalog_.Categories()) {
+    for (const auto& category : session_.Catalog().Categories()) {
         if (category->visible)
             categories_.push_back(category->name);
     }
@@ -189,16 +192,19 @@ unsigned ConversionForm::FillCategoryChooser() {
 }
 
 unsigned ConversionForm::ApplyCatalogSelection() {
-    UnitCategory* category = catalog_.Current();
+    UnitCategory* category = session_.Current();
     if (!category)
         return kNothing;
     const std::string name = category->name;
-    const std::string inputName = category->inputUnit ? category->inputUnit->name : "";
-    const std::string outputName = category->outputUnit ? category->outputUnit->name : "";
+    const UnitEntry* input = session_.InputUnit();
+    const UnitEntry* output = session_.OutputUnit();
+    const std::string inputName = input ? input->name : "";
+    const std::string outputName = output ? output->name : "";
 
+    UnitCatalog& catalog = session_.Catalog();
     unsigned changes = kNothing;
-    if (!catalog_.CategoryVisible(name)) {
-        if (catalog_.SetCategoryVisible(name, true) != CatalogResult::Done)
+    if (!catalog.CategoryVisible(name)) {
+        if (catalog.SetCategoryVisible(name, true) != CatalogResult::Done)
             return changes;
         changes |= FillCategoryChooser();
     }
@@ -213,7 +219,7 @@ unsigned ConversionForm::ApplyCatalogSelection() {
 }
 
 unsigned ConversionForm::RestoreLastConversion() {
-    if (!MakePairCurrent(catalog_, catalog_.GetHistoryEntry(0)))
+    if (!MakePairCurrent(session_, session_.GetHistoryEntry(0)))
         return kNothing;
     return ApplyCatalogSelection();
 }

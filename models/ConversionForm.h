@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-class UnitCatalog;
+class Session;
 struct Preferences;
 
 class ConversionForm {
@@ -24,7 +24,8 @@ class ConversionForm {
         kResult = 1u << 4,  // output text, both labels and the status-bar text
     };
 
-    ConversionForm(UnitCatalog& catalog, const Preferences& prefs);
+    // The selection and the history the form changes are the session's.
+    ConversionForm(Session& session, const Preferences& prefs);
 
     // Raised after the history list changed, so the History pane refills.
     std::function<void()> historyChanged;
@@ -82,7 +83,7 @@ class ConversionForm {
     void RecordConversion(std::string_view category, std::string_view inputName,
                           std::string_view outputName);
 
-    UnitCatalog& catalog_;
+    Session& session_;
     const Preferences& prefs_;
     bool shown_ = false;
 

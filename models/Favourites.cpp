@@ -1,5 +1,7 @@
 #include "models/Favourites.h"
 
+#include "models/Session.h"
+
 #include <algorithm>
 
 #include "base/Preferences.h"
@@ -102,22 +104,24 @@ std::vector<FavouriteRow> Favourites::Rows(const UnitCatalog& catalog) const {
     return rows;
 }
 
-bool Favourites::Pick(UnitCatalog& catalog, int row) const {
+bool Favourites::Pick(Session& session, int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= pairs_.size())
         return false;
     const UnitPair& pair = pairs_[static_cast<std::size_t>(row)];
-    if (!Holds(catalog, pair) || !catalog.SelectCategory(pair.category))
+    if (!Holds(session.Catalog(), pair) || !session.SelectCategory(pair.category))
         return false;
-    catalog.Current()->SetInputUnit(pair.inputUnit);
-    catalog.Current()->SetOutputUnit(pair.outputUnit);
+    session.SetInputUnit(pair.inputUnit);
+    session.SetOutputUnit(pair.outputUnit);
     return true;
 }
 
-UnitPair Favourites::CurrentPair(const UnitCatalog& catalog) {
-    const UnitCategory* category = catalog.Current();
-    if (!category || !category->inputUnit || !category->outputUnit)
+UnitPair Favourites::CurrentPair(const Session& session) {
+    const UnitCategory* category = session.Current();
+    const UnitEntry* in = session.InputUnit();
+    const UnitEntry* out = session.OutputUnit();
+    if (!category || !in || !out)
         return {};
-    return {category->name, category->inputUnit->name, category->outputUnit->name};
+    return {category->name, in->name, out->name};
 }
 
 void Favourites::Write() {

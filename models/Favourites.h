@@ -10,6 +10,7 @@
 
 #include "models/HistoryRows.h"
 
+class Session;
 class SettingsStore;
 class UnitCatalog;
 
@@ -39,12 +40,12 @@ class Favourites {
     // the catalogue holds now.
     std::vector<FavouriteRow> Rows(const UnitCatalog& catalog) const;
     // Makes the row's pair current; false for no row or an unavailable pair,
-    // and the catalogue is then as it was.
-    bool Pick(UnitCatalog& catalog, int row) const;
+    // and the session's selection is then as it was.
+    bool Pick(Session& session, int row) const;
 
-    // The pair the catalogue's current category shows; empty names when it
+    // The pair the session's current category shows; empty names when it
     // has no category or a unit is unset.
-    static UnitPair CurrentPair(const UnitCatalog& catalog);
+    static UnitPair CurrentPair(const Session& session);
     static constexpr std::string_view kUnavailable = " (unavailable)";
     // At most this many are read back: the section is a list, not a store.
     static constexpr int kMaxCount = 1000;

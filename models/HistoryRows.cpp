@@ -1,6 +1,7 @@
 #include "models/HistoryRows.h"
 
 #include "catalogue/UnitCatalog.h"
+#include "models/Session.h"
 
 std::string HistoryEntryText(std::string_view category, std::string_view inputUnit,
                              std::string_view outputUnit) {
@@ -25,25 +26,25 @@ std::optional<UnitPair> SplitHistoryEntry(std::string_view entry) {
     return pair;
 }
 
-bool MakePairCurrent(UnitCatalog& catalog, std::string_view entry) {
+bool MakePairCurrent(Session& session, std::string_view entry) {
     auto pair = SplitHistoryEntry(entry);
-    if (!pair || !catalog.SelectCategory(pair->category))
+    if (!pair || !session.SelectCategory(pair->category))
         return false;
-    catalog.Current()->SetInputUnit(pair->inputUnit);
-    catalog.Current()->SetOutputUnit(pair->outputUnit);
+    session.SetInputUnit(pair->inputUnit);
+    session.SetOutputUnit(pair->outputUnit);
     return true;
 }
 
-std::vector<std::string> HistoryRows(const UnitCatalog& catalog) {
+std::vector<std::string> HistoryRows(const Session& session) {
     std::vector<std::string> rows;
-    rows.reserve(UnitCatalog::kHistorySize);
-    for (std::size_t i = 0; i < UnitCatalog::kHistorySize; ++i)
-        rows.push_back(catalog.GetHistoryEntry(i));
+    rows.reserve(Session::kHistorySize);
+    for (std::size_t i = 0; i < Session::kHistorySize; ++i)
+        rows.push_back(session.GetHistoryEntry(i));
     return rows;
 }
 
-bool PickHistoryRow(UnitCatalog& catalog, int row) {
+bool PickHistoryRow(Session& session, int row) {
     if (row < 0)
         return false;
-    return MakePairCurrent(catalog, catalog.GetHistoryEntry(static_cast<std::size_t>(row)));
+    return MakePairCurrent(session, session.GetHistoryEntry(static_cast<std::size_t>(row)));
 }

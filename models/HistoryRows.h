@@ -1,5 +1,5 @@
 // The History pane without its widget: the rows it shows and what a
-// double-click on one of them does to the catalogue.
+// double-click on one of them does to the session's selection.
 #pragma once
 
 #include <optional>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-class UnitCatalog;
+class Session;
 
 struct UnitPair {
     std::string category;
@@ -24,12 +24,12 @@ std::string HistoryEntryText(std::string_view category, std::string_view inputUn
 std::optional<UnitPair> SplitHistoryEntry(std::string_view entry);
 
 // Makes the pair's category current with its two units. False when the entry
-// is no pair or its category no longer exists; the catalogue is then as it was.
-bool MakePairCurrent(UnitCatalog& catalog, std::string_view entry);
+// is no pair or its category no longer exists; the selection is then as it was.
+bool MakePairCurrent(Session& session, std::string_view entry);
 
 // All 25 rows, newest first, placeholders at the end.
-std::vector<std::string> HistoryRows(const UnitCatalog& catalog);
+std::vector<std::string> HistoryRows(const Session& session);
 
 // Double-click on row (-1: no selection). True when the pane is to announce
 // the new selection to the form.
-bool PickHistoryRow(UnitCatalog& catalog, int row);
+bool PickHistoryRow(Session& session, int row);

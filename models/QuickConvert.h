@@ -10,12 +10,12 @@
 #include "catalogue/PhraseReader.h"
 
 class ConversionForm;
-class UnitCatalog;
+class Session;
 struct Preferences;
 
 class QuickConvert {
   public:
-    QuickConvert(UnitCatalog& catalog, ConversionForm& form, const Preferences& prefs);
+    QuickConvert(Session& session, ConversionForm& form, const Preferences& prefs);
 
     // Enter in the field. Returns the form's changes (ConversionForm::Change).
     unsigned Enter(std::string_view phrase);
@@ -38,7 +38,7 @@ class QuickConvert {
 
     unsigned Read();
 
-    UnitCatalog& catalog_;
+    Session& session_;
     ConversionForm& form_;
     const Preferences& prefs_;
     std::string phrase_;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+class Session;
 class UnitCatalog;
 
 class UnitSearch {
@@ -30,7 +31,7 @@ class UnitSearch {
 
     // Double-click on row (-1: none). True when the category and unit became
     // current and the form is to show them.
-    bool Pick(UnitCatalog& catalog, int row);
+    bool Pick(Session& session, int row);
 
     // From the last successful pick.
     const std::string& PickedCategory() const { return pickedCategory_; }

@@ -14,6 +14,7 @@
 #include "gui/MainWindow.h"
 #include "gui/QuickConvertBar.h"
 #include "models/HistoryRows.h"
+#include "models/Session.h"
 #include "support/ProgramUnderTest.h"
 
 class QuickConvertTest : public QObject {
@@ -42,7 +43,7 @@ class QuickConvertTest : public QObject {
         QCOMPARE(view->InputBox()->text(), QStringLiteral("60"));
         QCOMPARE(view->OutputBox()->text(), QStringLiteral("96.56064"));
         QCOMPARE(frame->windowTitle(), QStringLiteral("Velocity: Zentrik Converter"));
-        QCOMPARE(app_->Window()->Doc().Catalog().GetHistoryEntry(0),
+        QCOMPARE(app_->Window()->Doc().UserSession().GetHistoryEntry(0),
                  HistoryEntryText("Velocity", "mile/hour", "kilometer/hour"));
         QVERIFY(frame->QuickConvertField()->Choices()->isHidden());
     }

@@ -9,6 +9,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "models/ConversionForm.h"
 #include "models/HistoryRows.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ class QuickModel : public testing::Test {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
-    ConversionForm form{catalog, prefs};
-    QuickConvert quick{catalog, form, prefs};
+    Session session{catalog, store};
+    ConversionForm form{session, prefs};
+    QuickConvert quick{session, form, prefs};
 
     void SetUp() override {
         form.SetShown(true);
@@ -42,7 +44,7 @@ TEST_F(QuickModel, APhraseSetsTheFormAndTheHistory) {
     EXPECT_EQ(Out(), "kilometer/hour");
     EXPECT_EQ(form.InputText(), "60");
     EXPECT_EQ(form.OutputText(), "96.56064");
-    EXPECT_EQ(catalog.GetHistoryEntry(0),
+    EXPECT_EQ(session.GetHistoryEntry(0),
               HistoryEntryText("Velocity", "mile/hour", "kilometer/hour"));
     EXPECT_TRUE(quick.Choices().empty());
     EXPECT_EQ(quick.Message(), "");

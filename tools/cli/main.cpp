@@ -3,7 +3,6 @@
 #include <iostream>
 #include <string_view>
 
-#include "base/SettingsStore.h"
 #include "tools/cli/Cli.h"
 
 namespace {
@@ -31,13 +30,12 @@ void PrintHelp(std::ostream& out) {
 
 }  // namespace
 
-SettingsStore& CliContext::Store() {
-    if (!store) {
-        store = std::make_unique<FileSettingsStore>(storePath.empty()
-                                                        ? FileSettingsStore::DefaultPath()
-                                                        : std::filesystem::path(storePath));
-    }
-    return *store;
+std::unique_ptr<Session> CliContext::Open(const Session::What& what) const {
+    return Session::Open(StoreSource::Snapshot(storeText), what);
+}
+
+std::unique_ptr<Session> CliContext::OpenForWriting(unsigned parts) const {
+    return Session::Open(StoreSource::File(storePath), Session::Parts(parts));
 }
 
 bool RegisterCliCommand(CliCommand command) {
@@ -116,14 +114,14 @@ int main(int argc, char** argv) {
     // Every command starts from the store, even one that only reads it: a
     // store that cannot be read is reported once, here, and nothing runs.
     const std::filesystem::path path =
-        storePath.empty() ? FileSettingsStore::DefaultPath() : std::filesystem::path(storePath);
+        storePath.empty() ? StoreSource::DefaultPath() : std::filesystem::path(storePath);
     std::string storeText;
     std::string error;
-    if (!ReadStoreFile(path, storeText, error)) {
+    if (!StoreSource::ReadFile(path, storeText, error)) {
         std::cerr << "vardimo-cli: cannot use the store '" << path.string() << "': " << error
                   << '\n';
         return kExitFailure;
     }
-    CliContext context{commandArgs, storePath, std::move(storeText), std::cout, std::cerr, nullptr};
+    CliContext context{commandArgs, storePath, std::move(storeText), std::cout, std::cerr};
     return command->run(context);
 }
