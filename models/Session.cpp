@@ -99,7 +99,9 @@ std::unique_ptr<SettingsStore> StoreSource::Open() {
 // ---------------------------------------------------------------------------
 
 Session::Session(UnitCatalog& catalog, SettingsStore& store)
-    : store_(&store), catalog_(&catalog), history_(kHistorySize, std::string(kHistoryPlaceholder)) {}
+    : store_(&store),
+      catalog_(&catalog),
+      history_(kHistorySize, std::string(kHistoryPlaceholder)) {}
 
 Session::Session() = default;
 Session::~Session() = default;

@@ -97,8 +97,8 @@ std::unique_ptr<RecordingStore> FilledStore() {
 
 TEST(SessionOpen, LoadsOnlyThePartsAskedFor) {
     {
-        auto session = Session::Open(StoreSource::Given(FilledStore()),
-                                     Session::Parts(Session::kHistory));
+        auto session =
+            Session::Open(StoreSource::Given(FilledStore()), Session::Parts(Session::kHistory));
         EXPECT_FALSE(session->HasCatalog());
         EXPECT_EQ(session->GetHistoryEntry(0), "Distance: foot >> meter");
         EXPECT_EQ(session->Prefs().precision, Preferences().precision);
@@ -109,7 +109,9 @@ TEST(SessionOpen, LoadsOnlyThePartsAskedFor) {
                                      Session::Parts(Session::kCatalogue | Session::kPreferences));
         ASSERT_TRUE(session->HasCatalog());
         EXPECT_EQ(session->Catalog().FindCategory("Brewing"), nullptr);
-        EXPECT_NE(session->Catalog().FindCategory("Currency")->FindUnit("United States dollar")->factor, 0.8);
+        EXPECT_NE(
+            session->Catalog().FindCategory("Currency")->FindUnit("United States dollar")->factor,
+            0.8);
         EXPECT_EQ(session->GetHistoryEntry(0), Session::kHistoryPlaceholder);
         EXPECT_EQ(session->Prefs().precision, 3);
         EXPECT_EQ(session->TriggerAtStartup(), RatesTrigger::StartUp);

@@ -17,6 +17,7 @@
 #include "gui/CustomUnitsDialog.h"
 #include "gui/HelpDialog.h"
 #include "gui/PreferencesDialog.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     Preferences prefs;
     prefs.lastUpdateDate = "2012-08-06";
     UnitCatalog catalog(store);
+    Session session(catalog, store);
     catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored);
 
     {
@@ -60,7 +62,7 @@ int main(int argc, char* argv[]) {
         Save(&dialog, "categories");
     }
     {
-        CustomUnitsDialog dialog(catalog);
+        CustomUnitsDialog dialog(session);
         auto* categories = dialog.findChild<QComboBox*>("1049");
         categories->setCurrentText("Distance");
         dialog.findChild<QComboBox*>("1050")->setCurrentText("meter");
