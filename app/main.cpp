@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "gui/Application.h"
+#include "gui/window/Application.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -20,8 +20,6 @@
 class SettingsStore;
 struct Preferences;
 
-inline constexpr std::string_view kCurrencyCategory = "Currency";
-
 // "CurrencyUpdateOption": the positions of the Currency page's radio buttons.
 inline constexpr int kCurrencyUpdateOnSelect = 0;
 inline constexpr int kCurrencyUpdateAtStart = 1;

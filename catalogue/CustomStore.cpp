@@ -17,8 +17,7 @@
 #include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
-#include "catalogue/UnitCatalog.h"
+#include "catalogue/CategoryKind.h"
 
 namespace {
 
@@ -103,67 +102,6 @@ std::optional<StoredFactorKeyParts> ParseStoredFactorKey(std::string_view key) {
 bool CustomFactorAccepted(double factor) {
     return factor > 0.0 && std::isfinite(factor);
 }
-
-CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence persistence) {
-    UnitCategory* recent = nullptr;
-    return LoadCustomUnit(key, persistence, recent);
-}
-
-CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence persistence,
-                                          UnitCategory*& recent) {
-    auto parts = ParseStoredUnitKey(key);
-    if (!parts || !CustomFactorAccepted(parts->factor))
-        return CatalogResult::Failed;
-    // A category's units follow one another in the store: one comparison
-    // instead of a hash look-up each.
-    if (!recent || recent->name != parts->categoryName)
-        recent = FindCategory(parts->categoryName);
-    if (!recent)
-        return CatalogResult::NotFound;
-    if (parts->factorAsStored) {
-        return recent->AddUnitAsGiven(parts->unitName, " ", parts->factor, 0.0, parts->inverse,
-                                      Origin::Custom, persistence);
-    }
-    return recent->AddUnit(parts->unitName, " ", parts->factor, 0.0, parts->inverse, Origin::Custom,
-                           persistence);
-}
-
-CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
-    auto parts = ParseStoredFactorKey(key);
-    // A hand-edited zero or negative factor would make every amount infinite
-    // or negative: the built-in factor stays, and so does the entry.
-    if (!parts || !CustomFactorAccepted(parts->factor))
-        return CatalogResult::Failed;
-    UnitCategory* category = FindCategory(parts->categoryName);
-    if (!category)
-        return CatalogResult::NotFound;
-    return category->SetUnitFactor(parts->unitName, parts->factor);
-}
-
-void UnitCatalog::LoadCustomizations() {
-    // Categories first: the units that follow may belong to them.
-    // Nothing here writes to the store, so the keys are read in place.
-    stored_.ForEachCategory([this](std::string_view name) {
-        if (!onlyCategory_ || name == *onlyCategory_)
-            AddCategory(name, Origin::Custom, Persistence::MemoryOnly);
-    });
-    UnitCategory* recent = nullptr;
-    stored_.ForEachUnitKey([this, &recent](std::string_view key) {
-        LoadCustomUnit(key, Persistence::MemoryOnly, recent);
-    });
-    stored_.ForEachFactorKey([this](std::string_view key) { LoadStoredFactor(key); });
-    for (const auto& category : categories_)
-        category->visible = stored_.ReadVisible(category->name, category->visible);
-}
-
-bool UnitCatalog::StoreVisibilityFlags() {
-    stored_.BeginBatch();
-    for (const auto& category : categories_)
-        SetCategoryVisible(category->name, category->visible);
-    return stored_.CommitBatch();
-}
-
-// ---------------------------------------------------------------------------
 
 void CustomStore::WriteCategory(std::string_view name) {
     store_.WriteString(settings::kCustomCategoriesSection, name, "");

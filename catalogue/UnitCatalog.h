@@ -13,6 +13,7 @@
 
 #include "catalogue/CategoryKind.h"
 #include "catalogue/CustomStore.h"
+#include "catalogue/UnitEntry.h"
 #include "catalogue/UnitNameIndex.h"
 
 class SettingsStore;
@@ -30,15 +31,6 @@ enum class CatalogResult {
 enum class Origin { BuiltIn, Custom };
 // Whether adding it also writes its entry to the store.
 enum class Persistence { MemoryOnly, Stored };
-
-struct UnitEntry {
-    std::string name;
-    std::string abbreviation;  // " " means the unit has no abbreviation
-    double factor = 0.0;
-    double offset = 0.0;
-    bool custom = false;
-    bool inverse = false;
-};
 
 // What a number-base conversion shows for a text that is no whole number of
 // its base, or one outside 32 bits.

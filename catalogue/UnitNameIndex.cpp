@@ -1,6 +1,6 @@
 #include "catalogue/UnitNameIndex.h"
 
-#include "catalogue/UnitCatalog.h"
+#include "catalogue/UnitEntry.h"
 
 namespace {
 

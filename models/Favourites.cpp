@@ -1,7 +1,5 @@
 #include "models/Favourites.h"
 
-#include "models/Session.h"
-
 #include <algorithm>
 
 #include "base/Preferences.h"
@@ -104,24 +102,11 @@ std::vector<FavouriteRow> Favourites::Rows(const UnitCatalog& catalog) const {
     return rows;
 }
 
-bool Favourites::Pick(Session& session, int row) const {
+const UnitPair* Favourites::Available(const UnitCatalog& catalog, int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= pairs_.size())
-        return false;
+        return nullptr;
     const UnitPair& pair = pairs_[static_cast<std::size_t>(row)];
-    if (!Holds(session.Catalog(), pair) || !session.SelectCategory(pair.category))
-        return false;
-    session.SetInputUnit(pair.inputUnit);
-    session.SetOutputUnit(pair.outputUnit);
-    return true;
-}
-
-UnitPair Favourites::CurrentPair(const Session& session) {
-    const UnitCategory* category = session.Current();
-    const UnitEntry* in = session.InputUnit();
-    const UnitEntry* out = session.OutputUnit();
-    if (!category || !in || !out)
-        return {};
-    return {category->name, in->name, out->name};
+    return Holds(catalog, pair) ? &pair : nullptr;
 }
 
 void Favourites::Write() {

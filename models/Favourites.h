@@ -8,9 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "models/HistoryRows.h"
+#include "models/UnitPair.h"
 
-class Session;
 class SettingsStore;
 class UnitCatalog;
 
@@ -39,13 +38,10 @@ class Favourites {
     // The rows of the pane, in the list's order, each checked against what
     // the catalogue holds now.
     std::vector<FavouriteRow> Rows(const UnitCatalog& catalog) const;
-    // Makes the row's pair current; false for no row or an unavailable pair,
-    // and the session's selection is then as it was.
-    bool Pick(Session& session, int row) const;
+    // The row's pair when the catalogue holds its category and units; null
+    // for no row or an unavailable pair.
+    const UnitPair* Available(const UnitCatalog& catalog, int row) const;
 
-    // The pair the session's current category shows; empty names when it
-    // has no category or a unit is unset.
-    static UnitPair CurrentPair(const Session& session);
     static constexpr std::string_view kUnavailable = " (unavailable)";
     // At most this many are read back: the section is a list, not a store.
     static constexpr int kMaxCount = 1000;

@@ -2,26 +2,13 @@
 // double-click on one of them does to the session's selection.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "models/UnitPair.h"
+
 class Session;
-
-struct UnitPair {
-    std::string category;
-    std::string inputUnit;
-    std::string outputUnit;
-};
-
-// category + ": " + input + " >> " + output
-std::string HistoryEntryText(std::string_view category, std::string_view inputUnit,
-                             std::string_view outputUnit);
-
-// Splits at the first ": " and the first " >> "; nothing when either is
-// missing, as in the placeholder "...".
-std::optional<UnitPair> SplitHistoryEntry(std::string_view entry);
 
 // Makes the pair's category current with its two units. False when the entry
 // is no pair or its category no longer exists; the selection is then as it was.

@@ -161,6 +161,24 @@ bool Session::SelectCategory(std::string_view name) {
     return true;
 }
 
+UnitPair Session::CurrentPair() const {
+    const UnitCategory* category = Current();
+    const UnitEntry* in = InputUnit();
+    const UnitEntry* out = OutputUnit();
+    if (!category || !in || !out)
+        return {};
+    return {category->name, in->name, out->name};
+}
+
+bool Session::PickFavourite(const Favourites& favourites, int row) {
+    const UnitPair* pair = catalog_ ? favourites.Available(*catalog_, row) : nullptr;
+    if (!pair || !SelectCategory(pair->category))
+        return false;
+    SetInputUnit(pair->inputUnit);
+    SetOutputUnit(pair->outputUnit);
+    return true;
+}
+
 UnitCategory* Session::Current() const {
     return catalog_ && !current_.empty() ? catalog_->FindCategory(current_) : nullptr;
 }

@@ -17,6 +17,7 @@
 
 #include "base/Preferences.h"
 #include "catalogue/UnitCatalog.h"
+#include "models/UnitPair.h"
 
 class CurrencyUpdater;
 class Favourites;
@@ -125,6 +126,12 @@ class Session {
     // unit of that name.
     bool SetInputUnit(std::string_view unitName);
     bool SetOutputUnit(std::string_view unitName);
+    // The pair the current category shows; empty names when there is no
+    // category or a unit is unset.
+    UnitPair CurrentPair() const;
+    // Makes a favourite row's pair current; false for no row or an
+    // unavailable pair, and the selection is then as it was.
+    bool PickFavourite(const Favourites& favourites, int row);
     // The input value in the output unit; NaN when either is unset.
     double Convert(double x) const;
     // The current category's ConvertInput with the chosen pair; NoUnits

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <functional>
 
-#include "gui/ConversionFormWidget.h"
-#include "gui/CoordinatesDialog.h"
-#include "gui/HistoryPane.h"
-#include "gui/MainWindow.h"
-#include "gui/SearchUnitsPane.h"
+#include "gui/dialogs/CoordinatesDialog.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/HistoryPane.h"
+#include "gui/panes/SearchUnitsPane.h"
+#include "gui/window/MainWindow.h"
 #include "support/ProgramUnderTest.h"
 
 namespace {

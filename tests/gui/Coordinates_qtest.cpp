@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "gui/CoordinatesDialog.h"
+#include "gui/dialogs/CoordinatesDialog.h"
 #include "support/WidgetTestSupport.h"
 
 namespace {

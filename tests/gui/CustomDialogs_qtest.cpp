@@ -8,9 +8,9 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/ControlIds.h"
-#include "gui/CustomCategoriesDialog.h"
-#include "gui/CustomUnitsDialog.h"
+#include "gui/common/ControlIds.h"
+#include "gui/dialogs/CustomCategoriesDialog.h"
+#include "gui/dialogs/CustomUnitsDialog.h"
 #include "models/Session.h"
 #include "support/WidgetTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/ExportImportDialogs.h"
+#include "gui/dialogs/ExportImportDialogs.h"
 #include "models/Session.h"
 #include "support/WidgetTestSupport.h"
 

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "base/SettingsStore.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/FavouritesPane.h"
-#include "gui/HistoryPane.h"
-#include "gui/MainWindow.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/FavouritesPane.h"
+#include "gui/panes/HistoryPane.h"
+#include "gui/window/MainWindow.h"
 #include "support/ProgramUnderTest.h"
 
 class FavouritesPaneTest : public QObject {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "gui/Looks.h"
-#include "gui/Picture.h"
-#include "gui/RibbonIcons.h"
+#include "gui/looks/Looks.h"
+#include "gui/looks/Picture.h"
+#include "gui/ribbon/RibbonIcons.h"
 #include "models/RibbonLayout.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "catalogue/UnitCatalog.h"
-#include "gui/AppContext.h"
-#include "gui/Application.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/HistoryPane.h"
-#include "gui/MainWindow.h"
-#include "gui/QuickConvertBar.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/form/QuickConvertBar.h"
+#include "gui/panes/HistoryPane.h"
+#include "gui/session/AppContext.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
 #include "models/HistoryRows.h"
 #include "models/Session.h"
 #include "support/ProgramUnderTest.h"

@@ -104,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FavouritesModel, PickMakesThePairCurrent) {
     AddThree();
     session.SelectCategory("Mass");
-    EXPECT_TRUE(favourites.Pick(session, 1));
+    EXPECT_TRUE(session.PickFavourite(favourites, 1));
     EXPECT_EQ(session.CurrentCategoryName(), "Temperature");
-    EXPECT_EQ(Favourites::CurrentPair(session).inputUnit, "degree Fahrenheit");
-    EXPECT_EQ(Favourites::CurrentPair(session).outputUnit, "degree Celsius");
-    EXPECT_FALSE(favourites.Pick(session, 3));
-    EXPECT_FALSE(favourites.Pick(session, -1));
+    EXPECT_EQ(session.CurrentPair().inputUnit, "degree Fahrenheit");
+    EXPECT_EQ(session.CurrentPair().outputUnit, "degree Celsius");
+    EXPECT_FALSE(session.PickFavourite(favourites, 3));
+    EXPECT_FALSE(session.PickFavourite(favourites, -1));
     EXPECT_EQ(session.CurrentCategoryName(), "Temperature");
 }
 
@@ -132,7 +132,7 @@ TEST_F(FavouritesModel, APairWhoseUnitIsGoneIsKeptAsUnavailable) {
     EXPECT_FALSE(rows[0].available);
     EXPECT_EQ(rows[0].text, "Strides: stride → leg (unavailable)");
     EXPECT_TRUE(rows[1].available);
-    EXPECT_FALSE(favourites.Pick(session, 0));
+    EXPECT_FALSE(session.PickFavourite(favourites, 0));
     EXPECT_EQ(session.CurrentCategoryName(), "Mass");
 
     ASSERT_EQ(catalog.RemoveCategory("Strides"), CatalogResult::Done);
@@ -143,7 +143,7 @@ TEST_F(FavouritesModel, APairWhoseUnitIsGoneIsKeptAsUnavailable) {
                                              Persistence::Stored);
     catalog.FindCategory("Strides")->AddUnit("leg", " ", 0.5, 0, false, Origin::Custom,
                                              Persistence::Stored);
-    EXPECT_TRUE(favourites.Pick(session, 0));
+    EXPECT_TRUE(session.PickFavourite(favourites, 0));
 }
 
 TEST(FavouritesStore, SurvivesARestartInTheFileAndReadsBrokenEntriesSafely) {

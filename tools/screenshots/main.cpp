@@ -12,11 +12,11 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/AboutDialog.h"
-#include "gui/CustomCategoriesDialog.h"
-#include "gui/CustomUnitsDialog.h"
-#include "gui/HelpDialog.h"
-#include "gui/PreferencesDialog.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/CustomCategoriesDialog.h"
+#include "gui/dialogs/CustomUnitsDialog.h"
+#include "gui/dialogs/HelpDialog.h"
+#include "gui/preferences/PreferencesDialog.h"
 #include "models/Session.h"
 
 namespace {
