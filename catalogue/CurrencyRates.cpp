@@ -3,6 +3,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 #include "base/NumberText.h"
@@ -50,8 +51,11 @@ std::string RatesOutcomeText(CatalogResult result, std::string_view lastUpdateDa
 }
 
 std::string DateText(int year, int month, int day) {
-    auto two = [](int v) { return (v < 10 && v >= 0 ? "0" : "") + std::to_string(v); };
-    return std::to_string(year) + "-" + two(month) + "-" + two(day);
+    // snprintf rather than joined strings: GCC 12 reports a false -Wrestrict
+    // for a literal added to a temporary string in a Release build.
+    char text[40];
+    std::snprintf(text, sizeof text, "%d-%02d-%02d", year, month, day);
+    return text;
 }
 
 std::string TodayDate() {

@@ -552,8 +552,11 @@ bool PhraseReader::PickUnits(std::string_view phrase, const std::vector<Word>& w
             for (const Hit* h : inOpen)
                 r.candidates.push_back(
                     {{w.offset, h->category, h->unit}, Label(*h->category, *h->unit)});
-            r.message = "'" + std::string(phrase.substr(w.offset, w.end - w.offset)) + "' is " +
-                        Listed(r.candidates) + "?";
+            // Appended piece by piece: a literal added to a temporary string
+            // makes GCC 12 report a false -Wrestrict in a Release build.
+            r.message = "'";
+            r.message.append(phrase.substr(w.offset, w.end - w.offset));
+            r.message.append("' is ").append(Listed(r.candidates)).append("?");
             return false;
         }
         units.push_back(inOpen.front()->unit);
