@@ -1,12 +1,16 @@
 #include "gui/dialogs/AboutDialog.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "base/Preferences.h"
 #include "gui/common/ControlIds.h"
@@ -15,11 +19,37 @@
 
 namespace {
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QLabel* Text(QWidget* parent, std::string_view text, QRect where) {
-    auto* label =
-        new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
+    auto* label = new QLabel(FromUtf8(text), parent);
     label->setGeometry(where);
     return label;
+}
+
+// The licence's whole text, from the program's own resources, so that it is
+// there wherever and however the program was installed.
+void ShowLicence(QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setObjectName("LicenceDialog");
+    dialog.setWindowTitle(FromUtf8(about::kLicenceCaption));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QPlainTextEdit(&dialog);
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFile file(QStringLiteral(":/LICENSE"));
+    if (file.open(QIODevice::ReadOnly))
+        text->setPlainText(QString::fromUtf8(file.readAll()));
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    QFontMetrics metrics(text->font());
+    dialog.resize(metrics.horizontalAdvance(QString(82, 'x')), metrics.height() * 30);
+    dialog.exec();
 }
 
 }  // namespace
@@ -27,7 +57,7 @@ QLabel* Text(QWidget* parent, std::string_view text, QRect where) {
 AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent)
     : QDialog(parent), store_(store) {
     setObjectName("AboutDialog");
-    setWindowTitle(QString::fromUtf8(about::kCaption.data(), about::kCaption.size()));
+    setWindowTitle(FromUtf8(about::kCaption));
     DialogUnits du(font());
     setFixedSize(du.X(268), du.Y(182));
 
@@ -56,7 +86,13 @@ AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent)
     notice_ = WithControlId(new QPlainTextEdit(this), about::kNoticeBox);
     notice_->setGeometry(du.Rect(6, 109, 246, 43));
     notice_->setReadOnly(true);
-    notice_->setPlainText("");
+    notice_->setPlainText(FromUtf8(about::kNotice));
+
+    // Beside the notice line, clear of the picture area below it.
+    auto* licence = new QPushButton(FromUtf8(about::kLicenceButton), this);
+    licence->setObjectName("LicenceButton");
+    licence->setGeometry(du.Rect(204, 36, 57, 14));
+    connect(licence, &QPushButton::clicked, this, [this] { ShowLicence(this); });
 
     Text(this, about::kTermsLine, du.Rect(7, 155, 190, 8));
     // A page of the installed documentation is named by its file alone; the
