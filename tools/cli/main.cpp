@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "base/Version.h"
 #include "tools/cli/Cli.h"
 
 namespace {
@@ -14,7 +15,8 @@ std::vector<CliCommand>& Registry() {
 
 void PrintHelp(std::ostream& out) {
     out << "Usage: vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
-           "       vardimo-cli [--store FILE] PHRASE\n\n"
+           "       vardimo-cli [--store FILE] PHRASE\n"
+           "       vardimo-cli --version\n\n"
            "Converts units and works on the per-user store that the Vardimo program uses\n"
            "($XDG_CONFIG_HOME/Vardimo/Vardimo.INI). --store FILE names another store file.\n\n"
            "Commands:\n";
@@ -83,6 +85,10 @@ int main(int argc, char** argv) {
         } else {
             ++i;
         }
+    }
+    if (!args.empty() && (args[0] == "--version" || args[0] == "-V")) {
+        std::cout << "vardimo-cli " VARDIMO_VERSION "\n";
+        return kExitOk;
     }
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp(args.empty() ? std::cerr : std::cout);
