@@ -43,9 +43,9 @@ def run(*args, **kwargs):
     return subprocess.run(args, capture_output=True, text=True, **kwargs)
 
 
-def project_version():
+def cache_value(name):
     cache = (BUILD / "CMakeCache.txt").read_text()
-    return re.search(r"^CMAKE_PROJECT_VERSION:\w+=(.+)$", cache, re.M).group(1)
+    return re.search(rf"^{name}:\w+=(.*)$", cache, re.M).group(1)
 
 
 def changelog_version():
@@ -177,7 +177,11 @@ class InstallTree(unittest.TestCase):
         with tempfile.TemporaryDirectory() as prefix:
             result = run("cmake", "--install", str(BUILD), "--prefix", prefix)
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-            self.assertEqual(files_under(Path(prefix)), INSTALLED)
+            expected = INSTALLED
+            # The Debian package's build leaves the completion to dh_bash-completion.
+            if cache_value("VARDIMO_INSTALL_COMPLETION") == "OFF":
+                expected = [f for f in INSTALLED if "bash-completion" not in f]
+            self.assertEqual(files_under(Path(prefix)), expected)
             for size in (16, 256):
                 png = Path(prefix) / f"share/icons/hicolor/{size}x{size}/apps/vardimo.png"
                 kind = run("file", "-b", str(png)).stdout
