@@ -383,6 +383,7 @@ printf '%s\n' "${COMPREPLY[@]}"
     def test_completes_cases(self):
         cases = [
             ("a subcommand", ("con",), ["convert"]),
+            ("a global option", ("--v",), ["--version"]),
             ("an option of convert", ("convert", "--f"), ["--format"]),
             ("a category for units", ("units", "Pres"), ["Pressure"]),
             ("a category after --category", ("convert", "--category", "Pres"), ["Pressure"]),
