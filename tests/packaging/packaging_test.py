@@ -251,9 +251,10 @@ class DebianPackage(unittest.TestCase):
         files = sorted(line.split()[-1][len("./usr/"):] for line in listing.splitlines()
                        if not line.startswith("d"))
         # Debian's own: the man pages compressed, the changelog and copyright
-        # in the package's doc folder.
+        # in the package's doc folder, the manual registered with doc-base.
         expected = [f + ".gz" if f.startswith("share/man/") else f for f in INSTALLED]
-        expected += ["share/doc/vardimo/changelog.gz", "share/doc/vardimo/copyright"]
+        expected += ["share/doc/vardimo/changelog.gz", "share/doc/vardimo/copyright",
+                     "share/doc-base/vardimo.vardimo"]
         self.assertEqual(files, sorted(expected))
 
     def test_the_tool_links_the_cpp_runtime_in_and_the_c_library_shared(self):
