@@ -64,8 +64,10 @@ def entries(block):
                 found[-1][0].append(usage)
             else:
                 found.append(([usage], [rest] if rest else []))
-        else:
+        elif found:
             found[-1][1].append(body)
+        else:
+            found.append(([body], []))
     return found
 
 

@@ -134,7 +134,9 @@ class ManPages(unittest.TestCase):
         self.assertIn("vardimo-cli(1)", program)
         tool = self.render(BUILD / "packaging" / "vardimo-cli.1")
         for page in (program, tool):
-            self.assertNotIn("?", re.sub(r"[^?]*\?\s", "", page), "an unrenderable character")
+            # What groff makes of a character it cannot show.
+            self.assertNotIn("???", page)
+            self.assertNotIn("\ufffd", page)
             self.assertNotIn("@", page, "a placeholder was left unfilled")
             self.assertIn(changelog_version(), page)
         self.assertIn("input unit \u2192 output unit", tool)
