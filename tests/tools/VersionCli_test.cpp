@@ -3,7 +3,6 @@
 // vardimo-cli --version: the number the top entry of debian/changelog gives,
 // read here on its own so that the build's reading of it is checked too.
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,14 +11,16 @@
 
 namespace {
 
+// "vardimo (6.0.0) unstable; urgency=medium" gives 6.0.0.
 std::string ChangelogVersion() {
     std::ifstream changelog(VARDIMO_SOURCE_DIR "/debian/changelog");
     std::string top;
     std::getline(changelog, top);
-    std::smatch match;
-    if (!std::regex_search(top, match, std::regex(R"(^vardimo \(([^)]+)\))")))
+    const std::string start = "vardimo (";
+    const std::size_t end = top.find(')');
+    if (top.rfind(start, 0) != 0 || end == std::string::npos)
         return "(no version in '" + top + "')";
-    return match[1];
+    return top.substr(start.size(), end - start.size());
 }
 
 TEST(VersionCli, BothSpellingsPrintTheChangelogsVersionAndSucceed) {
