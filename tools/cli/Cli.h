@@ -3,13 +3,13 @@
 #pragma once
 
 #include <functional>
-#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "models/Session.h"
+#include "tools/cli/CliWriter.h"
 
 // The catalogue as the program holds it at start: the built-in table with
 // the stored customisations and currency factors laid over it.
@@ -20,8 +20,8 @@ struct CliContext {
     std::vector<std::string> args;  // the subcommand's arguments, without global options
     std::string storePath;          // --store FILE, or the per-user store
     std::string storeText;          // the store file's bytes, read before the command ran
-    std::ostream& out;
-    std::ostream& err;
+    CliWriter& out;
+    CliWriter& err;
 
     // A session over the bytes main read (a store that cannot be read stops
     // every command there): nothing a command does reaches the file.

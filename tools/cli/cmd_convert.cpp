@@ -1,7 +1,6 @@
 // vardimo-cli convert VALUE FROM TO: the conversion form in one command; or
 // convert PHRASE [TO], a conversion written out ("5 ft 11 in to cm").
 #include <cmath>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,7 +102,7 @@ int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
         phrase += " to " + args.positional[1];
     const PhraseReading reading = PhraseReader(catalog).Read(phrase, category);
     if (reading.kind != PhraseReading::Kind::Conversion) {
-        c.err << "vardimo-cli convert: " << reading.message << "\n";
+        c.err << "vardimo-cli convert: " << Lines{reading.message} << "\n";
         for (const PhraseCandidate& candidate : reading.candidates)
             c.err << "  " << candidate.label << "\n";
         if (reading.kind == PhraseReading::Kind::Ambiguous) {
@@ -145,7 +144,7 @@ int Convert(CliContext& c) {
     const auto match =
         FindUnitPair(catalog, args->category, args->positional[1], args->positional[2], error);
     if (!match) {
-        c.err << "vardimo-cli convert: " << error;
+        c.err << "vardimo-cli convert: " << Lines{error};
         return kExitUsage;
     }
     ApplyFormat(*args, opened->Prefs());

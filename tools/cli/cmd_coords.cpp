@@ -1,7 +1,6 @@
 // coords: the Coordinate Conversion dialog from the command line. The fields
 // are filled as a user would type them and printed after the dialog's own
 // recomputation, so the texts are exactly those the dialog shows.
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kName = "vardimo-cli coords: ";
+constexpr char kName[] = "vardimo-cli coords: ";
 
 bool IsNumber(const std::string& text) {
     std::size_t used = 0;

@@ -1,6 +1,5 @@
 // vardimo-cli eval: the input box's evaluator on one expression.
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +43,8 @@ int RunEval(CliContext& c) {
     int code = 0;
     // The evaluator writes the help text and its records on the C streams;
     // flush ours first so that the lines keep their order.
-    c.out.flush();
-    c.err.flush();
+    c.out.Flush();
+    c.err.Flush();
     const double value =
         eval_math_expression_xyzt(operands[0].c_str(), variables[0], variables[1], variables[2],
                                   variables[3], code, diagnostics ? 1 : 0);
@@ -54,11 +53,12 @@ int RunEval(CliContext& c) {
     char message[KX_MATH_EXPRESSION_LENGTH];
     math_expression_error_text(message, code);
     if (tsv) {
-        c.out << FormatRoundTrip(value) << '\t' << code << '\t' << message << '\n';
+        c.out << FormatRoundTrip(value) << '\t' << code << '\t' << std::string_view(message)
+              << '\n';
     } else if (code == 0) {
         c.out << FormatRoundTrip(value) << '\n';
     } else {
-        c.err << "error " << code << ": " << message << '\n';
+        c.err << "error " << code << ": " << std::string_view(message) << '\n';
     }
     return code == 0 ? kExitOk : kExitFailure;
 }

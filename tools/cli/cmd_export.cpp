@@ -1,5 +1,3 @@
-#include <ostream>
-
 #include "base/SettingsStore.h"
 #include "models/ExportImport.h"
 #include "tools/cli/Cli.h"

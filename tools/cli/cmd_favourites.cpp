@@ -1,6 +1,4 @@
 // vardimo-cli favourites: the pinned unit pairs, one a line, in the user's order.
-#include <ostream>
-
 #include "models/Favourites.h"
 #include "tools/cli/Cli.h"
 

@@ -1,5 +1,3 @@
-#include <ostream>
-
 #include "tools/cli/Cli.h"
 
 VARDIMO_CLI_COMMAND(

@@ -1,5 +1,3 @@
-#include <ostream>
-
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
@@ -8,7 +6,7 @@
 
 namespace {
 
-void PrintCounts(std::ostream& out, const ImportResult& r) {
+void PrintCounts(CliWriter& out, const ImportResult& r) {
     out << "categories added: " << r.categoriesAdded << '\n'
         << "categories already present: " << r.categoriesPresent << '\n'
         << "units added: " << r.unitsAdded << '\n'

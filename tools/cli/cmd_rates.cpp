@@ -1,7 +1,6 @@
 // vardimo-cli rates: the currency factors the program would use, and the
 // update that the Currency page's Update Now runs.
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "base/NumberText.h"
@@ -45,7 +44,7 @@ std::optional<std::string> ParseRatesArgs(const std::vector<std::string>& args, 
     return std::nullopt;
 }
 
-void PrintCurrencyRows(const UnitCatalog& catalog, std::ostream& out) {
+void PrintCurrencyRows(const UnitCatalog& catalog, CliWriter& out) {
     const UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
         return;

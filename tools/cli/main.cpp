@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <clocale>
-#include <iostream>
+#include <cstdio>
 #include <string_view>
 
 #include "base/Version.h"
@@ -13,7 +13,7 @@ std::vector<CliCommand>& Registry() {
     return commands;
 }
 
-void PrintHelp(std::ostream& out) {
+void PrintHelp(CliWriter& out) {
     out << "Usage: vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
            "       vardimo-cli [--store FILE] PHRASE\n"
            "       vardimo-cli --version\n\n"
@@ -26,7 +26,7 @@ void PrintHelp(std::ostream& out) {
     std::sort(sorted.begin(), sorted.end(),
               [](const CliCommand* a, const CliCommand* b) { return a->name < b->name; });
     for (const CliCommand* c : sorted)
-        out << c->usage << '\n';
+        out << Lines{c->usage} << '\n';
     out << "\nExit status: 0 success; 1 the operation failed; 2 bad arguments or unknown names.\n";
 }
 
@@ -71,6 +71,8 @@ std::optional<std::string> FileOperand(const std::vector<std::string>& args, std
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
+    CliWriter out(stdout);
+    CliWriter err(stderr);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string storePath;
     // Global options come before "--"; what follows it belongs to the command.
@@ -87,11 +89,11 @@ int main(int argc, char** argv) {
         }
     }
     if (!args.empty() && (args[0] == "--version" || args[0] == "-V")) {
-        std::cout << "vardimo-cli " VARDIMO_VERSION "\n";
+        out << "vardimo-cli " VARDIMO_VERSION "\n";
         return kExitOk;
     }
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        PrintHelp(args.empty() ? std::cerr : std::cout);
+        PrintHelp(args.empty() ? err : out);
         return args.empty() ? kExitUsage : kExitOk;
     }
     auto named = [&](std::string_view name) {
@@ -109,12 +111,12 @@ int main(int argc, char** argv) {
         commandArgs = args;
     }
     if (command == Registry().end()) {
-        std::cerr << "vardimo-cli: unknown command '" << args[0] << "' (see vardimo-cli --help)\n";
+        err << "vardimo-cli: unknown command '" << args[0] << "' (see vardimo-cli --help)\n";
         return kExitUsage;
     }
     const auto optionsEnd = std::find(commandArgs.begin(), commandArgs.end(), "--");
     if (std::find(commandArgs.begin(), optionsEnd, "--help") != optionsEnd) {
-        std::cout << "Usage: vardimo-cli [--store FILE]\n" << command->usage << '\n';
+        out << "Usage: vardimo-cli [--store FILE]\n" << Lines{command->usage} << '\n';
         return kExitOk;
     }
     // Every command starts from the store, even one that only reads it: a
@@ -124,10 +126,9 @@ int main(int argc, char** argv) {
     std::string storeText;
     std::string error;
     if (!StoreSource::ReadFile(path, storeText, error)) {
-        std::cerr << "vardimo-cli: cannot use the store '" << path.string() << "': " << error
-                  << '\n';
+        err << "vardimo-cli: cannot use the store '" << path.string() << "': " << error << '\n';
         return kExitFailure;
     }
-    CliContext context{commandArgs, storePath, std::move(storeText), std::cout, std::cerr};
+    CliContext context{commandArgs, storePath, std::move(storeText), out, err};
     return command->run(context);
 }
