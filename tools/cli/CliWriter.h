@@ -44,9 +44,9 @@ class CliWriter {
         return *this;
     }
     template <typename Number>
-        requires(std::is_integral_v<Number> && !std::is_same_v<Number, char> &&
-                 !std::is_same_v<Number, bool>)
-    CliWriter& operator<<(Number n) {
+    requires(std::is_integral_v<Number> && !std::is_same_v<Number, char> &&
+             !std::is_same_v<Number, bool>) CliWriter&
+    operator<<(Number n) {
         Put(std::to_string(n));
         return *this;
     }
