@@ -42,8 +42,8 @@ std::size_t RawControl(const std::string& text) {
 struct Case {
     const char* what;
     std::vector<std::string> args;
-    std::string input;      // standard input
-    bool quotes = true;     // a message or a row names what holds the controls
+    std::string input;   // standard input
+    bool quotes = true;  // a message or a row names what holds the controls
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -108,6 +108,7 @@ const Case kCases[] = {
     {"a phrase that retitles the terminal", {"5 \x1b]0;X\x07 to m"}, ""},
     {"a phrase to a custom unit", {"convert", "2 m to " + kAbbreviation}, ""},
     {"an unknown command", {"\x1b[2Jfoo"}, ""},
+    {"phrases on standard input", {"-"}, "1 m to ft\n5 \x1b]0;X\x07 to m\n3 " + kUnit + " to m\n"},
     {"the evaluator's fault records", {"eval", "--diagnostics", "1+\x1b"}, ""},
     {"an eval variable that is no number", {"eval", "x", "\x9b"}, ""},
     {"an import of a file with control characters", {"import", "@zvc"}, "", false},
@@ -127,8 +128,7 @@ TEST_F(StoreWithControls, ImportedNamesAreListedVisibly) {
     const CliRun units = Cli({"units"}, "");
     EXPECT_EQ(units.exit, 0) << units.err;
     EXPECT_EQ(RawControl(units.out), std::string::npos) << VisibleText(units.out);
-    EXPECT_NE(units.out.find("Tricks\\xc2\\x9b\tspan\\x1b[1m\t"), std::string::npos)
-        << units.out;
+    EXPECT_NE(units.out.find("Tricks\\xc2\\x9b\tspan\\x1b[1m\t"), std::string::npos) << units.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, TerminalSafeCli, testing::ValuesIn(kCases), CaseName);

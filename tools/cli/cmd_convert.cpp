@@ -1,5 +1,7 @@
 // vardimo-cli convert VALUE FROM TO: the conversion form in one command; or
 // convert PHRASE [TO], a conversion written out ("5 ft 11 in to cm").
+#include <unistd.h>
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -7,10 +9,10 @@
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
-#include "catalogue/PhraseReader.h"
 #include "catalogue/UnitLookup.h"
 #include "evaluator/EvaluatorHelp.h"
 #include "tools/cli/Cli.h"
+#include "tools/cli/Phrases.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ struct ConvertArgs {
     std::string category;
     std::optional<int> format;
     std::optional<int> precision;
+    bool json = false;
 };
 
 // A negative VALUE ("-40") is a positional argument, not an option.
@@ -36,6 +39,10 @@ std::optional<ConvertArgs> ParseArgs(const std::vector<std::string>& args, std::
         }
         if (optionsEnded || !IsOption(args[i])) {
             parsed.positional.push_back(args[i]);
+            continue;
+        }
+        if (args[i] == "--json") {
+            parsed.json = true;
             continue;
         }
         std::string name = args[i];
@@ -71,7 +78,11 @@ std::optional<ConvertArgs> ParseArgs(const std::vector<std::string>& args, std::
         }
     }
     if (parsed.positional.empty() || parsed.positional.size() > 3) {
-        error = "convert takes VALUE FROM TO, or PHRASE [TO]";
+        error = "convert takes VALUE FROM TO, PHRASE [TO], or - for phrases on standard input";
+        return std::nullopt;
+    }
+    if (parsed.json && parsed.positional.size() == 3) {
+        error = "--json goes with phrases, not with VALUE FROM TO";
         return std::nullopt;
     }
     return parsed;
@@ -84,39 +95,36 @@ void ApplyFormat(const ConvertArgs& args, Preferences& prefs) {
         prefs.precision = *args.precision;
 }
 
-// PHRASE, or PHRASE TO with the target apart ("5 ft 11 in" cm). A word the
-// reader cannot settle is answered with its candidates, one a line.
+// PHRASE, or PHRASE TO with the target apart ("5 ft 11 in" cm), or "-":
+// one phrase a line from standard input, at a prompt when it is a terminal.
 int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
     UnitCatalog& catalog = opened.Catalog();
-    const UnitCategory* category = nullptr;
+    PhraseOptions options;
     if (!args.category.empty()) {
-        category = catalog.FindCategory(args.category);
-        if (category == nullptr) {
+        options.category = catalog.FindCategory(args.category);
+        if (options.category == nullptr) {
             c.err << "vardimo-cli convert: unknown category '" << args.category
                   << "' (see vardimo-cli categories)\n";
             return kExitUsage;
         }
     }
+    Preferences& prefs = opened.Prefs();
+    ApplyFormat(args, prefs);
+    options.format = prefs.format;
+    options.precision = prefs.precision;
+    options.json = args.json;
+    const PhraseAnswerer answerer(catalog, options);
+    if (args.positional.size() == 1 && args.positional[0] == "-") {
+        if (::isatty(STDIN_FILENO) == 1)
+            return AnswerInteractively(c, answerer, options);
+        return AnswerLines(c, answerer, options, stdin);
+    }
     std::string phrase = args.positional[0];
     if (args.positional.size() == 2)
         phrase += " to " + args.positional[1];
-    const PhraseReading reading = PhraseReader(catalog).Read(phrase, category);
-    if (reading.kind != PhraseReading::Kind::Conversion) {
-        c.err << "vardimo-cli convert: " << Lines{reading.message} << "\n";
-        for (const PhraseCandidate& candidate : reading.candidates)
-            c.err << "  " << candidate.label << "\n";
-        if (reading.kind == PhraseReading::Kind::Ambiguous) {
-            const bool acrossCategories = reading.candidates.front().choice.category !=
-                                          reading.candidates.back().choice.category;
-            c.err << (acrossCategories ? "choose with --category, or write the full name\n"
-                                       : "write the full name\n");
-        }
-        return reading.faultCode != 0 ? kExitFailure : kExitUsage;
-    }
-    Preferences& prefs = opened.Prefs();
-    ApplyFormat(args, prefs);
-    c.out << PhraseResultText(reading, prefs.format, prefs.precision) << "\n";
-    return kExitOk;
+    const PhraseAnswer answer = answerer.Answer(phrase);
+    WriteAnswer(c, options, args.json ? 1 : 0, phrase, answer);
+    return answer.ok ? kExitOk : answer.status;
 }
 
 int Convert(CliContext& c) {

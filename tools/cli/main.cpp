@@ -13,6 +13,14 @@ std::vector<CliCommand>& Registry() {
     return commands;
 }
 
+const CliCommand* Named(std::string_view name) {
+    for (const CliCommand& c : Registry()) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
 void PrintHelp(CliWriter& out) {
     out << "Usage: vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
            "       vardimo-cli [--store FILE] PHRASE\n"
@@ -28,6 +36,32 @@ void PrintHelp(CliWriter& out) {
     for (const CliCommand* c : sorted)
         out << Lines{c->usage} << '\n';
     out << "\nExit status: 0 success; 1 the operation failed; 2 bad arguments or unknown names.\n";
+}
+
+// The arguments convert gets when args are a phrase ("-" added when no
+// phrase is named), or nothing when they are a command's.
+std::optional<std::vector<std::string>> PhraseArguments(const std::vector<std::string>& args) {
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--category" || a == "--format" || a == "--precision") {
+            ++i;
+        } else if (a == "--json" || a.rfind("--category=", 0) == 0 ||
+                   a.rfind("--format=", 0) == 0 || a.rfind("--precision=", 0) == 0) {
+        } else {
+            positional.push_back(a);
+        }
+    }
+    const auto hasDigit = [](const std::string& a) {
+        return std::any_of(a.begin(), a.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    if (positional.size() > 1 || (positional.size() == 1 && positional[0] != "-" &&
+                                  (!hasDigit(positional[0]) || Named(positional[0]))))
+        return std::nullopt;
+    std::vector<std::string> result = args;
+    if (positional.empty())
+        result.push_back("-");
+    return result;
 }
 
 }  // namespace
@@ -92,25 +126,19 @@ int main(int argc, char** argv) {
         out << "vardimo-cli " VARDIMO_VERSION "\n";
         return kExitOk;
     }
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        PrintHelp(args.empty() ? err : out);
-        return args.empty() ? kExitUsage : kExitOk;
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+        PrintHelp(out);
+        return kExitOk;
     }
-    auto named = [&](std::string_view name) {
-        return std::find_if(Registry().begin(), Registry().end(),
-                            [&](const CliCommand& c) { return c.name == name; });
-    };
-    auto command = named(args[0]);
-    std::vector<std::string> commandArgs(args.begin() + 1, args.end());
     // vardimo-cli "60 mph to km/h": one argument with a number in it, and no
-    // command of that name, is a phrase to convert.
-    if (command == Registry().end() && args.size() == 1 &&
-        std::any_of(args[0].begin(), args[0].end(),
-                    [](char ch) { return ch >= '0' && ch <= '9'; })) {
-        command = named("convert");
-        commandArgs = args;
-    }
-    if (command == Registry().end()) {
+    // command of that name, is a phrase to convert; "-", or no argument at
+    // all, reads phrases from standard input. Options of phrases may come
+    // before or after.
+    const std::optional<std::vector<std::string>> phrase = PhraseArguments(args);
+    auto command = phrase ? Named("convert") : Named(args[0]);
+    std::vector<std::string> commandArgs =
+        phrase ? *phrase : std::vector<std::string>(args.begin() + 1, args.end());
+    if (command == nullptr) {
         err << "vardimo-cli: unknown command '" << args[0] << "' (see vardimo-cli --help)\n";
         return kExitUsage;
     }
