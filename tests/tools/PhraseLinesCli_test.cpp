@@ -50,7 +50,8 @@ TEST_F(PhraseLinesCli, DashReadsStandardInputAndEveryLineAnsweredIsSuccess) {
     EXPECT_EQ(run.out, "96.56064\n5 ft 10.866142 in\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Cli({}, "").exit, 0);
-    const CliRun convert = Cli({"convert", "-", "--format", "2", "--precision", "1"}, "1 ft to m\n");
+    const CliRun convert =
+        Cli({"convert", "-", "--format", "2", "--precision", "1"}, "1 ft to m\n");
     EXPECT_EQ(convert.out, "0.3\n") << convert.err;
 }
 
@@ -86,8 +87,7 @@ const LineCase kLineCases[] = {
     {"a line of blanks is skipped", " \t ", ""},
     {"a comment is skipped", "# 1 furlong to m", ""},
     {"an indented comment is skipped", "   # notes", ""},
-    {"a megabyte line is read past, not held", std::string(1 << 20, '9'),
-     "longer than 4096 bytes"},
+    {"a megabyte line is read past, not held", std::string(1 << 20, '9'), "longer than 4096 bytes"},
     {"a line past the phrase's length", "1 m to " + std::string(300, 'x'),
      "The phrase is too long"},
     {"invalid UTF-8", "1 m to f\xff\xfe", "not UTF-8 text"},
@@ -114,7 +114,7 @@ TEST_F(PhraseLinesCli, JsonGivesOneObjectALineFailuresIncluded) {
               "{\"line\":3,\"input\":\"foo \\u001b[2J\",\"error\":{\"kind\":\"unknown\","
               "\"message\":\"Unknown unit 'foo'; did you mean foot [ft] (Distance)?\","
               "\"candidates\":[\"foot [ft] (Distance)\"]}}\n"
-              "{\"line\":4,\"input\":\"180 cm to ft in\",\"value\":5.9055118110236222,"
+              "{\"line\":4,\"input\":\"180 cm to ft in\",\"value\":5.905511811023622,"
               "\"unit\":\"foot\",\"text\":\"5 ft 10.866142 in\",\"category\":\"Distance\","
               "\"reading\":\"180 centimeter to foot inch\"}\n");
     EXPECT_THAT(run.err, testing::StartsWith("line 3: Unknown unit 'foo'"));

@@ -2,9 +2,10 @@
 
 #include "tools/cli/Phrases.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
-#include "base/NumberText.h"
 #include "base/TerminalText.h"
 
 namespace {
@@ -75,12 +76,22 @@ void AppendJsonField(std::string& out, std::string_view name, std::string_view v
 }
 
 std::string JsonLine(std::size_t line, std::string_view input, const PhraseAnswer& a) {
-    std::string out = "{\"line\":" + std::to_string(line);
-    AppendJsonField(out, "input", input);
+    // A phrase from the command line has no line number.
+    std::string out = "{";
+    if (line != 0)
+        out.append("\"line\":").append(std::to_string(line)).append(",");
+    out += "\"input\":";
+    AppendJsonString(out, input);
     if (a.ok) {
-        // JSON has no NaN or infinity: such a value is null, its text says which.
-        out.append(",\"value\":")
-            .append(std::isfinite(a.value) ? FormatRoundTrip(a.value) : std::string("null"));
+        // The shortest digits that read back as the same double; JSON has no
+        // NaN or infinity, so such a value is null and its text says which.
+        char number[32];
+        const auto written = std::to_chars(number, number + sizeof number, a.value);
+        out += ",\"value\":";
+        if (std::isfinite(a.value) && written.ec == std::errc())
+            out.append(number, written.ptr);
+        else
+            out += "null";
         AppendJsonField(out, "unit", a.unit);
         AppendJsonField(out, "text", a.text);
         AppendJsonField(out, "category", a.category);
@@ -155,7 +166,8 @@ void WriteAnswer(CliContext& c, const PhraseOptions& options, std::size_t line,
     if (answer.ok)
         return;
     // Batch lines are named by number, so that a script can match them up.
-    const std::string where = line == 0 ? "vardimo-cli convert: " : "line " + std::to_string(line) + ": ";
+    const std::string where =
+        line == 0 ? "vardimo-cli convert: " : "line " + std::to_string(line) + ": ";
     c.err << Lines{where} << Lines{answer.message} << '\n';
     for (const std::string& candidate : answer.candidates)
         c.err << "  " << candidate << '\n';
@@ -192,8 +204,8 @@ int AnswerLines(CliContext& c, const PhraseAnswerer& answerer, const PhraseOptio
             continue;
         PhraseAnswer answer;
         if (length > kMaxInputLine)
-            answer = Failure("too-long", "longer than " + std::to_string(kMaxInputLine) +
-                                             " bytes; not read");
+            answer = Failure("too-long",
+                             "longer than " + std::to_string(kMaxInputLine) + " bytes; not read");
         else if (nul)
             answer = Failure("nul", "holds a NUL byte");
         else if (!IsUtf8(line))

@@ -31,8 +31,8 @@ struct LineEditor {
         if (library == nullptr)
             return false;
         const auto find = [&](auto& entry, const char* name) {
-            entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(
-                ::dlsym(library, name));
+            entry =
+                reinterpret_cast<std::remove_reference_t<decltype(entry)>>(::dlsym(library, name));
             return entry != nullptr;
         };
         return find(readLine, "readline") && find(addHistory, "add_history") &&

@@ -20,6 +20,6 @@ int Categories(CliContext& c) {
 
 VARDIMO_CLI_COMMAND("categories",
                     "  categories\n"
-                    "      Lists every category: name, number of units and visible (0/1),\n"
-                    "      tab-separated, in the catalogue's order.",
+                    "      Lists every category in the catalogue's order: name, number of units\n"
+                    "      and visible (0 or 1), tab-separated. Exit status 0; 2 for an argument.",
                     Categories);

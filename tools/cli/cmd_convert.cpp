@@ -123,7 +123,7 @@ int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
     if (args.positional.size() == 2)
         phrase += " to " + args.positional[1];
     const PhraseAnswer answer = answerer.Answer(phrase);
-    WriteAnswer(c, options, args.json ? 1 : 0, phrase, answer);
+    WriteAnswer(c, options, 0, phrase, answer);
     return answer.ok ? kExitOk : answer.status;
 }
 
@@ -197,13 +197,17 @@ int Convert(CliContext& c) {
 VARDIMO_CLI_COMMAND(
     "convert",
     "  convert VALUE FROM TO [--category NAME] [--format 0|1|2] [--precision N]\n"
+    "  convert PHRASE [TO] [--json] [--category NAME] [--format F] [--precision N]\n"
+    "  convert - [--json] [--category NAME] [--format F] [--precision N]\n"
     "      Converts VALUE from unit FROM to unit TO and prints what the output box\n"
     "      shows. Units are full names or unambiguous abbreviations; --category\n"
-    "      picks the category when the units exist in several. --format (0 auto,\n"
-    "      1 scientific, 2 fixed) and --precision override the stored result format.\n"
-    "      In \"Numbers\", VALUE is a whole number written in the FROM base.\n"
-    "      VALUE is anything the input box accepts: a number or an expression\n"
-    "      (7/8, 2+3/4, sqrt(2)). Exit status 1 when the evaluator reports a\n"
-    "      fault (printed as \"error N: message\") or a base conversion gives\n"
-    "      \"Error\"; 2 for unknown or ambiguous units and bad options.",
+    "      picks the category when the units exist in several; --format and\n"
+    "      --precision override the stored result format (see Options). VALUE is\n"
+    "      anything the input box accepts: a number or an expression (7/8, 2+3/4,\n"
+    "      sqrt(2)); in \"Numbers\" a whole number written in the FROM base. With\n"
+    "      PHRASE (and TO, the units wanted, apart) or - it reads phrases as\n"
+    "      vardimo-cli PHRASE and vardimo-cli - do. Exit status 0; 1 when the\n"
+    "      evaluator reports a fault (printed as \"error N: message\"), a base\n"
+    "      conversion gives \"Error\" or a line of - fails; 2 for unknown or\n"
+    "      ambiguous units and bad options.",
     Convert);

@@ -120,7 +120,8 @@ int RunCoords(CliContext& c) {
 VARDIMO_CLI_COMMAND("coords",
                     "  coords LAT LON [--ellipsoid N]\n"
                     "  coords --utm NORTHING EASTING ZONE [--south] [--ellipsoid N]\n"
-                    "      converts a position as the Coordinate Conversion dialog does and\n"
+                    "      Converts a position as the Coordinate Conversion dialog does and\n"
                     "      prints its fields, one name<TAB>value line each; N is the\n"
-                    "      ellipsoid's place in the dialog's list (0 NAD83/WGS84 .. 10)",
+                    "      ellipsoid's place in the dialog's list (0 NAD83/WGS84 .. 10).\n"
+                    "      Exit status 0; 2 for a value that is no number and bad options.",
                     RunCoords);

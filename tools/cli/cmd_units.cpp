@@ -38,5 +38,6 @@ VARDIMO_CLI_COMMAND("units",
                     "  units [CATEGORY]\n"
                     "      Lists every unit (or those of CATEGORY) in the catalogue's order: a\n"
                     "      header line, then category, name, abbreviation, factor, offset,\n"
-                    "      inverse, custom and the category's visible flag, tab-separated.",
+                    "      inverse, custom and the category's visible flag, tab-separated.\n"
+                    "      Exit status 0; 2 for an unknown CATEGORY.",
                     Units);

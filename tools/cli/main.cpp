@@ -22,11 +22,56 @@ const CliCommand* Named(std::string_view name) {
 }
 
 void PrintHelp(CliWriter& out) {
-    out << "Usage: vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
-           "       vardimo-cli [--store FILE] PHRASE\n"
-           "       vardimo-cli --version\n\n"
-           "Converts units and works on the per-user store that the Vardimo program uses\n"
-           "($XDG_CONFIG_HOME/Vardimo/Vardimo.INI). --store FILE names another store file.\n\n"
+    out << "Usage: vardimo-cli [OPTIONS] PHRASE\n"
+           "       vardimo-cli [OPTIONS] [-]\n"
+           "       vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
+           "       vardimo-cli help [COMMAND]\n"
+           "       vardimo-cli --version\n"
+           "\n"
+           "Converts units, number bases, currencies and coordinates, and works on the\n"
+           "per-user store that the Vardimo program uses.\n"
+           "\n"
+           "Phrases:\n"
+           "  PHRASE\n"
+           "      A conversion written as one would say it, quoted as one argument: one or\n"
+           "      more NUMBER UNIT terms of one category, added together, then \"to\" (or\n"
+           "      \"in\", \"as\", \"->\") and the unit or units wanted: \"60 mph to km/h\",\n"
+           "      \"5 ft 11 in to cm\", \"180 cm to ft in\", \"98.6 °F to °C\". Units are names\n"
+           "      or abbreviations; NUMBER is anything the input box accepts (7/8,\n"
+           "      2+3/4). A word that means several units is never guessed: the message\n"
+           "      lists them. The answer is printed in the stored result format.\n"
+           "  -\n"
+           "      Reads one phrase a line from standard input; so does no argument when\n"
+           "      standard input is not a terminal. Each answer is printed on its own\n"
+           "      line as soon as it is known; blank lines and lines starting with # are\n"
+           "      skipped; a line that fails prints nothing on standard output and its\n"
+           "      reason on standard error as \"line N: reason\", and the rest go on.\n"
+           "      Lines longer than 4096 bytes, with a NUL byte or not in UTF-8 fail.\n"
+           "      On a terminal it is a prompt with line editing and a history kept in\n"
+           "      $XDG_STATE_HOME/Vardimo/history; quit, Ctrl+D or Ctrl+C leaves it.\n"
+           "\n"
+           "Options:\n"
+           "  --store FILE\n"
+           "      Uses FILE as the store instead of $XDG_CONFIG_HOME/Vardimo/Vardimo.INI.\n"
+           "  --category NAME\n"
+           "      Reads the units of phrases in category NAME only.\n"
+           "  --format 0|1|2\n"
+           "      Prints results automatic (0), scientific (1) or fixed (2) instead of\n"
+           "      the stored format.\n"
+           "  --precision N\n"
+           "      Prints results with N digits (0 to 20) instead of the stored number.\n"
+           "  --json\n"
+           "      Prints one JSON object a phrase on standard output: line, input,\n"
+           "      value, unit (the first unit wanted), text (what is printed without\n"
+           "      --json), category and reading (how the phrase was read); for a phrase\n"
+           "      that fails, line, input and error with its kind (unknown, ambiguous,\n"
+           "      refused, fault, too-long, nul, encoding), message and candidates. The\n"
+           "      reason still goes to standard error and into the exit status.\n"
+           "  -h, --help\n"
+           "      Prints this help; help COMMAND or COMMAND --help prints a command's.\n"
+           "  -V, --version\n"
+           "      Prints the version.\n"
+           "\n"
            "Commands:\n";
     std::vector<const CliCommand*> sorted;
     for (const CliCommand& c : Registry())
@@ -35,7 +80,26 @@ void PrintHelp(CliWriter& out) {
               [](const CliCommand* a, const CliCommand* b) { return a->name < b->name; });
     for (const CliCommand* c : sorted)
         out << Lines{c->usage} << '\n';
-    out << "\nExit status: 0 success; 1 the operation failed; 2 bad arguments or unknown names.\n";
+    out << "\n"
+           "Exit status:\n"
+           "  0\n"
+           "      Success: the command did its work; every phrase was answered.\n"
+           "  1\n"
+           "      The operation ran and failed: an evaluator fault, a file that cannot\n"
+           "      be read or written, a failed download, a phrase line that failed.\n"
+           "  2\n"
+           "      Bad arguments or options, unknown or ambiguous names: nothing was done.\n";
+}
+
+// help COMMAND and COMMAND --help.
+int PrintCommandHelp(CliWriter& out, CliWriter& err, std::string_view name) {
+    const CliCommand* command = Named(name);
+    if (command == nullptr) {
+        err << "vardimo-cli help: no command '" << name << "' (see vardimo-cli --help)\n";
+        return kExitUsage;
+    }
+    out << "Usage: vardimo-cli [--store FILE]\n" << Lines{command->usage} << '\n';
+    return kExitOk;
 }
 
 // The arguments convert gets when args are a phrase ("-" added when no
@@ -127,6 +191,12 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+        if (args.size() == 2 && args[0] == "help")
+            return PrintCommandHelp(out, err, args[1]);
+        if (args.size() > 1) {
+            err << "vardimo-cli: help takes at most one COMMAND\n";
+            return kExitUsage;
+        }
         PrintHelp(out);
         return kExitOk;
     }
@@ -143,10 +213,8 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     const auto optionsEnd = std::find(commandArgs.begin(), commandArgs.end(), "--");
-    if (std::find(commandArgs.begin(), optionsEnd, "--help") != optionsEnd) {
-        out << "Usage: vardimo-cli [--store FILE]\n" << Lines{command->usage} << '\n';
-        return kExitOk;
-    }
+    if (std::find(commandArgs.begin(), optionsEnd, "--help") != optionsEnd)
+        return PrintCommandHelp(out, err, command->name);
     // Every command starts from the store, even one that only reads it: a
     // store that cannot be read is reported once, here, and nothing runs.
     const std::filesystem::path path =
