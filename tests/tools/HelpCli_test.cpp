@@ -13,15 +13,15 @@ using testing::HasSubstr;
 
 namespace {
 
-const std::vector<std::string> kCommands = {"categories", "convert", "coords",  "eval", "export",
+const std::vector<std::string> kCommands = {"categories", "convert", "coords", "eval",  "export",
                                             "favourites", "history", "import", "rates", "units"};
 
 TEST(HelpCli, ExplainsPhrasesWithExamplesAndEveryExitStatus) {
     const CliRun run = RunCli({"--help"});
     EXPECT_EQ(run.exit, 0);
-    for (const char* part : {"Phrases:\n  PHRASE\n", "\"5 ft 11 in to cm\"", "\n  -\n",
-                             "line N: reason", "Options:\n", "--json", "--category NAME",
-                             "Exit status:\n  0\n", "\n  1\n", "\n  2\n"})
+    for (const char* part :
+         {"Phrases:\n  PHRASE\n", "\"5 ft 11 in to cm\"", "\n  -\n", "line N: reason", "Options:\n",
+          "--json", "--category NAME", "Exit status:\n  0\n", "\n  1\n", "\n  2\n"})
         EXPECT_THAT(run.out, HasSubstr(part));
     EXPECT_EQ(RunCli({"help"}).out, run.out);
 }
