@@ -133,6 +133,9 @@ TEST_F(PhraseLinesCli, BadOptionsAreAUsageErrorBeforeAnyLineIsRead) {
     EXPECT_EQ(category.exit, 2);
     EXPECT_EQ(category.out, "");
     EXPECT_EQ(Cli({"-", "-"}, "").exit, 2);
+    const CliRun two = Cli({"1 m to ft", "2 m to ft"}, "");
+    EXPECT_EQ(two.exit, 2);
+    EXPECT_THAT(two.err, HasSubstr("one a line on standard input"));
 }
 
 // The prompt, on a pseudo-terminal as a user at a terminal has it.

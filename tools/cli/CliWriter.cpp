@@ -2,8 +2,6 @@
 
 #include "tools/cli/CliWriter.h"
 
-#include <unistd.h>
-
 #include "base/TerminalText.h"
 
 CliWriter& CliWriter::operator<<(std::string_view text) {
@@ -26,8 +24,4 @@ CliWriter& CliWriter::operator<<(Lines text) {
     }
     Put(shown_);
     return *this;
-}
-
-bool CliWriter::IsTerminal() const {
-    return ::isatty(::fileno(file_)) == 1;
 }

@@ -53,8 +53,6 @@ class CliWriter {
 
     // The end of an answer in batch mode: a reader on a pipe sees it now.
     void Flush() { std::fflush(file_); }
-    // True when the stream is a terminal (colour, padding and prompts only then).
-    bool IsTerminal() const;
 
   private:
     void Put(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), file_); }

@@ -102,6 +102,10 @@ int PrintCommandHelp(CliWriter& out, CliWriter& err, std::string_view name) {
     return kExitOk;
 }
 
+bool HasDigit(const std::string& a) {
+    return std::any_of(a.begin(), a.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
 // The arguments convert gets when args are a phrase ("-" added when no
 // phrase is named), or nothing when they are a command's.
 std::optional<std::vector<std::string>> PhraseArguments(const std::vector<std::string>& args) {
@@ -116,11 +120,8 @@ std::optional<std::vector<std::string>> PhraseArguments(const std::vector<std::s
             positional.push_back(a);
         }
     }
-    const auto hasDigit = [](const std::string& a) {
-        return std::any_of(a.begin(), a.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-    };
     if (positional.size() > 1 || (positional.size() == 1 && positional[0] != "-" &&
-                                  (!hasDigit(positional[0]) || Named(positional[0]))))
+                                  (!HasDigit(positional[0]) || Named(positional[0]))))
         return std::nullopt;
     std::vector<std::string> result = args;
     if (positional.empty())
@@ -208,6 +209,11 @@ int main(int argc, char** argv) {
     auto command = phrase ? Named("convert") : Named(args[0]);
     std::vector<std::string> commandArgs =
         phrase ? *phrase : std::vector<std::string>(args.begin() + 1, args.end());
+    if (command == nullptr && args.size() > 1 && HasDigit(args[0])) {
+        err << "vardimo-cli: one PHRASE a call; for several, one a line on standard input "
+               "(printf '%s\\n' PHRASE... | vardimo-cli)\n";
+        return kExitUsage;
+    }
     if (command == nullptr) {
         err << "vardimo-cli: unknown command '" << args[0] << "' (see vardimo-cli --help)\n";
         return kExitUsage;
