@@ -2,10 +2,10 @@
 // lives in its own file and registers itself with VARDIMO_CLI_COMMAND.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "models/Session.h"
@@ -31,10 +31,12 @@ struct CliContext {
     std::unique_ptr<Session> OpenForWriting(unsigned parts) const;
 };
 
+// Literals and a plain function, so that registering the commands at start
+// copies nothing to the heap.
 struct CliCommand {
-    std::string name;
-    std::string usage;  // one or more lines for --help
-    std::function<int(CliContext&)> run;
+    std::string_view name;
+    std::string_view usage;  // one or more lines for --help
+    int (*run)(CliContext&);
 };
 
 // Exit statuses shared by every subcommand.

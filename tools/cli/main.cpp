@@ -140,7 +140,7 @@ std::unique_ptr<Session> CliContext::OpenForWriting(unsigned parts) const {
 }
 
 bool RegisterCliCommand(CliCommand command) {
-    Registry().push_back(std::move(command));
+    Registry().push_back(command);
     return true;
 }
 
