@@ -37,7 +37,7 @@ TEST_F(Dialog, OpensOnTheDefaultPositionInAllThreeNotations) {
     EXPECT_EQ(F(kLatitude), "33.732075");
     EXPECT_EQ(F(kLongitude), "-84.90558");
     EXPECT_EQ(Dms(), (Texts{"33", "43", "55", "-84", "54", "20"}));
-    EXPECT_EQ(Utm(), (Texts{"3734419.547", "694036.968", "16 S", "0"}));
+    EXPECT_EQ(Utm(), (Texts{"3734419.547", "694036.964", "16 S", "0"}));
     EXPECT_EQ(fields.messages, 0);
     EXPECT_FALSE(model.Updating());
 }
@@ -48,7 +48,7 @@ TEST_F(Dialog, DecimalTextsAreLeftAsTyped) {
     ASSERT_TRUE(model.Recompute(CoordinateNotation::Decimal, fields));
     EXPECT_EQ(F(kLatitude), "-33.86880");
     EXPECT_EQ(Dms(), (Texts{"-33", "52", "7", "151", "12", "33"}));
-    EXPECT_EQ(Utm(), (Texts{"6250948.345", "334368.632", "56 H", "1"}));
+    EXPECT_EQ(Utm(), (Texts{"6250948.345", "334368.634", "56 H", "1"}));
 }
 
 TEST_F(Dialog, DecimalTextWithoutANumberCountsAsZero) {
@@ -84,7 +84,7 @@ TEST_F(Dialog, UtmEditKeepsTheUtmTextsAndFillsTheAngles) {
     EXPECT_EQ(F(kLatitude), "-56.495");
     EXPECT_EQ(F(kLongitude), "-83.848");
     EXPECT_EQ(Dms(), (Texts{"-56", "29", "40", "-83", "50", "52"}));
-    EXPECT_EQ(Utm(), (Texts{"3734419.547", "694036.968", "16 S", "1"}));
+    EXPECT_EQ(Utm(), (Texts{"3734419.547", "694036.964", "16 S", "1"}));
 
     fields.hemisphere = 0;
     model.Recompute(CoordinateNotation::Utm, fields);

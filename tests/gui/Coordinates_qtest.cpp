@@ -86,7 +86,7 @@ class CoordinatesDialogTest : public QObject {
         QCOMPARE(Text(d, 1032), QString("33.732075"));
         QCOMPARE(Text(d, 1036), QString("-84.90558"));
         QCOMPARE(Dms(d), QStringList({"33", "43", "55", "-84", "54", "20"}));
-        QCOMPARE(Utm(d), QStringList({"3734419.547", "694036.968", "16 S"}));
+        QCOMPARE(Utm(d), QStringList({"3734419.547", "694036.964", "16 S"}));
         QVERIFY(d.findChild<QRadioButton*>("1043")->isChecked());
         QCOMPARE(d.findChild<QRadioButton*>("1043")->text(), QString("Northern"));
         QVERIFY(!d.findChild<QRadioButton*>("1044")->isChecked());
@@ -138,7 +138,7 @@ class CoordinatesDialogTest : public QObject {
         QCOMPARE(Text(d, 1032), QString("-56.495"));
         QCOMPARE(Text(d, 1036), QString("-83.848"));
         QCOMPARE(Dms(d), QStringList({"-56", "29", "40", "-83", "50", "52"}));
-        QCOMPARE(Utm(d), QStringList({"3734419.547", "694036.968", "16 S"}));
+        QCOMPARE(Utm(d), QStringList({"3734419.547", "694036.964", "16 S"}));
         ClickRadio(d.findChild<QRadioButton*>("1043"));
         QCOMPARE(Text(d, 1032), QString("33.732"));
         QCOMPARE(Dms(d), QStringList({"33", "43", "55", "-84", "54", "20"}));

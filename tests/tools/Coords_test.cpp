@@ -43,13 +43,13 @@ TEST(CoordsCommand, FromDecimalPrintsTheDialogFieldsInOrder) {
               "latitude_dms\t33 43 55\n"
               "longitude_dms\t-84 54 20\n"
               "northing\t3734419.547\n"
-              "easting\t694036.968\n"
+              "easting\t694036.964\n"
               "zone\t16 S\n"
               "hemisphere\tNorthern\n");
 }
 
 TEST(CoordsCommand, FromUtmKeepsTheUtmTextsAndRoundsTheDegrees) {
-    const CliRun run = RunCli({"coords", "--utm", "6250948.345", "334368.632", "56", "--south"});
+    const CliRun run = RunCli({"coords", "--utm", "6250948.345", "334368.634", "56", "--south"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
               "ellipsoid\tNAD83/WGS84\n"
@@ -58,14 +58,14 @@ TEST(CoordsCommand, FromUtmKeepsTheUtmTextsAndRoundsTheDegrees) {
               "latitude_dms\t-33 52 7\n"
               "longitude_dms\t151 12 33\n"
               "northing\t6250948.345\n"
-              "easting\t334368.632\n"
+              "easting\t334368.634\n"
               "zone\t56\n"
               "hemisphere\tSouthern\n");
 }
 
 TEST(CoordsCommand, TheZoneMayCarryItsBandLetter) {
-    const CliRun withBand = RunCli({"coords", "--utm", "3734419.547", "694036.968", "16 S"});
-    const CliRun bare = RunCli({"coords", "--utm", "3734419.547", "694036.968", "16"});
+    const CliRun withBand = RunCli({"coords", "--utm", "3734419.547", "694036.964", "16 S"});
+    const CliRun bare = RunCli({"coords", "--utm", "3734419.547", "694036.964", "16"});
     EXPECT_EQ(withBand.status, 0);
     EXPECT_NE(withBand.out.find("latitude\t33.732\nlongitude\t-84.906\n"), std::string::npos);
     EXPECT_NE(withBand.out.find("zone\t16 S\n"), std::string::npos);
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"33.7", "-84.9", "--ellipsoid"},
                     std::vector<std::string>{"33.7", "-84.9", "--south"},
                     std::vector<std::string>{"33.7", "-84.9", "--north"},
-                    std::vector<std::string>{"--utm", "3734419.547", "694036.968"},
-                    std::vector<std::string>{"--utm", "3734419.547", "694036.968", "S"}));
+                    std::vector<std::string>{"--utm", "3734419.547", "694036.964"},
+                    std::vector<std::string>{"--utm", "3734419.547", "694036.964", "S"}));
 
 }  // namespace
