@@ -20,23 +20,27 @@ PolarStereographic::PolarStereographic(double a, double b, double k0) : a_(a), k
 
 void PolarStereographic::Forward(bool north, double latitude, double longitude, double& x,
                                  double& y, GridScale* scale) const {
-    const double phi = (north ? latitude : -latitude) * kDegree;
+    // From the colatitude, exact near the pole where it matters: 90 - latitude
+    // loses nothing there, and the pole itself has rho 0.
+    const double colatitude = (90.0 - (north ? latitude : -latitude)) * kDegree;
+    const double sinPhi = std::cos(colatitude);
+    const double cosPhi = std::sin(colatitude);
     const double lam = longitude * kDegree;
-    const double sinPhi = std::sin(phi);
-    const double cosPhi = std::cos(phi);
     const double tau = sinPhi / cosPhi;
-    const double taup = ConformalTan(tau, e_);
-    const double taup1 = std::sqrt(1.0 + taup * taup);
-    // t = tan(pi/4 - chi/2) = sqrt(1 + tau'^2) - tau', kept free of
-    // cancellation near the pole, where it matters.
-    const double t = taup >= 0 ? 1.0 / (taup1 + taup) : taup1 - taup;
-    const double rho = rhoScale_ * t;
+    double rho = 0;
+    if (cosPhi != 0) {
+        const double taup = ConformalTan(tau, e_);
+        const double taup1 = std::sqrt(1.0 + taup * taup);
+        // t = tan(pi/4 - chi/2) = sqrt(1 + tau'^2) - tau', without cancellation.
+        const double t = taup >= 0 ? 1.0 / (taup1 + taup) : taup1 - taup;
+        rho = rhoScale_ * t;
+    }
     x = rho * std::sin(lam);
     y = (north ? -rho : rho) * std::cos(lam);
     if (!scale)
         return;
     // k = rho / (nu cos phi) = rho / a sqrt(1 + (1 - e^2) tau^2).
-    scale->scale = rho / a_ * std::sqrt(1.0 + e2m_ * tau * tau);
+    scale->scale = cosPhi == 0 ? k0_ : rho / a_ * std::sqrt(1.0 + e2m_ * tau * tau);
     scale->convergence = north ? longitude : -longitude;
 }
 

@@ -51,7 +51,7 @@ double ConformalTanOf(double tau, double tau1, double sinPhi, double e) {
 // zeta = xi + i eta, by Clenshaw's recurrence in complex arithmetic, given
 // sin, cos of 2 xi and sinh, cosh of 2 eta.
 struct ClenshawSums {
-    double sumR, sumI;    // the sine series
+    double sumR, sumI;      // the sine series
     double derivR, derivI;  // 1 + sign * its derivative
 };
 

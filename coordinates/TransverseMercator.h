@@ -43,12 +43,12 @@ class TransverseMercator {
     static constexpr int kOrder = 6;
     double a_;
     double k0_;
-    double e2_;        // first eccentricity squared
-    double e_;         // first eccentricity
-    double e2m_;       // 1 - e^2
-    double k0A_;       // k0 times the rectifying radius
-    double aOverA_;    // A / a, for the point scale
-    double tauFar_;    // tau / tau' near the poles: exp(e atanh e)
+    double e2_;                 // first eccentricity squared
+    double e_;                  // first eccentricity
+    double e2m_;                // 1 - e^2
+    double k0A_;                // k0 times the rectifying radius
+    double aOverA_;             // A / a, for the point scale
+    double tauFar_;             // tau / tau' near the poles: exp(e atanh e)
     double alpha_[kOrder + 1];  // forward, alpha_[1..6]
     double beta_[kOrder + 1];   // inverse, beta_[1..6]
 };

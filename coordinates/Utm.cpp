@@ -130,6 +130,12 @@ LatLong UtmToLatLong(double northing, double easting, double zone, int southern,
     return ll;
 }
 
+double UtmMeridianNorthing(double latitude, int ellipsoidIndex) {
+    double x, y;
+    ProjectionsOf(ellipsoidIndex).utm.Forward(latitude, 0.0, x, y);
+    return latitude < 0.0 ? y + kUtmFalseNorthingSouth : y;
+}
+
 UpsPosition LatLongToUps(double latitude, double longitude, int ellipsoidIndex, GridScale* scale) {
     UpsPosition ups;
     ups.north = !(latitude < 0.0);

@@ -101,6 +101,10 @@ UtmPosition LatLongToUtm(double latitude, double longitude, int ellipsoidIndex,
 LatLong UtmToLatLong(double northing, double easting, double zone, int southern, int ellipsoidIndex,
                      GridScale* scale = nullptr);
 
+// The UTM northing of a latitude on any central meridian, with the false
+// northing of its hemisphere: where a band begins on the grid.
+double UtmMeridianNorthing(double latitude, int ellipsoidIndex);
+
 // Whether UTM covers a latitude (its bands run from 80 S to 84 N, both
 // included); beyond, the position is given in UPS.
 inline bool UtmCovers(double latitude) {

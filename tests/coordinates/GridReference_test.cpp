@@ -1,20 +1,25 @@
 // UTM and UPS against an independent implementation of the same projections,
 // GeographicLib's TransverseMercator and PolarStereographic, built on each
 // ellipsoid from a and b exactly as the table stores them. Both sides are good
-// to a few nanometres, so a micrometre of disagreement is a fault.
+// to a few nanometres, so a micrometre of disagreement is a fault. MGRS
+// against GeographicLib's MGRS, which knows WGS84 only.
+#include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/PolarStereographic.hpp>
 #include <GeographicLib/TransverseMercator.hpp>
+#include <GeographicLib/UTMUPS.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "coordinates/Mgrs.h"
 #include "coordinates/Utm.h"
 
 namespace {
@@ -33,8 +38,8 @@ double GroundDistance(double lat1, double lon1, double lat2, double lon2) {
 }
 
 struct Worst {
-    double forward = 0;  // m, grid position
-    double inverse = 0;  // m, on the ground
+    double forward = 0;      // m, grid position
+    double inverse = 0;      // m, on the ground
     double convergence = 0;  // degrees
     double scale = 0;
     int points = 0;
@@ -63,7 +68,8 @@ class Reference {
 
         GridScale back;
         const LatLong ll = UtmToLatLong(northing, easting, utm.zone, utm.southern, index_, &back);
-        worst.inverse = std::max(worst.inverse, GroundDistance(ll.latitude, ll.longitude, lat, lon));
+        worst.inverse =
+            std::max(worst.inverse, GroundDistance(ll.latitude, ll.longitude, lat, lon));
         worst.convergence = std::max(worst.convergence, std::fabs(back.convergence - gamma));
         worst.scale = std::max(worst.scale, std::fabs(back.scale - k));
         ++worst.points;
@@ -80,13 +86,14 @@ class Reference {
         EXPECT_EQ(ups.north, north);
         worst.forward =
             std::max(worst.forward, std::hypot(ups.easting - easting, ups.northing - northing));
-        worst.convergence = std::max(
-            worst.convergence, std::fabs(std::remainder(ours.convergence - gamma, 360.0)));
+        worst.convergence =
+            std::max(worst.convergence, std::fabs(std::remainder(ours.convergence - gamma, 360.0)));
         worst.scale = std::max(worst.scale, std::fabs(ours.scale - k));
 
         GridScale back;
         const LatLong ll = UpsToLatLong(northing, easting, north, index_, &back);
-        worst.inverse = std::max(worst.inverse, GroundDistance(ll.latitude, ll.longitude, lat, lon));
+        worst.inverse =
+            std::max(worst.inverse, GroundDistance(ll.latitude, ll.longitude, lat, lon));
         worst.scale = std::max(worst.scale, std::fabs(back.scale - k));
         ++worst.points;
     }
@@ -172,12 +179,162 @@ TEST_P(EveryEllipsoid, UpsAtRandomPointsWithinAMicrometre) {
     ExpectWithinAMicrometre(worst, Name() + " UPS");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EveryEllipsoid, testing::Range(0, static_cast<int>(kEllipsoids.size())),
+INSTANTIATE_TEST_SUITE_P(Table, EveryEllipsoid,
+                         testing::Range(0, static_cast<int>(kEllipsoids.size())),
                          [](const testing::TestParamInfo<int>& row) {
                              std::string name;
                              for (char c : kEllipsoids[static_cast<std::size_t>(row.param)].name)
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+// Points over the whole globe, the caps included, the same on every run.
+class GlobePoints {
+  public:
+    explicit GlobePoints(unsigned seed) : random_(seed) {}
+    void Next(double& lat, double& lon) {
+        // One point in five on a cap, where UPS takes over.
+        lat = pick_(random_) < 0.2 ? (pick_(random_) < 0.5 ? north_(random_) : south_(random_))
+                                   : utm_(random_);
+        lon = longitude_(random_);
+    }
+
+  private:
+    std::mt19937_64 random_;
+    std::uniform_real_distribution<double> pick_{0.0, 1.0};
+    std::uniform_real_distribution<double> utm_{-80.0, 84.0};
+    std::uniform_real_distribution<double> north_{84.0, 90.0};
+    std::uniform_real_distribution<double> south_{-90.0, -80.0};
+    std::uniform_real_distribution<double> longitude_{-180.0, 180.0};
+};
+
+class MgrsEllipsoids : public testing::TestWithParam<int> {};
+
+TEST_P(MgrsEllipsoids, RoundTripsAtEveryPrecision) {
+    const int e = GetParam();
+    GlobePoints points(5150u + static_cast<unsigned>(e));
+    int failures = 0;
+    for (int i = 0; i < kRandomPoints && failures < 10; ++i) {
+        double lat, lon;
+        points.Next(lat, lon);
+        const GridPosition grid = LatLongToGrid(lat, lon, e);
+        for (int digits = 0; digits <= kMgrsMaxDigits; ++digits) {
+            const std::string text = FormatMgrs(grid, digits);
+            const MgrsSquare square = ParseMgrs(text, e);
+            // The square holds the point (its corner is read back from
+            // decimal digits: a few nanometres of rounding below the micrometre),
+            // and its centre has the same reference.
+            const double slack = 1e-8;
+            const bool holds = square.error.empty() && square.corner.zone == grid.zone &&
+                               square.corner.band == grid.band &&
+                               square.corner.north == grid.north &&
+                               square.corner.easting <= grid.easting + slack &&
+                               grid.easting < square.corner.easting + square.size + slack &&
+                               square.corner.northing <= grid.northing + slack &&
+                               grid.northing < square.corner.northing + square.size + slack &&
+                               FormatMgrs(square.Centre(), digits) == text;
+            if (!holds) {
+                ++failures;
+                ADD_FAILURE() << lat << ", " << lon << " at " << digits << " digits: '" << text
+                              << "' " << square.error;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lettered, MgrsEllipsoids, testing::Values(0, 1, 2));
+
+__extension__ typedef __int128 Int128;  // GCC's, for exact products of doubles
+
+// The digits of a grid distance as an exact truncation of the double's own
+// value, in integers: metres * 10^(digits - 5), floor, modulo 10^digits.
+std::string ExactDigits(double metres, int digits) {
+    int exponent;
+    const double mantissa = std::frexp(metres, &exponent);  // metres = m 2^exponent
+    const auto m = static_cast<Int128>(std::ldexp(mantissa, 53));
+    const int shift = 53 - exponent;  // metres = m / 2^shift, shift > 0 below 2^53 m
+    Int128 scaled = m;
+    for (int k = kMgrsMetreDigits; k < digits; ++k)
+        scaled *= 10;
+    scaled >>= shift;
+    for (int k = digits; k < kMgrsMetreDigits; ++k)
+        scaled /= 10;
+    Int128 modulus = 1;
+    for (int k = 0; k < digits; ++k)
+        modulus *= 10;
+    std::string text(static_cast<std::size_t>(digits), '0');
+    Int128 rest = scaled % modulus;
+    for (int k = digits - 1; k >= 0; --k, rest /= 10)
+        text[static_cast<std::size_t>(k)] = static_cast<char>('0' + static_cast<int>(rest % 10));
+    return text;
+}
+
+// Whether two runs of easting and northing digits differ by at most one in
+// the last place of each.
+bool LastPlaceApart(const std::string& a, const std::string& b) {
+    const std::size_t half = a.size() / 2;
+    auto number = [](const std::string& text) {
+        long long value = 0;
+        for (char c : text)
+            value = value * 10 + (c - '0');
+        return value;
+    };
+    return std::llabs(number(a.substr(0, half)) - number(b.substr(0, half))) <= 1 &&
+           std::llabs(number(a.substr(half)) - number(b.substr(half))) <= 1;
+}
+
+TEST(MgrsAgainstGeographicLib, TheSameReferencesAndSquaresOnWgs84) {
+    // The grid position is GeographicLib's own (its WGS84 has b 0.05 mm off
+    // the table's), so only the lettering and the digits are compared.
+    GlobePoints points(84u);
+    // A few units in the last place of a northing near 10,000 km (1.9 nm).
+    constexpr double kUlps = 1e-8;
+    int failures = 0;
+    for (int i = 0; i < kRandomPoints && failures < 10; ++i) {
+        double lat, lon;
+        points.Next(lat, lon);
+        int zone;
+        bool northp;
+        double x, y;
+        GeographicLib::UTMUPS::Forward(lat, lon, zone, northp, x, y);
+        GridPosition grid = LatLongToGrid(lat, lon, 0);
+        ASSERT_EQ(grid.zone, zone) << lat << ", " << lon;
+        ASSERT_EQ(grid.north, northp) << lat << ", " << lon;
+        grid.easting = x;
+        grid.northing = y;
+        for (int digits = 0; digits <= kMgrsMaxDigits; ++digits) {
+            std::string theirs;
+            GeographicLib::MGRS::Forward(zone, northp, x, y, lat, digits, theirs);
+            const std::string ours = FormatMgrs(grid, digits);
+            const std::size_t letters = ours.size() - 2 * static_cast<std::size_t>(digits);
+            // Ours truncates the double exactly. GeographicLib rounds x 10^6
+            // to a double first, which now and then carries a last digit up
+            // (one point in some tens of thousands at 8 digits and more):
+            // the letters must match, and its digits be ours or one more.
+            const bool exact =
+                ours.substr(letters) == ExactDigits(x, digits) + ExactDigits(y, digits);
+            const bool textMatch = ours.substr(0, letters) == theirs.substr(0, letters) &&
+                                   theirs.size() == ours.size() &&
+                                   LastPlaceApart(ours.substr(letters), theirs.substr(letters));
+            int readZone, readDigits;
+            bool readNorth;
+            double readX, readY;
+            GeographicLib::MGRS::Reverse(theirs, readZone, readNorth, readX, readY, readDigits,
+                                         false);
+            const MgrsSquare square = ParseMgrs(theirs, 0);
+            const bool sameSquare = square.error.empty() && square.corner.zone == readZone &&
+                                    square.corner.north == readNorth &&
+                                    square.digits == readDigits &&
+                                    std::fabs(square.corner.easting - readX) < kUlps &&
+                                    std::fabs(square.corner.northing - readY) < kUlps;
+            if (!(exact && textMatch && sameSquare)) {
+                ++failures;
+                ADD_FAILURE() << lat << ", " << lon << " at " << digits << " digits: ours '" << ours
+                              << "', theirs '" << theirs << "', exact " << ExactDigits(x, digits)
+                              << ' ' << ExactDigits(y, digits) << ' ' << square.error;
+            }
+        }
+    }
+}
 
 }  // namespace
