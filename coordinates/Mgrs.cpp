@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr double kSquare = 100000.0;   // m, the lettered square
-constexpr double kRowCycle = 2.0e6;    // m, the UTM row letters repeat
+constexpr double kSquare = 100000.0;  // m, the lettered square
+constexpr double kRowCycle = 2.0e6;   // m, the UTM row letters repeat
 constexpr std::size_t kRowLetters = 20;
-constexpr std::size_t kEvenZoneRowShift = 5;   // even zones start their rows at F
+constexpr std::size_t kEvenZoneRowShift = 5;  // even zones start their rows at F
 // UTM columns by zone modulo 3 (0, 1, 2), from easting 100 km.
 constexpr std::string_view kUtmColumns[3] = {"STUVWXYZ", "ABCDEFGH", "JKLMNPQR"};
 constexpr std::string_view kUtmRows = "ABCDEFGHJKLMNPQRSTUV";
@@ -64,8 +64,7 @@ void AppendDigits(std::string& out, double within, int digits) {
             value -= 1;
     }
     const auto limit = static_cast<std::int64_t>(std::pow(10.0, digits)) - 1;
-    const std::int64_t whole =
-        std::clamp(static_cast<std::int64_t>(value), std::int64_t{0}, limit);
+    const std::int64_t whole = std::clamp(static_cast<std::int64_t>(value), std::int64_t{0}, limit);
     std::string text = std::to_string(whole);
     out.append(static_cast<std::size_t>(digits) - text.size(), '0');
     out += text;
@@ -256,7 +255,8 @@ MgrsSquare ParseMgrs(std::string_view text, int ellipsoidIndex) {
         const double shift = zone % 2 == 0 ? static_cast<double>(kEvenZoneRowShift) : 0.0;
         const double rowNorthing =
             std::fmod(static_cast<double>(row) - shift + static_cast<double>(kRowLetters),
-                      static_cast<double>(kRowLetters)) * kSquare;
+                      static_cast<double>(kRowLetters)) *
+            kSquare;
         const auto bandIndex = static_cast<double>(kUtmBands.find(band));
         const double low = -80.0 + 8.0 * bandIndex;
         const double high = band == 'X' ? 84.0 : low + 8.0;

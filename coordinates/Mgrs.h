@@ -20,10 +20,10 @@
 
 // A position on the UTM or UPS grid.
 struct GridPosition {
-    int zone = 0;        // 1..60 on UTM, 0 on UPS
-    char band = 'N';     // UTM latitude band C..X, or the UPS letter A, B, Y or Z
-    bool north = true;   // the hemisphere (on UTM: band N and above)
-    double easting = 0;  // m, with the false easting
+    int zone = 0;         // 1..60 on UTM, 0 on UPS
+    char band = 'N';      // UTM latitude band C..X, or the UPS letter A, B, Y or Z
+    bool north = true;    // the hemisphere (on UTM: band N and above)
+    double easting = 0;   // m, with the false easting
     double northing = 0;  // m, with the false northing
 };
 

@@ -5,9 +5,10 @@
 // Source: C. F. F. Karney, "Transverse Mercator with an accuracy of a few
 // nanometers", J. Geodesy 85(8), 475-485 (2011), eqs. (7)-(21) and the
 // coefficients of eqs. (35) and (36). The paper states an error below 5 nm
-// within 3900 km of the central meridian for the Earth's ellipsoids; the
-// conformal latitude is computed exactly (not by a series) and inverted by
-// Newton's method, as the paper does.
+// within 3900 km of the central meridian for the Earth's ellipsoids. The
+// forward conformal latitude is computed in closed form; the inverse takes
+// the geodetic latitude from the conformal one by the paper's series in n to
+// n^6, whose truncation (about 4e-20 rad) lies far below rounding.
 //
 // Angles in degrees, lengths in metres. x is the distance east of the central
 // meridian, y north of the equator, both already multiplied by the scale on
@@ -51,6 +52,7 @@ class TransverseMercator {
     double tauFar_;             // tau / tau' near the poles: exp(e atanh e)
     double alpha_[kOrder + 1];  // forward, alpha_[1..6]
     double beta_[kOrder + 1];   // inverse, beta_[1..6]
+    double kappa_[kOrder + 1];  // conformal to geodetic latitude, kappa_[1..6]
 };
 
 // tau' = tan of the conformal latitude from tau = tan of the geodetic one.
