@@ -37,22 +37,6 @@ const Projections& ProjectionsOf(int ellipsoidIndex) {
     return all[static_cast<std::size_t>(&EllipsoidAt(ellipsoidIndex) - kEllipsoids.data())];
 }
 
-// [-180, 180) by whole turns. The plain floor formula loses the fraction for
-// magnitudes near 1e16 and beyond; those fall back to fmod so the zone
-// arithmetic below never sees a longitude outside one turn.
-double NormalizeLongitude(double longitude) {
-    double l = (longitude + 180.0) - std::floor((longitude + 180.0) / 360.0) * 360.0 - 180.0;
-    if (!(l >= -180.0 && l < 180.0) && std::isfinite(longitude)) {
-        l = std::fmod(longitude + 180.0, 360.0);
-        if (l < 0)
-            l += 360.0;
-        l -= 180.0;
-        if (!(l < 180.0))
-            l = -180.0;
-    }
-    return l;
-}
-
 int ZoneOf(double latitude, double l) {
     int zone = 1 + TruncToInt((l + 180.0) / 6.0);
     // The Norway exception: southwest Norway is widened into zone 32.
@@ -86,21 +70,20 @@ const Ellipsoid& EllipsoidAt(int index) {
     return kEllipsoids[static_cast<std::size_t>(index)];
 }
 
-DmsAngle DecimalToDms(double degrees) {
-    DmsAngle angle;
-    angle.degrees = TruncToInt(degrees);
-    // The fraction is taken from the double, not the saturated int, so a huge
-    // value has no minutes rather than billions of them.
-    const double m = std::fabs(degrees - std::trunc(degrees)) * 60.0;
-    angle.minutes = TruncToInt(m);
-    angle.seconds = TruncToInt(std::fabs(m - std::trunc(m)) * 60.0);
-    return angle;
-}
-
-double DmsToDecimal(const DmsAngle& angle) {
-    const double value = std::fabs(static_cast<double>(angle.degrees)) + angle.minutes / 60.0 +
-                         angle.seconds / 3600.0;
-    return angle.degrees < 0 ? -value : value;
+// [-180, 180) by whole turns. The plain floor formula loses the fraction for
+// magnitudes near 1e16 and beyond; those fall back to fmod so the zone
+// arithmetic below never sees a longitude outside one turn.
+double NormalizeLongitude(double longitude) {
+    double l = (longitude + 180.0) - std::floor((longitude + 180.0) / 360.0) * 360.0 - 180.0;
+    if (!(l >= -180.0 && l < 180.0) && std::isfinite(longitude)) {
+        l = std::fmod(longitude + 180.0, 360.0);
+        if (l < 0)
+            l += 360.0;
+        l -= 180.0;
+        if (!(l < 180.0))
+            l = -180.0;
+    }
+    return l;
 }
 
 UtmPosition LatLongToUtm(double latitude, double longitude, int ellipsoidIndex, GridScale* scale) {

@@ -1,11 +1,11 @@
 // Reference ellipsoids and the grids behind the Coordinate Conversion dialog:
-// decimal degrees <-> degrees/minutes/seconds, latitude/longitude <-> UTM by
-// the exact transverse Mercator of TransverseMercator.h (Krueger's series to
-// sixth order in n: a few nanometres within 3900 km of the central meridian,
-// so to well below a micrometre in every zone, the wide Norway and Svalbard
-// zones included), and latitude/longitude <-> UPS by the polar stereographic
-// projection of PolarStereographic.h for the polar caps. Angles in degrees,
-// lengths in metres, all arithmetic in double.
+// latitude/longitude <-> UTM by the exact transverse Mercator of
+// TransverseMercator.h (Krueger's series to sixth order in n: a few
+// nanometres within 3900 km of the central meridian, so well below a
+// micrometre in every zone, the wide Norway and Svalbard zones included), and
+// latitude/longitude <-> UPS by the polar stereographic projection of
+// PolarStereographic.h for the polar caps. Angles in degrees, lengths in
+// metres, all arithmetic in double.
 #pragma once
 
 #include <array>
@@ -55,13 +55,6 @@ inline constexpr double kUtmFalseNorthingSouth = 1.0e7;  // m, southern hemisphe
 inline constexpr double kUpsScale = 0.994;               // k0 at the pole
 inline constexpr double kUpsFalseOrigin = 2.0e6;         // m, false easting and northing
 
-struct DmsAngle {
-    int degrees = 0;  // carries the sign of the whole angle
-    int minutes = 0;
-    int seconds = 0;
-    friend bool operator==(const DmsAngle&, const DmsAngle&) = default;
-};
-
 struct UtmPosition {
     double northing = 0;  // m, with the false northing added in the south
     double easting = 0;   // m, with the false easting
@@ -75,15 +68,8 @@ struct LatLong {
     double longitude = 0;  // degrees
 };
 
-// Truncates toward zero, never rounds: 33.732075 gives 33 43 55 and -84.90558
-// gives -84 54 20. Minutes and seconds are 0..59. Degrees beyond the int range
-// saturate (and NaN gives 0 0 0) instead of overflowing.
-DmsAngle DecimalToDms(double degrees);
-
-// |degrees| + minutes/60 + seconds/3600, negative when degrees is negative.
-// Any whole numbers are accepted. An angle between -1 and 0 degrees has
-// degrees 0 and therefore comes back positive: the notation cannot carry it.
-double DmsToDecimal(const DmsAngle& angle);
+// Into [-180, 180) by whole turns (NaN and infinities give NaN).
+double NormalizeLongitude(double longitude);
 
 // Longitude is first brought into [-180, 180). The zone follows the
 // longitude, with the Norway (56..64 N, 3..12 E: zone 32) and Svalbard

@@ -45,18 +45,18 @@ TEST_P(KnownReferences, FormatAtTheSquareAndTheMetreAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, KnownReferences,
-    testing::Values(
-        Reference{"pittsburgh", 40.446111, -79.982222, "17TNE", "17TNE8630977770"},
-        Reference{"sydney_south_and_even_zone", -33.8688, 151.2093, "56HLH", "56HLH3436850948"},
-        Reference{"norway_wide_zone_32V", 60, 5, "32VKM", "32VKM7697958157"},
-        Reference{"svalbard_zone_33X", 78, 15, "33XWG", "33XWG0000058369"},
-        Reference{"svalbard_zone_31X_far_edge", 72, 8.9, "31XGV", "31XGV0320298893"},
-        Reference{"equator_and_greenwich", 0, 0, "31NAA", "31NAA6602100000"},
-        Reference{"just_south_of_the_equator", -0.5, 3, "31MEV", "31MEV0000044734"},
-        Reference{"north_pole", 90, 0, "ZAH", "ZAH0000000000"},
-        Reference{"south_pole", -90, 0, "BAN", "BAN0000000000"},
-        Reference{"north_cap_west", 86, -45, "YUD", "YUD8585485854"},
-        Reference{"south_cap_east", -85, 100, "BHM", "BHM4701803545"}),
+    testing::Values(Reference{"pittsburgh", 40.446111, -79.982222, "17TNE", "17TNE8630977770"},
+                    Reference{"sydney_south_and_even_zone", -33.8688, 151.2093, "56HLH",
+                              "56HLH3436850948"},
+                    Reference{"norway_wide_zone_32V", 60, 5, "32VKM", "32VKM7697958157"},
+                    Reference{"svalbard_zone_33X", 78, 15, "33XWG", "33XWG0000058369"},
+                    Reference{"svalbard_zone_31X_far_edge", 72, 8.9, "31XGV", "31XGV0320298893"},
+                    Reference{"equator_and_greenwich", 0, 0, "31NAA", "31NAA6602100000"},
+                    Reference{"just_south_of_the_equator", -0.5, 3, "31MEV", "31MEV0000044734"},
+                    Reference{"north_pole", 90, 0, "ZAH", "ZAH0000000000"},
+                    Reference{"south_pole", -90, 0, "BAN", "BAN0000000000"},
+                    Reference{"north_cap_west", 86, -45, "YUD", "YUD8585485854"},
+                    Reference{"south_cap_east", -85, 100, "BHM", "BHM4701803545"}),
     [](const testing::TestParamInfo<Reference>& row) { return std::string(row.param.what); });
 
 TEST(Mgrs, EveryPrecisionFromTheSquareToTheMicrometre) {
@@ -95,8 +95,8 @@ TEST(Mgrs, EveryPrecisionFromTheSquareToTheMicrometre) {
 }
 
 TEST(Mgrs, ReadsBlanksLowerCaseAndOneDigitZones) {
-    for (const char* text : {"17TNE8913877813", "17T NE 89138 77813", "17tne8913877813",
-                             " 17T\tNE8913877813 "}) {
+    for (const char* text :
+         {"17TNE8913877813", "17T NE 89138 77813", "17tne8913877813", " 17T\tNE8913877813 "}) {
         const MgrsSquare read = ParseMgrs(text, kWgs84);
         ASSERT_EQ(read.error, "") << text;
         EXPECT_EQ(read.corner.zone, 17) << text;
@@ -156,33 +156,43 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Malformed{"empty", "", "the MGRS reference is empty"},
         Malformed{"blank", "  ", "the MGRS reference is empty"},
-        Malformed{"punctuation", "17T-NE", "an MGRS reference holds only letters, digits and blanks"},
-        Malformed{"non_ascii", "17T\xc3\xa9NE", "an MGRS reference holds only letters, digits and blanks"},
+        Malformed{"punctuation", "17T-NE",
+                  "an MGRS reference holds only letters, digits and blanks"},
+        Malformed{"non_ascii", "17T\xc3\xa9NE",
+                  "an MGRS reference holds only letters, digits and blanks"},
         Malformed{"three_digit_zone", "117TNE", "a UTM zone has one or two digits"},
         Malformed{"zone_0", "0TNE", "there is no UTM zone 0 (1 to 60)"},
         Malformed{"zone_61", "61TNE", "there is no UTM zone 61 (1 to 60)"},
         Malformed{"zone_alone", "17", "the zone needs its latitude band letter"},
         Malformed{"band_I", "17INE", "'I' is not a latitude band (C to X, without I and O)"},
-        Malformed{"band_Y_after_zone", "17YNE", "'Y' is not a latitude band (C to X, without I and O)"},
+        Malformed{"band_Y_after_zone", "17YNE",
+                  "'Y' is not a latitude band (C to X, without I and O)"},
         Malformed{"not_a_polar_zone", "CNE",
                   "a reference starts with a UTM zone or a polar zone A, B, Y or Z, not 'C'"},
-        Malformed{"svalbard_32X", "32XNE12", "zone 32X is not used: Svalbard lies in 31X, 33X, 35X and 37X"},
-        Malformed{"one_square_letter", "17TN", "the 100 km square needs two letters after the zone"},
-        Malformed{"digit_for_a_letter", "17TN1", "the 100 km square needs two letters after the zone"},
+        Malformed{"svalbard_32X", "32XNE12",
+                  "zone 32X is not used: Svalbard lies in 31X, 33X, 35X and 37X"},
+        Malformed{"one_square_letter", "17TN",
+                  "the 100 km square needs two letters after the zone"},
+        Malformed{"digit_for_a_letter", "17TN1",
+                  "the 100 km square needs two letters after the zone"},
         Malformed{"odd_digits", "17TNE123",
                   "the easting and the northing need as many digits each (3 digits given)"},
-        Malformed{"letter_among_digits", "17TNE12A4", "only digits may follow the square's two letters"},
+        Malformed{"letter_among_digits", "17TNE12A4",
+                  "only digits may follow the square's two letters"},
         Malformed{"beyond_the_micrometre", "17TNE123456789012123456789012",
                   "at most 11 digits each (a micrometre)"},
         Malformed{"column_of_another_zone", "17TAE",
                   "column letter A is not used in zone 17 (only JKLMNPQR)"},
         Malformed{"row_W", "17TNW", "'W' is not a row letter (A to V, without I and O)"},
         // Row A of zone 17 lies at 4000 km (36 N, band S) or 6000 km (54 N).
-        Malformed{"square_outside_its_band", "17TNA", "square NA does not meet band T (40 N to 48 N)"},
+        Malformed{"square_outside_its_band", "17TNA",
+                  "square NA does not meet band T (40 N to 48 N)"},
         Malformed{"northern_band_below_the_equator", "31NAV",
                   "square AV does not meet band N (0 to 8 N)"},
-        Malformed{"polar_column", "ZXH", "column letter X is not used in polar zone Z (only ABCFGHJ)"},
-        Malformed{"polar_row", "YRZ", "row letter Z is not used in polar zone Y (only ABCDEFGHJKLMNP)"},
+        Malformed{"polar_column", "ZXH",
+                  "column letter X is not used in polar zone Z (only ABCFGHJ)"},
+        Malformed{"polar_row", "YRZ",
+                  "row letter Z is not used in polar zone Y (only ABCDEFGHJKLMNP)"},
         Malformed{"outside_the_south_cap", "AJA12",
                   "square JA lies outside the polar cap (south of 80 S)"}),
     [](const testing::TestParamInfo<Malformed>& row) { return std::string(row.param.what); });

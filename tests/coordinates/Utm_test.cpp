@@ -207,45 +207,4 @@ TEST(OutOfDomain, WildInputStillGivesAZoneInRange) {
     EXPECT_GT(farNorth.northing, 9.5e6);
 }
 
-struct DmsCase {
-    double decimal;
-    DmsAngle dms;
-    double back;
-};
-
-class Dms : public testing::TestWithParam<DmsCase> {};
-
-TEST_P(Dms, TruncatesAndComesBack) {
-    const DmsCase& c = GetParam();
-    const DmsAngle dms = DecimalToDms(c.decimal);
-    EXPECT_EQ(dms.degrees, c.dms.degrees) << c.decimal;
-    EXPECT_EQ(dms.minutes, c.dms.minutes) << c.decimal;
-    EXPECT_EQ(dms.seconds, c.dms.seconds) << c.decimal;
-    EXPECT_NEAR(DmsToDecimal(dms), c.back, 1e-12) << c.decimal;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Angles, Dms,
-    testing::Values(
-        // Seconds are truncated, never rounded.
-        DmsCase{33.732075, {33, 43, 55}, 33 + 43 / 60.0 + 55 / 3600.0},
-        DmsCase{-84.90558, {-84, 54, 20}, -(84 + 54 / 60.0 + 20 / 3600.0)},
-        // Between -1 and 0 the sign is lost: degrees 0 cannot carry it.
-        DmsCase{-0.5, {0, 30, 0}, 0.5}, DmsCase{0.0, {0, 0, 0}, 0.0}, DmsCase{-0.0, {0, 0, 0}, 0.0},
-        DmsCase{59.99999, {59, 59, 59}, 59 + 3599 / 3600.0}, DmsCase{180.0, {180, 0, 0}, 180.0},
-        DmsCase{-180.0, {-180, 0, 0}, -180.0},
-        // Degrees beyond the int range saturate rather than overflow.
-        DmsCase{1e300, {std::numeric_limits<int>::max(), 0, 0}, 2147483647.0},
-        DmsCase{-1e300, {std::numeric_limits<int>::min(), 0, 0}, -2147483648.0},
-        DmsCase{std::numeric_limits<double>::quiet_NaN(), {0, 0, 0}, 0.0}));
-
-TEST(Dms, AnyWholeNumbersTheUserTypedAreAccepted) {
-    EXPECT_DOUBLE_EQ(DmsToDecimal({1, 90, 0}), 2.5);
-    EXPECT_DOUBLE_EQ(DmsToDecimal({-1, 30, 0}), -1.5);
-    EXPECT_DOUBLE_EQ(DmsToDecimal({-1, 0, 7200}), -3.0);
-    // Only the degrees carry the sign; negative minutes just subtract.
-    EXPECT_DOUBLE_EQ(DmsToDecimal({0, -30, 0}), -0.5);
-    EXPECT_DOUBLE_EQ(DmsToDecimal({std::numeric_limits<int>::min(), 0, 0}), -2147483648.0);
-}
-
 }  // namespace
