@@ -24,8 +24,9 @@ std::optional<std::string> Normalize(std::string_view text) {
         std::string_view utf8;
         char ascii;
     };
-    constexpr Sign kSigns[] = {{"\xc2\xb0", 'd'},     {"\xc2\xba", 'd'},     {"\xe2\x80\xb2", '\''},
-                               {"\xe2\x80\x99", '\''}, {"\xe2\x80\xb3", '"'}, {"\xe2\x80\x9d", '"'},
+    constexpr Sign kSigns[] = {{"\xc2\xb0", 'd'},      {"\xc2\xba", 'd'},
+                               {"\xe2\x80\xb2", '\''}, {"\xe2\x80\x99", '\''},
+                               {"\xe2\x80\xb3", '"'},  {"\xe2\x80\x9d", '"'},
                                {"\xe2\x88\x92", '-'},  {"\xc2\xa0", ' '}};
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
@@ -48,9 +49,16 @@ std::optional<std::string> Normalize(std::string_view text) {
             return std::nullopt;
     }
     // Two single primes are a double one.
-    for (std::size_t at; (at = out.find("''")) != std::string::npos;)
-        out.replace(at, 2, "\"");
-    return out;
+    std::string joined;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '\'' && i + 1 < out.size() && out[i + 1] == '\'') {
+            joined += '"';
+            ++i;
+        } else {
+            joined += out[i];
+        }
+    }
+    return joined;
 }
 
 char Upper(char c) {
@@ -233,11 +241,12 @@ std::optional<PositionRead> ReadGridPosition(std::string_view s, int ellipsoidIn
         return std::nullopt;
     const std::string_view zone = t[0];
     PositionRead read;
-    if (zone.size() == 1 && std::string_view("ABYZ").find(Upper(zone[0])) != std::string_view::npos) {
+    if (zone.size() == 1 &&
+        std::string_view("ABYZ").find(Upper(zone[0])) != std::string_view::npos) {
         const char letter = Upper(zone[0]);
         read.form = PositionForm::Ups;
-        read.position = UpsToLatLong(northing, easting, letter == 'Y' || letter == 'Z',
-                                     ellipsoidIndex);
+        read.position =
+            UpsToLatLong(northing, easting, letter == 'Y' || letter == 'Z', ellipsoidIndex);
         return read;
     }
     if (zone.size() < 2 || zone.size() > 3 || !IsDigit(zone[0]) || IsDigit(zone.back()))
@@ -264,7 +273,8 @@ bool LooksLikeMgrs(std::string_view s) {
     std::size_t i = 0;
     while (i < packed.size() && i < 2 && IsDigit(packed[i]))
         ++i;
-    if (i == 0 && (packed.empty() || std::string_view("ABYZ").find(packed[0]) == std::string_view::npos))
+    if (i == 0 &&
+        (packed.empty() || std::string_view("ABYZ").find(packed[0]) == std::string_view::npos))
         return false;
     // The band (or polar zone) and the square's two letters.
     constexpr std::size_t kLetters = 3;
@@ -288,15 +298,9 @@ std::optional<PositionRead> ReadAnglePair(std::string_view s) {
     if (comma != std::string_view::npos) {
         const AngleRead lat = ReadNormalizedAngle(s.substr(0, comma), Axis::Latitude);
         const AngleRead lon = ReadNormalizedAngle(s.substr(comma + 1), Axis::Longitude);
-        if (!lat.error.empty() && !lat.outOfRange)
-            return PositionRefused(lat.error);
-        if (!lon.error.empty() && !lon.outOfRange)
-            return PositionRefused(lon.error);
         if (!lat.error.empty() || !lon.error.empty())
             return PositionRefused(!lat.error.empty() ? lat.error : lon.error);
-        PositionRead read;
-        read.position = {lat.degrees, lon.degrees};
-        return read;
+        return PositionRead{{lat.degrees, lon.degrees}, PositionForm::Degrees, {}};
     }
     auto numberChar = [](char c) { return IsDigit(c) || c == '.'; };
     auto parts = [&](std::string_view half) {
@@ -323,9 +327,10 @@ std::optional<PositionRead> ReadAnglePair(std::string_view s) {
         if (best && imbalance >= bestImbalance)
             continue;
         bestImbalance = imbalance;
-        best = !lat.error.empty()   ? PositionRefused(lat.error)
-               : !lon.error.empty() ? PositionRefused(lon.error)
-                                    : PositionRead{{lat.degrees, lon.degrees}, PositionForm::Degrees, {}};
+        best = !lat.error.empty() ? PositionRefused(lat.error)
+               : !lon.error.empty()
+                   ? PositionRefused(lon.error)
+                   : PositionRead{{lat.degrees, lon.degrees}, PositionForm::Degrees, {}};
     }
     return best;
 }
@@ -340,6 +345,10 @@ AngleRead ReadAngle(std::string_view text, Axis axis) {
 }
 
 PositionRead ReadPosition(std::string_view text, int ellipsoidIndex) {
+    // Longer than any position is written; the pair's split tries every place.
+    constexpr std::size_t kLongest = 200;
+    if (text.size() > kLongest)
+        return PositionRefused(kNotAPosition);
     const std::optional<std::string> normalized = Normalize(text);
     if (!normalized)
         return PositionRefused(kNotAPosition);
@@ -353,6 +362,8 @@ PositionRead ReadPosition(std::string_view text, int ellipsoidIndex) {
         PositionRead read;
         read.form = PositionForm::Mgrs;
         read.position = GridToLatLong(square.corner, ellipsoidIndex);
+        // A square far out in its zone may lie beyond the 180th meridian.
+        read.position.longitude = NormalizeLongitude(read.position.longitude);
         return read;
     }
     if (std::optional<PositionRead> grid = ReadGridPosition(s, ellipsoidIndex)) {
@@ -399,8 +410,9 @@ ZoneRead ReadZone(std::string_view text) {
     std::string_view rest = Trim(s.substr(digits));
     const bool band = rest.size() == 1 && Upper(rest[0]) >= 'A' && Upper(rest[0]) <= 'Z';
     if (digits == 0 || digits > 2 || !(rest.empty() || band)) {
-        read.error = "a zone is a number 1 to 60 with its band letter (16 S), or a polar zone A, "
-                     "B, Y or Z";
+        read.error =
+            "a zone is a number 1 to 60 with its band letter (16 S), or a polar zone A, "
+            "B, Y or Z";
         return read;
     }
     read.zone = ParseIntOr(s.substr(0, digits), 0);

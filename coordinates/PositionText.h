@@ -48,8 +48,8 @@ bool ReadGridNumber(std::string_view text, double& value);
 // The UTM zone field: "16 S", "16S" or "16" (the band letter is not read:
 // the hemisphere buttons decide), or a UPS zone letter A, B, Y or Z.
 struct ZoneRead {
-    int zone = 0;     // 1..60, or 0 for UPS
-    char ups = 0;     // the UPS letter when zone is 0
+    int zone = 0;  // 1..60, or 0 for UPS
+    char ups = 0;  // the UPS letter when zone is 0
     std::string error;
 };
 ZoneRead ReadZone(std::string_view text);
