@@ -1,6 +1,7 @@
 #include "coordinates/Mgrs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -93,6 +94,23 @@ MgrsSquare Refuse(std::string reason) {
 bool NearLatitudes(double latitude, double low, double high, double size) {
     const double slack = size * 0.7072 / 110000.0 + 1e-9;
     return latitude >= low - slack && latitude <= high + slack;
+}
+
+// The northing where each band's first parallel crosses the central
+// meridian, worked out once per ellipsoid.
+double BandStartNorthing(std::size_t band, int ellipsoidIndex) {
+    using Bands = std::array<double, kUtmBands.size()>;
+    static const std::array<Bands, kEllipsoids.size()> table = [] {
+        std::array<Bands, kEllipsoids.size()> t{};
+        for (std::size_t e = 0; e < t.size(); ++e) {
+            for (std::size_t b = 0; b < kUtmBands.size(); ++b)
+                t[e][b] =
+                    UtmMeridianNorthing(-80.0 + 8.0 * static_cast<double>(b), static_cast<int>(e));
+        }
+        return t;
+    }();
+    const auto e = static_cast<std::size_t>(&EllipsoidAt(ellipsoidIndex) - kEllipsoids.data());
+    return table[e][band];
 }
 
 }  // namespace
@@ -257,10 +275,10 @@ MgrsSquare ParseMgrs(std::string_view text, int ellipsoidIndex) {
             std::fmod(static_cast<double>(row) - shift + static_cast<double>(kRowLetters),
                       static_cast<double>(kRowLetters)) *
             kSquare;
-        const auto bandIndex = static_cast<double>(kUtmBands.find(band));
-        const double low = -80.0 + 8.0 * bandIndex;
+        const std::size_t bandIndex = kUtmBands.find(band);
+        const double low = -80.0 + 8.0 * static_cast<double>(bandIndex);
         const double high = band == 'X' ? 84.0 : low + 8.0;
-        const double from = UtmMeridianNorthing(low, ellipsoidIndex) - 125000.0;
+        const double from = BandStartNorthing(bandIndex, ellipsoidIndex) - 125000.0;
         const double squareNorthing =
             rowNorthing + kRowCycle * std::ceil((from - rowNorthing) / kRowCycle);
         p.north = band >= 'N';
