@@ -146,6 +146,11 @@ void CoordinatesDialog::MakeFields() {
     Edit(kLatitude)->setMinimumWidth(decimalWidth);
     Edit(kLongitude)->setMinimumWidth(decimalWidth);
     Edit(kMgrs)->setMinimumWidth(fontMetrics().horizontalAdvance("00XXX0000000000") + 12);
+    // The grid to the millimetre and the seconds to 0.0001 shown whole.
+    for (int id : {kNorthing, kEasting})
+        Edit(id)->setMinimumWidth(fontMetrics().horizontalAdvance("00000000.000") + 12);
+    for (int id : {kLatitudeSeconds, kLongitudeSeconds})
+        Edit(id)->setMinimumWidth(fontMetrics().horizontalAdvance("00.0000") + 12);
     northern_ = new QRadioButton("Northern");
     northern_->setObjectName(IdName(kNorthern));
     southern_ = new QRadioButton("Southern");
