@@ -101,8 +101,8 @@ struct UpsPosition {
     double northing = 0;  // m, with the false northing
     double easting = 0;   // m, with the false easting
     bool north = true;
-    // A (south, west of 0), B (south, east), Y (north, west), Z (north,
-    // east); the meridian 0 and everything east of the 180th up to it is east.
+    // A and Y (south and north) hold the western longitudes, 180 W up to 0;
+    // B and Z the eastern ones, 0 up to 180 E.
     char letter = 'Z';
 };
 
