@@ -10,7 +10,7 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/BuiltinTable.h"
-#include "evaluator/InputEvaluation.h"
+#include "evaluator/Evaluate.h"
 
 double StoredFactorValue(double factor) {
     // What FormatDouble('g', 8) and ParseDouble give, without a string in
@@ -164,10 +164,11 @@ ConversionOutcome UnitCategory::ConvertInput(const UnitEntry& in, const UnitEntr
                                                         : ConversionOutcome::Kind::Digits;
         return outcome;
     }
-    const InputValue input = EvaluateInput(text, writeFaultRecord);
-    if (input.code != 0) {
+    const evaluator::Result input = evaluator::Evaluate(
+        text, writeFaultRecord ? evaluator::FaultRecord::Write : evaluator::FaultRecord::Skip);
+    if (!input.Ok()) {
         outcome.kind = ConversionOutcome::Kind::Fault;
-        outcome.faultCode = input.code;
+        outcome.faultCode = evaluator::Code(input.fault);
         outcome.text = input.message;
         return outcome;
     }
