@@ -19,8 +19,12 @@ class FlagSet {
     // True when any flag is set, so that `if (changes & wanted)` reads as a test.
     constexpr explicit operator bool() const { return bits_ != 0; }
 
-    friend constexpr FlagSet operator|(FlagSet a, FlagSet b) { return FlagSet(static_cast<Bits>(a.bits_ | b.bits_)); }
-    friend constexpr FlagSet operator&(FlagSet a, FlagSet b) { return FlagSet(static_cast<Bits>(a.bits_ & b.bits_)); }
+    friend constexpr FlagSet operator|(FlagSet a, FlagSet b) {
+        return FlagSet(static_cast<Bits>(a.bits_ | b.bits_));
+    }
+    friend constexpr FlagSet operator&(FlagSet a, FlagSet b) {
+        return FlagSet(static_cast<Bits>(a.bits_ & b.bits_));
+    }
     constexpr FlagSet& operator|=(FlagSet other) {
         bits_ = static_cast<Bits>(bits_ | other.bits_);
         return *this;

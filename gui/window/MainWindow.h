@@ -46,8 +46,6 @@ class MainWindow : public QMainWindow {
     int CurrentLook() const { return look_; }
 
     bool HistoryShown() const { return historyShown_; }
-    bool SearchShown() const { return searchShown_; }
-    bool StatusBarShown() const { return statusBarShown_; }
 
     // Writes the history; done on close, at the end of the desktop session
     // and on SIGTERM. Safe to repeat.
