@@ -80,6 +80,13 @@ class MainWindow : public QMainWindow {
     void childEvent(QChildEvent* event) override;
 
   private:
+    // The constructor's steps, in the order they run: the first paint waits
+    // for what they build before it.
+    void BuildStatusBar();
+    void BuildPanes();
+    void BuildForm();
+    void BuildQuickConvertBar();
+    void ShowFirstLayout();
     void RegisterFrameCommands();
     void ToggleHistory();
     void ToggleSearch();
