@@ -125,7 +125,8 @@ void MainWindow::BuildForm() {
         // up when it is shown.
         if (PaneSeen(*allUnitsPane_))
             allUnitsPane_->Refill(view_->Model());
-        // A unit renamed or removed shows in the favourites at once.
+        // A unit renamed or removed shows in the favourites once they can
+        // be seen.
         favouritesPane_->Refill();
     });
     connect(allUnitsPane_, &QDockWidget::visibilityChanged, this, [this](bool visible) {

@@ -1,5 +1,6 @@
 // The Favourites pane in the running main window: starring with Ctrl+D and
-// from History, a restart, picking, reordering and removing.
+// from History, a restart, picking, reordering and removing, and the refill
+// a hidden pane leaves until it is shown.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,7 +12,10 @@
 #include "gui/form/ConversionFormWidget.h"
 #include "gui/panes/FavouritesPane.h"
 #include "gui/panes/HistoryPane.h"
+#include "gui/panes/PaneFrame.h"
+#include "gui/session/AppContext.h"
 #include "gui/window/MainWindow.h"
+#include "models/Session.h"
 #include "support/ProgramUnderTest.h"
 
 class FavouritesPaneTest : public QObject {
@@ -26,9 +30,12 @@ class FavouritesPaneTest : public QObject {
 
     // Start-up writes the store once the window has painted.
     void Start() { QVERIFY(program_->Start(Until::Painted)); }
+    // The pane starts behind History's tab; it is brought to the front to be
+    // read, as it fills only where it can be seen.
     void Restart() {
         Frame()->close();
         Start();
+        Frame()->FavouritesDock()->raise();
     }
     void ShowPair(const QString& category, const QString& in, const QString& out) {
         const int row = View()->Chooser()->findText(category);
@@ -86,6 +93,20 @@ class FavouritesPaneTest : public QObject {
         // Ctrl+D on a starred pair unstars it.
         PressCtrlD();
         QVERIFY(Rows().isEmpty());
+    }
+
+    void aHiddenPaneCatchesUpOnlyWhenShown() {
+        FavouritesPane* pane = Frame()->FavouritesDock();
+        Frame()->HistoryDock()->raise();
+        QVERIFY(!PaneSeen(*pane));
+        // Starred behind the pane's back; the form's change that follows
+        // leaves the hidden list as it was.
+        QVERIFY(Frame()->Doc().UserSession().Favs().Add({"Mass", "gram", "pound"}));
+        ShowPair("Distance", "inch", "millimeter");
+        QVERIFY(Rows().isEmpty());
+        pane->raise();
+        QTRY_VERIFY(PaneSeen(*pane));
+        QCOMPARE(Rows(), QStringList{QStringLiteral("Mass: gram → pound")});
     }
 
     void historyMenuAddsDragReordersAndDeleteRemoves() {
