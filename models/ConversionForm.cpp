@@ -170,6 +170,7 @@ ConversionForm::Changes ConversionForm::OnCategoryChange() {
     if (!session_.SelectCategory(name))
         return {};
     units_.clear();
+    // ": " here, " :" in the start-up's title: both the program's own titles, kept.
     if (titleChanged)
         titleChanged(name + ": Zentrik Converter");
     for (const auto& unit : session_.Current()->Units())
