@@ -12,7 +12,8 @@ class FlagSet {
 
   public:
     constexpr FlagSet() = default;
-    constexpr FlagSet(Flag flag) : bits_(static_cast<Bits>(flag)) {}  // NOLINT: a flag is a set
+    // Implicit: one flag is a set of one.
+    constexpr FlagSet(Flag flag) : bits_(static_cast<Bits>(flag)) {}
 
     constexpr bool Has(Flag flag) const { return (bits_ & static_cast<Bits>(flag)) != 0; }
     constexpr bool Empty() const { return bits_ == 0; }
