@@ -432,8 +432,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     altAlone_ = key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == 0;
-    if (ribbon_->KeyTipsActive() && key->key() != Qt::Key_Alt)
-        return ribbon_->HandleKeyTip(key->key(), key->text());
+    if (ribbon_->KeyTipsActive() && key->key() != Qt::Key_Alt &&
+        ribbon_->HandleKeyTip(key->key(), key->text())) {
+        return true;
+    }
     // F10 reaches the ribbon as Alt does: its buttons take no Tab focus.
     if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
         ribbon_->StartKeyTips();
