@@ -97,9 +97,9 @@ CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
         Edit(id)->setObjectName(IdName(id));
         Edit(id)->setValidator(new AllowedText(Edit(id)));
     }
-    northern_ = new QRadioButton("Northern");
+    northern_ = new QRadioButton("Nor&thern");
     northern_->setObjectName(IdName(coords_id::kNorthern));
-    southern_ = new QRadioButton("Southern");
+    southern_ = new QRadioButton("&Southern");
     southern_->setObjectName(IdName(coords_id::kSouthern));
     hemisphere_ = new QButtonGroup(this);
     hemisphere_->addButton(northern_, 0);
@@ -118,9 +118,9 @@ CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     ellipsoidRow->addWidget(ellipsoid_);
 
     auto* decimal = new QGridLayout;
-    decimal->addWidget(Labelled("Latitude ", Edit(coords_id::kLatitude)), 0, 0);
+    decimal->addWidget(Labelled("&Latitude ", Edit(coords_id::kLatitude)), 0, 0);
     decimal->addWidget(Edit(coords_id::kLatitude), 0, 1);
-    decimal->addWidget(Labelled("Longitude", Edit(coords_id::kLongitude)), 1, 0);
+    decimal->addWidget(Labelled("L&ongitude", Edit(coords_id::kLongitude)), 1, 0);
     decimal->addWidget(Edit(coords_id::kLongitude), 1, 1);
 
     // Room for a full latitude as users type it; D/M/S fields are short.
@@ -135,22 +135,22 @@ CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     }
 
     auto* utm = new QGridLayout;
-    utm->addWidget(Labelled("Northing ", Edit(coords_id::kNorthing)), 0, 0);
+    utm->addWidget(Labelled("&Northing ", Edit(coords_id::kNorthing)), 0, 0);
     utm->addWidget(Edit(coords_id::kNorthing), 0, 1);
-    utm->addWidget(Labelled("Easting", Edit(coords_id::kEasting)), 1, 0);
+    utm->addWidget(Labelled("E&asting", Edit(coords_id::kEasting)), 1, 0);
     utm->addWidget(Edit(coords_id::kEasting), 1, 1);
-    utm->addWidget(Labelled("Zone Number", Edit(coords_id::kZone)), 0, 2);
+    utm->addWidget(Labelled("&Zone Number", Edit(coords_id::kZone)), 0, 2);
     utm->addWidget(Edit(coords_id::kZone), 0, 3);
     auto* hemisphere = new QGridLayout;
     hemisphere->addWidget(northern_, 0, 0);
     hemisphere->addWidget(southern_, 1, 0);
-    utm->addWidget(new QLabel("Hemisphere"), 1, 2);
+    utm->addWidget(Labelled("&Hemisphere", northern_), 1, 2);
     utm->addLayout(hemisphere, 1, 3);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Group("Select Ellipsoid ", ellipsoidRow), 0, 0, 1, 2);
+    grid->addWidget(Group("Select &Ellipsoid ", ellipsoidRow), 0, 0, 1, 2);
     grid->addWidget(Group("Decimal Lat / Long  ", decimal), 1, 0);
-    grid->addWidget(Group("  Degrees     Minutes     Seconds", dms), 1, 1);
+    grid->addWidget(Group("  &Degrees     Minutes     Seconds", dms), 1, 1);
     grid->addWidget(Group("UTM ", utm), 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);

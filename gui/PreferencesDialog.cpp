@@ -66,10 +66,10 @@ std::unique_ptr<PreferencesDialog> BuildPreferences(QWidget* parent, UnitCatalog
                                                     Preferences& prefs, QWidget* mainWindow,
                                                     RatesDownloader* rates) {
     auto sheet = std::make_unique<PreferencesDialog>("Preferences", parent, 0);
-    sheet->AddPage(new GeneralPage(prefs, catalog.Store(), mainWindow), "General");
-    sheet->AddPage(new ResultFormatPage(prefs, catalog.Store()), "Result Format");
-    sheet->AddPage(new VisibleCategoriesPage(catalog), "Visible Categories");
-    sheet->AddPage(new CurrencyPage(prefs, catalog.Store(), rates), "Currency");
+    sheet->AddPage(new GeneralPage(prefs, catalog.Store(), mainWindow), "&General");
+    sheet->AddPage(new ResultFormatPage(prefs, catalog.Store()), "&Result Format");
+    sheet->AddPage(new VisibleCategoriesPage(catalog), "&Visible Categories");
+    sheet->AddPage(new CurrencyPage(prefs, catalog.Store(), rates), "C&urrency");
     return sheet;
 }
 

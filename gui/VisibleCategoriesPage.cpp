@@ -18,7 +18,7 @@ VisibleCategoriesPage::VisibleCategoriesPage(UnitCatalog& catalog, QWidget* pare
     list_->setResizeMode(QListView::Adjust);
     list_->setGridSize(
         QSize(VisibleCategoriesModel::kColumnWidth, list_->fontMetrics().height() + 6));
-    displayAll_ = WithControlId(new QCheckBox("Display All Categories", this),
+    displayAll_ = WithControlId(new QCheckBox("&Display All Categories", this),
                                 VisibleCategoriesModel::kDisplayAllCheck);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);

@@ -1,6 +1,39 @@
 #include "models/HelpText.h"
 
+#include "models/RibbonLayout.h"
+
 namespace help {
+
+namespace {
+
+// The key tips and the shortcuts, read from the tables the ribbon and the
+// window are built from, so that the list cannot drift from the keys.
+void AppendKeyboard(std::string& text) {
+    text += "Keyboard\r\n\r\n";
+    text +=
+        "Alt or F10 shows a letter on each ribbon tab; the tab's letter shows a letter on each of "
+        "its commands, and the command's letter runs it. Esc, or any key that is not one of the "
+        "letters shown, puts the letters away.\r\n\r\n";
+    for (const RibbonTab& tab : RibbonTabs()) {
+        text.append(tab.keyTip).append(" ").append(tab.name).append(":");
+        const char* separator = " ";
+        for (const RibbonElement& element : tab.elements) {
+            if (element.kind == RibbonElement::Kind::Separator)
+                continue;
+            text.append(separator).append(element.keyTip).append(" ").append(element.text);
+            separator = ", ";
+        }
+        text += "\r\n";
+    }
+    text += "\r\nShortcuts, wherever the focus is in the window:\r\n\r\n";
+    for (const Accelerator& accelerator : AcceleratorTable())
+        text.append(accelerator.key).append("\t").append(accelerator.action).append("\r\n");
+    text +=
+        "\r\nIn the dialogs, Alt and a label's underlined letter go to its field or press its "
+        "button; Enter is OK and Esc is Cancel.";
+}
+
+}  // namespace
 
 std::string Text(std::string_view folder) {
     std::string text;
@@ -33,7 +66,8 @@ std::string Text(std::string_view folder) {
     text += folder;
     text +=
         " folder. You may transfer this file to other computers to transfer your "
-        "customizations.";
+        "customizations.\r\n\r\n";
+    AppendKeyboard(text);
     return text;
 }
 

@@ -88,7 +88,7 @@ class CoordinatesDialogTest : public QObject {
         QCOMPARE(Dms(d), QStringList({"33", "43", "55", "-84", "54", "20"}));
         QCOMPARE(Utm(d), QStringList({"3734419.547", "694036.968", "16 S"}));
         QVERIFY(d.findChild<QRadioButton*>("1043")->isChecked());
-        QCOMPARE(d.findChild<QRadioButton*>("1043")->text(), QString("Northern"));
+        QCOMPARE(d.findChild<QRadioButton*>("1043")->text(), QString("Nor&thern"));
         QVERIFY(!d.findChild<QRadioButton*>("1044")->isChecked());
         QCOMPARE(guard.Count(), 0);
     }
@@ -132,7 +132,7 @@ class CoordinatesDialogTest : public QObject {
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto* south = d.findChild<QRadioButton*>("1044");
-        QCOMPARE(south->text(), QString("Southern"));
+        QCOMPARE(south->text(), QString("&Southern"));
         ClickRadio(south);
         QVERIFY(south->isChecked());
         QCOMPARE(Text(d, 1032), QString("-56.495"));

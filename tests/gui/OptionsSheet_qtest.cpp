@@ -51,7 +51,7 @@ class OptionsSheetTest : public QObject {
         });
         PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, {});
         QCOMPARE(titles,
-                 (QStringList{"General", "Result Format", "Visible Categories", "Currency"}));
+                 (QStringList{"&General", "&Result Format", "&Visible Categories", "C&urrency"}));
         QCOMPARE(buttons.size(), 2);
         QVERIFY(buttons.contains("OK") && buttons.contains("Cancel"));
         QCOMPARE(font.family(), QString("Verdana"));
@@ -155,7 +155,7 @@ class OptionsSheetTest : public QObject {
         QString timeoutText;
         WhenModalOpens("PreferencesDialog", [&](QWidget* sheet) {
             QCOMPARE(FindControl<QLabel>(sheet, 1028)->text(),
-                     QString("Connection timeout (12 sec)"));
+                     QString("Connection &timeout (12 sec)"));
             FindControl<QSlider>(sheet, 1030)->setValue(40);
             timeoutText = FindControl<QLabel>(sheet, 1028)->text();
             QTimer::singleShot(300, sheet, [&, sheet] {
@@ -176,7 +176,7 @@ class OptionsSheetTest : public QObject {
         QVERIFY(outcome.accepted);
         QVERIFY(!rates.Running());
         QVERIFY(!closedWhileBusy);
-        QCOMPARE(timeoutText, QString("Connection timeout (40 sec)"));
+        QCOMPARE(timeoutText, QString("Connection &timeout (40 sec)"));
         QCOMPARE(connecting, QString("Connecting to site..."));
         QVERIFY(afterCancel.startsWith("Could not download curency rates."));
         QCOMPARE(prefs.currencyTimeout, 40);

@@ -11,7 +11,8 @@
 namespace {
 
 bool IsTipLetter(std::string_view tip) {
-    return tip.size() == 1 && ((tip[0] >= 'A' && tip[0] <= 'Z') || (tip[0] >= '0' && tip[0] <= '9'));
+    return tip.size() == 1 &&
+           ((tip[0] >= 'A' && tip[0] <= 'Z') || (tip[0] >= '0' && tip[0] <= '9'));
 }
 
 TEST(RibbonLayout, EveryCommandHasATipOfItsOwnWithinItsTab) {
