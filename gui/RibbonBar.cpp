@@ -6,12 +6,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/Looks.h"
 #include "gui/RibbonIcons.h"
 #include "models/CommandIds.h"
 #include "models/RibbonLayout.h"
@@ -36,6 +38,21 @@ QString TooltipOf(const RibbonElement& element) {
         return QStringLiteral("<b>%1</b>").arg(title);
     return QStringLiteral("<b>%1</b><br>%2").arg(title, description.toHtmlEscaped());
 }
+
+// A panel's name under its commands: fainter than they are, but text that
+// reads in every look (drawn disabled, it fell below 3:1). Painted in the
+// colour of the palette in use, so that a change of look needs nothing.
+class PanelCaption : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(CaptionColour(palette()));
+        painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
+    }
+};
 
 QFrame* VerticalLine() {
     auto* line = new QFrame;
@@ -136,9 +153,9 @@ QWidget* RibbonBar::BuildPanel(int tabIndex) {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addLayout(row, 1);
-    auto* caption = new QLabel(Q(tab.name));
+    auto* caption = new PanelCaption(Q(tab.name));
+    caption->setObjectName(Q(tab.name) + QStringLiteral("Caption"));
     caption->setAlignment(Qt::AlignCenter);
-    caption->setEnabled(false);
     outer->addWidget(caption);
     return panel;
 }

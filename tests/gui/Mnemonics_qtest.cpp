@@ -44,7 +44,8 @@ QChar MnemonicOf(const QString& text) {
 // OK and Cancel are Enter and Esc, as in every dialog of this desktop.
 bool ReachedByEnterOrEscape(const QAbstractButton* button) {
     if (auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget())) {
-        const QDialogButtonBox::ButtonRole role = box->buttonRole(const_cast<QAbstractButton*>(button));
+        const QDialogButtonBox::ButtonRole role =
+            box->buttonRole(const_cast<QAbstractButton*>(button));
         return role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::RejectRole;
     }
     auto* push = qobject_cast<const QPushButton*>(button);
@@ -59,7 +60,8 @@ QStringList Problems(QWidget* window) {
         if (letter.isNull())
             return;
         if (taken.contains(letter))
-            problems << QStringLiteral("'%1' and '%2' share Alt+%3").arg(taken[letter], text, letter);
+            problems
+                << QStringLiteral("'%1' and '%2' share Alt+%3").arg(taken[letter], text, letter);
         taken.insert(letter, text);
     };
     for (QWidget* widget : window->findChildren<QWidget*>()) {
@@ -123,10 +125,10 @@ class MnemonicsTest : public QObject {
         });
         QTest::newRow("Coordinate Conversion") << DialogMaker(
             [](UnitCatalog&, Preferences&) { return std::make_unique<CoordinatesDialog>(); });
-        QTest::newRow("Add / Remove Categories") << DialogMaker(
-            [](UnitCatalog& catalog, Preferences&) {
-                return std::make_unique<CustomCategoriesDialog>(catalog);
-            });
+        QTest::newRow("Add / Remove Categories")
+            << DialogMaker([](UnitCatalog& catalog, Preferences&) {
+                   return std::make_unique<CustomCategoriesDialog>(catalog);
+               });
         QTest::newRow("Add / Remove Units") << DialogMaker([](UnitCatalog& catalog, Preferences&) {
             return std::make_unique<CustomUnitsDialog>(catalog);
         });
