@@ -72,6 +72,13 @@ Coverage CoverageOver(const QPixmap& pixmap, const QColor& background) {
     return result;
 }
 
+// One row a look, by id.
+void EveryLook() {
+    QTest::addColumn<int>("id");
+    for (const LookScheme& look : LookSchemes())
+        QTest::addRow("look %d", look.id) << look.id;
+}
+
 }  // namespace
 
 class LooksTest : public QObject {
@@ -126,11 +133,7 @@ class LooksTest : public QObject {
 
     // Text reads at WCAG AA (4.5:1) on its background in every look, and
     // disabled text is plainly fainter than enabled text yet still there.
-    void textContrastInEveryLook_data() {
-        QTest::addColumn<int>("id");
-        for (const LookScheme& look : LookSchemes())
-            QTest::addRow("look %d", look.id) << look.id;
-    }
+    void textContrastInEveryLook_data() { EveryLook(); }
     void textContrastInEveryLook() {
         QFETCH(int, id);
         const QPalette p = PaletteOf(*FindLookScheme(id));
@@ -163,11 +166,7 @@ class LooksTest : public QObject {
     // every background a control sits on, an unchecked box's edge against
     // the box and the window (1.1:1 in the dark look once); the ribbon
     // panels' captions are text (they fell below 3:1 drawn disabled).
-    void ringsEdgesAndCaptionsInEveryLook_data() {
-        QTest::addColumn<int>("id");
-        for (const LookScheme& look : LookSchemes())
-            QTest::addRow("look %d", look.id) << look.id;
-    }
+    void ringsEdgesAndCaptionsInEveryLook_data() { EveryLook(); }
     void ringsEdgesAndCaptionsInEveryLook() {
         QFETCH(int, id);
         const QPalette p = PaletteOf(*FindLookScheme(id));
@@ -198,11 +197,7 @@ class LooksTest : public QObject {
     // As drawn: the focused control wears a ring two pixels wide in the
     // ring's colour, and an unchecked box's edge stands out from the box and
     // from what is round it, in every look.
-    void focusedControlsWearTheRing_data() {
-        QTest::addColumn<int>("id");
-        for (const LookScheme& look : LookSchemes())
-            QTest::addRow("look %d", look.id) << look.id;
-    }
+    void focusedControlsWearTheRing_data() { EveryLook(); }
     void focusedControlsWearTheRing() {
         QFETCH(int, id);
         ApplyLookStyle(id);
@@ -333,11 +328,7 @@ class LooksTest : public QObject {
     // 6-pixel square) at 3:1 or more against the panel and button colours of
     // the look in use, the dark look included: pictures in fixed dark ink
     // vanished there. Disabled pictures still come from the style.
-    void picturesStandOutInEveryLook_data() {
-        QTest::addColumn<int>("id");
-        for (const LookScheme& look : LookSchemes())
-            QTest::addRow("look %d", look.id) << look.id;
-    }
+    void picturesStandOutInEveryLook_data() { EveryLook(); }
     void picturesStandOutInEveryLook() {
         QFETCH(int, id);
         ApplyLookStyle(id);
