@@ -170,9 +170,6 @@ void MainWindow::RegisterFrameCommands() {
     commands_.Add(cmd::ID_CHECKFORUPDATE, [this] {
         OpenWebPage(doc_.Store(), settings::kProductPage, QStringLiteral("updates"), this);
     });
-    commands_.Add(cmd::ID_FACEBOOK, [this] {
-        OpenWebPage(doc_.Store(), settings::kSocialPage, QStringLiteral("community"), this);
-    });
 }
 
 bool MainWindow::OnCommand(int id) {

@@ -11,9 +11,9 @@ using namespace cmd;
 // Key tips are unique within their tab; each is a letter of its element's
 // name where one is free.
 constexpr RibbonElement kFile[] = {
-    {K::Button, "Launch Calculator", ID_CALCULATOR, 0, "L", "Launch the windows calculator"},
+    {K::Button, "Launch Calculator", ID_CALCULATOR, 0, "L", "Start the desktop's calculator"},
     {K::Button, "Convert Coordinates", ID_COORDINATES, 1, "C", "Convert latitude and longitude coordinates"},
-    {K::Button, "Exit", ID_APP_EXIT, 2, "X", "Quit the application; prompts to save documents\nExit"},
+    {K::Button, "Exit", ID_APP_EXIT, 2, "X", "Quit the program; the history and the settings are kept\nExit"},
     {K::Separator, "", 0, -1, "", ""},
     {K::Button, "Export Custom Conversions", ID_EXPORT_CONVERSIONS, 3, "E", "Export Custom Conversions"},
     {K::Button, "Import Custom Conversions", ID_IMPORT_CONVERSIONS, 4, "I", "Import custom conversions"},
@@ -40,7 +40,6 @@ constexpr RibbonElement kHelp[] = {
     {K::Button, "About", ID_APP_ABOUT, 11, "A", "Display program information, version number and copyright\nAbout"},
     {K::Button, "Help", ID_HELP_CONTENTS, 12, "H", "Quick help"},
     {K::Button, "Check for updates or Donate...", ID_CHECKFORUPDATE, 13, "U", "Check for an updated version on the web"},
-    {K::Button, "Connect on FaceBook...", ID_FACEBOOK, 14, "B", "Like us on facebook"},
 };
 constexpr RibbonTab kTabs[] = {
     {"File", "F", kFile},

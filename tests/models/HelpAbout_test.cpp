@@ -24,6 +24,15 @@ TEST(HelpText, HeadingsFirstOccurBeforeTheirSectionsAndTheFolderOnce) {
     EXPECT_NE(text.find("customizations.\r\n\r\nKeyboard\r\n"), std::string::npos);
 }
 
+// Texts of other programs' menus and habits, out of place in this one.
+TEST(HelpText, NamesOnlyWhatThisProgramHas) {
+    const std::string text = help::Text("/f/");
+    for (const char* foreign : {"menu Options", "Edit menu", "menu View", "windows calculator",
+                                "Online Manual", "(pdf)", "bottom right"})
+        EXPECT_EQ(text.find(foreign), std::string::npos) << foreign;
+    EXPECT_NE(text.find("Under Edit > Preferences (Ctrl+P)"), std::string::npos);
+}
+
 // The keys a user can learn only from Help: each tab's tips and the
 // shortcuts, as the ribbon and the window take them.
 TEST(HelpText, ListsTheKeyTipsAndTheShortcuts) {

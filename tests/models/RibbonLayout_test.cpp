@@ -2,6 +2,7 @@
 // run commands at once, and the tooltip's shortcut read from the same table.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -58,6 +59,20 @@ TEST(RibbonLayout, ShortcutOfACommandIsItsFirstAccelerator) {
                           Case{cmd::ID_COORDINATES, "Ctrl+G"}, Case{cmd::ID_MODIFY_UNITS, ""},
                           Case{cmd::ID_NEXT_PANE, "F6"}, Case{0, ""}}) {
         EXPECT_EQ(ShortcutOf(c.command), c.shortcut) << c.command;
+    }
+}
+
+// Descriptions that spoke of another system's calculator, of documents to
+// save that this program does not have, and of a social network.
+TEST(RibbonLayout, TooltipsDescribeThisProgram) {
+    for (const RibbonTab& tab : RibbonTabs()) {
+        for (const RibbonElement& element : tab.elements) {
+            std::string words;
+            for (char c : std::string(element.text) + " " + std::string(element.description))
+                words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (const char* foreign : {"windows", "documents", "facebook"})
+                EXPECT_EQ(words.find(foreign), std::string::npos) << element.text;
+        }
     }
 }
 
