@@ -61,7 +61,6 @@ inline constexpr std::string_view kVisibilitySection = "Visibility";
 inline constexpr std::string_view kCustomCategoriesSection = "CustomCategories";
 inline constexpr std::string_view kCustomUnitsSection = "CustomUnits";
 inline constexpr std::string_view kCurrencyValuesSection = "CurrencyValues";
-inline constexpr std::string_view kWorkspaceSection = "Workspace";
 }  // namespace settings
 
 int ReadSetting(const SettingsStore& store, const SettingDef& def);
@@ -72,15 +71,15 @@ bool WriteTextSetting(SettingsStore& store, const SettingDef& def, std::string_v
 // The values behind the "Settings" section. Read once at start-up; the page
 // that edits a value writes the variable and the store together.
 struct Preferences {
-    int format = 0;
-    int precision = 5;
-    int currencyUpdateOption = 0;
-    int currencyTimeout = 0;
-    std::string lastUpdateDate;
-    int currencyStaleDays = 4;
-    int showAbbreviation = 1;
-    int onTop = 0;
-    int rememberLast = 1;
+    int format = settings::kFormat.intDefault;
+    int precision = settings::kPrecision.intDefault;
+    int currencyUpdateOption = settings::kCurrencyUpdateOption.intDefault;
+    int currencyTimeout = settings::kCurrencyTimeout.intDefault;
+    std::string lastUpdateDate = std::string(settings::kLastUpdateDate.textDefault);
+    int currencyStaleDays = settings::kCurrencyStaleDays.intDefault;
+    int showAbbreviation = settings::kShowAbbreviation.intDefault;
+    int onTop = settings::kOnTop.intDefault;
+    int rememberLast = settings::kRememberLast.intDefault;
 
     // Reads in the start-up order; the two currency entries default to the
     // variables' current values, as the start-up passes them.

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "base/SettingsStore.h"
-#include "gui/AllUnitsPane.h"
-#include "gui/Application.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/MainWindow.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/AllUnitsPane.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
 
 namespace {
 

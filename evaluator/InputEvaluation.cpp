@@ -1,20 +1,11 @@
 #include "evaluator/InputEvaluation.h"
 
-#include <string>
+#include <utility>
 
-#include "evaluator/Evaluator.h"
+#include "evaluator/Evaluate.h"
 
 InputValue EvaluateInput(std::string_view text, bool writeFaultRecord) {
-    InputValue result;
-    // The evaluator reads NUL-terminated text; a NUL typed into the box ends
-    // the expression there, as it always has.
-    const std::string expression(text);
-    result.value = eval_math_expression_xyzt(expression.c_str(), 0, 0, 0, 0, result.code,
-                                             writeFaultRecord ? 1 : 0);
-    if (result.code != 0) {
-        char message[KX_MATH_EXPRESSION_LENGTH] = {};
-        math_expression_error_text(message, result.code);
-        result.message = message;
-    }
-    return result;
+    evaluator::Result result = evaluator::Evaluate(
+        text, writeFaultRecord ? evaluator::FaultRecord::Write : evaluator::FaultRecord::Skip);
+    return {result.value, evaluator::Code(result.fault), std::move(result.message)};
 }

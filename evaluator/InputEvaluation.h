@@ -1,13 +1,13 @@
-// The one place where the input box's text becomes a number. The form knows
-// nothing of expression syntax: it gets a value, or a fault with the message
-// the user is shown in its place.
+// The form's first entry to the evaluator, kept as a shim over
+// evaluator::Evaluate (Evaluate.h) for code written against it; new code
+// calls Evaluate.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 struct InputValue {
-    double value = 0.0;
+    double value = 0.0;   // 0 after a fault
     int code = 0;         // 0: value is good; otherwise the evaluator's fault code
     std::string message;  // readable text of the fault; empty when code is 0
 };

@@ -5,8 +5,9 @@
 #include "base/Preferences.h"
 #include "base/ResultText.h"
 #include "catalogue/UnitCatalog.h"
-#include "evaluator/InputEvaluation.h"
+#include "evaluator/Evaluate.h"
 #include "models/ConversionForm.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::s
     if (!numberBase) {
         // Evaluated once for all rows; the output box has already reported
         // a fault, so no second record goes to standard error.
-        InputValue typed = EvaluateInput(input, false);
-        if (typed.code != 0)
+        evaluator::Result typed = evaluator::Evaluate(input, evaluator::FaultRecord::Skip);
+        if (!typed.Ok())
             fault_ = std::move(typed.message);
         value = typed.value;
     }
@@ -80,7 +81,7 @@ void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::s
     rows_.resize(n);
 }
 
-void AllUnitsRows::Update(const UnitCatalog& catalog, const ConversionForm& form,
+void AllUnitsRows::Update(const Session& session, const ConversionForm& form,
                           const Preferences& prefs) {
-    Update(catalog.Current(), form.Units(), form.InputIndex(), form.InputText(), prefs);
+    Update(session.Current(), form.Units(), form.InputIndex(), form.InputText(), prefs);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class ConversionForm;
+class Session;
 class UnitCatalog;
 class UnitCategory;
 struct Preferences;
@@ -38,7 +39,7 @@ class AllUnitsRows {
     void Update(const UnitCategory* category, const std::vector<std::string>& listOrder,
                 int inputIndex, std::string_view input, const Preferences& prefs);
     // The form's current state: its category, lists, input unit and text.
-    void Update(const UnitCatalog& catalog, const ConversionForm& form, const Preferences& prefs);
+    void Update(const Session& session, const ConversionForm& form, const Preferences& prefs);
 
     const std::vector<AllUnitsRow>& Rows() const { return rows_; }
     // The evaluator's message when the input is no number, else empty.

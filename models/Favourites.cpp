@@ -132,22 +132,11 @@ std::vector<FavouriteRow> Favourites::Rows(const UnitCatalog& catalog) const {
     return rows;
 }
 
-bool Favourites::Pick(UnitCatalog& catalog, int row) const {
+const UnitPair* Favourites::Available(const UnitCatalog& catalog, int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= pairs_.size())
-        return false;
+        return nullptr;
     const UnitPair& pair = pairs_[static_cast<std::size_t>(row)];
-    if (!Holds(catalog, pair) || !catalog.SelectCategory(pair.category))
-        return false;
-    catalog.Current()->SetInputUnit(pair.inputUnit);
-    catalog.Current()->SetOutputUnit(pair.outputUnit);
-    return true;
-}
-
-UnitPair Favourites::CurrentPair(const UnitCatalog& catalog) {
-    const UnitCategory* category = catalog.Current();
-    if (!category || !category->inputUnit || !category->outputUnit)
-        return {};
-    return {category->name, category->inputUnit->name, category->outputUnit->name};
+    return Holds(catalog, pair) ? &pair : nullptr;
 }
 
 void Favourites::Write() {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "models/HistoryRows.h"
+#include "models/UnitPair.h"
 
 class SettingsStore;
 class UnitCatalog;
@@ -39,13 +39,10 @@ class Favourites {
     // The rows of the pane, in the list's order, each checked against what
     // the catalogue holds now.
     std::vector<FavouriteRow> Rows(const UnitCatalog& catalog) const;
-    // Makes the row's pair current; false for no row or an unavailable pair,
-    // and the catalogue is then as it was.
-    bool Pick(UnitCatalog& catalog, int row) const;
+    // The row's pair when the catalogue holds its category and units; null
+    // for no row or an unavailable pair.
+    const UnitPair* Available(const UnitCatalog& catalog, int row) const;
 
-    // The pair the catalogue's current category shows; empty names when it
-    // has no category or a unit is unset.
-    static UnitPair CurrentPair(const UnitCatalog& catalog);
     static constexpr std::string_view kUnavailable = " (unavailable)";
 
   private:

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "gui/AllUnitsPane.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/MainWindow.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/AllUnitsPane.h"
+#include "gui/window/MainWindow.h"
 #include "support/ProgramUnderTest.h"
 
 namespace {

@@ -17,14 +17,14 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "gui/AfterFirstPaint.h"
-#include "gui/AppContext.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/HistoryPane.h"
-#include "gui/MainWindow.h"
-#include "gui/PaneFrame.h"
-#include "gui/RibbonBar.h"
-#include "gui/SearchUnitsPane.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/HistoryPane.h"
+#include "gui/panes/PaneFrame.h"
+#include "gui/panes/SearchUnitsPane.h"
+#include "gui/ribbon/RibbonBar.h"
+#include "gui/session/AppContext.h"
+#include "gui/window/AfterFirstPaint.h"
+#include "gui/window/MainWindow.h"
 #include "models/CommandIds.h"
 #include "models/RibbonLayout.h"
 #include "models/UnitSearch.h"
@@ -313,7 +313,7 @@ class KeyboardTest : public QObject {
         KeyTips("V", "H");
         QVERIFY(!frame_->HistoryShown());
         KeyTips("V", "E");
-        QVERIFY(!frame_->SearchShown());
+        QVERIFY(frame_->SearchPane()->isHidden());
         bool lookMenu = false;
         QTimer::singleShot(100, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {

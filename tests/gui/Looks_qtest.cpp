@@ -20,11 +20,11 @@
 #include <utility>
 #include <vector>
 
-#include "gui/Looks.h"
-#include "gui/PaneFrame.h"
-#include "gui/Picture.h"
-#include "gui/RibbonBar.h"
-#include "gui/RibbonIcons.h"
+#include "gui/looks/Looks.h"
+#include "gui/looks/Picture.h"
+#include "gui/panes/PaneFrame.h"
+#include "gui/ribbon/RibbonBar.h"
+#include "gui/ribbon/RibbonIcons.h"
 #include "models/RibbonLayout.h"
 
 namespace {

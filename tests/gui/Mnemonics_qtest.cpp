@@ -16,12 +16,13 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/AboutDialog.h"
-#include "gui/CoordinatesDialog.h"
-#include "gui/CustomCategoriesDialog.h"
-#include "gui/CustomUnitsDialog.h"
-#include "gui/HelpDialog.h"
-#include "gui/PreferencesDialog.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/CoordinatesDialog.h"
+#include "gui/dialogs/CustomCategoriesDialog.h"
+#include "gui/dialogs/CustomUnitsDialog.h"
+#include "gui/dialogs/HelpDialog.h"
+#include "gui/preferences/PreferencesDialog.h"
+#include "models/Session.h"
 #include "support/WidgetTestSupport.h"
 
 namespace {
@@ -108,7 +109,15 @@ QStringList LettersThatMissTheirControl(QWidget* window) {
     return missed;
 }
 
-using DialogMaker = std::function<std::unique_ptr<QDialog>(UnitCatalog&, Preferences&)>;
+// What a dialog is built from: the store, the catalogue over it, the
+// session over both, and the preferences.
+struct Program {
+    MemorySettingsStore store;
+    UnitCatalog catalog{store};
+    Session session{catalog, store};
+    Preferences prefs;
+};
+using DialogMaker = std::function<std::unique_ptr<QDialog>(Program&)>;
 
 }  // namespace
 
@@ -117,33 +126,26 @@ class MnemonicsTest : public QObject {
   private slots:
     void everyButtonAndLabelHasItsOwnLetter_data() {
         QTest::addColumn<DialogMaker>("make");
-        QTest::newRow("About") << DialogMaker([](UnitCatalog& catalog, Preferences&) {
-            return std::make_unique<AboutDialog>(catalog.Store());
-        });
-        QTest::newRow("Help") << DialogMaker([](UnitCatalog& catalog, Preferences&) {
-            return std::make_unique<HelpDialog>(catalog.Store());
-        });
-        QTest::newRow("Coordinate Conversion") << DialogMaker(
-            [](UnitCatalog&, Preferences&) { return std::make_unique<CoordinatesDialog>(); });
-        QTest::newRow("Add / Remove Categories")
-            << DialogMaker([](UnitCatalog& catalog, Preferences&) {
-                   return std::make_unique<CustomCategoriesDialog>(catalog);
-               });
-        QTest::newRow("Add / Remove Units") << DialogMaker([](UnitCatalog& catalog, Preferences&) {
-            return std::make_unique<CustomUnitsDialog>(catalog);
-        });
-        QTest::newRow("Preferences") << DialogMaker([](UnitCatalog& catalog, Preferences& prefs) {
+        QTest::newRow("About") << DialogMaker(
+            [](Program& p) { return std::make_unique<AboutDialog>(p.store); });
+        QTest::newRow("Help") << DialogMaker(
+            [](Program& p) { return std::make_unique<HelpDialog>(p.store); });
+        QTest::newRow("Coordinate Conversion")
+            << DialogMaker([](Program&) { return std::make_unique<CoordinatesDialog>(); });
+        QTest::newRow("Add / Remove Categories") << DialogMaker(
+            [](Program& p) { return std::make_unique<CustomCategoriesDialog>(p.catalog); });
+        QTest::newRow("Add / Remove Units") << DialogMaker(
+            [](Program& p) { return std::make_unique<CustomUnitsDialog>(p.session); });
+        QTest::newRow("Preferences") << DialogMaker([](Program& p) {
             return std::unique_ptr<QDialog>(
-                BuildPreferences(nullptr, catalog, prefs, nullptr, nullptr).release());
+                BuildPreferences(nullptr, p.catalog, p.store, p.prefs, nullptr, nullptr).release());
         });
     }
 
     void everyButtonAndLabelHasItsOwnLetter() {
         QFETCH(DialogMaker, make);
-        MemorySettingsStore store;
-        UnitCatalog catalog(store);
-        Preferences prefs;
-        const std::unique_ptr<QDialog> dialog = make(catalog, prefs);
+        Program program;
+        const std::unique_ptr<QDialog> dialog = make(program);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));

@@ -14,11 +14,11 @@
 #include "base/Preferences.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/ControlIds.h"
-#include "gui/CurrencyPage.h"
-#include "gui/PreferencesDialog.h"
-#include "gui/RatesDownloader.h"
-#include "gui/ResultFormatPage.h"
+#include "gui/common/ControlIds.h"
+#include "gui/currency/RatesDownloader.h"
+#include "gui/preferences/CurrencyPage.h"
+#include "gui/preferences/PreferencesDialog.h"
+#include "gui/preferences/ResultFormatPage.h"
 #include "support/HttpTestServer.h"
 #include "support/RecordingStore.h"
 #include "support/WidgetTestSupport.h"
@@ -51,7 +51,7 @@ class OptionsSheetTest : public QObject {
             font = tabs->widget(2)->font();
             SheetButton(sheet, QDialogButtonBox::Cancel)->click();
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, {});
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, store, prefs, nullptr, {});
         QCOMPARE(titles,
                  (QStringList{"&General", "&Result Format", "&Visible Categories", "C&urrency"}));
         QCOMPARE(buttons.size(), 2);
@@ -70,7 +70,7 @@ class OptionsSheetTest : public QObject {
         UnitCatalog catalog(store);
         WhenModalOpens("PreferencesDialog",
                        [](QWidget* sheet) { SheetButton(sheet, QDialogButtonBox::Ok)->click(); });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, {});
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, store, prefs, nullptr, {});
         QVERIFY(outcome.accepted);
         QVERIFY(!outcome.visibilityChanged);
         std::vector<std::string> expected = {
@@ -95,7 +95,8 @@ class OptionsSheetTest : public QObject {
             FindControl<QSlider>(sheet, 1030)->setValue(40);
             SheetButton(sheet, QDialogButtonBox::Cancel)->click();
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, nullptr);
+        PreferencesOutcome outcome =
+            RunPreferences(nullptr, catalog, store, prefs, &mainWindow, nullptr);
         QVERIFY(!outcome.accepted);
         QVERIFY(store.writes.empty());
         QCOMPARE(prefs.onTop, 0);
@@ -124,7 +125,8 @@ class OptionsSheetTest : public QObject {
             FindControl<QCheckBox>(sheet, 1022)->click();
             SheetButton(sheet, QDialogButtonBox::Ok)->click();
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, nullptr);
+        PreferencesOutcome outcome =
+            RunPreferences(nullptr, catalog, store, prefs, &mainWindow, nullptr);
         QVERIFY(outcome.accepted);
         QVERIFY(outcome.visibilityChanged);
         QCOMPARE(preview, QString("1.23e+002"));
@@ -147,7 +149,7 @@ class OptionsSheetTest : public QObject {
         Preferences prefs;
         prefs.currencyTimeout = 12;
         UnitCatalog catalog(store);
-        CurrencyUpdater updater(catalog, prefs);
+        CurrencyUpdater updater(catalog, prefs, store);
         // A download that never ends until it is told to stop.
         updater.SetRatesDocumentUrl(server.Url("/stall"));
         RatesDownloader rates(updater);
@@ -174,7 +176,8 @@ class OptionsSheetTest : public QObject {
                 SheetButton(sheet, QDialogButtonBox::Ok)->click();
             });
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, &rates);
+        PreferencesOutcome outcome =
+            RunPreferences(nullptr, catalog, store, prefs, nullptr, &rates);
         QVERIFY(outcome.accepted);
         QVERIFY(!rates.Running());
         QVERIFY(!closedWhileBusy);
@@ -193,7 +196,7 @@ class OptionsSheetTest : public QObject {
         Preferences prefs;
         UnitCatalog catalog(store);
         std::unique_ptr<PreferencesDialog> sheet =
-            BuildPreferences(nullptr, catalog, prefs, nullptr, nullptr);
+            BuildPreferences(nullptr, catalog, store, prefs, nullptr, nullptr);
         sheet->findChild<QTabWidget*>()->setCurrentIndex(2);
         sheet->show();
         QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));

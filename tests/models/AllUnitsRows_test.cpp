@@ -10,6 +10,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/ConversionForm.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ class AllUnits : public testing::Test {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
-    ConversionForm form{catalog, prefs};
+    Session session{catalog, store};
+    ConversionForm form{session, prefs};
     AllUnitsRows rows;
 
     void Show(std::string_view category, std::string_view inputUnit, std::string typed) {
@@ -27,7 +29,7 @@ class AllUnits : public testing::Test {
         form.PickCategory(FindPrefix(form.Categories(), category));
         form.SelectUnitRows(FindPrefix(form.Units(), inputUnit), 0);
         form.EditInput(std::move(typed));
-        rows.Update(catalog, form, prefs);
+        rows.Update(session, form, prefs);
     }
 
     std::string ValueIn(std::string_view unit) const {
@@ -91,7 +93,7 @@ TEST_F(AllUnits, AFaultyInputLeavesEveryValueEmptyAndSaysWhy) {
     for (const AllUnitsRow& row : rows.Rows())
         EXPECT_EQ(row.value, "") << row.unit;
     form.EditInput("3");
-    rows.Update(catalog, form, prefs);
+    rows.Update(session, form, prefs);
     EXPECT_TRUE(rows.Fault().empty());
     EXPECT_EQ(ValueIn("meter"), "3");
 }
@@ -159,7 +161,7 @@ TEST(AllUnitsAlignment, ValuesLineUpOnTheirPointElseTheExponentElseTheEnd) {
 
 TEST_F(AllUnits, NoInputUnitOrCategoryMeansNoRows) {
     Show("Distance", "meter", "1");
-    rows.Update(catalog.Current(), form.Units(), -1, "1", prefs);
+    rows.Update(session.Current(), form.Units(), -1, "1", prefs);
     EXPECT_TRUE(rows.Rows().empty());
     rows.Update(nullptr, form.Units(), 0, "1", prefs);
     EXPECT_TRUE(rows.Rows().empty());

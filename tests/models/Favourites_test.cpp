@@ -7,6 +7,7 @@
 
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "models/Session.h"
 #include "support/FavouritesTestStore.h"
 #include "support/RecordingStore.h"
 #include "support/TempDir.h"
@@ -28,6 +29,7 @@ class FavouritesModel : public testing::Test {
   protected:
     RecordingStore store;
     UnitCatalog catalog{store};
+    Session session{catalog, store};
     Favourites favourites{store};
 
     void AddThree() {
@@ -102,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FavouritesModel, PickMakesThePairCurrent) {
     AddThree();
-    catalog.SelectCategory("Mass");
-    EXPECT_TRUE(favourites.Pick(catalog, 1));
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Temperature");
-    EXPECT_EQ(Favourites::CurrentPair(catalog).inputUnit, "degree Fahrenheit");
-    EXPECT_EQ(Favourites::CurrentPair(catalog).outputUnit, "degree Celsius");
-    EXPECT_FALSE(favourites.Pick(catalog, 3));
-    EXPECT_FALSE(favourites.Pick(catalog, -1));
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Temperature");
+    session.SelectCategory("Mass");
+    EXPECT_TRUE(session.PickFavourite(favourites, 1));
+    EXPECT_EQ(session.CurrentCategoryName(), "Temperature");
+    EXPECT_EQ(session.CurrentPair().inputUnit, "degree Fahrenheit");
+    EXPECT_EQ(session.CurrentPair().outputUnit, "degree Celsius");
+    EXPECT_FALSE(session.PickFavourite(favourites, 3));
+    EXPECT_FALSE(session.PickFavourite(favourites, -1));
+    EXPECT_EQ(session.CurrentCategoryName(), "Temperature");
 }
 
 // A custom unit renamed or removed, or its category removed: the pair stays,
@@ -125,14 +127,14 @@ TEST_F(FavouritesModel, APairWhoseUnitIsGoneIsKeptAsUnavailable) {
     ASSERT_TRUE(favourites.Rows(catalog)[0].available);
 
     ASSERT_EQ(strides->RemoveUnit("leg"), CatalogResult::Done);
-    catalog.SelectCategory("Mass");
+    session.SelectCategory("Mass");
     const std::vector<FavouriteRow> rows = favourites.Rows(catalog);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_FALSE(rows[0].available);
     EXPECT_EQ(rows[0].text, "Strides: stride → leg (unavailable)");
     EXPECT_TRUE(rows[1].available);
-    EXPECT_FALSE(favourites.Pick(catalog, 0));
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Mass");
+    EXPECT_FALSE(session.PickFavourite(favourites, 0));
+    EXPECT_EQ(session.CurrentCategoryName(), "Mass");
 
     ASSERT_EQ(catalog.RemoveCategory("Strides"), CatalogResult::Done);
     EXPECT_EQ(Reloaded()[0], "Strides: stride → leg (unavailable)");
@@ -142,7 +144,7 @@ TEST_F(FavouritesModel, APairWhoseUnitIsGoneIsKeptAsUnavailable) {
                                              Persistence::Stored);
     catalog.FindCategory("Strides")->AddUnit("leg", " ", 0.5, 0, false, Origin::Custom,
                                              Persistence::Stored);
-    EXPECT_TRUE(favourites.Pick(catalog, 0));
+    EXPECT_TRUE(session.PickFavourite(favourites, 0));
 }
 
 TEST(FavouritesStore, SurvivesARestartInTheFileAndReadsBrokenEntriesSafely) {
