@@ -14,9 +14,6 @@ class SettingsStore;
 #ifndef VARDIMO_PRODUCT_PAGE
 #define VARDIMO_PRODUCT_PAGE ""
 #endif
-#ifndef VARDIMO_SOCIAL_PAGE
-#define VARDIMO_SOCIAL_PAGE ""
-#endif
 #ifndef VARDIMO_MANUAL_PAGE
 #define VARDIMO_MANUAL_PAGE ""
 #endif
@@ -55,7 +52,6 @@ inline constexpr SettingDef kCalculators          {"Settings", "Calculators",   
 // program. Packagers set the defaults at build time.
 inline constexpr SettingDef kHomePage             {"Settings", "HomePage",             SettingDef::Kind::Text,    0, VARDIMO_HOME_PAGE};
 inline constexpr SettingDef kProductPage          {"Settings", "ProductPage",          SettingDef::Kind::Text,    0, VARDIMO_PRODUCT_PAGE};
-inline constexpr SettingDef kSocialPage           {"Settings", "SocialPage",           SettingDef::Kind::Text,    0, VARDIMO_SOCIAL_PAGE};
 inline constexpr SettingDef kManualPage           {"Settings", "ManualPage",           SettingDef::Kind::Text,    0, VARDIMO_MANUAL_PAGE};
 // clang-format on
 

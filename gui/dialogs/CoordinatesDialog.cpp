@@ -96,25 +96,25 @@ CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     auto* position = new QVBoxLayout;
     position->addWidget(Edit(kPosition));
     auto* decimal = new QGridLayout;
-    decimal->addWidget(Labelled("Latitude ", Edit(kLatitude)), 0, 0);
+    decimal->addWidget(Labelled("&Latitude ", Edit(kLatitude)), 0, 0);
     decimal->addWidget(Edit(kLatitude), 0, 1);
-    decimal->addWidget(Labelled("Longitude", Edit(kLongitude)), 1, 0);
+    decimal->addWidget(Labelled("L&ongitude", Edit(kLongitude)), 1, 0);
     decimal->addWidget(Edit(kLongitude), 1, 1);
     auto* mgrs = new QVBoxLayout;
     mgrs->addWidget(Edit(kMgrs));
     mgrs->addStretch();
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Group("Select Ellipsoid ", ellipsoidRow), 0, 0, 1, 2);
+    grid->addWidget(Group("Select &Ellipsoid ", ellipsoidRow), 0, 0, 1, 2);
     grid->addWidget(
-        Group("Position (any form, typed or pasted)", position, CoordinateGroup::Position), 1, 0, 1,
-        2);
+        Group("&Position (any form, typed or pasted)", position, CoordinateGroup::Position), 1, 0,
+        1, 2);
     grid->addWidget(Group("Decimal Lat / Long  ", decimal, CoordinateGroup::Decimal), 2, 0);
-    grid->addWidget(Group("  Degrees     Minutes     Seconds", DmsFields(), CoordinateGroup::Dms),
+    grid->addWidget(Group("  &Degrees     Minutes     Seconds", DmsFields(), CoordinateGroup::Dms),
                     2, 1);
     grid_ = Group("UTM ", GridFields(), CoordinateGroup::Grid);
     grid->addWidget(grid_, 3, 0);
-    grid->addWidget(Group("MGRS ", mgrs, CoordinateGroup::Mgrs), 3, 1);
+    grid->addWidget(Group("&MGRS ", mgrs, CoordinateGroup::Mgrs), 3, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
@@ -151,9 +151,9 @@ void CoordinatesDialog::MakeFields() {
         Edit(id)->setMinimumWidth(fontMetrics().horizontalAdvance("00000000.000") + 12);
     for (int id : {kLatitudeSeconds, kLongitudeSeconds})
         Edit(id)->setMinimumWidth(fontMetrics().horizontalAdvance("00.0000") + 12);
-    northern_ = new QRadioButton("Northern");
+    northern_ = new QRadioButton("Nor&thern");
     northern_->setObjectName(IdName(kNorthern));
-    southern_ = new QRadioButton("Southern");
+    southern_ = new QRadioButton("&Southern");
     southern_->setObjectName(IdName(kSouthern));
     hemisphere_ = new QButtonGroup(this);
     hemisphere_->addButton(northern_, 0);
@@ -193,16 +193,16 @@ QLayout* CoordinatesDialog::DmsFields() {
 
 QLayout* CoordinatesDialog::GridFields() {
     auto* utm = new QGridLayout;
-    utm->addWidget(Labelled("Northing ", Edit(kNorthing)), 0, 0);
+    utm->addWidget(Labelled("&Northing ", Edit(kNorthing)), 0, 0);
     utm->addWidget(Edit(kNorthing), 0, 1);
-    utm->addWidget(Labelled("Easting", Edit(kEasting)), 1, 0);
+    utm->addWidget(Labelled("E&asting", Edit(kEasting)), 1, 0);
     utm->addWidget(Edit(kEasting), 1, 1);
-    utm->addWidget(Labelled("Zone Number", Edit(kZone)), 0, 2);
+    utm->addWidget(Labelled("&Zone Number", Edit(kZone)), 0, 2);
     utm->addWidget(Edit(kZone), 0, 3);
     auto* hemisphere = new QGridLayout;
     hemisphere->addWidget(northern_, 0, 0);
     hemisphere->addWidget(southern_, 1, 0);
-    utm->addWidget(new QLabel("Hemisphere"), 1, 2);
+    utm->addWidget(Labelled("&Hemisphere", northern_), 1, 2);
     utm->addLayout(hemisphere, 1, 3);
     return utm;
 }

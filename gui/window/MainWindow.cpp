@@ -193,9 +193,6 @@ void MainWindow::RegisterFrameCommands() {
     commands_.Add(cmd::ID_CHECKFORUPDATE, [this] {
         OpenWebPage(doc_.Store(), settings::kProductPage, QStringLiteral("updates"), this);
     });
-    commands_.Add(cmd::ID_FACEBOOK, [this] {
-        OpenWebPage(doc_.Store(), settings::kSocialPage, QStringLiteral("community"), this);
-    });
 }
 
 bool MainWindow::OnCommand(int id) {
@@ -455,8 +452,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     altAlone_ = key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == 0;
-    if (ribbon_->KeyTipsActive() && key->key() != Qt::Key_Alt)
-        return ribbon_->HandleKeyTip(key->key(), key->text());
+    if (ribbon_->KeyTipsActive() && key->key() != Qt::Key_Alt &&
+        ribbon_->HandleKeyTip(key->key(), key->text())) {
+        return true;
+    }
     // F10 reaches the ribbon as Alt does: its buttons take no Tab focus.
     if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
         ribbon_->StartKeyTips();

@@ -75,7 +75,7 @@ class CoordinatesDialogTest : public QObject {
         for (const char* group : {"Position", "Decimal", "Dms", "Grid", "Mgrs"})
             QVERIFY(!d.findChild<QLabel*>(QString(group) + "Message")->isVisible());
         QVERIFY(d.findChild<QRadioButton*>("1043")->isChecked());
-        QCOMPARE(d.findChild<QRadioButton*>("1043")->text(), QString("Northern"));
+        QCOMPARE(d.findChild<QRadioButton*>("1043")->text(), QString("Nor&thern"));
         QVERIFY(!d.findChild<QRadioButton*>("1044")->isChecked());
         QCOMPARE(guard.Count(), 0);
     }
@@ -125,7 +125,7 @@ class CoordinatesDialogTest : public QObject {
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto* south = d.findChild<QRadioButton*>("1044");
-        QCOMPARE(south->text(), QString("Southern"));
+        QCOMPARE(south->text(), QString("&Southern"));
         ClickRadio(south);
         QVERIFY(south->isChecked());
         QCOMPARE(Text(d, 1032), QString("-56.49458732"));

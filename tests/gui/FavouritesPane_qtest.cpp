@@ -16,6 +16,7 @@
 #include "gui/session/AppContext.h"
 #include "gui/window/MainWindow.h"
 #include "models/Session.h"
+#include "support/FavouritesTestStore.h"
 #include "support/ProgramUnderTest.h"
 
 class FavouritesPaneTest : public QObject {
@@ -141,6 +142,28 @@ class FavouritesPaneTest : public QObject {
         QCOMPARE(Rows(), (QStringList{moved[0], moved[2]}));
         Restart();
         QCOMPARE(Rows(), (QStringList{moved[0], moved[2]}));
+    }
+
+    // A store an older version or a hand edit left: far past a thousand
+    // pairs, under a Count of ten. A star in the window keeps them all.
+    void aStarKeepsFiveThousandPairsUnderACountOfTen() {
+        Frame()->close();
+        {
+            FileSettingsStore store(StoreFile().toStdString());
+            QVERIFY(WriteFavouritePairs(store, 5000, 10, "Mass", "gram", "pound"));
+        }
+        Start();
+        Frame()->FavouritesDock()->raise();
+        QTRY_COMPARE(List()->count(), 5000);
+        ShowPair("Distance", "inch", "millimeter");
+        PressCtrlD();
+        QCOMPARE(List()->count(), 5001);
+        QCOMPARE(Rows().last(), QStringLiteral("Distance: inch → millimeter"));
+        FileSettingsStore after(StoreFile().toStdString());
+        const Favourites stored(after);
+        QCOMPARE(stored.Pairs().size(), std::size_t{5001});
+        QCOMPARE(stored.Pairs()[4999].inputUnit, std::string("gram 4999"));
+        QCOMPARE(stored.Pairs()[5000].inputUnit, std::string("inch"));
     }
 };
 

@@ -181,8 +181,9 @@ TEST_F(FormModel, NumbersBypassTheEvaluator) {
     Show("Numbers", "base-16 (hexadecimal)", "base-10 (decimal)");
     form.EditInput("ff");
     EXPECT_EQ(form.OutputText(), "255");
+    // No digit of the base: refused, not read as the 0 before it.
     form.EditInput("zz");
-    EXPECT_EQ(form.OutputText(), "0");
+    EXPECT_EQ(form.OutputText(), "Error");
     Show("Numbers", "base-10 (decimal)", "base-02 (binary)");
     form.EditInput("99999999999");
     EXPECT_EQ(form.OutputText(), "Error");
