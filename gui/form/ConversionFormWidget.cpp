@@ -30,6 +30,8 @@
 
 namespace {
 
+using Change = ConversionForm::Change;
+
 QString Shown(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -200,8 +202,8 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
     });
 }
 
-void ConversionFormWidget::ShowModel(unsigned changes) {
-    if (changes == ConversionForm::kNothing)
+void ConversionFormWidget::ShowModel(ConversionForm::Changes changes) {
+    if (changes.Empty())
         return;
     {
         const QSignalBlocker block(inputBox_);
@@ -210,24 +212,24 @@ void ConversionFormWidget::ShowModel(unsigned changes) {
     Sync(changes);
 }
 
-void ConversionFormWidget::Sync(unsigned changes) {
-    if (changes & ConversionForm::kChooserItems) {
+void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
+    if (changes & Change::ChooserItems) {
         QSignalBlocker block(chooser_);
         chooser_->clear();
         for (const std::string& name : model_.Categories())
             chooser_->addItem(QString::fromStdString(name));
     }
-    if (changes & (ConversionForm::kChooserItems | ConversionForm::kChooserSelection)) {
+    if (changes & (Change::ChooserItems | Change::ChooserSelection)) {
         QSignalBlocker block(chooser_);
         chooser_->setCurrentIndex(model_.CategoryIndex());
     }
-    if (changes & ConversionForm::kUnitItems) {
+    if (changes & Change::UnitItems) {
         QSignalBlocker blockIn(inputList_);
         QSignalBlocker blockOut(outputList_);
         FillList(inputList_, model_.Units());
         FillList(outputList_, model_.Units());
     }
-    if (changes & (ConversionForm::kUnitItems | ConversionForm::kUnitSelection)) {
+    if (changes & (Change::UnitItems | Change::UnitSelection)) {
         QSignalBlocker blockIn(inputList_);
         QSignalBlocker blockOut(outputList_);
         if (inputList_->currentRow() != model_.InputIndex())
@@ -235,12 +237,11 @@ void ConversionFormWidget::Sync(unsigned changes) {
         if (outputList_->currentRow() != model_.OutputIndex())
             SelectRow(outputList_, model_.OutputIndex());
     }
-    if (changes &
-        (ConversionForm::kUnitItems | ConversionForm::kUnitSelection | ConversionForm::kResult)) {
+    if (changes & (Change::UnitItems | Change::UnitSelection | Change::Result)) {
         Rename(inputBox_, model_.InputBoxName());
         Rename(outputBox_, model_.OutputBoxName());
     }
-    if (changes & ConversionForm::kResult) {
+    if (changes & Change::Result) {
         inputLabel_->setText(Shown(model_.InputLabel()));
         outputLabel_->setText(Shown(model_.OutputLabel()));
         outputBox_->setText(QString::fromStdString(model_.OutputText()));
@@ -250,11 +251,10 @@ void ConversionFormWidget::Sync(unsigned changes) {
     }
     // Showing Currency under option 0 fetches the day's rates in the
     // background, once a day.
-    if ((changes & (ConversionForm::kChooserItems | ConversionForm::kChooserSelection)) &&
-        model_.Shown() &&
+    if ((changes & (Change::ChooserItems | Change::ChooserSelection)) && model_.Shown() &&
         UpdatesOnSelecting(doc_.Prefs(), doc_.UserSession().CurrentCategoryName()))
         doc_.Rates().UpdateAutomatically();
-    if (changes != ConversionForm::kNothing)
+    if (!changes.Empty())
         emit synced();
 }
 
@@ -270,12 +270,13 @@ void ConversionFormWidget::OnInitialUpdate() {
     // has an entry the Visible Categories page and a hand edit can find.
     doc_.Catalog().StoreVisibilityFlags();
 
-    unsigned changes = model_.FillCategoryChooser();
+    ConversionForm::Changes changes = model_.FillCategoryChooser();
     if (doc_.UserSession().TriggerAtStartup() == RatesTrigger::StartUp)
         doc_.Rates().Update();
 
     changes |= model_.PickCategory(0);
-    changes |= model_.SelectUnitRows(0, 0) | model_.Recalculate();
+    changes |= model_.SelectUnitRows(0, 0);
+    changes |= model_.Recalculate();
     Sync(changes);
     if (doc_.Prefs().rememberLast != 0)
         Sync(model_.RestoreLastConversion());
@@ -311,14 +312,14 @@ void ConversionFormWidget::AfterRatesUpdate() {
 void ConversionFormWidget::AfterPreferences(bool okWithVisibleTouched) {
     if (!okWithVisibleTouched)
         return;
-    unsigned changes = model_.FillCategoryChooser();
+    ConversionForm::Changes changes = model_.FillCategoryChooser();
     Sync(changes | model_.PickCategory(0));
 }
 
 void ConversionFormWidget::AfterModifyCategories(const std::string& notedCategory,
                                                  bool lastChangeDone) {
     if (lastChangeDone) {
-        unsigned changes = model_.FillCategoryChooser();
+        ConversionForm::Changes changes = model_.FillCategoryChooser();
         Sync(changes | model_.PickCategory(0));
     } else {
         doc_.UserSession().SelectCategory(notedCategory);

@@ -113,7 +113,9 @@ const Case kCases[] = {
     {"an eval variable that is no number", {"eval", "x", "\x9b"}, ""},
     {"an import of a file with control characters", {"import", "@zvc"}, "", false},
     {"an import of a file that is not there", {"import", "missing\x1b.zvc"}, ""},
-    {"the coordinates of a number with controls", {"coords", "1\x1b", "2"}, ""},
+    // Its reasons quote only what the reading has checked: nothing to show.
+    {"a position with controls", {"coords", "1\x1b", "2"}, "", false},
+    {"an ellipsoid with controls", {"coords", "1", "2", "--ellipsoid", "\x1b[5m"}, "", false},
 };
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
