@@ -149,8 +149,9 @@ class ManPages(unittest.TestCase):
     def test_the_tool_page_has_a_section_for_each_part_of_its_help(self):
         page = self.render(BUILD / "packaging" / "vardimo-cli.1")
         headings = re.findall(r"^([A-Z][A-Z ]+)$", page, re.M)
-        self.assertEqual(headings, ["NAME", "SYNOPSIS", "DESCRIPTION", "COMMANDS", "EXIT STATUS",
-                                    "ENVIRONMENT", "FILES", "EXAMPLES", "SEE ALSO"])
+        self.assertEqual(headings, ["NAME", "SYNOPSIS", "DESCRIPTION", "PHRASES", "OPTIONS",
+                                    "COMMANDS", "EXIT STATUS", "ENVIRONMENT", "FILES", "EXAMPLES",
+                                    "SEE ALSO"])
         synopsis = page[page.index("SYNOPSIS"):page.index("DESCRIPTION")]
         for form in ("COMMAND [ARGS...]", "PHRASE", "vardimo-cli --version"):
             self.assertIn(form, synopsis)
@@ -391,6 +392,12 @@ printf '%s\n' "${COMPREPLY[@]}"
             ("a category for units", ("units", "Pres"), ["Pressure"]),
             ("a category after --category", ("convert", "--category", "Pres"), ["Pressure"]),
             ("the store option's value is a file, not a command", ("--store", "con"), []),
+            ("the JSON option before a phrase", ("--js",), ["--json"]),
+            ("a category before a phrase", ("--category", "Pres"), ["Pressure"]),
+            ("a category's value is not the command", ("--category", "Volume", "--f"), ["--format"]),
+            ("standard input and the options of convert", ("convert", "-"),
+             ["-", "--json", "--category", "--format", "--precision"]),
+            ("a command after help", ("help", "conv"), ["convert"]),
         ]
         for name, words, expected in cases:
             with self.subTest(name):

@@ -2,14 +2,14 @@
 // lives in its own file and registers itself with VARDIMO_CLI_COMMAND.
 #pragma once
 
-#include <functional>
-#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "models/Session.h"
+#include "tools/cli/CliWriter.h"
 
 // The catalogue as the program holds it at start: the built-in table with
 // the stored customisations and currency factors laid over it.
@@ -20,8 +20,8 @@ struct CliContext {
     std::vector<std::string> args;  // the subcommand's arguments, without global options
     std::string storePath;          // --store FILE, or the per-user store
     std::string storeText;          // the store file's bytes, read before the command ran
-    std::ostream& out;
-    std::ostream& err;
+    CliWriter& out;
+    CliWriter& err;
 
     // A session over the bytes main read (a store that cannot be read stops
     // every command there): nothing a command does reaches the file.
@@ -31,10 +31,12 @@ struct CliContext {
     std::unique_ptr<Session> OpenForWriting(unsigned parts) const;
 };
 
+// Literals and a plain function, so that registering the commands at start
+// copies nothing to the heap.
 struct CliCommand {
-    std::string name;
-    std::string usage;  // one or more lines for --help
-    std::function<int(CliContext&)> run;
+    std::string_view name;
+    std::string_view usage;  // one or more lines for --help
+    int (*run)(CliContext&);
 };
 
 // Exit statuses shared by every subcommand.

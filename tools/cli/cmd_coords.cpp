@@ -4,7 +4,6 @@
 // those the dialog shows.
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kName = "vardimo-cli coords: ";
+constexpr char kName[] = "vardimo-cli coords: ";
 
 struct CoordsArgs {
     bool utm = false;
@@ -129,10 +128,11 @@ int RunCoords(CliContext& c) {
 VARDIMO_CLI_COMMAND("coords",
                     "  coords POSITION [--ellipsoid N]\n"
                     "  coords --utm NORTHING EASTING ZONE [--south] [--ellipsoid N]\n"
-                    "      converts a position as the Coordinate Conversion dialog does and\n"
+                    "      Converts a position as the Coordinate Conversion dialog does and\n"
                     "      prints its fields, one name<TAB>value line each. POSITION is any\n"
                     "      form the dialog reads: 40.446 -79.982, 40.446N 79.982W,\n"
                     "      40°26'46\"N 79°58'56\"W, N40°26.767' W79°58.933', 17T 589138 4477813\n"
                     "      (UTM, easting first), Z 2000000 2000000 (UPS) or 17TNE8913877813\n"
-                    "      (MGRS); N is the ellipsoid's place in the list (0 NAD83/WGS84 .. 10)",
+                    "      (MGRS); N is the ellipsoid's place in the list (0 NAD83/WGS84 .. 10).\n"
+                    "      Exit status 0; 2 for a position it cannot read and bad options.",
                     RunCoords);
