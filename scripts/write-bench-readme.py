@@ -368,8 +368,9 @@ class Writer:
         doc.add(section["heading"], "")
         if "about" in section:
             doc.add(*section["about"].strip("\n").splitlines(), "")
-        if "load" in section:
-            self.load(section["load"])
+        loads = section.get("load", [])
+        for name in [loads] if isinstance(loads, str) else loads:
+            self.load(name, named=not isinstance(loads, str))
         default_file = section.get("results")
         for table in section.get("table", []):
             view = table.get("view", "table")
@@ -381,9 +382,10 @@ class Writer:
             if row:
                 self.summary.append(row)
 
-    def load(self, name):
+    def load(self, name, named=False):
         """The line of a benchmark's load file: "start L1 L5 L15 cpus=LIST"
-        as it began, "end ..." as it ended."""
+        as it began, "end ..." as it ended; named after the file when a
+        section has several."""
         path = self.results.folder / name
         if not path.exists():
             return
@@ -396,7 +398,8 @@ class Writer:
         when = [f"{seen[w]} at the {w}" for w in ("start", "end") if w in seen]
         if when:
             pinned = f"; pinned to CPUs {cpus}" if cpus else ""
-            self.body.add(f"Load average (1, 5, 15 min): {', '.join(when)}{pinned}.", "")
+            of = f" of `{name.removesuffix('_load.txt')}`" if named else ""
+            self.body.add(f"Load average (1, 5, 15 min){of}: {', '.join(when)}{pinned}.", "")
 
     def template_table(self, table, default_file):
         rows = []

@@ -345,6 +345,7 @@ class WriteBenchReadme(unittest.TestCase):
 heading = "## Made up (`made_up.sh`)"
 about = "A benchmark that exists only in this test."
 results = "made_up_rounds.tsv"
+load = ["made_up_load.txt", "made_up_bench_load.txt", "never_left_load.txt"]
 
 [[section.table]]
 missing = "made_up.sh"
@@ -397,6 +398,10 @@ holds = "< 1 s"
         # Per round ours takes 2.0, 1.875 and 1.3 times the peer's time: the
         # median, 1.88x, is slower (the medians' ratio, 2600 / 1600, would be
         # 1.63x); ours is over by 1000, 1400 and 600 µs, 1 ms at the median.
+        # Two programs' loads, one named after its file; the load of a
+        # program that left none is left out.
+        self.put("made_up_load.txt", "start 4.00 3.00 2.00 cpus=0,1\nend 5.00 3.50 2.10 cpus=0,1\n")
+        self.put("made_up_bench_load.txt", "start 1.00 1.00 1.00\n")
         self.put(
             "made_up_rounds.tsv",
             "ours\t0\t2000\npeer\t0\t1000\npeer\t1\t1600\nours\t1\t3000\nours\t2\t2600\npeer\t2\t2000\n",
@@ -404,7 +409,13 @@ holds = "< 1 s"
 
         text = self.write(goals)
 
-        self.assertIn("## Made up (`made_up.sh`)\n\nA benchmark that exists only in this test.\n", text)
+        self.assertIn(
+            "## Made up (`made_up.sh`)\n\nA benchmark that exists only in this test.\n\n"
+            "Load average (1, 5, 15 min) of `made_up`: 4.00 3.00 2.00 at the start, 5.00 3.50 2.10 at the end; "
+            "pinned to CPUs 0,1.\n\n"
+            "Load average (1, 5, 15 min) of `made_up_bench`: 1.00 1.00 1.00 at the start.\n\n| Program |",
+            text,
+        )
         self.assertIn("| ours | 3 | 2.60 ms (", text)
         self.assertIn("| 1.88× slower |", text)
         self.assertNotIn("a program that did not run", text)
@@ -430,7 +441,8 @@ holds = "< 1 s"
         scripts = "".join(path.read_text() for path in (ROOT / "bench").glob("*.sh"))
         named = set(goals["columns"])
         for section in goals["section"]:
-            texts = [section.get("results"), section.get("load")]
+            loads = section.get("load", [])
+            texts = [section.get("results"), *([loads] if isinstance(loads, str) else loads)]
             for table in section.get("table", []):
                 texts += [table.get("results"), table.get("file")]
                 texts += re.findall(r"\{([^{}]+)\}", json.dumps(table.get("rows", [])) + table.get("note", ""))
