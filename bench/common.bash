@@ -49,3 +49,13 @@ built() {
     [ -x "$exe" ] || { echo "$script: $exe not built${hint:+ ($hint)}"; exit 0; }
   done
 }
+
+# start_line NAME COMMAND ...: the line "NAME FIELDS" of one first_paint start.
+# A probe that printed nothing counts as a start that never painted, with its
+# exit status, so that the round keeps its place.
+start_line() {
+  local name=$1 line rc=0
+  shift
+  line=$("$@") || rc=$?
+  printf '%s %s\n' "$name" "${line:-first_paint_ms=-1 exit_status=$rc}"
+}

@@ -154,6 +154,19 @@ int IgnoreErrors(Display*, XErrorEvent*) {
     return 0;  // windows vanish while being looked at; that is fine
 }
 
+// Xlib ends the process when the connection breaks; the start is then still
+// reported, as one that never painted, so that its round keeps its place.
+pid_t gProgram = 0;  // the program started, ended with the probe
+
+int LostDisplay(Display*) {
+    if (gProgram > 0)
+        kill(gProgram, SIGKILL);
+    std::printf("first_paint_ms=-1 drawn_ms=-1 peak_rss_kb=-1 lost_display=1\n");
+    std::fflush(stdout);
+    std::fprintf(stderr, "first_paint: lost the X display\n");
+    _exit(1);
+}
+
 // The window's pixels, one value per pixel, row after row.
 struct Frame {
     int width = 0;
@@ -630,12 +643,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     XSetErrorHandler(IgnoreErrors);
+    XSetIOErrorHandler(LostDisplay);
     Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
     const auto start = Clock::now();
-    pid_t pid = fork();
+    const pid_t pid = fork();
+    gProgram = pid;
     if (pid == 0) {
         // The programs' own chatter would mix with the figures.
         if (FILE* null = std::fopen("/dev/null", "w")) {

@@ -9,7 +9,8 @@
 # turn within each round, the order alternating, under one Xvfb server, all
 # pinned to the same cores (bench/common.bash). The stores are imports of
 # units_zvc files. Leaves search_keys.txt ("units100k ..." and "units1k ..."
-# lines) and search_keys_load.txt in BUILD_DIR/bench-results.
+# lines), search_keys_load.txt and the probe's stderr, search_keys_errors.txt,
+# in BUILD_DIR/bench-results.
 # Usage: search_keys.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 build=$(cd "${1:-build-bench}" && pwd)
@@ -33,18 +34,20 @@ inner="$work/inner.sh"
 cat >"$inner" <<INNER
 #!/usr/bin/env bash
 set -u
+. "$(cd "$(dirname "$0")" && pwd)/common.bash"
+exec 2>>"$out/search_keys_errors.txt"
 for i in \$(seq $rounds); do
   if [ \$((i % 2)) = 1 ]; then order="100000 1000"; else order="1000 100000"; fi
   for units in \$order; do
     home=\$(mktemp -d "$work/home.XXXXXX")
     mkdir -p "\$home/Vardimo" && cp "$work/units-\$units.INI" "\$home/Vardimo/Vardimo.INI"
-    printf 'units%s %s\n' \$((units / 1000))k "\$(XDG_CONFIG_HOME=\$home "$probe" --search 4711 -- "$build/vardimo")"
+    XDG_CONFIG_HOME=\$home start_line units\$((units / 1000))k "$probe" --search 4711 -- "$build/vardimo"
     rm -rf "\$home"
   done
 done
 INNER
 chmod +x "$inner"
-rm -f "$out/search_keys_load.txt"
+rm -f "$out/search_keys_load.txt" "$out/search_keys_errors.txt"
 load_average "$out/search_keys_load.txt" start
 pinned xvfb-run -a -s "-screen 0 1280x900x24" "$inner" 2>/dev/null >"$out/search_keys.txt"
 load_average "$out/search_keys_load.txt" end

@@ -10,7 +10,7 @@
 # typed into (KEYS keystrokes each, timed from the key to the output's
 # pixels). Leaves one line per start in BUILD_DIR/bench-results/startup.txt:
 # "PROGRAM first_paint_ms=.. drawn_ms=.. peak_rss_kb=.. [keys_ms=..,..]", and
-# startup_load.txt.
+# startup_load.txt; what the probe said on stderr goes to startup_errors.txt.
 # Usage: bench/startup.sh BUILD_DIR [RUNS] [KEYS]
 set -euo pipefail
 build=$(cd "${1:-build-bench}" && pwd)
@@ -33,17 +33,19 @@ trap 'rm -f "$inner"' EXIT
 cat > "$inner" <<INNER
 #!/usr/bin/env bash
 set -u
+. "$(cd "$(dirname "$0")" && pwd)/common.bash"
+exec 2>>"$out/startup_errors.txt"
 start() {
   case \$1 in
     vardimo)
       home=\$(mktemp -d)
-      printf 'vardimo %s\n' "\$(XDG_CONFIG_HOME=\$home "$probe" --keys $keys -- "$build/vardimo")"
+      XDG_CONFIG_HOME=\$home start_line vardimo "$probe" --keys $keys -- "$build/vardimo"
       rm -rf "\$home" ;;
-    bare) printf 'bare %s\n' "\$("$probe" --keys $keys -- "$build/bench/bare_form")" ;;
-    bare_window) printf 'bare_window %s\n' "\$("$probe" --keys $keys -- "$build/bench/bare_window")" ;;
+    bare) start_line bare "$probe" --keys $keys -- "$build/bench/bare_form" ;;
+    bare_window) start_line bare_window "$probe" --keys $keys -- "$build/bench/bare_window" ;;
     convertall)
       home=\$(mktemp -d)
-      printf 'convertall %s\n' "\$(HOME=\$home XDG_CONFIG_HOME=\$home "$probe" --settle 2500 -- convertall)"
+      HOME=\$home XDG_CONFIG_HOME=\$home start_line convertall "$probe" --settle 2500 -- convertall
       rm -rf "\$home" ;;
   esac
 }
@@ -55,7 +57,7 @@ for i in \$(seq 0 \$(($runs - 1))); do
 done
 INNER
 chmod +x "$inner"
-rm -f "$out/startup_load.txt"
+rm -f "$out/startup_load.txt" "$out/startup_errors.txt"
 load_average "$out/startup_load.txt" start
 pinned xvfb-run -a -s "-screen 0 1280x900x24" "$inner" 2>/dev/null > "$out/startup.txt"
 load_average "$out/startup_load.txt" end

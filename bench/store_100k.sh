@@ -15,7 +15,8 @@
 # All are pinned to the same cores (bench/common.bash). The file is made here
 # (units_zvc): 100 categories of 1000 units, one unit in three inverse.
 # Leaves store_100k_import.tsv, store_100k_convert.tsv, store_100k_startup.txt,
-# store_100k_writes.txt and store_100k_load.txt in BUILD_DIR/bench-results.
+# store_100k_writes.txt, store_100k_load.txt and the probe's stderr,
+# store_100k_errors.txt, in BUILD_DIR/bench-results.
 # Usage: store_100k.sh BUILD_DIR [ROUNDS] [CONVERT_ROUNDS]
 set -euo pipefail
 build=$(cd "${1:-build-bench}" && pwd)
@@ -32,7 +33,7 @@ trap 'rm -rf "$work"' EXIT
 
 zvc="$work/units-100000.zvc"
 units_zvc "$zvc" 100000
-rm -f "$out/store_100k_load.txt"
+rm -f "$out/store_100k_load.txt" "$out/store_100k_errors.txt"
 load_average "$out/store_100k_load.txt" start
 
 # Each import starts on a fresh store: the shell removes the last one first.
@@ -64,6 +65,8 @@ inner="$work/inner.sh"
 cat >"$inner" <<INNER
 #!/usr/bin/env bash
 set -u
+. "$(cd "$(dirname "$0")" && pwd)/common.bash"
+exec 2>>"$out/store_100k_errors.txt"
 # A home holding the store to start on ("" for none).
 home_with() {
   home=\$(mktemp -d "$work/home.XXXXXX")
@@ -73,7 +76,7 @@ for i in \$(seq $rounds); do
   if [ \$((i % 2)) = 1 ]; then order="empty store100k"; else order="store100k empty"; fi
   for name in \$order; do
     if [ \$name = empty ]; then home_with ""; else home_with "$imported"; fi
-    printf '%s %s\n' \$name "\$(XDG_CONFIG_HOME=\$home "$probe" -- "$build/vardimo")"
+    XDG_CONFIG_HOME=\$home start_line \$name "$probe" -- "$build/vardimo"
     rm -rf "\$home"
   done
 done >"$out/store_100k_startup.txt"
@@ -82,7 +85,7 @@ done >"$out/store_100k_startup.txt"
 # write) on the first start after the import and on the start after it.
 home_with "$imported"
 for name in after_import later_start; do
-  printf '%s %s\n' \$name "\$(XDG_CONFIG_HOME=\$home "$probe" --watch "\$home/Vardimo/Vardimo.INI" -- "$build/vardimo")"
+  XDG_CONFIG_HOME=\$home start_line \$name "$probe" --watch "\$home/Vardimo/Vardimo.INI" -- "$build/vardimo"
 done >"$out/store_100k_writes.txt"
 rm -rf "\$home"
 INNER
