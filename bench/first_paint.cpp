@@ -637,7 +637,14 @@ int main(int argc, char** argv) {
                      "[--search TEXT] -- program [args...]\n");
         return 2;
     }
+    // Under Xvfb about one connection in a hundred is refused while the last
+    // program's is being torn down; a second try a moment later gets in. The
+    // clock starts after this.
     Display* display = XOpenDisplay(nullptr);
+    for (int attempt = 1; !display && attempt < 20; ++attempt) {
+        Sleep(50);
+        display = XOpenDisplay(nullptr);
+    }
     if (!display) {
         std::fprintf(stderr, "first_paint: no X display\n");
         return 1;
