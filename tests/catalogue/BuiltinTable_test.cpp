@@ -46,11 +46,19 @@ class BuiltinTable : public testing::Test {
     // The output box's text for x from -> to, with the default format.
     std::string Convert(std::string_view category, std::string_view from, std::string_view to,
                         double x) {
-        EXPECT_TRUE(catalog.SelectCategory(category));
-        EXPECT_TRUE(catalog.Current()->SetInputUnit(from)) << from;
-        EXPECT_TRUE(catalog.Current()->SetOutputUnit(to)) << to;
-        return ShownInCurrent(catalog, prefs, x);
+        const UnitCategory* c = catalog.FindCategory(category);
+        EXPECT_NE(c, nullptr) << category;
+        in = c ? c->FindUnit(from) : nullptr;
+        out = c ? c->FindUnit(to) : nullptr;
+        EXPECT_NE(in, nullptr) << from;
+        EXPECT_NE(out, nullptr) << to;
+        return Shown(in, out, prefs, x);
     }
+    // x in the pair the last Convert used.
+    double Again(double x) const { return ConvertBetween(*in, *out, x); }
+
+    const UnitEntry* in = nullptr;
+    const UnitEntry* out = nullptr;
 };
 
 struct CategoryRow {
@@ -128,8 +136,8 @@ TEST_F(BuiltinTable, CategoriesInOrderWithTheirCountsAndVisibility) {
     }
     EXPECT_EQ(units, 1033u);
     EXPECT_EQ(hidden, 20);
-    // Entering the table selects each category in turn; the last one stays.
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Volume (Dry)");
+    // Entering the table selects nothing: the selection is the session's.
+    EXPECT_EQ(Session(catalog, store).CurrentCategoryName(), "");
 }
 
 TEST_F(BuiltinTable, RowsMatchTheCatalogueTheyBuild) {
@@ -1798,12 +1806,8 @@ TEST_F(BuiltinTable, EveryPairRoundTrips) {
         for (const auto& from : c->Units()) {
             for (const auto& to : c->Units()) {
                 for (double x : {3.7, -0.0625, 1234567.0}) {
-                    c->SetInputUnit(from->name);
-                    c->SetOutputUnit(to->name);
-                    const double y = c->Convert(x);
-                    c->SetInputUnit(to->name);
-                    c->SetOutputUnit(from->name);
-                    const double back = c->Convert(y);
+                    const double y = ConvertBetween(*from, *to, x);
+                    const double back = ConvertBetween(*to, *from, y);
                     EXPECT_NEAR(back, x, std::abs(x) * 1e-12)
                         << c->name << ": " << from->name << " -> " << to->name << " -> back";
                 }
@@ -2029,7 +2033,7 @@ TEST_F(BuiltinTable, DefiningIdentitiesHoldAtFullPrecisionAndReadExactly) {
                                  FormatDouble('g', 8, row.amount) + " " + row.from + " in " +
                                  row.to;
         EXPECT_EQ(Convert(row.category, row.from, row.to, row.amount), row.shown) << what;
-        const double value = catalog.Current()->Convert(row.amount);
+        const double value = Again(row.amount);
         if (row.expected == 0)
             EXPECT_EQ(value, 0.0) << what;
         else
@@ -2079,7 +2083,7 @@ TEST_F(BuiltinTable, TemperatureFixedPointsReadExactlyInEveryDirection) {
                     << what;
                 prefs.format = 1;
                 prefs.precision = 8;
-                EXPECT_EQ(ShownInCurrent(catalog, prefs, p.value[from]), p.scientific[to]) << what;
+                EXPECT_EQ(Shown(in, out, prefs, p.value[from]), p.scientific[to]) << what;
             }
         }
     }
@@ -2103,9 +2107,8 @@ TEST_F(BuiltinTable, TemperaturesNearAFixedPointAreNotSnapped) {
     };
     for (const Near& n : kNear) {
         Convert("Temperature", n.from, n.to, n.x);
-        EXPECT_NEAR(catalog.Current()->Convert(n.x), n.expected, 2e-13)
-            << n.x << " " << n.from << " in " << n.to;
-        EXPECT_NE(catalog.Current()->Convert(n.x), 0.0) << n.from;
+        EXPECT_NEAR(Again(n.x), n.expected, 2e-13) << n.x << " " << n.from << " in " << n.to;
+        EXPECT_NE(Again(n.x), 0.0) << n.from;
     }
 }
 

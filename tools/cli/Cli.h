@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
-class SettingsStore;
+#include "models/Session.h"
+
+// The catalogue as the program holds it at start: the built-in table with
+// the stored customisations and currency factors laid over it.
+inline constexpr unsigned kCliCatalogue =
+    Session::kCatalogue | Session::kCustomisations | Session::kRates;
 
 struct CliContext {
     std::vector<std::string> args;  // the subcommand's arguments, without global options
@@ -18,10 +23,12 @@ struct CliContext {
     std::ostream& out;
     std::ostream& err;
 
-    // The store the program uses (or --store), opened on first use.
-    SettingsStore& Store();
-
-    std::unique_ptr<SettingsStore> store;  // opened by Store()
+    // A session over the bytes main read (a store that cannot be read stops
+    // every command there): nothing a command does reaches the file.
+    std::unique_ptr<Session> Open(const Session::What& what) const;
+    std::unique_ptr<Session> Open(unsigned parts) const { return Open(Session::Parts(parts)); }
+    // A session on the file itself, for a command that changes the store.
+    std::unique_ptr<Session> OpenForWriting(unsigned parts) const;
 };
 
 struct CliCommand {
@@ -41,7 +48,6 @@ inline constexpr int kExitUsage = 2;    // bad arguments, unknown names
 std::optional<std::string> FileOperand(const std::vector<std::string>& args, std::string& error);
 
 bool RegisterCliCommand(CliCommand command);
-const std::vector<CliCommand>& CliCommands();
 
 #define VARDIMO_CLI_CAT2(a, b) a##b
 #define VARDIMO_CLI_CAT(a, b) VARDIMO_CLI_CAT2(a, b)

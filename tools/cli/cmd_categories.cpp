@@ -2,7 +2,6 @@
 #include <iostream>
 
 #include "tools/cli/Cli.h"
-#include "tools/cli/CliCatalog.h"
 
 namespace {
 
@@ -11,7 +10,7 @@ int Categories(CliContext& c) {
         c.err << "vardimo-cli categories: takes no arguments (see vardimo-cli --help)\n";
         return kExitUsage;
     }
-    auto opened = CliCatalog::Open(c);
+    auto opened = c.Open(kCliCatalogue);
     std::string out;
     for (const auto& category : opened->Catalog().Categories()) {
         out.append(category->name).append("\t").append(std::to_string(category->UnitCount()));

@@ -8,10 +8,11 @@
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
+#include "base/TerminalText.h"
 #include "catalogue/PhraseReader.h"
+#include "catalogue/UnitLookup.h"
 #include "evaluator/EvaluatorHelp.h"
 #include "tools/cli/Cli.h"
-#include "tools/cli/CliCatalog.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void ApplyFormat(const ConvertArgs& args, Preferences& prefs) {
 
 // PHRASE, or PHRASE TO with the target apart ("5 ft 11 in" cm). A word the
 // reader cannot settle is answered with its candidates, one a line.
-int ConvertPhrase(CliContext& c, const ConvertArgs& args, CliCatalog& opened) {
+int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
     UnitCatalog& catalog = opened.Catalog();
     const UnitCategory* category = nullptr;
     if (!args.category.empty()) {
@@ -114,8 +115,9 @@ int ConvertPhrase(CliContext& c, const ConvertArgs& args, CliCatalog& opened) {
         }
         return reading.faultCode != 0 ? kExitFailure : kExitUsage;
     }
-    ApplyFormat(args, opened.prefs);
-    c.out << PhraseResultText(reading, opened.prefs.format, opened.prefs.precision) << "\n";
+    Preferences& prefs = opened.Prefs();
+    ApplyFormat(args, prefs);
+    c.out << PhraseResultText(reading, prefs.format, prefs.precision) << "\n";
     return kExitOk;
 }
 
@@ -128,21 +130,26 @@ int Convert(CliContext& c) {
     }
     if (args->positional.size() < 3) {
         // A phrase may use any word of the catalogue.
-        auto whole = CliCatalog::Open(c);
+        auto whole = c.Open(kCliCatalogue | Session::kPreferences);
         return ConvertPhrase(c, *args, *whole);
     }
-    auto opened =
-        CliCatalog::OpenForPair(c, args->category, args->positional[1], args->positional[2]);
+    // One conversion needs one category: the one named, or the one the pair
+    // settles on; no history.
+    Session::What what = Session::Parts(kCliCatalogue | Session::kPreferences);
+    if (!args->category.empty())
+        what.onlyCategory = args->category;
+    else
+        what.onlyPair = {args->positional[1], args->positional[2]};
+    auto opened = c.Open(what);
     UnitCatalog& catalog = opened->Catalog();
+    const Preferences& prefs = opened->Prefs();
     const auto match =
         FindUnitPair(catalog, args->category, args->positional[1], args->positional[2], error);
     if (!match) {
         c.err << "vardimo-cli convert: " << error;
         return kExitUsage;
     }
-    ApplyFormat(*args, opened->prefs);
-    match->category->SetInputUnit(match->from->name);
-    match->category->SetOutputUnit(match->to->name);
+    ApplyFormat(*args, opened->Prefs());
     const std::string& text = args->positional[0];
     // The evaluator answers "help" with its help text and the value 0, which
     // is not a value to convert.
@@ -151,12 +158,13 @@ int Convert(CliContext& c) {
               << "' is not a value (see vardimo-cli eval help)\n";
         return kExitFailure;
     }
-    const ConversionOutcome outcome = match->category->ConvertInput(text, false);
+    const ConversionOutcome outcome =
+        match->category->ConvertInput(*match->from, *match->to, text, false);
     switch (outcome.kind) {
         case ConversionOutcome::Kind::Value: {
             char result[kFormattedDoubleCapacity];
-            char* end = FormatResultTo(result, result + sizeof result, outcome.value,
-                                       opened->prefs.format, opened->prefs.precision);
+            char* end = FormatResultTo(result, result + sizeof result, outcome.value, prefs.format,
+                                       prefs.precision);
             c.out << std::string_view(result,
                                       static_cast<std::size_t>((end ? end : result) - result))
                   << "\n";
@@ -167,6 +175,9 @@ int Convert(CliContext& c) {
             break;
         case ConversionOutcome::Kind::BadDigits:
             c.out << outcome.text << "\n";
+            c.err << "vardimo-cli convert: '" << VisibleText(text) << "' is not a whole number in "
+                  << VisibleText(match->from->name)
+                  << ": only its digits, an optional sign, within 32 bits\n";
             return kExitFailure;
         case ConversionOutcome::Kind::Fault:
             c.err << "vardimo-cli convert: error " << outcome.faultCode << ": " << outcome.text

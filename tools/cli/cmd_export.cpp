@@ -13,7 +13,7 @@ VARDIMO_CLI_COMMAND(
             c.err << "vardimo-cli: export: " << error << "; usage: vardimo-cli export [--] FILE\n";
             return kExitUsage;
         }
-        ExportResult result = ExportCustomConversions(c.Store(), *file);
+        ExportResult result = ExportCustomConversions(c.OpenForWriting(0)->Store(), *file);
         if (!result.ok) {
             c.err << "vardimo-cli: export: " << result.error << '\n';
             return kExitFailure;

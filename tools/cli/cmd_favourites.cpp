@@ -3,7 +3,6 @@
 
 #include "models/Favourites.h"
 #include "tools/cli/Cli.h"
-#include "tools/cli/CliCatalog.h"
 
 VARDIMO_CLI_COMMAND(
     "favourites",
@@ -15,9 +14,8 @@ VARDIMO_CLI_COMMAND(
             c.err << "vardimo-cli: usage: vardimo-cli favourites\n";
             return kExitUsage;
         }
-        auto opened = CliCatalog::Open(c);
-        const Favourites favourites(c.Store());
-        for (const FavouriteRow& row : favourites.Rows(opened->Catalog()))
+        auto opened = c.Open(kCliCatalogue | Session::kFavourites);
+        for (const FavouriteRow& row : opened->Favs().Rows(opened->Catalog()))
             c.out << row.text << '\n';
         return kExitOk;
     });

@@ -1,7 +1,5 @@
 #include <ostream>
 
-#include "base/Preferences.h"
-#include "catalogue/UnitCatalog.h"
 #include "tools/cli/Cli.h"
 
 VARDIMO_CLI_COMMAND(
@@ -12,9 +10,9 @@ VARDIMO_CLI_COMMAND(
             c.err << "vardimo-cli: usage: vardimo-cli history\n";
             return kExitUsage;
         }
-        UnitCatalog catalog(c.Store());
-        catalog.LoadHistory();
-        for (std::size_t i = 0; i < UnitCatalog::kHistorySize; ++i)
-            c.out << catalog.GetHistoryEntry(i) << '\n';
+        // The history alone: no catalogue is built.
+        auto opened = c.Open(Session::kHistory);
+        for (std::size_t i = 0; i < Session::kHistorySize; ++i)
+            c.out << opened->GetHistoryEntry(i) << '\n';
         return kExitOk;
     });

@@ -34,14 +34,10 @@ VARDIMO_CLI_COMMAND(
             c.err << "vardimo-cli: import: " << error << "; usage: vardimo-cli import [--] FILE\n";
             return kExitUsage;
         }
-        SettingsStore& store = c.Store();
-        Preferences prefs;
-        prefs.Load(store);
         // What the program holds at start, so that existing entries count as
         // present rather than added.
-        UnitCatalog catalog(store);
-        catalog.LoadCustomizations();
-        ImportResult result = ImportCustomConversions(catalog, *file);
+        auto opened = c.OpenForWriting(kCliCatalogue | Session::kPreferences);
+        ImportResult result = ImportCustomConversions(opened->Catalog(), *file);
         for (const ImportResult::SkippedLine& s : result.skippedLines) {
             c.err << *file << ':' << s.line << ": skipped: " << ImportSkipText(s.reason) << '\n';
         }

@@ -71,13 +71,11 @@ VARDIMO_CLI_COMMAND(
             c.err << "vardimo-cli rates: " << *error << '\n';
             return kExitUsage;
         }
-        SettingsStore& store = c.Store();
-        Preferences prefs;
-        prefs.Load(store);
         // What the program holds at start: custom units in the Currency
         // category and the stored rates over the built-in factors.
-        UnitCatalog catalog(store);
-        catalog.LoadCustomizations();
+        auto opened = c.OpenForWriting(kCliCatalogue | Session::kPreferences);
+        UnitCatalog& catalog = opened->Catalog();
+        Preferences& prefs = opened->Prefs();
 
         if (!args.update) {
             c.out
@@ -86,7 +84,7 @@ VARDIMO_CLI_COMMAND(
             PrintCurrencyRows(catalog, c.out);
             return kExitOk;
         }
-        CurrencyUpdater updater(catalog, prefs);
+        CurrencyUpdater& updater = opened->Updater();
         // Options of this run only; the stored settings stay.
         if (args.timeoutSeconds)
             prefs.currencyTimeout = *args.timeoutSeconds;

@@ -3,7 +3,6 @@
 
 #include "base/NumberText.h"
 #include "tools/cli/Cli.h"
-#include "tools/cli/CliCatalog.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ int Units(CliContext& c) {
         c.err << "vardimo-cli units: takes at most one CATEGORY (see vardimo-cli --help)\n";
         return kExitUsage;
     }
-    auto opened = CliCatalog::Open(c);
+    auto opened = c.Open(kCliCatalogue);
     UnitCatalog& catalog = opened->Catalog();
     if (!c.args.empty() && catalog.FindCategory(c.args[0]) == nullptr) {
         c.err << "vardimo-cli units: unknown category '" << c.args[0]

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "base/SettingsStore.h"
+#include "base/Version.h"
 #include "tools/cli/Cli.h"
 
 namespace {
@@ -15,7 +15,8 @@ std::vector<CliCommand>& Registry() {
 
 void PrintHelp(std::ostream& out) {
     out << "Usage: vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
-           "       vardimo-cli [--store FILE] PHRASE\n\n"
+           "       vardimo-cli [--store FILE] PHRASE\n"
+           "       vardimo-cli --version\n\n"
            "Converts units and works on the per-user store that the Vardimo program uses\n"
            "($XDG_CONFIG_HOME/Vardimo/Vardimo.INI). --store FILE names another store file.\n\n"
            "Commands:\n";
@@ -31,22 +32,17 @@ void PrintHelp(std::ostream& out) {
 
 }  // namespace
 
-SettingsStore& CliContext::Store() {
-    if (!store) {
-        store = std::make_unique<FileSettingsStore>(storePath.empty()
-                                                        ? FileSettingsStore::DefaultPath()
-                                                        : std::filesystem::path(storePath));
-    }
-    return *store;
+std::unique_ptr<Session> CliContext::Open(const Session::What& what) const {
+    return Session::Open(StoreSource::Snapshot(storeText), what);
+}
+
+std::unique_ptr<Session> CliContext::OpenForWriting(unsigned parts) const {
+    return Session::Open(StoreSource::File(storePath), Session::Parts(parts));
 }
 
 bool RegisterCliCommand(CliCommand command) {
     Registry().push_back(std::move(command));
     return true;
-}
-
-const std::vector<CliCommand>& CliCommands() {
-    return Registry();
 }
 
 std::optional<std::string> FileOperand(const std::vector<std::string>& args, std::string& error) {
@@ -86,6 +82,10 @@ int main(int argc, char** argv) {
             ++i;
         }
     }
+    if (!args.empty() && (args[0] == "--version" || args[0] == "-V")) {
+        std::cout << "vardimo-cli " VARDIMO_VERSION "\n";
+        return kExitOk;
+    }
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp(args.empty() ? std::cerr : std::cout);
         return args.empty() ? kExitUsage : kExitOk;
@@ -116,14 +116,14 @@ int main(int argc, char** argv) {
     // Every command starts from the store, even one that only reads it: a
     // store that cannot be read is reported once, here, and nothing runs.
     const std::filesystem::path path =
-        storePath.empty() ? FileSettingsStore::DefaultPath() : std::filesystem::path(storePath);
+        storePath.empty() ? StoreSource::DefaultPath() : std::filesystem::path(storePath);
     std::string storeText;
     std::string error;
-    if (!ReadStoreFile(path, storeText, error)) {
+    if (!StoreSource::ReadFile(path, storeText, error)) {
         std::cerr << "vardimo-cli: cannot use the store '" << path.string() << "': " << error
                   << '\n';
         return kExitFailure;
     }
-    CliContext context{commandArgs, storePath, std::move(storeText), std::cout, std::cerr, nullptr};
+    CliContext context{commandArgs, storePath, std::move(storeText), std::cout, std::cerr};
     return command->run(context);
 }
