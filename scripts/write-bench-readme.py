@@ -132,7 +132,8 @@ class Results:
                 continue
             values = {}
             for name, text in fields.items():
-                if name == "keys_ms":
+                # A list of times ("1.2,0.9"), or "none" for a list left empty.
+                if text == "none" or "," in text:
                     values[name] = [] if text == "none" else [float(t) for t in text.split(",")]
                 else:
                     values[name] = number(text)
@@ -367,6 +368,9 @@ class Writer:
         doc.add(section["heading"], "")
         if "about" in section:
             doc.add(*section["about"].strip("\n").splitlines(), "")
+        loads = section.get("load", [])
+        for name in [loads] if isinstance(loads, str) else loads:
+            self.load(name, named=not isinstance(loads, str))
         default_file = section.get("results")
         for table in section.get("table", []):
             view = table.get("view", "table")
@@ -377,6 +381,25 @@ class Writer:
             row = self.goal(goal, default_file)
             if row:
                 self.summary.append(row)
+
+    def load(self, name, named=False):
+        """The line of a benchmark's load file: "start L1 L5 L15 cpus=LIST"
+        as it began, "end ..." as it ended; named after the file when a
+        section has several."""
+        path = self.results.folder / name
+        if not path.exists():
+            return
+        seen, cpus = {}, None
+        for line in path.read_text().splitlines():
+            words = line.split()
+            if len(words) >= 4:
+                seen[words[0]] = " ".join(words[1:4])
+                cpus = next((w.split("=", 1)[1] for w in words[4:] if w.startswith("cpus=")), cpus)
+        when = [f"{seen[w]} at the {w}" for w in ("start", "end") if w in seen]
+        if when:
+            pinned = f"; pinned to CPUs {cpus}" if cpus else ""
+            of = f" of `{name.removesuffix('_load.txt')}`" if named else ""
+            self.body.add(f"Load average (1, 5, 15 min){of}: {', '.join(when)}{pinned}.", "")
 
     def template_table(self, table, default_file):
         rows = []
@@ -629,7 +652,9 @@ def main():
         "same run on the machine below. A Google Benchmark figure is the median of 9 repetitions, the",
         "repetitions of every benchmark of one program run in a random interleaved order, so that a",
         "peer in the same program (`std::to_chars`, muParser, GeographicLib) meets the same spells",
-        "of the shared machine as ours. Do not edit by hand; change the scripts and run `make bench`.",
+        "of the shared machine as ours. Every benchmark runs pinned to the same cores, ours and its",
+        "peers alike (`bench/common.bash`), and each section gives the load average as it ran.",
+        "Do not edit by hand; change the scripts and run `make bench`.",
         "Benchmarks report figures; they never pass or fail and are not part of `make test`. What",
         "was changed to reach these figures, and what the accuracy table means, is in",
         "docs/PERFORMANCE.md.",
