@@ -553,11 +553,13 @@ bool PhraseReader::PickUnits(std::string_view phrase, const std::vector<Word>& w
             for (const Hit* h : inOpen)
                 r.candidates.push_back(
                     {{w.offset, h->category, h->unit}, Label(*h->category, *h->unit)});
-            // Appended piece by piece: a literal added to a temporary string
-            // makes GCC 12 report a false -Wrestrict in a Release build.
-            r.message = "'";
-            r.message.append(phrase.substr(w.offset, w.end - w.offset));
-            r.message.append("' is ").append(Listed(r.candidates)).append("?");
+            // Built in a string of its own and moved in: appending to the
+            // reading's message makes GCC 12 report a false -Wrestrict
+            // (GCC bug 105329) in a Release build.
+            std::string message(1, '\'');
+            message.append(phrase.substr(w.offset, w.end - w.offset));
+            message.append("' is ").append(Listed(r.candidates)).append("?");
+            r.message = std::move(message);
             return false;
         }
         units.push_back(inOpen.front()->unit);

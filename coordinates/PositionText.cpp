@@ -433,7 +433,11 @@ DmsTexts FormatDms(double degrees) {
     const std::int64_t whole = total / 36000000;
     const std::int64_t minutes = total / 600000 % 60;
     const std::int64_t tenThousandths = total % 600000;
-    texts.degrees = (degrees < 0 && total > 0 ? "-" : "") + std::to_string(whole);
+    // The sign put in front of the digits, not a literal added to them:
+    // that makes GCC 12 report a false -Wrestrict (GCC bug 105329).
+    texts.degrees = std::to_string(whole);
+    if (degrees < 0 && total > 0)
+        texts.degrees.insert(texts.degrees.begin(), '-');
     texts.minutes = std::to_string(minutes);
     texts.seconds = FormatDouble('f', 4, static_cast<double>(tenThousandths) / 10000.0);
     return texts;
