@@ -5,14 +5,12 @@
 #include "base/ListOrder.h"
 #include "base/Preferences.h"
 #include "base/ResultText.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/RatesPolicy.h"
 #include "models/HistoryRows.h"
 #include "models/Session.h"
 
 namespace {
-
-constexpr std::string_view kCurrency = "Currency";
 
 bool InRange(int index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
@@ -24,7 +22,7 @@ std::string ConversionStatusText(std::string_view category, std::string_view inp
                                  std::string_view inputUnit, std::string_view output,
                                  std::string_view outputUnit, std::string_view ratesAge) {
     std::string text;
-    if (category == kCurrency) {
+    if (category == kCurrencyCategory) {
         text.append(ratesAge).append(". Click here to update");
         return text;
     }
@@ -134,11 +132,11 @@ unsigned ConversionForm::Recalculate() {
     inputLabel_ = Label(in.name, in.abbreviation);
     outputLabel_ = Label(out.name, out.abbreviation);
     statusWarning_ = false;
-    if (outcome.kind == ConversionOutcome::Kind::Fault && category->name != kCurrency) {
+    if (outcome.kind == ConversionOutcome::Kind::Fault && category->name != kCurrencyCategory) {
         status_ = output_;
     } else {
         RatesAge age;
-        if (category->name == kCurrency) {
+        if (category->name == kCurrencyCategory) {
             age = DescribeRatesAge(prefs_.lastUpdateDate, today(), prefs_.currencyStaleDays);
             statusWarning_ = age.stale;
         }
@@ -172,6 +170,8 @@ unsigned ConversionForm::OnCategoryChange() {
     units_.clear();
     if (titleChanged)
         titleChanged(name + ": Zentrik Converter");
+    if (ratesWanted && name == kCurrencyCategory)
+        ratesWanted(RatesTrigger::SelectingCurrency);
     for (const auto& unit : session_.Current()->Units())
         units_.push_back(unit->name);
     SortList(units_);

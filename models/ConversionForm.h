@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "currency/RatesPolicy.h"
+
 class Session;
 struct Preferences;
 
@@ -34,6 +36,9 @@ class ConversionForm {
     // The date of today, for the age of the currency rates; TodayDate unless
     // the program shares its own clock.
     std::function<std::string()> today;
+    // Raised with the trigger when the form shows Currency; the currency
+    // room's policy decides whether a download starts.
+    std::function<void(RatesTrigger)> ratesWanted;
 
     // The form has been shown and has a size: from here on category changes
     // take effect (before that the form is still being built).

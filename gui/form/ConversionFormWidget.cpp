@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/currency/RatesDownloader.h"
 #include "gui/dialogs/CoordinatesDialog.h"
@@ -122,6 +121,9 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
 
     model_.historyChanged = [this] { doc_.AnnounceHistoryChange(); };
     model_.today = [this] { return doc_.Updater().TodayDateText(); };
+    model_.ratesWanted = [this](RatesTrigger trigger) {
+        doc_.Rates().Fire(trigger, doc_.UserSession().CurrentCategoryName());
+    };
     model_.titleChanged = [this](const std::string& title) {
         emit titleChanged(QString::fromStdString(title));
     };
@@ -248,12 +250,6 @@ void ConversionFormWidget::Sync(unsigned changes) {
         doc_.SetStatusText(QString::fromStdString(model_.StatusText()));
         doc_.SetStatusWarning(model_.StatusIsWarning());
     }
-    // Showing Currency under option 0 fetches the day's rates in the
-    // background, once a day.
-    if ((changes & (ConversionForm::kChooserItems | ConversionForm::kChooserSelection)) &&
-        model_.Shown() &&
-        UpdatesOnSelecting(doc_.Prefs(), doc_.UserSession().CurrentCategoryName()))
-        doc_.Rates().UpdateAutomatically();
     if (changes != ConversionForm::kNothing)
         emit synced();
 }
@@ -271,8 +267,7 @@ void ConversionFormWidget::OnInitialUpdate() {
     doc_.Catalog().StoreVisibilityFlags();
 
     unsigned changes = model_.FillCategoryChooser();
-    if (doc_.UserSession().TriggerAtStartup() == RatesTrigger::StartUp)
-        doc_.Rates().Update();
+    doc_.Rates().Fire(doc_.UserSession().TriggerAtStartup());
 
     changes |= model_.PickCategory(0);
     changes |= model_.SelectUnitRows(0, 0) | model_.Recalculate();

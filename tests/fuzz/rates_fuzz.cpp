@@ -12,8 +12,8 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view body(reinterpret_cast<const char*>(data), size);

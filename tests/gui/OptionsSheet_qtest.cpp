@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "base/Preferences.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "gui/common/ControlIds.h"
 #include "gui/currency/RatesDownloader.h"
 #include "gui/preferences/CurrencyPage.h"

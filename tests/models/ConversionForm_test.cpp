@@ -177,6 +177,22 @@ TEST_F(FormModel, CurrencyStatusTextGivesTheRatesAgeWhateverTheInput) {
     EXPECT_FALSE(form.StatusIsWarning());
 }
 
+// The form names the trigger when Currency becomes the category shown, from
+// the chooser or from a pane, and never for another category; whether it
+// downloads is the currency room's to say.
+TEST_F(FormModel, ShowingCurrencyAsksForTheSelectingTrigger) {
+    std::vector<RatesTrigger> asked;
+    form.ratesWanted = [&](RatesTrigger trigger) { asked.push_back(trigger); };
+    Show("Distance", "meter", "foot");
+    EXPECT_TRUE(asked.empty());
+    Show("Currency", "European euro", "Japanese yen");
+    EXPECT_EQ(asked, std::vector<RatesTrigger>{RatesTrigger::SelectingCurrency});
+    Show("Distance", "meter", "foot");
+    ASSERT_TRUE(session.SelectCategory("Currency"));
+    form.ApplyCatalogSelection();
+    EXPECT_EQ(asked, std::vector<RatesTrigger>(2, RatesTrigger::SelectingCurrency));
+}
+
 TEST_F(FormModel, NumbersBypassTheEvaluator) {
     Show("Numbers", "base-16 (hexadecimal)", "base-10 (decimal)");
     form.EditInput("ff");

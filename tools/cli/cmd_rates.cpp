@@ -7,8 +7,8 @@
 #include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "tools/cli/Cli.h"
 
 namespace {

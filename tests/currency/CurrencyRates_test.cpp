@@ -12,8 +12,8 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "support/CatalogTestSupport.h"
 #include "support/HttpTestServer.h"
 #include "support/LoopbackServerTest.h"
@@ -476,20 +476,94 @@ TEST_F(CurrencyUpdate, ACancelEndsAStalledBackgroundFetchAtOnce) {
     EXPECT_TRUE(fetch.Running());
 }
 
-TEST(CurrencyTriggers, OptionZeroUpdatesOnSelectingCurrencyOptionOneAtStartup) {
+struct TriggerCase {
+    const char* name;
+    CurrencyUpdateOption option;
+    RatesTrigger trigger;
+    const char* shown;  // the category on the form
+    bool fires;
+};
+void PrintTo(const TriggerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RatesTriggers : public testing::TestWithParam<TriggerCase> {};
+
+TEST_P(RatesTriggers, FireOnlyWhereTheOptionSays) {
+    const TriggerCase& c = GetParam();
     Preferences prefs;
-    std::vector<bool> atStart;
-    std::vector<bool> onCurrency;
-    std::vector<bool> onDistance;
-    for (int option : {kCurrencyUpdateOnSelect, kCurrencyUpdateAtStart, kCurrencyUpdateManual}) {
-        prefs.currencyUpdateOption = option;
-        atStart.push_back(UpdatesAtStartup(prefs));
-        onCurrency.push_back(UpdatesOnSelecting(prefs, "Currency"));
-        onDistance.push_back(UpdatesOnSelecting(prefs, "Distance"));
+    prefs.currencyUpdateOption = static_cast<int>(c.option);
+    prefs.lastUpdateDate = "2018-09-10";
+    RatesPolicy policy(prefs, [] { return std::string("2018-09-12"); });
+    EXPECT_EQ(policy.Decide(c.trigger, c.shown, false),
+              c.fires ? RatesDecision::Download : RatesDecision::Stay);
+}
+
+constexpr auto kOnSelecting = CurrencyUpdateOption::OnSelecting;
+constexpr auto kAtStartUp = CurrencyUpdateOption::AtStartUp;
+constexpr auto kManual = CurrencyUpdateOption::Manual;
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RatesTriggers,
+    testing::Values(
+        TriggerCase{"StartUpUnderAtStartUp", kAtStartUp, RatesTrigger::StartUp, "", true},
+        TriggerCase{"StartUpUnderOnSelecting", kOnSelecting, RatesTrigger::StartUp, "", false},
+        TriggerCase{"StartUpUnderManual", kManual, RatesTrigger::StartUp, "", false},
+        TriggerCase{"SelectingCurrencyUnderOnSelecting", kOnSelecting,
+                    RatesTrigger::SelectingCurrency, "Currency", true},
+        TriggerCase{"SelectingDistanceUnderOnSelecting", kOnSelecting,
+                    RatesTrigger::SelectingCurrency, "Distance", false},
+        TriggerCase{"SelectingCurrencyUnderAtStartUp", kAtStartUp, RatesTrigger::SelectingCurrency,
+                    "Currency", false},
+        TriggerCase{"SelectingCurrencyUnderManual", kManual, RatesTrigger::SelectingCurrency,
+                    "Currency", false},
+        TriggerCase{"StatusBarOnCurrencyUnderManual", kManual, RatesTrigger::StatusBar, "Currency",
+                    true},
+        TriggerCase{"StatusBarOnDistance", kOnSelecting, RatesTrigger::StatusBar, "Distance",
+                    false},
+        TriggerCase{"UpdateNowUnderManual", kManual, RatesTrigger::UpdateNow, "Distance", true},
+        TriggerCase{"NoTrigger", kAtStartUp, RatesTrigger::None, "Currency", false}),
+    [](const testing::TestParamInfo<TriggerCase>& row) { return row.param.name; });
+
+TEST(RatesPolicyDecisions, TodaysRatesAndARunningDownloadAreAnsweredWithoutANewOne) {
+    Preferences prefs;
+    std::string today = "2018-09-12";
+    RatesPolicy policy(prefs, [&] { return today; });
+    prefs.lastUpdateDate = "2018-09-12";
+    EXPECT_EQ(policy.Decide(RatesTrigger::UpdateNow, "", false), RatesDecision::Current);
+    EXPECT_EQ(policy.Decide(RatesTrigger::UpdateNow, "", true), RatesDecision::Busy);
+    today = "2018-09-13";
+    EXPECT_EQ(policy.Decide(RatesTrigger::UpdateNow, "", false), RatesDecision::Download);
+}
+
+TEST(RatesPolicyDecisions, SelectingCurrencyFiresOnceADayUnlessADownloadWasRunning) {
+    Preferences prefs;                    // option 0: on selecting Currency
+    prefs.lastUpdateDate = "2018-09-08";  // a weekend: the bank's newest is older
+    std::string today = "2018-09-09";
+    RatesPolicy policy(prefs, [&] { return today; });
+    // A selection while another download runs does not use up the day.
+    EXPECT_EQ(policy.Decide(RatesTrigger::SelectingCurrency, "Currency", true),
+              RatesDecision::Busy);
+    EXPECT_EQ(policy.Decide(RatesTrigger::SelectingCurrency, "Currency", false),
+              RatesDecision::Download);
+    EXPECT_EQ(policy.Decide(RatesTrigger::SelectingCurrency, "Currency", false),
+              RatesDecision::Stay);
+    // The user's own triggers are not limited by it.
+    EXPECT_EQ(policy.Decide(RatesTrigger::StatusBar, "Currency", false), RatesDecision::Download);
+    today = "2018-09-10";
+    EXPECT_EQ(policy.Decide(RatesTrigger::SelectingCurrency, "Currency", false),
+              RatesDecision::Download);
+}
+
+TEST(RatesPolicyDecisions, AStoredOptionOutsideThePagesIsManual) {
+    Preferences prefs;
+    for (int stored : {-1, 3, 99}) {
+        prefs.currencyUpdateOption = stored;
+        EXPECT_EQ(UpdateOptionOf(prefs), CurrencyUpdateOption::Manual) << stored;
+        EXPECT_EQ(RatesPolicy(prefs).AtStartUp(), RatesTrigger::None) << stored;
     }
-    EXPECT_THAT(atStart, ElementsAre(false, true, false));
-    EXPECT_THAT(onCurrency, ElementsAre(true, false, false));
-    EXPECT_THAT(onDistance, ElementsAre(false, false, false));
+    prefs.currencyUpdateOption = 1;
+    EXPECT_EQ(RatesPolicy(prefs).AtStartUp(), RatesTrigger::StartUp);
 }
 
 struct AgeCase {
