@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,35 @@
 class SettingsStore;
 struct Preferences;
 
-// Gives each currency of factors its factor and stores it, deleting that
-// currency's earlier entries. No selection changes (the session's is by
-// name). Returns how many units took a factor.
-int ApplyFactors(UnitCatalog& catalog, const std::vector<CurrencyFactor>& factors);
-// ApplyFactors with the factors the text gives the Currency category's codes.
+// Gives each currency of factors its factor, adds each of added to the
+// Currency category (not as a custom unit), and stores each with every
+// digit, the date of its document and its code, deleting that currency's
+// earlier entries. No selection changes (the session's is by name). Returns
+// how many units took a factor.
+int ApplyFactors(UnitCatalog& catalog, const std::vector<CurrencyFactor>& factors,
+                 const std::vector<AddedCurrency>& added = {}, std::string_view date = {});
+// ApplyFactors with what the text gives: its date, the rates of the Currency
+// category's codes and the currencies it adds.
 int ApplyRates(UnitCatalog& catalog, std::string_view ratesText);
+
+// Where the rate each currency shows came from, as the stored entries say:
+// the date of its document, or nothing known (an earlier version's entry).
+class RatesOrigins {
+  public:
+    // Reads the catalogue's stored currency entries.
+    void Load(const UnitCatalog& catalog);
+    // What to say beside a currency whose rate is not from the document of
+    // lastUpdateDate: "not in the rates of 2025-05-29: built-in rate" (or
+    // "rate of 2013-01-28", or "earlier rate"); empty when it is, when the
+    // unit has no code or is the euro, and while no entry carries
+    // lastUpdateDate (rates stored by earlier versions are taken as they
+    // always were).
+    std::string NoteFor(const UnitEntry& unit, std::string_view lastUpdateDate) const;
+
+  private:
+    std::map<std::string, std::string, std::less<>> dates_;  // "" for no date
+    std::vector<std::string> seenDates_;
+};
 
 class CurrencyUpdater {
   public:
@@ -61,6 +85,10 @@ class CurrencyUpdater {
     const std::string& RatesDocumentUrl() const { return url_; }
     void SetRatesDocumentUrl(std::string url) { url_ = std::move(url); }
 
+    // Beside a currency whose rate the last document did not give (see
+    // RatesOrigins::NoteFor); empty for every other unit.
+    std::string RateNote(const UnitEntry& unit) const;
+
     // The last document received (empty after a failed download).
     const std::string& RatesText() const { return ratesText_; }
 
@@ -72,6 +100,7 @@ class CurrencyUpdater {
     Preferences& prefs_;
     SettingsStore& store_;
     RatesPolicy policy_;
+    RatesOrigins origins_;
     std::string url_;
     std::string ratesText_;
     HttpClient webGrab_;

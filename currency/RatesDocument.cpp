@@ -1,9 +1,12 @@
 #include "currency/RatesDocument.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "catalogue/CustomStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyNames.h"
 
 namespace {
 
@@ -97,4 +100,28 @@ std::vector<CurrencyFactor> ReadFactors(std::string_view ratesText,
             factors.emplace_back(name, 1.0 / *rate);
     }
     return factors;
+}
+
+std::vector<AddedCurrency> ReadAddedCurrencies(std::string_view ratesText,
+                                               const std::vector<CurrencyCode>& known) {
+    constexpr std::string_view kCodeMarker = "currency=";
+    std::vector<AddedCurrency> added;
+    for (std::size_t at = ratesText.find(kCodeMarker); at != std::string_view::npos;
+         at = ratesText.find(kCodeMarker, at + 1)) {
+        // The quote, then three capital letters.
+        if (at + kCodeMarker.size() + 4 > ratesText.size())
+            break;
+        const std::string_view code = ratesText.substr(at + kCodeMarker.size() + 1, 3);
+        if (!CurrencyCodeAccepted(code))
+            continue;
+        const std::optional<std::string_view> name = CurrencyNameOf(code);
+        auto knows = [&](const CurrencyCode& c) { return c.second == code || c.first == *name; };
+        auto listed = [&](const AddedCurrency& a) { return a.code == code; };
+        if (!name || std::any_of(known.begin(), known.end(), knows) ||
+            std::any_of(added.begin(), added.end(), listed))
+            continue;
+        if (std::optional<double> rate = ReadRate(ratesText, code))
+            added.push_back({std::string(*name), std::string(code), 1.0 / *rate});
+    }
+    return added;
 }

@@ -35,3 +35,17 @@ std::vector<CurrencyCode> CurrencyCodes(const UnitCatalog& catalog);
 // left out.
 std::vector<CurrencyFactor> ReadFactors(std::string_view ratesText,
                                         const std::vector<CurrencyCode>& codes);
+
+// A currency the document rates that none of the known codes names: its
+// ISO 4217 name (CurrencyNameOf), its code and 1 / rate.
+struct AddedCurrency {
+    std::string name;
+    std::string code;
+    double factor = 0.0;
+    bool operator==(const AddedCurrency&) const = default;
+};
+// The document's currencies ("currency='XYZ'") that known lacks and the
+// table of names holds, with a rate ReadRate accepts, in the document's
+// order. A name that known already gives another code is left out.
+std::vector<AddedCurrency> ReadAddedCurrencies(std::string_view ratesText,
+                                               const std::vector<CurrencyCode>& known);

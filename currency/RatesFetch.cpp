@@ -13,6 +13,7 @@ FetchedRates FetchRates(HttpClient& client, const RatesRequest& request,
     fetched.ratesText = std::string(RatesTextOf(body));
     fetched.date = ParseRatesDate(fetched.ratesText);
     fetched.factors = ReadFactors(fetched.ratesText, request.codes);
+    fetched.added = ReadAddedCurrencies(fetched.ratesText, request.codes);
     return fetched;
 }
 

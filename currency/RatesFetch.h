@@ -28,7 +28,8 @@ struct FetchedRates {
     std::string ratesText;
     std::optional<std::string> date;
     std::vector<CurrencyFactor> factors;
-    std::string failure;  // the client's reason when nothing arrived
+    std::vector<AddedCurrency> added;  // currencies the catalogue lacks
+    std::string failure;               // the client's reason when nothing arrived
 };
 
 // Downloads and reads the document on the calling thread. progress receives

@@ -13,6 +13,7 @@
 
 class Session;
 struct Preferences;
+struct UnitEntry;
 
 class ConversionForm {
   public:
@@ -85,6 +86,9 @@ class ConversionForm {
 
   private:
     std::string Label(std::string_view name, std::string_view abbreviation) const;
+    // Marks in the labels the currencies of the pair whose rate the last
+    // document did not give; the status text for the first of them.
+    std::string NoteUnratedCurrencies(const UnitEntry& in, const UnitEntry& out);
     void RecordConversion(std::string_view category, std::string_view inputName,
                           std::string_view outputName);
 

@@ -104,6 +104,7 @@ class Session {
     const Preferences& Prefs() const { return prefs_; }
     // Opened with kRates.
     CurrencyUpdater& Updater() const { return *updater_; }
+    bool HasRates() const { return updater_ != nullptr; }
     // Opened with kFavourites.
     Favourites& Favs() const { return *favourites_; }
     // Which download runs as the program starts: StartUp when the

@@ -148,7 +148,10 @@ TEST_F(CurrencyCatalog, ARateBecomesTheReciprocalFactorAndOneStoredEntry) {
                          "<Cube currency='USD' rate='1.2345'/>\n"),
               1);
     EXPECT_EQ(Factor("United States dollar"), 1 / 1.2345);
-    EXPECT_THAT(CurrencyValues(), ElementsAre("United States dollar@Currency?val=0.81004455"));
+    // Every digit of the factor, the document's date and the code.
+    EXPECT_THAT(CurrencyValues(),
+                ElementsAre("United States dollar@Currency?val=0.81004455245038487?of=2012-08-06"
+                            "?code=USD"));
     EXPECT_EQ(store.ReadString("CurrencyValues", CurrencyValues()[0], "?"), " ");
 }
 
@@ -165,10 +168,14 @@ TEST_F(CurrencyCatalog, TheBanksDocumentSetsEveryListedCodeAndNothingElse) {
     EXPECT_EQ(Factor("my coin"), 2.5);
     std::vector<std::string> stored = CurrencyValues();
     EXPECT_EQ(stored.size(), static_cast<std::size_t>(applied));
-    EXPECT_THAT(stored, IsSupersetOf({"United States dollar@Currency?val=0.86318515",
-                                      "Japanese yen@Currency?val=0.0077441338",
-                                      "test pound@Currency?val=1.1232421",
-                                      "test franc@Currency?val=0.88676066"}));
+    EXPECT_THAT(stored,
+                IsSupersetOf({"United States dollar@Currency?val=0.8631851532153646?of=2018-09-12"
+                              "?code=USD",
+                              "Japanese yen@Currency?val=0.0077441338186323861?of=2018-09-12"
+                              "?code=JPY",
+                              "test pound@Currency?val=1.1232421260726964?of=2018-09-12?code=GBP",
+                              "test franc@Currency?val=0.88676066329697623?of=2018-09-12"
+                              "?code=CHF"}));
     for (const std::string& entry : stored) {
         EXPECT_FALSE(entry.starts_with("European euro@") || entry.starts_with("test gold@") ||
                      entry.starts_with("my coin@"))
@@ -202,7 +209,8 @@ TEST_F(CurrencyCatalog, ANewRateReplacesTheCurrencysEarlierEntriesOnly) {
 
     EXPECT_THAT(CurrencyValues(), ElementsAre("Japanese yen@Currency?val=0.0077",
                                               "United States dollar (old)@Currency?val=0.9",
-                                              "United States dollar@Currency?val=0.81004455"));
+                                              "United States dollar@Currency?val="
+                                              "0.81004455245038487?code=USD"));
     EXPECT_THAT(store.EntryNames("CustomUnits"),
                 ElementsAre("United States dollar@Currency?val=0.5?i=0"));
 }
@@ -219,7 +227,7 @@ TEST_F(CurrencyCatalog, AfterARestartTheLastRateReceivedHolds) {
     UnitCatalog restarted(store);
     restarted.LoadCustomizations();
     EXPECT_EQ(restarted.FindCategory("Currency")->FindUnit("United States dollar")->factor,
-              0.81004455);
+              1 / 1.2345);
 }
 
 TEST_F(CurrencyCatalog, TheFormsCategoryUnitsAndWalkStayAsTheyWere) {
@@ -289,7 +297,9 @@ TEST_F(CurrencyUpdate, TheBanksDocumentUpdatesDateRatesAndStore) {
     EXPECT_EQ(store.ReadString("Settings", "LastUpdateDate", ""), "2018-09-12");
     EXPECT_EQ(Factor("United States dollar"), 1 / 1.1585);
     EXPECT_EQ(Factor("test pound"), 1 / 0.89028);
-    EXPECT_THAT(CurrencyValues(), Contains("United States dollar@Currency?val=0.86318515"));
+    EXPECT_THAT(CurrencyValues(),
+                Contains("United States dollar@Currency?val=0.8631851532153646?of=2018-09-12"
+                         "?code=USD"));
     EXPECT_EQ(updater.RatesText(), RatesDocument());
     EXPECT_EQ(RatesOutcomeText(CatalogResult::Done, prefs.lastUpdateDate),
               "Download success. Currency last updated 2018-09-12");
@@ -385,7 +395,9 @@ TEST_P(CurrencyUpdatePartial, TakesWhatTheDocumentHolds) {
     if (c.storedValues >= 0)
         EXPECT_EQ(CurrencyValues().size(), static_cast<std::size_t>(c.storedValues));
     else
-        EXPECT_THAT(CurrencyValues(), Contains("United States dollar@Currency?val=0.86318515"));
+        EXPECT_THAT(
+            CurrencyValues(),
+            Contains(testing::StartsWith("United States dollar@Currency?val=0.8631851532153646?")));
     EXPECT_EQ(Factor("my coin"), 2.5);
     EXPECT_THAT(shown,
                 ElementsAre("Connecting to site...",

@@ -8,8 +8,10 @@
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
+#include "base/TerminalText.h"
 #include "catalogue/PhraseReader.h"
 #include "catalogue/UnitLookup.h"
+#include "currency/CurrencyUpdater.h"
 #include "evaluator/EvaluatorHelp.h"
 #include "tools/cli/Cli.h"
 
@@ -83,6 +85,17 @@ void ApplyFormat(const ConvertArgs& args, Preferences& prefs) {
         prefs.format = *args.format;
     if (args.precision)
         prefs.precision = *args.precision;
+}
+
+// A currency the last rates document did not give is named on standard
+// error, so that its old rate is not taken for the document's.
+void NoteUnratedCurrencies(CliContext& c, const Session& opened, const UnitMatch& match) {
+    if (match.category->name != kCurrencyCategory || !opened.HasRates())
+        return;
+    for (const UnitEntry* unit : {match.from, match.to}) {
+        if (const std::string note = opened.Updater().RateNote(*unit); !note.empty())
+            c.err << "vardimo-cli convert: " << VisibleText(unit->name + " " + note) << "\n";
+    }
 }
 
 // PHRASE, or PHRASE TO with the target apart ("5 ft 11 in" cm). A word the
@@ -167,6 +180,7 @@ int Convert(CliContext& c) {
             c.out << std::string_view(result,
                                       static_cast<std::size_t>((end ? end : result) - result))
                   << "\n";
+            NoteUnratedCurrencies(c, *opened, *match);
             break;
         }
         case ConversionOutcome::Kind::Digits:

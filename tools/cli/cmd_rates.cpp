@@ -7,6 +7,7 @@
 #include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "base/TerminalText.h"
 #include "catalogue/UnitCatalog.h"
 #include "currency/CurrencyUpdater.h"
 #include "tools/cli/Cli.h"
@@ -45,13 +46,19 @@ std::optional<std::string> ParseRatesArgs(const std::vector<std::string>& args, 
     return std::nullopt;
 }
 
-void PrintCurrencyRows(const UnitCatalog& catalog, std::ostream& out) {
+// A currency the last document did not rate has a fourth column saying so.
+void PrintCurrencyRows(const UnitCatalog& catalog, const CurrencyUpdater& rates,
+                       std::ostream& out) {
     const UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
         return;
-    for (const auto& unit : currency->Units())
-        out << unit->name << '\t' << unit->abbreviation << '\t' << FormatRoundTrip(unit->factor)
-            << '\n';
+    for (const auto& unit : currency->Units()) {
+        out << VisibleText(unit->name) << '\t' << VisibleText(unit->abbreviation) << '\t'
+            << FormatRoundTrip(unit->factor);
+        if (const std::string note = rates.RateNote(*unit); !note.empty())
+            out << '\t' << VisibleText(note);
+        out << '\n';
+    }
 }
 
 }  // namespace
@@ -59,7 +66,8 @@ void PrintCurrencyRows(const UnitCatalog& catalog, std::ostream& out) {
 VARDIMO_CLI_COMMAND(
     "rates",
     "  rates                       the date and age of the last rates received, then one\n"
-    "                              line per currency: name, code, factor in euros\n"
+    "                              line per currency: name, code, factor in euros, and\n"
+    "                              for a currency the last document lacks, a note\n"
     "                              (tab-separated); the store is only read\n"
     "  rates --update [--timeout S] [--url URL] [--force]\n"
     "                              download the bank's rates as Update Now does (not when\n"
@@ -81,7 +89,7 @@ VARDIMO_CLI_COMMAND(
             c.out
                 << DescribeRatesAge(prefs.lastUpdateDate, TodayDate(), prefs.currencyStaleDays).text
                 << '\n';
-            PrintCurrencyRows(catalog, c.out);
+            PrintCurrencyRows(catalog, opened->Updater(), c.out);
             return kExitOk;
         }
         CurrencyUpdater& updater = opened->Updater();
@@ -99,6 +107,6 @@ VARDIMO_CLI_COMMAND(
                   << (reason.empty() ? "the document holds neither a date nor a rate" : reason)
                   << '\n';
         }
-        PrintCurrencyRows(catalog, c.out);
+        PrintCurrencyRows(catalog, updater, c.out);
         return result == CatalogResult::Failed ? kExitFailure : kExitOk;
     });
