@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -38,7 +39,7 @@ void BM_AllUnitsPaneKeystroke(benchmark::State& state) {
         QTest::keyClick(box, add ? Qt::Key_5 : Qt::Key_Backspace);
         add = !add;
     }
-    state.counters["units"] = frame->AllUnitsDock()->List()->count();
+    state.counters["units"] = frame->AllUnitsDock()->List()->rowCount();
     state.SetItemsProcessed(state.iterations());
     frame->hide();
 }

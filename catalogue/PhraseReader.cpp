@@ -6,7 +6,7 @@
 #include "base/NumberText.h"
 #include "base/ResultText.h"
 #include "base/Utf8Text.h"
-#include "evaluator/InputEvaluation.h"
+#include "evaluator/Evaluate.h"
 
 namespace {
 
@@ -452,9 +452,10 @@ bool PhraseReader::Scan(std::string_view phrase, const UnitCategory* only,
         if (!inTarget && last != Last::Number) {
             if (const std::size_t n = NumberLength(phrase, at)) {
                 const std::string number(phrase.substr(at, n));
-                const InputValue value = EvaluateInput(number, false);
-                if (value.code != 0) {
-                    r.faultCode = value.code;
+                const evaluator::Result value =
+                    evaluator::Evaluate(number, evaluator::FaultRecord::Skip);
+                if (!value.Ok()) {
+                    r.faultCode = evaluator::Code(value.fault);
                     return Refuse(r, "'" + number + "': " + value.message);
                 }
                 r.terms.push_back({number, value.value, nullptr});

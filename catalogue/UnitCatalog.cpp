@@ -1,6 +1,7 @@
 #include "catalogue/UnitCatalog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +11,7 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/BuiltinTable.h"
-#include "evaluator/InputEvaluation.h"
+#include "evaluator/Evaluate.h"
 
 double StoredFactorValue(double factor) {
     // What FormatDouble('g', 8) and ParseDouble give, without a string in
@@ -164,10 +165,11 @@ ConversionOutcome UnitCategory::ConvertInput(const UnitEntry& in, const UnitEntr
                                                         : ConversionOutcome::Kind::Digits;
         return outcome;
     }
-    const InputValue input = EvaluateInput(text, writeFaultRecord);
-    if (input.code != 0) {
+    const evaluator::Result input = evaluator::Evaluate(
+        text, writeFaultRecord ? evaluator::FaultRecord::Write : evaluator::FaultRecord::Skip);
+    if (!input.Ok()) {
         outcome.kind = ConversionOutcome::Kind::Fault;
-        outcome.faultCode = input.code;
+        outcome.faultCode = evaluator::Code(input.fault);
         outcome.text = input.message;
         return outcome;
     }
@@ -280,6 +282,33 @@ long long BaseOfUnitName(std::string_view name) {
     return value;
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The whole text as a number of the base: blanks around it, an optional
+// sign, for base 16 an optional "0x", then digits of the base and nothing
+// else. What the C library would read up to a stray character ("12abc" in
+// base 10 as 12, "102" in base 2 as 2, "3.5" as 3) is refused instead: a
+// number cut short is a wrong answer given without a word. An empty or blank
+// text is 0, and so is a lone "0x", the start of a base-16 number being
+// typed. nullopt for anything else and past 64 bits.
+std::optional<std::int64_t> ReadWholeNumber(std::string_view text, int base) {
+    std::size_t used = 0;
+    std::optional<std::int64_t> value = ParseInteger(text, base, &used);
+    std::size_t end = used;
+    if (base == 16 && used > 0 && text[used - 1] == '0' && used < text.size() &&
+        (text[used] == 'x' || text[used] == 'X') &&
+        (used == 1 || !std::isalnum(static_cast<unsigned char>(text[used - 2])))) {
+        ++end;
+    }
+    while (end < text.size() && IsBlank(text[end]))
+        ++end;
+    if (end != text.size())
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 std::string UnitCatalog::ConvertNumberBase(std::string_view text, std::string_view inputUnitName,
@@ -288,7 +317,7 @@ std::string UnitCatalog::ConvertNumberBase(std::string_view text, std::string_vi
     long long outBase = BaseOfUnitName(outputUnitName);
     if (inBase < 2 || inBase > 36 || outBase < 2 || outBase > 36)
         return std::string(kNumberBaseError);
-    auto parsed = ParseInteger(text, static_cast<int>(inBase));
+    auto parsed = ReadWholeNumber(text, static_cast<int>(inBase));
     if (!parsed || *parsed < std::numeric_limits<std::int32_t>::min() ||
         *parsed > std::numeric_limits<std::int32_t>::max()) {
         return std::string(kNumberBaseError);

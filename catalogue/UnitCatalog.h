@@ -66,7 +66,7 @@ double ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x);
 class UnitCatalog;
 
 // Names are exact, case-sensitive keys. Units keep the order they were added
-// in (the walks and the command line's listings follow it; displays sort).
+// in (Units() and the command line's listings follow it; displays sort).
 // Unit and category addresses are stable for their lifetime.
 class UnitCategory {
   public:

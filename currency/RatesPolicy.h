@@ -31,7 +31,7 @@ bool TriggerFires(CurrencyUpdateOption option, RatesTrigger trigger,
 // The texts the Currency page and the status bar show around an update.
 inline constexpr std::string_view kRatesConnectingText = "Connecting to site...";
 inline constexpr std::string_view kRatesFailedText =
-    "Could not download curency rates. This may be due to server being down. Please check your "
+    "Could not download currency rates. This may be due to server being down. Please check your "
     "internet connection and try again later.";
 std::string RatesSuccessText(std::string_view lastUpdateDate);
 // The failure text for Failed, else the success text with lastUpdateDate.

@@ -5,6 +5,7 @@
 #include "base/ListOrder.h"
 #include "base/Preferences.h"
 #include "base/ResultText.h"
+#include "catalogue/CategoryKind.h"
 #include "catalogue/UnitCatalog.h"
 #include "currency/CurrencyUpdater.h"
 #include "models/HistoryRows.h"
@@ -34,34 +35,35 @@ std::string ConversionStatusText(std::string_view category, std::string_view inp
 ConversionForm::ConversionForm(Session& session, const Preferences& prefs)
     : today(TodayDate), session_(session), prefs_(prefs) {}
 
-unsigned ConversionForm::EditInput(std::string text) {
+ConversionForm::Changes ConversionForm::EditInput(std::string text) {
     input_ = std::move(text);
     return Recalculate();
 }
 
-unsigned ConversionForm::PickInputUnit(int index) {
+ConversionForm::Changes ConversionForm::PickInputUnit(int index) {
     inputIndex_ = InRange(index, units_.size()) ? index : -1;
-    return kUnitSelection | Recalculate();
+    return Change::UnitSelection | Recalculate();
 }
 
-unsigned ConversionForm::PickOutputUnit(int index) {
+ConversionForm::Changes ConversionForm::PickOutputUnit(int index) {
     outputIndex_ = InRange(index, units_.size()) ? index : -1;
-    return kUnitSelection | Recalculate();
+    return Change::UnitSelection | Recalculate();
 }
 
-unsigned ConversionForm::PickCategory(int index) {
-    return SelectCategoryRow(index) | OnCategoryChange();
+ConversionForm::Changes ConversionForm::PickCategory(int index) {
+    Changes changes = SelectCategoryRow(index);
+    return changes | OnCategoryChange();
 }
 
-unsigned ConversionForm::SelectCategoryRow(int index) {
+ConversionForm::Changes ConversionForm::SelectCategoryRow(int index) {
     categoryIndex_ = InRange(index, categories_.size()) ? index : -1;
-    return kChooserSelection;
+    return Change::ChooserSelection;
 }
 
-unsigned ConversionForm::SelectUnitRows(int inputIndex, int outputIndex) {
+ConversionForm::Changes ConversionForm::SelectUnitRows(int inputIndex, int outputIndex) {
     inputIndex_ = InRange(inputIndex, units_.size()) ? inputIndex : -1;
     outputIndex_ = InRange(outputIndex, units_.size()) ? outputIndex : -1;
-    return kUnitSelection;
+    return Change::UnitSelection;
 }
 
 std::string ConversionForm::Label(std::string_view name, std::string_view abbreviation) const {
@@ -91,12 +93,12 @@ std::string ConversionForm::OutputBoxName() const {
     return BoxName("Result", units_, outputIndex_);
 }
 
-unsigned ConversionForm::Recalculate() {
+ConversionForm::Changes ConversionForm::Recalculate() {
     if (inputIndex_ < 0 || outputIndex_ < 0)
-        return kNothing;
+        return {};
     UnitCategory* category = session_.Current();
     if (!category)
-        return kNothing;
+        return {};
     session_.SetInputUnit(units_[static_cast<std::size_t>(inputIndex_)]);
     session_.SetOutputUnit(units_[static_cast<std::size_t>(outputIndex_)]);
     const UnitEntry* input = session_.InputUnit();
@@ -104,7 +106,7 @@ unsigned ConversionForm::Recalculate() {
     // The list names are the category's own, so both units are set; a
     // category emptied behind the form's back is the one way they are not.
     if (!input || !output)
-        return kNothing;
+        return {};
     const UnitEntry& in = *input;
     const UnitEntry& out = *output;
 
@@ -127,7 +129,7 @@ unsigned ConversionForm::Recalculate() {
             output_ = std::string(kErrorPrefix) + outcome.text;
             break;
         case ConversionOutcome::Kind::NoUnits:
-            return kNothing;
+            return {};
     }
     inputLabel_ = Label(in.name, in.abbreviation);
     outputLabel_ = Label(out.name, out.abbreviation);
@@ -150,7 +152,7 @@ unsigned ConversionForm::Recalculate() {
             ConversionStatusText(category->name, input_, in.name, output_, out.name, age.text);
     }
     RecordConversion(category->name, in.name, out.name);
-    return kResult;
+    return Change::Result;
 }
 
 std::string ConversionForm::NoteUnratedCurrencies(const UnitEntry& in, const UnitEntry& out) {
@@ -185,13 +187,14 @@ void ConversionForm::RecordConversion(std::string_view category, std::string_vie
         historyChanged();
 }
 
-unsigned ConversionForm::OnCategoryChange() {
+ConversionForm::Changes ConversionForm::OnCategoryChange() {
     if (!shown_ || categoryIndex_ < 0)
-        return kNothing;
+        return {};
     const std::string name = categories_[static_cast<std::size_t>(categoryIndex_)];
     if (!session_.SelectCategory(name))
-        return kNothing;
+        return {};
     units_.clear();
+    // ": " here, " :" in the start-up's title: both the program's own titles, kept.
     if (titleChanged)
         titleChanged(name + ": Zentrik Converter");
     if (ratesWanted && name == kCurrencyCategory)
@@ -201,10 +204,10 @@ unsigned ConversionForm::OnCategoryChange() {
     SortList(units_);
     inputIndex_ = units_.empty() ? -1 : 0;
     outputIndex_ = inputIndex_;
-    return kUnitItems | kUnitSelection | Recalculate();
+    return Change::UnitItems | Change::UnitSelection | Recalculate();
 }
 
-unsigned ConversionForm::FillCategoryChooser() {
+ConversionForm::Changes ConversionForm::FillCategoryChooser() {
     categories_.clear();
     categoryIndex_ = -1;
     for (const auto& category : session_.Catalog().Categories()) {
@@ -212,13 +215,13 @@ unsigned ConversionForm::FillCategoryChooser() {
             categories_.push_back(category->name);
     }
     SortList(categories_);
-    return kChooserItems | kChooserSelection;
+    return Change::ChooserItems | Change::ChooserSelection;
 }
 
-unsigned ConversionForm::ApplyCatalogSelection() {
+ConversionForm::Changes ConversionForm::ApplyCatalogSelection() {
     UnitCategory* category = session_.Current();
     if (!category)
-        return kNothing;
+        return {};
     const std::string name = category->name;
     const UnitEntry* input = session_.InputUnit();
     const UnitEntry* output = session_.OutputUnit();
@@ -226,7 +229,7 @@ unsigned ConversionForm::ApplyCatalogSelection() {
     const std::string outputName = output ? output->name : "";
 
     UnitCatalog& catalog = session_.Catalog();
-    unsigned changes = kNothing;
+    Changes changes;
     if (!catalog.CategoryVisible(name)) {
         if (catalog.SetCategoryVisible(name, true) != CatalogResult::Done)
             return changes;
@@ -235,20 +238,21 @@ unsigned ConversionForm::ApplyCatalogSelection() {
     int row = FindPrefix(categories_, name);
     if (row < 0)
         return changes;
-    changes |= SelectCategoryRow(row) | OnCategoryChange();
+    changes |= SelectCategoryRow(row);
+    changes |= OnCategoryChange();
     // A unit the category lacks (or never had) leaves its list unselected.
     changes |= SelectUnitRows(inputName.empty() ? -1 : FindPrefix(units_, inputName),
                               outputName.empty() ? -1 : FindPrefix(units_, outputName));
     return changes | Recalculate();
 }
 
-unsigned ConversionForm::RestoreLastConversion() {
+ConversionForm::Changes ConversionForm::RestoreLastConversion() {
     if (!MakePairCurrent(session_, session_.GetHistoryEntry(0)))
-        return kNothing;
+        return {};
     return ApplyCatalogSelection();
 }
 
-unsigned ConversionForm::Invert() {
+ConversionForm::Changes ConversionForm::Invert() {
     std::swap(inputIndex_, outputIndex_);
-    return kUnitSelection | Recalculate();
+    return Change::UnitSelection | Recalculate();
 }

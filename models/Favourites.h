@@ -20,7 +20,8 @@ struct FavouriteRow {
 
 class Favourites {
   public:
-    // Reads the stored list; entries that are incomplete or repeated are
+    // Reads the stored list, every numbered entry whatever its Count, in the
+    // order of the numbers; entries that are incomplete or repeated are
     // skipped (and dropped at the next write).
     explicit Favourites(SettingsStore& store);
 
@@ -43,15 +44,24 @@ class Favourites {
     const UnitPair* Available(const UnitCatalog& catalog, int row) const;
 
     static constexpr std::string_view kUnavailable = " (unavailable)";
-    // At most this many are read back: the section is a list, not a store.
-    static constexpr int kMaxCount = 1000;
 
   private:
+    // An entry's number as written ("007"), ordered by its value: digits
+    // without leading zeros, shorter first, then the text itself.
+    struct Slot {
+        std::size_t digits;
+        std::string value;
+        std::string text;
+        auto operator<=>(const Slot&) const = default;
+    };
+
     void Write();
 
     SettingsStore& store_;
     std::vector<UnitPair> pairs_;
-    int storedCount_ = 0;
+    // The list's entry names in the store, for the next write to delete
+    // what it does not write again.
+    std::vector<std::string> storedKeys_;
 };
 
 // "category: input unit → output unit"

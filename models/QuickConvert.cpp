@@ -8,7 +8,7 @@
 QuickConvert::QuickConvert(Session& session, ConversionForm& form, const Preferences& prefs)
     : session_(session), form_(form), prefs_(prefs) {}
 
-unsigned QuickConvert::Enter(std::string_view phrase) {
+ConversionForm::Changes QuickConvert::Enter(std::string_view phrase) {
     if (phrase != phrase_) {
         phrase_ = std::string(phrase);
         picked_.clear();
@@ -16,14 +16,14 @@ unsigned QuickConvert::Enter(std::string_view phrase) {
     return Read();
 }
 
-unsigned QuickConvert::Choose(std::size_t index) {
+ConversionForm::Changes QuickConvert::Choose(std::size_t index) {
     if (index >= candidates_.size())
-        return ConversionForm::kNothing;
+        return {};
     picked_.push_back(candidates_[index]);
     return Read();
 }
 
-unsigned QuickConvert::Read() {
+ConversionForm::Changes QuickConvert::Read() {
     std::vector<PhraseChoice> choices;
     for (const Named& n : picked_) {
         UnitCategory* category = session_.Catalog().FindCategory(n.category);
@@ -34,7 +34,7 @@ unsigned QuickConvert::Read() {
             candidates_.clear();
             labels_.clear();
             picked_.clear();
-            return ConversionForm::kNothing;
+            return {};
         }
         choices.push_back({n.offset, category, unit});
     }
@@ -49,7 +49,7 @@ unsigned QuickConvert::Read() {
     }
     if (reading.kind != PhraseReading::Kind::Conversion) {
         message_ = reading.message;
-        return ConversionForm::kNothing;
+        return {};
     }
     message_ = reading.targets.size() > 1
                    ? PhraseResultText(reading, prefs_.format, prefs_.precision)
@@ -63,5 +63,6 @@ unsigned QuickConvert::Read() {
     const std::string toName = (to != nullptr ? to : reading.From())->name;
     session_.SetInputUnit(reading.From()->name);
     session_.SetOutputUnit(toName);
-    return form_.ApplyCatalogSelection() | form_.EditInput(reading.InputText());
+    ConversionForm::Changes changes = form_.ApplyCatalogSelection();
+    return changes | form_.EditInput(reading.InputText());
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "catalogue/PhraseReader.h"
+#include "models/ConversionForm.h"
 
-class ConversionForm;
 class Session;
 struct Preferences;
 
@@ -17,10 +17,10 @@ class QuickConvert {
   public:
     QuickConvert(Session& session, ConversionForm& form, const Preferences& prefs);
 
-    // Enter in the field. Returns the form's changes (ConversionForm::Change).
-    unsigned Enter(std::string_view phrase);
+    // Enter in the field. Returns the form's changes.
+    ConversionForm::Changes Enter(std::string_view phrase);
     // The user picked row `index` of Choices() for the word asked about.
-    unsigned Choose(std::size_t index);
+    ConversionForm::Changes Choose(std::size_t index);
 
     // What the drop-down offers; empty when there is nothing to pick.
     const std::vector<std::string>& Choices() const { return labels_; }
@@ -36,7 +36,7 @@ class QuickConvert {
         std::string unit;
     };
 
-    unsigned Read();
+    ConversionForm::Changes Read();
 
     Session& session_;
     ConversionForm& form_;

@@ -240,12 +240,10 @@ SearchRowNames SplitSearchRow(std::string_view row) {
 bool UnitSearch::Pick(Session& session, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
         return false;
-    SearchRowNames names = SplitSearchRow(Row(static_cast<std::size_t>(row)));
+    const SearchRowNames names = SplitSearchRow(Row(static_cast<std::size_t>(row)));
     if (!session.SelectCategory(names.category))
         return false;
     session.SetInputUnit(names.unit);
     session.SetOutputUnit(names.unit);
-    pickedCategory_ = std::move(names.category);
-    pickedUnit_ = std::move(names.unit);
     return true;
 }

@@ -22,7 +22,7 @@ packages=(
 # the result.
 package=(dpkg-dev debhelper devscripts bash-completion lintian file git)
 test=(
-  libgtest-dev libgmock-dev python3 locales "${package[@]}"
+  libgtest-dev libgmock-dev libgeographiclib-dev python3 locales "${package[@]}"
   desktop-file-utils appstream man-db groff-base bash-completion
 )
 fuzz=(clang libclang-rt-14-dev)

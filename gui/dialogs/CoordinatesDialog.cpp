@@ -8,20 +8,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
 namespace {
 
+using namespace coords_id;
+
 QString IdName(int id) {
     return QString::number(id);
 }
 
-bool TextAllowed(const QString& text) {
+bool TextAllowed(int id, const QString& text) {
     for (char32_t c : text.toUcs4()) {
-        if (!CoordinateKeyAllowed(c))
+        if (!CoordinateKeyAllowed(id, c))
             return false;
     }
     return true;
@@ -31,17 +32,21 @@ bool TextAllowed(const QString& text) {
 // typing does: the whole new text is checked.
 class AllowedText : public QValidator {
   public:
-    using QValidator::QValidator;
+    AllowedText(int id, QObject* parent) : QValidator(parent), id_(id) {}
     State validate(QString& input, int&) const override {
-        return TextAllowed(input) ? Acceptable : Invalid;
+        return TextAllowed(id_, input) ? Acceptable : Invalid;
     }
+
+  private:
+    int id_;
 };
 
-// Whether the key would reach a control as a typed character the filter
+// Whether the key would reach a field as a typed character its filter
 // refuses. Keys that act on their own (Enter, Esc, Tab, Delete, the arrows,
 // the clipboard and undo shortcuts) are not typed characters and pass; any
-// other Ctrl with a letter would type a control character.
-bool RefusedKey(const QKeyEvent& key) {
+// other Ctrl with a letter would type a control character. The list (id 0)
+// takes the numeric fields' filter, so a letter does not jump in it.
+bool RefusedKey(int id, const QKeyEvent& key) {
     for (QKeySequence::StandardKey editing :
          {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
           QKeySequence::Undo, QKeySequence::Redo}) {
@@ -53,7 +58,7 @@ bool RefusedKey(const QKeyEvent& key) {
     if (mods & (Qt::AltModifier | Qt::MetaModifier))
         return false;
     if ((mods & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
-        return !CoordinateKeyAllowed(static_cast<char32_t>(k - Qt::Key_A + 1));
+        return !CoordinateKeyAllowed(id, static_cast<char32_t>(k - Qt::Key_A + 1));
     switch (k) {
         case Qt::Key_Backspace:
         case Qt::Key_Return:
@@ -66,7 +71,7 @@ bool RefusedKey(const QKeyEvent& key) {
         default:
             break;
     }
-    return !TextAllowed(key.text());
+    return !TextAllowed(id, key.text());
 }
 
 // A label that names its field for a screen reader.
@@ -76,124 +81,156 @@ QLabel* Labelled(const QString& text, QWidget* field) {
     return label;
 }
 
-QGroupBox* Group(const QString& title, QLayout* layout) {
-    auto* box = new QGroupBox(title);
-    box->setLayout(layout);
-    return box;
-}
+constexpr const char* kGroupNames[kCoordinateGroups] = {"Position", "Decimal", "Dms", "Grid",
+                                                        "Mgrs"};
 
 }  // namespace
 
 CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Coordinate Conversion");
-    setObjectName(IdName(coords_id::kDialog));
-
-    ellipsoid_ = new QComboBox;
-    ellipsoid_->setObjectName(IdName(coords_id::kEllipsoid));
-    for (const Ellipsoid& e : kEllipsoids)
-        ellipsoid_->addItem(QString::fromUtf8(e.name.data(), static_cast<int>(e.name.size())));
-    for (int id = coords_id::kFirstEdit; id <= coords_id::kLastEdit; ++id) {
-        Edit(id) = new QLineEdit;
-        Edit(id)->setObjectName(IdName(id));
-        Edit(id)->setValidator(new AllowedText(Edit(id)));
-    }
-    northern_ = new QRadioButton("Northern");
-    northern_->setObjectName(IdName(coords_id::kNorthern));
-    southern_ = new QRadioButton("Southern");
-    southern_->setObjectName(IdName(coords_id::kSouthern));
-    hemisphere_ = new QButtonGroup(this);
-    hemisphere_->addButton(northern_, 0);
-    hemisphere_->addButton(southern_, 1);
-
-    // Names for a screen reader: the fields with a label take its text
-    // (Labelled below), the degree, minute and second fields have none.
-    ellipsoid_->setAccessibleName("Ellipsoid");
-    const char* const parts[] = {"degrees", "minutes", "seconds"};
-    for (int i = 0; i < 3; ++i) {
-        Edit(coords_id::kLatitudeDegrees + i)->setAccessibleName(QString("Latitude ") + parts[i]);
-        Edit(coords_id::kLongitudeDegrees + i)->setAccessibleName(QString("Longitude ") + parts[i]);
-    }
+    setObjectName(IdName(kDialog));
+    MakeFields();
 
     auto* ellipsoidRow = new QVBoxLayout;
     ellipsoidRow->addWidget(ellipsoid_);
-
+    auto* position = new QVBoxLayout;
+    position->addWidget(Edit(kPosition));
     auto* decimal = new QGridLayout;
-    decimal->addWidget(Labelled("Latitude ", Edit(coords_id::kLatitude)), 0, 0);
-    decimal->addWidget(Edit(coords_id::kLatitude), 0, 1);
-    decimal->addWidget(Labelled("Longitude", Edit(coords_id::kLongitude)), 1, 0);
-    decimal->addWidget(Edit(coords_id::kLongitude), 1, 1);
-
-    // Room for a full latitude as users type it; D/M/S fields are short.
-    const int decimalWidth = fontMetrics().horizontalAdvance("-000.00000000") + 12;
-    Edit(coords_id::kLatitude)->setMinimumWidth(decimalWidth);
-    Edit(coords_id::kLongitude)->setMinimumWidth(decimalWidth);
-
-    auto* dms = new QGridLayout;
-    for (int i = 0; i < 3; ++i) {
-        dms->addWidget(Edit(coords_id::kLatitudeDegrees + i), 0, i);
-        dms->addWidget(Edit(coords_id::kLongitudeDegrees + i), 1, i);
-    }
-
-    auto* utm = new QGridLayout;
-    utm->addWidget(Labelled("Northing ", Edit(coords_id::kNorthing)), 0, 0);
-    utm->addWidget(Edit(coords_id::kNorthing), 0, 1);
-    utm->addWidget(Labelled("Easting", Edit(coords_id::kEasting)), 1, 0);
-    utm->addWidget(Edit(coords_id::kEasting), 1, 1);
-    utm->addWidget(Labelled("Zone Number", Edit(coords_id::kZone)), 0, 2);
-    utm->addWidget(Edit(coords_id::kZone), 0, 3);
-    auto* hemisphere = new QGridLayout;
-    hemisphere->addWidget(northern_, 0, 0);
-    hemisphere->addWidget(southern_, 1, 0);
-    utm->addWidget(new QLabel("Hemisphere"), 1, 2);
-    utm->addLayout(hemisphere, 1, 3);
+    decimal->addWidget(Labelled("&Latitude ", Edit(kLatitude)), 0, 0);
+    decimal->addWidget(Edit(kLatitude), 0, 1);
+    decimal->addWidget(Labelled("L&ongitude", Edit(kLongitude)), 1, 0);
+    decimal->addWidget(Edit(kLongitude), 1, 1);
+    auto* mgrs = new QVBoxLayout;
+    mgrs->addWidget(Edit(kMgrs));
+    mgrs->addStretch();
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Group("Select Ellipsoid ", ellipsoidRow), 0, 0, 1, 2);
-    grid->addWidget(Group("Decimal Lat / Long  ", decimal), 1, 0);
-    grid->addWidget(Group("  Degrees     Minutes     Seconds", dms), 1, 1);
-    grid->addWidget(Group("UTM ", utm), 2, 0, 1, 2);
+    grid->addWidget(Group("Select &Ellipsoid ", ellipsoidRow), 0, 0, 1, 2);
+    grid->addWidget(
+        Group("&Position (any form, typed or pasted)", position, CoordinateGroup::Position), 1, 0,
+        1, 2);
+    grid->addWidget(Group("Decimal Lat / Long  ", decimal, CoordinateGroup::Decimal), 2, 0);
+    grid->addWidget(Group("  &Degrees     Minutes     Seconds", DmsFields(), CoordinateGroup::Dms),
+                    2, 1);
+    grid_ = Group("UTM ", GridFields(), CoordinateGroup::Grid);
+    grid->addWidget(grid_, 3, 0);
+    grid->addWidget(Group("&MGRS ", mgrs, CoordinateGroup::Mgrs), 3, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
-    ellipsoid_->installEventFilter(this);
-    for (QLineEdit* edit : edits_)
-        edit->installEventFilter(this);
-
-    // Connected only now, so that filling the list above recomputes nothing.
-    connect(ellipsoid_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { model_.ChangeEllipsoid(index, *this); });
-    for (int id = coords_id::kFirstEdit; id <= coords_id::kLastEdit; ++id) {
-        const CoordinateNotation from = id == coords_id::kLatitude || id == coords_id::kLongitude
-                                            ? CoordinateNotation::Decimal
-                                        : id >= coords_id::kNorthing ? CoordinateNotation::Utm
-                                                                     : CoordinateNotation::Dms;
-        connect(Edit(id), &QLineEdit::textChanged, this, [this, from] { Recompute(from); });
-    }
-    connect(northern_, &QRadioButton::clicked, this,
-            [this] { Recompute(CoordinateNotation::Utm); });
-    connect(southern_, &QRadioButton::clicked, this,
-            [this] { Recompute(CoordinateNotation::Utm); });
-
+    Connect();
     model_.Open(*this);
 }
 
 CoordinatesDialog::~CoordinatesDialog() = default;
 
+void CoordinatesDialog::MakeFields() {
+    ellipsoid_ = new QComboBox;
+    ellipsoid_->setObjectName(IdName(kEllipsoid));
+    ellipsoid_->setAccessibleName("Ellipsoid");
+    for (const Ellipsoid& e : kEllipsoids)
+        ellipsoid_->addItem(QString::fromUtf8(e.name.data(), static_cast<int>(e.name.size())));
+    for (int id = kFirstEdit; id <= kLastEdit; ++id) {
+        if (!IsEdit(id))
+            continue;
+        Edit(id) = new QLineEdit;
+        Edit(id)->setObjectName(IdName(id));
+        Edit(id)->setValidator(new AllowedText(id, Edit(id)));
+    }
+    Edit(kPosition)->setAccessibleName("Position");
+    Edit(kPosition)->setPlaceholderText(
+        "40.446 -79.982, 40°26′46″N 79°58′56″W, 17T 589138 4477813 or 17TNE8913877813");
+    Edit(kMgrs)->setAccessibleName("MGRS reference");
+    // Room for a full latitude as shown (1 mm); the seconds to 0.0001.
+    const int decimalWidth = fontMetrics().horizontalAdvance("-000.00000000") + 12;
+    Edit(kLatitude)->setMinimumWidth(decimalWidth);
+    Edit(kLongitude)->setMinimumWidth(decimalWidth);
+    Edit(kMgrs)->setMinimumWidth(fontMetrics().horizontalAdvance("00XXX0000000000") + 12);
+    // The grid to the millimetre and the seconds to 0.0001 shown whole.
+    for (int id : {kNorthing, kEasting})
+        Edit(id)->setMinimumWidth(fontMetrics().horizontalAdvance("00000000.000") + 12);
+    for (int id : {kLatitudeSeconds, kLongitudeSeconds})
+        Edit(id)->setMinimumWidth(fontMetrics().horizontalAdvance("00.0000") + 12);
+    northern_ = new QRadioButton("Nor&thern");
+    northern_->setObjectName(IdName(kNorthern));
+    southern_ = new QRadioButton("&Southern");
+    southern_->setObjectName(IdName(kSouthern));
+    hemisphere_ = new QButtonGroup(this);
+    hemisphere_->addButton(northern_, 0);
+    hemisphere_->addButton(southern_, 1);
+}
+
+// A group's fields, above the line where it says why they did not read.
+QGroupBox* CoordinatesDialog::Group(const QString& title, QLayout* fields,
+                                    std::optional<CoordinateGroup> group) {
+    auto* box = new QGroupBox(title);
+    auto* column = new QVBoxLayout(box);
+    column->addLayout(fields);
+    if (group) {
+        auto* message = new QLabel;
+        message->setObjectName(QString(kGroupNames[static_cast<int>(*group)]) + "Message");
+        message->setWordWrap(true);
+        message->hide();
+        column->addWidget(message);
+        messages_[static_cast<int>(*group)] = message;
+    }
+    return box;
+}
+
+QLayout* CoordinatesDialog::DmsFields() {
+    auto* dms = new QGridLayout;
+    const char* const parts[] = {"degrees", "minutes", "seconds"};
+    for (int i = 0; i < 3; ++i) {
+        // Names for a screen reader: these fields have no label of their own.
+        Edit(kLatitudeDegrees + i)->setAccessibleName(QString("Latitude ") + parts[i]);
+        Edit(kLongitudeDegrees + i)->setAccessibleName(QString("Longitude ") + parts[i]);
+        dms->addWidget(Edit(kLatitudeDegrees + i), 0, i);
+        dms->addWidget(Edit(kLongitudeDegrees + i), 1, i);
+    }
+    dms->setColumnStretch(2, 1);
+    return dms;
+}
+
+QLayout* CoordinatesDialog::GridFields() {
+    auto* utm = new QGridLayout;
+    utm->addWidget(Labelled("&Northing ", Edit(kNorthing)), 0, 0);
+    utm->addWidget(Edit(kNorthing), 0, 1);
+    utm->addWidget(Labelled("E&asting", Edit(kEasting)), 1, 0);
+    utm->addWidget(Edit(kEasting), 1, 1);
+    utm->addWidget(Labelled("&Zone Number", Edit(kZone)), 0, 2);
+    utm->addWidget(Edit(kZone), 0, 3);
+    auto* hemisphere = new QGridLayout;
+    hemisphere->addWidget(northern_, 0, 0);
+    hemisphere->addWidget(southern_, 1, 0);
+    utm->addWidget(Labelled("&Hemisphere", northern_), 1, 2);
+    utm->addLayout(hemisphere, 1, 3);
+    return utm;
+}
+
+void CoordinatesDialog::Connect() {
+    ellipsoid_->installEventFilter(this);
+    for (QLineEdit* edit : edits_) {
+        if (edit)
+            edit->installEventFilter(this);
+    }
+    // Connected only now, so that filling the list recomputes nothing.
+    connect(ellipsoid_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { model_.ChangeEllipsoid(index, *this); });
+    for (int id = kFirstEdit; id <= kLastEdit; ++id) {
+        if (IsEdit(id)) {
+            connect(Edit(id), &QLineEdit::textChanged, this,
+                    [this, id] { model_.Recompute(GroupOf(id), *this); });
+        }
+    }
+    for (QRadioButton* button : {northern_, southern_}) {
+        connect(button, &QRadioButton::clicked, this,
+                [this] { model_.Recompute(CoordinateGroup::Grid, *this); });
+    }
+}
+
 void CoordinatesDialog::Open(QWidget* parent) {
     CoordinatesDialog dialog(parent);
     dialog.exec();
-}
-
-void CoordinatesDialog::Recompute(CoordinateNotation from) {
-    model_.Recompute(from, *this);
-}
-
-void CoordinatesDialog::accept() {
-    if (std::optional<int> bad = model_.ReadFrom(*this)) {
-        TellNotWholeNumber(NotWholeNumberMessage(*bad));
-        return;
-    }
-    QDialog::accept();
 }
 
 void CoordinatesDialog::keyPressEvent(QKeyEvent* event) {
@@ -207,10 +244,11 @@ void CoordinatesDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CoordinatesDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && RefusedKey(*static_cast<QKeyEvent*>(event)))
+    const int id = watched == ellipsoid_ ? kNorthing : watched->objectName().toInt();
+    if (event->type() == QEvent::KeyPress && RefusedKey(id, *static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::InputMethod &&
-        !TextAllowed(static_cast<QInputMethodEvent*>(event)->commitString()))
+        !TextAllowed(id, static_cast<QInputMethodEvent*>(event)->commitString()))
         return true;
     return QDialog::eventFilter(watched, event);
 }
@@ -247,6 +285,12 @@ void CoordinatesDialog::CheckHemisphere(int hemisphere) {
     hemisphere_->setExclusive(true);
 }
 
-void CoordinatesDialog::TellNotWholeNumber(const std::string& message) {
-    QMessageBox::warning(this, "Error", QString::fromStdString(message));
+void CoordinatesDialog::ShowGroupMessage(CoordinateGroup group, const std::string& message) {
+    QLabel* label = messages_[static_cast<int>(group)];
+    label->setText(QString::fromStdString(message));
+    label->setVisible(!message.empty());
+}
+
+void CoordinatesDialog::ShowGridName(const std::string& name) {
+    grid_->setTitle(QString::fromStdString(name + ' '));
 }

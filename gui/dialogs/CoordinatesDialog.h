@@ -1,14 +1,21 @@
-// "Coordinate Conversion": one position in decimal degrees, degrees/minutes/
-// seconds and UTM side by side, kept in step by CoordinatesModel as the user
-// edits any of them. Built for one showing; nothing is read back or stored.
+// "Coordinate Conversion": one position as typed or pasted, in decimal
+// degrees, degrees/minutes/seconds, UTM (UPS on the polar caps) and MGRS side
+// by side, kept in step by CoordinatesModel as the user edits any of them;
+// a group that does not read says why beside its fields. Built for one
+// showing; nothing is read back or stored.
 #pragma once
 
 #include <QDialog>
+
+#include <optional>
 
 #include "coordinates/CoordinatesModel.h"
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 
@@ -22,16 +29,17 @@ class CoordinatesDialog : public QDialog, private CoordinateControls {
     // again from the defaults.
     static void Open(QWidget* parent);
 
-    // Enter ends the dialog only when every degrees, minutes and seconds field
-    // reads as a whole number.
-    void accept() override;
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void Recompute(CoordinateNotation from);
+    void MakeFields();
+    QGroupBox* Group(const QString& title, QLayout* fields,
+                     std::optional<CoordinateGroup> group = std::nullopt);
+    QLayout* DmsFields();
+    QLayout* GridFields();
+    void Connect();
 
     // CoordinateControls over the widgets.
     int EllipsoidSelection() const override;
@@ -40,7 +48,8 @@ class CoordinatesDialog : public QDialog, private CoordinateControls {
     void SelectEllipsoid(int index) override;
     void SetEditText(int id, const std::string& text) override;
     void CheckHemisphere(int hemisphere) override;
-    void TellNotWholeNumber(const std::string& message) override;
+    void ShowGroupMessage(CoordinateGroup group, const std::string& message) override;
+    void ShowGridName(const std::string& name) override;
 
     QLineEdit*& Edit(int id) { return edits_[id - coords_id::kFirstEdit]; }
     QLineEdit* Edit(int id) const { return edits_[id - coords_id::kFirstEdit]; }
@@ -51,4 +60,6 @@ class CoordinatesDialog : public QDialog, private CoordinateControls {
     QRadioButton* northern_ = nullptr;
     QRadioButton* southern_ = nullptr;
     QButtonGroup* hemisphere_ = nullptr;
+    QGroupBox* grid_ = nullptr;
+    QLabel* messages_[kCoordinateGroups] = {};
 };

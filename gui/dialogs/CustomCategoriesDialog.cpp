@@ -17,22 +17,22 @@ CustomCategoriesDialog::CustomCategoriesDialog(UnitCatalog& catalog, QWidget* pa
     setObjectName("CustomCategoriesDialog");
     setWindowTitle("Add / Remove Categories");
 
-    auto* addGroup = new QGroupBox("Add Categories ", this);
+    auto* addGroup = new QGroupBox("Add &Categories ", this);
     name_ = WithControlId(new QLineEdit(addGroup), M::kNameEdit);
     name_->setAccessibleName("New category name");
-    auto* add = WithControlId(new QPushButton("Add", addGroup), M::kAddButton);
+    auto* add = WithControlId(new QPushButton("&Add", addGroup), M::kAddButton);
     add->setDefault(true);
     auto* addRow = new QHBoxLayout(addGroup);
     addRow->addWidget(name_, 1);
     addRow->addWidget(add);
 
-    auto* removeGroup = new QGroupBox("Remove Categories ", this);
+    auto* removeGroup = new QGroupBox("Remove Ca&tegories ", this);
     categories_ = WithControlId(new QComboBox(removeGroup), M::kCategoryList);
     categories_->setAccessibleName("Category to remove");
     for (const std::string& name : model_.CategoryNames())
         categories_->addItem(QString::fromStdString(name));
     categories_->setCurrentIndex(categories_->count() > 0 ? 0 : -1);
-    auto* remove = WithControlId(new QPushButton("Remove", removeGroup), M::kRemoveButton);
+    auto* remove = WithControlId(new QPushButton("Re&move", removeGroup), M::kRemoveButton);
     remove->setAutoDefault(false);
     auto* removeRow = new QHBoxLayout(removeGroup);
     removeRow->addWidget(categories_, 1);

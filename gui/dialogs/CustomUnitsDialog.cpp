@@ -23,7 +23,7 @@ CustomUnitsDialog::CustomUnitsDialog(Session& session, QWidget* parent)
     setObjectName("CustomUnitsDialog");
     setWindowTitle("Add / Remove Units");
 
-    auto* categoryGroup = new QGroupBox("Select Category ", this);
+    auto* categoryGroup = new QGroupBox("Select &Category ", this);
     categories_ = WithControlId(new QComboBox(categoryGroup), M::kCategoryList);
     categories_->setAccessibleName("Category");
     (new QVBoxLayout(categoryGroup))->addWidget(categories_);
@@ -32,15 +32,15 @@ CustomUnitsDialog::CustomUnitsDialog(Session& session, QWidget* parent)
     name_ = WithControlId(new QLineEdit(addGroup), M::kNameEdit);
     sources_ = WithControlId(new QComboBox(addGroup), M::kSourceList);
     coefficient_ = WithControlId(new QLineEdit(addGroup), M::kCoefficientEdit);
-    invert_ = WithControlId(new QCheckBox("Invert", addGroup), M::kInvertCheck);
-    auto* add = WithControlId(new QPushButton("Add", addGroup), M::kAddButton);
-    remove_ = WithControlId(new QPushButton("Remove", addGroup), M::kRemoveButton);
+    invert_ = WithControlId(new QCheckBox("&Invert", addGroup), M::kInvertCheck);
+    auto* add = WithControlId(new QPushButton("&Add", addGroup), M::kAddButton);
+    remove_ = WithControlId(new QPushButton("&Remove", addGroup), M::kRemoveButton);
     add->setAutoDefault(false);
     remove_->setAutoDefault(false);
     auto* form = new QFormLayout;
-    form->addRow("Target Name [Output]", name_);
-    form->addRow("Source Name [Input]", sources_);
-    form->addRow("Coefficient ", coefficient_);
+    form->addRow("&Target Name [Output]", name_);
+    form->addRow("&Source Name [Input]", sources_);
+    form->addRow("C&oefficient ", coefficient_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(invert_);
     buttons->addStretch(1);
@@ -50,7 +50,7 @@ CustomUnitsDialog::CustomUnitsDialog(Session& session, QWidget* parent)
     addLayout->addLayout(form);
     addLayout->addLayout(buttons);
 
-    auto* previewGroup = new QGroupBox("Preview ", this);
+    auto* previewGroup = new QGroupBox("&Preview ", this);
     preview_ = WithControlId(new QPlainTextEdit(previewGroup), M::kPreview);
     preview_->setReadOnly(true);
     preview_->setFixedHeight(preview_->fontMetrics().lineSpacing() * 4);

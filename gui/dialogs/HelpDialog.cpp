@@ -45,7 +45,7 @@ HelpDialog::HelpDialog(const SettingsStore& store, QWidget* parent)
     text_->setGeometry(du.Rect(7, 7, 392, 182));
     text_->setReadOnly(true);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* manual = WithControlId(new QPushButton("Online Manual (pdf)", this), help::kManualButton);
+    auto* manual = WithControlId(new QPushButton("&Manual", this), help::kManualButton);
     manual->setGeometry(du.Rect(246, 193, 95, 18));
     manual->setAutoDefault(false);
     // Arial bold, 16 pixels from the top of the tallest letter to the bottom of

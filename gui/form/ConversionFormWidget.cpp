@@ -29,6 +29,8 @@
 
 namespace {
 
+using Change = ConversionForm::Change;
+
 QString Shown(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -202,8 +204,8 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
     });
 }
 
-void ConversionFormWidget::ShowModel(unsigned changes) {
-    if (changes == ConversionForm::kNothing)
+void ConversionFormWidget::ShowModel(ConversionForm::Changes changes) {
+    if (changes.Empty())
         return;
     {
         const QSignalBlocker block(inputBox_);
@@ -212,24 +214,24 @@ void ConversionFormWidget::ShowModel(unsigned changes) {
     Sync(changes);
 }
 
-void ConversionFormWidget::Sync(unsigned changes) {
-    if (changes & ConversionForm::kChooserItems) {
+void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
+    if (changes & Change::ChooserItems) {
         QSignalBlocker block(chooser_);
         chooser_->clear();
         for (const std::string& name : model_.Categories())
             chooser_->addItem(QString::fromStdString(name));
     }
-    if (changes & (ConversionForm::kChooserItems | ConversionForm::kChooserSelection)) {
+    if (changes & (Change::ChooserItems | Change::ChooserSelection)) {
         QSignalBlocker block(chooser_);
         chooser_->setCurrentIndex(model_.CategoryIndex());
     }
-    if (changes & ConversionForm::kUnitItems) {
+    if (changes & Change::UnitItems) {
         QSignalBlocker blockIn(inputList_);
         QSignalBlocker blockOut(outputList_);
         FillList(inputList_, model_.Units());
         FillList(outputList_, model_.Units());
     }
-    if (changes & (ConversionForm::kUnitItems | ConversionForm::kUnitSelection)) {
+    if (changes & (Change::UnitItems | Change::UnitSelection)) {
         QSignalBlocker blockIn(inputList_);
         QSignalBlocker blockOut(outputList_);
         if (inputList_->currentRow() != model_.InputIndex())
@@ -237,12 +239,11 @@ void ConversionFormWidget::Sync(unsigned changes) {
         if (outputList_->currentRow() != model_.OutputIndex())
             SelectRow(outputList_, model_.OutputIndex());
     }
-    if (changes &
-        (ConversionForm::kUnitItems | ConversionForm::kUnitSelection | ConversionForm::kResult)) {
+    if (changes & (Change::UnitItems | Change::UnitSelection | Change::Result)) {
         Rename(inputBox_, model_.InputBoxName());
         Rename(outputBox_, model_.OutputBoxName());
     }
-    if (changes & ConversionForm::kResult) {
+    if (changes & Change::Result) {
         inputLabel_->setText(Shown(model_.InputLabel()));
         outputLabel_->setText(Shown(model_.OutputLabel()));
         outputBox_->setText(QString::fromStdString(model_.OutputText()));
@@ -250,7 +251,7 @@ void ConversionFormWidget::Sync(unsigned changes) {
         doc_.SetStatusText(QString::fromStdString(model_.StatusText()));
         doc_.SetStatusWarning(model_.StatusIsWarning());
     }
-    if (changes != ConversionForm::kNothing)
+    if (!changes.Empty())
         emit synced();
 }
 
@@ -266,11 +267,12 @@ void ConversionFormWidget::OnInitialUpdate() {
     // has an entry the Visible Categories page and a hand edit can find.
     doc_.Catalog().StoreVisibilityFlags();
 
-    unsigned changes = model_.FillCategoryChooser();
+    ConversionForm::Changes changes = model_.FillCategoryChooser();
     doc_.Rates().Fire(doc_.UserSession().TriggerAtStartup());
 
     changes |= model_.PickCategory(0);
-    changes |= model_.SelectUnitRows(0, 0) | model_.Recalculate();
+    changes |= model_.SelectUnitRows(0, 0);
+    changes |= model_.Recalculate();
     Sync(changes);
     if (doc_.Prefs().rememberLast != 0)
         Sync(model_.RestoreLastConversion());
@@ -306,14 +308,14 @@ void ConversionFormWidget::AfterRatesUpdate() {
 void ConversionFormWidget::AfterPreferences(bool okWithVisibleTouched) {
     if (!okWithVisibleTouched)
         return;
-    unsigned changes = model_.FillCategoryChooser();
+    ConversionForm::Changes changes = model_.FillCategoryChooser();
     Sync(changes | model_.PickCategory(0));
 }
 
 void ConversionFormWidget::AfterModifyCategories(const std::string& notedCategory,
                                                  bool lastChangeDone) {
     if (lastChangeDone) {
-        unsigned changes = model_.FillCategoryChooser();
+        ConversionForm::Changes changes = model_.FillCategoryChooser();
         Sync(changes | model_.PickCategory(0));
     } else {
         doc_.UserSession().SelectCategory(notedCategory);

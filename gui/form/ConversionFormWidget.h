@@ -47,7 +47,7 @@ class ConversionFormWidget : public QWidget {
 
     // After the model was changed from outside the form (the quick-convert
     // field): copies the input text and whatever `changes` name.
-    void ShowModel(unsigned changes);
+    void ShowModel(ConversionForm::Changes changes);
 
     ConversionForm& Model() { return model_; }
     QComboBox* Chooser() const { return chooser_; }
@@ -81,7 +81,7 @@ class ConversionFormWidget : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Sync(unsigned changes);
+    void Sync(ConversionForm::Changes changes);
     void Layout(int cx, int cy);
     void ShowPictures();
 

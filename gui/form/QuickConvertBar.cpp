@@ -53,7 +53,7 @@ void QuickConvertBar::FocusField() {
     field_->selectAll();
 }
 
-void QuickConvertBar::Show(unsigned changes) {
+void QuickConvertBar::Show(ConversionForm::Changes changes) {
     view_.ShowModel(changes);
     const QString message = QString::fromStdString(model_.Message());
     field_->setToolTip(message);

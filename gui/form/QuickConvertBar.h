@@ -24,7 +24,7 @@ class QuickConvertBar : public QWidget {
     QuickConvert& Model() { return model_; }
 
   private:
-    void Show(unsigned changes);
+    void Show(ConversionForm::Changes changes);
 
     AppContext& doc_;
     ConversionFormWidget& view_;

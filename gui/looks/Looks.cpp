@@ -1,9 +1,15 @@
 #include "gui/looks/Looks.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -47,16 +53,11 @@ double Luminance(const QColor& c) {
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // White or black, whichever reads better on background.
 QColor ReadableOn(const QColor& background) {
-    return Contrast(Qt::white, background) >= Contrast(Qt::black, background) ? QColor(Qt::white)
-                                                                              : QColor(Qt::black);
+    return ContrastRatio(Qt::white, background) >= ContrastRatio(Qt::black, background)
+               ? QColor(Qt::white)
+               : QColor(Qt::black);
 }
 
 // share of the way from a to b.
@@ -65,7 +66,138 @@ QColor Blend(const QColor& a, const QColor& b, double share) {
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
 
+// The first colour on the way from `from` to `to`, in tenths, that stands
+// at `ratio` or more against every background; `to` when none before it does.
+QColor FirstLegible(const QColor& from, const QColor& to, std::initializer_list<QColor> backgrounds,
+                    double ratio) {
+    for (int step = 0; step < 10; ++step) {
+        const QColor candidate = Blend(from, to, step / 10.0);
+        bool legible = true;
+        for (const QColor& background : backgrounds)
+            legible = legible && ContrastRatio(candidate, background) >= ratio;
+        if (legible)
+            return candidate;
+    }
+    return to;
+}
+
+void FillRing(QPainter* painter, const QRect& r, const QColor& colour) {
+    const int w = kFocusRingWidth;
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
+    painter->fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
+    painter->fillRect(QRect(r.left(), r.top(), w, r.height()), colour);
+    painter->fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), colour);
+}
+
+// Every look draws through the widget style of its row, with three things
+// of its own: the focus as a ring of kFocusRingWidth pixels in a colour that
+// stands out in that look (the styles' own is a dotted or one-pixel edge,
+// barely seen on the lists), and the edge of check boxes and radio buttons
+// in a colour that stands out against the box and the window (in the dark
+// look the style's edge all but vanished).
+class LookStyle : public QProxyStyle {
+  public:
+    explicit LookStyle(QStyle* base) : QProxyStyle(base) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const bool focused = (option->state & State_HasFocus) != 0;
+        switch (element) {
+            case PE_FrameFocusRect:
+                // Buttons and combo boxes have the ring round their whole
+                // face already.
+                if (!qobject_cast<const QPushButton*>(widget) &&
+                    !qobject_cast<const QComboBox*>(widget)) {
+                    FillRing(painter, option->rect, FocusRingColour(option->palette));
+                }
+                return;
+            case PE_Frame:
+            case PE_FrameLineEdit:
+                QProxyStyle::drawPrimitive(element, option, painter, widget);
+                if (focused)
+                    FillRing(painter, option->rect, FocusRingColour(option->palette));
+                return;
+            case PE_IndicatorCheckBox:
+            case PE_IndicatorRadioButton: {
+                QProxyStyle::drawPrimitive(element, option, painter, widget);
+                painter->save();
+                painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
+                painter->setPen(CheckBoxEdgeColour(option->palette));
+                painter->setBrush(Qt::NoBrush);
+                const QRectF edge = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+                if (element == PE_IndicatorRadioButton)
+                    painter->drawEllipse(edge);
+                else
+                    painter->drawRect(edge);
+                painter->restore();
+                return;
+            }
+            default:
+                QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    // Room in every frame for the whole ring, which the frame's contents
+    // would otherwise paint over.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_DefaultFrameWidth ? std::max(base, kFocusRingWidth) : base;
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButtonBevel && (option->state & State_HasFocus))
+            FillRing(painter, option->rect, FocusRingColour(option->palette));
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if ((control == CC_ComboBox || control == CC_Slider || control == CC_SpinBox) &&
+            (option->state & State_HasFocus)) {
+            FillRing(painter, option->rect, FocusRingColour(option->palette));
+        }
+    }
+};
+
 }  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor FocusRingColour(const QPalette& palette) {
+    // The selection colour where it stands out, else on towards the text.
+    return FirstLegible(palette.color(QPalette::Highlight), palette.color(QPalette::Text),
+                        {palette.color(QPalette::Window), palette.color(QPalette::Base),
+                         palette.color(QPalette::Button)},
+                        kNonTextContrast);
+}
+
+QColor CheckBoxEdgeColour(const QPalette& palette) {
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    return FirstLegible(Blend(text, base, 0.6), text, {base, palette.color(QPalette::Window)},
+                        kNonTextContrast);
+}
+
+QColor CaptionColour(const QPalette& palette) {
+    // Fainter than the commands, yet text that reads.
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor window = palette.color(QPalette::Window);
+    return FirstLegible(Blend(text, window, 0.6), text, {window}, kTextContrast);
+}
+
+QString LookStyleName() {
+    const QStyle* style = QApplication::style();
+    if (const auto* look = dynamic_cast<const LookStyle*>(style); look && look->baseStyle())
+        return look->baseStyle()->name();
+    return style->name();
+}
 
 std::span<const LookScheme> LookSchemes() {
     return kLooks;
@@ -113,9 +245,10 @@ void ApplyLookStyle(int lookId) {
     const LookScheme* found = FindLookScheme(lookId);
     const LookScheme& scheme = found ? *found : Office2007SchemeInUse();
     const QString style = QString::fromLatin1(scheme.style);
-    if (QApplication::style()->name().compare(style, Qt::CaseInsensitive) != 0) {
+    if (!dynamic_cast<const LookStyle*>(QApplication::style()) ||
+        LookStyleName().compare(style, Qt::CaseInsensitive) != 0) {
         if (QStyle* created = QStyleFactory::create(style))
-            QApplication::setStyle(created);
+            QApplication::setStyle(new LookStyle(created));
     }
     QApplication::setPalette(PaletteOf(scheme));
 }

@@ -24,6 +24,22 @@ std::span<const LookScheme> LookSchemes();
 const LookScheme* FindLookScheme(int lookId);
 QPalette PaletteOf(const LookScheme& scheme);
 
+// WCAG 2 contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+inline constexpr double kTextContrast = 4.5;     // text against its background
+inline constexpr double kNonTextContrast = 3.0;  // focus rings, control edges
+// The focus ring every look draws round the focused control, in pixels.
+inline constexpr int kFocusRingWidth = 2;
+// Colours the looks draw with, from a look's palette: the focus ring (at
+// kNonTextContrast against window, base and button), the edge of an
+// unchecked check box or radio button (against the box and the window), and
+// the ribbon panels' captions (text: kTextContrast against the window).
+QColor FocusRingColour(const QPalette& palette);
+QColor CheckBoxEdgeColour(const QPalette& palette);
+QColor CaptionColour(const QPalette& palette);
+// The widget style under the look's own drawing ("fusion", "windows").
+QString LookStyleName();
+
 // Sets the style and palette of a look on the whole application. Ids outside
 // the table take the Office 2007 style and keep the Office 2007 scheme the
 // application shows, or the blue one when it shows none.

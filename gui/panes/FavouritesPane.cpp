@@ -31,6 +31,10 @@ FavouritesPane::FavouritesPane(AppContext& doc, QWidget* parent)
             [this](const QModelIndex&, int start, int, const QModelIndex&, int row) {
                 favourites_.Move(start, row > start ? row - 1 : row);
             });
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && rowsDue_)
+            FillRows();
+    });
     Refill();
 }
 
@@ -45,9 +49,18 @@ void FavouritesPane::AddHistoryEntry(const std::string& entry) {
 }
 
 void FavouritesPane::Refill() {
+    // A pane out of sight costs a change of the form nothing.
+    if (PaneSeen(*this))
+        FillRows();
+    else
+        rowsDue_ = true;
+}
+
+void FavouritesPane::FillRows() {
+    rowsDue_ = false;
     const std::vector<FavouriteRow> rows = favourites_.Rows(doc_.Catalog());
-    // Rewrites rows in place: this runs after every change of the form, also
-    // while the list is handling its own double-click.
+    // Rewrites rows in place: this runs after every change of the form the
+    // pane is seen at, also while the list is handling its own double-click.
     while (list_->count() > static_cast<int>(rows.size()))
         delete list_->takeItem(list_->count() - 1);
     for (std::size_t i = 0; i < rows.size(); ++i) {

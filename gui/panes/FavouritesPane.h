@@ -22,6 +22,7 @@ class FavouritesPane : public QDockWidget {
     void ToggleCurrent();
     // Stars the pair of a History row ("category: input >> output").
     void AddHistoryEntry(const std::string& entry);
+    // Fills the list now when it can be seen, else when it is next shown.
     void Refill();
     void PickRow(int row);
 
@@ -29,7 +30,10 @@ class FavouritesPane : public QDockWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void FillRows();
+
     AppContext& doc_;
     Favourites& favourites_;  // the session's
     QListWidget* list_;
+    bool rowsDue_ = false;  // a refill was asked for while out of sight
 };

@@ -1,6 +1,7 @@
 #include "gui/panes/PaneFrame.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -8,15 +9,34 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "gui/looks/Looks.h"
+
 PaneFrame::PaneFrame(QWidget* inner, QWidget* parent) : QWidget(parent), inner_(inner) {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
+    const int m = kFocusRingWidth;
+    layout->setContentsMargins(m, m, m, m);
     layout->addWidget(inner);
     setFocusProxy(inner);
+    // The pane's list has no frame of its own: the ring is drawn here.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (Holds(old) || Holds(now))
+            update();
+    });
+}
+
+bool PaneFrame::Holds(const QWidget* widget) const {
+    return widget && (widget == inner_ || inner_->isAncestorOf(widget));
 }
 
 void PaneFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const QRect around = inner_->geometry().adjusted(-kFocusRingWidth, -kFocusRingWidth,
+                                                     kFocusRingWidth, kFocusRingWidth);
+    if (Holds(QApplication::focusWidget())) {
+        const QColor ring = FocusRingColour(palette());
+        p.fillRect(around, ring);
+        return;
+    }
     p.setPen(palette().color(QPalette::Dark));
     p.drawRect(inner_->geometry().adjusted(-1, -1, 0, 0));
 }

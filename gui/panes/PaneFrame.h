@@ -1,5 +1,6 @@
-// The inside of a dockable pane: one control filling the pane less a pixel on
-// each side, with a one-pixel frame in the button-shadow colour around it.
+// The inside of a dockable pane: one control filling the pane less the focus
+// ring's width on each side, with a one-pixel frame in the button-shadow
+// colour around it, and the focus ring instead while the focus is inside.
 #pragma once
 
 #include <QWidget>
@@ -13,6 +14,8 @@ class PaneFrame : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    bool Holds(const QWidget* widget) const;
+
     QWidget* inner_;
 };
 

@@ -15,6 +15,19 @@
 
 using M = CurrencyPageModel;
 
+namespace {
+
+// The label names the slider; its mnemonic, Alt+T, sits on the word
+// "timeout" of whatever the model says.
+QString TimeoutLabel(const std::string& text) {
+    QString label = QString::fromStdString(text).replace(u'&', QStringLiteral("&&"));
+    if (const qsizetype at = label.indexOf(QStringLiteral("timeout")); at >= 0)
+        label.insert(at, u'&');
+    return label;
+}
+
+}  // namespace
+
 CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownloader* rates,
                            QWidget* parent)
     : PreferencesPage(parent), prefs_(prefs), store_(store), rates_(rates), model_(prefs) {
@@ -24,14 +37,14 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownlo
     options_ = AddRadioGroup(
         group, column,
         {{M::kAutomaticOnSelectRadio,
-          "Automatic (update when currency selected; one update per day)"},
-         {M::kAutomaticOnStartRadio, "Automatic (update on program start; one update per day)"},
-         {M::kManualRadio, "Manual (no automatic updates)"}},
+          "&Automatic (update when currency selected; one update per day)"},
+         {M::kAutomaticOnStartRadio, "Automatic (update on &program start; one update per day)"},
+         {M::kManualRadio, "&Manual (no automatic updates)"}},
         model_.option);
 
-    updateNow_ = WithControlId(new QPushButton("Update Now", group), M::kUpdateNowButton);
+    updateNow_ = WithControlId(new QPushButton("Update &Now", group), M::kUpdateNowButton);
     updateNow_->setEnabled(rates_ != nullptr);
-    cancel_ = new QPushButton("Cancel", group);
+    cancel_ = new QPushButton("&Cancel", group);
     cancel_->setObjectName(kCancelButtonName);
     cancel_->setVisible(false);
     auto* buttons = new QHBoxLayout;
@@ -48,7 +61,8 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownlo
     status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 3 + 4);
     column->addWidget(status_);
 
-    timeoutText_ = WithControlId(new QLabel("Connection timeout (seconds)", this), M::kTimeoutText);
+    timeoutText_ = WithControlId(new QLabel(TimeoutLabel("Connection timeout (seconds)"), this),
+                                 M::kTimeoutText);
     timeout_ = WithControlId(new QSlider(Qt::Horizontal, this), M::kTimeoutSlider);
     timeoutText_->setBuddy(timeout_);  // names the slider for a screen reader
     timeout_->setRange(0, M::kMaxTimeout);
@@ -64,11 +78,11 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownlo
 
     status_->setText(QString::fromStdString(model_.StatusText()));
     timeout_->setValue(model_.timeout);
-    timeoutText_->setText(QString::fromStdString(model_.TimeoutText()));
+    timeoutText_->setText(TimeoutLabel(model_.TimeoutText()));
 
     connect(timeout_, &QSlider::valueChanged, this, [this](int seconds) {
         model_.timeout = seconds;
-        timeoutText_->setText(QString::fromStdString(model_.TimeoutText()));
+        timeoutText_->setText(TimeoutLabel(model_.TimeoutText()));
     });
     connect(options_, &QButtonGroup::idClicked, this,
             [this](int option) { model_.option = option; });

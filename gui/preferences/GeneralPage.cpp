@@ -12,11 +12,11 @@ GeneralPage::GeneralPage(Preferences& prefs, SettingsStore& store, QWidget* main
     : PreferencesPage(parent), prefs_(prefs), store_(store), mainWindow_(mainWindow) {
     setObjectName("GeneralPage");
     auto* group = new QGroupBox("General Options", this);
-    onTop_ = WithControlId(new QCheckBox("Always on Top", group), GeneralModel::kOnTopCheck);
+    onTop_ = WithControlId(new QCheckBox("&Always on Top", group), GeneralModel::kOnTopCheck);
     rememberLast_ =
-        WithControlId(new QCheckBox("Remember last used category and units on startup", group),
+        WithControlId(new QCheckBox("Remember &last used category and units on startup", group),
                       GeneralModel::kRememberLastCheck);
-    showAbbreviation_ = WithControlId(new QCheckBox("Show abbreviations when available", group),
+    showAbbreviation_ = WithControlId(new QCheckBox("Show a&bbreviations when available", group),
                                       GeneralModel::kShowAbbreviationCheck);
     auto* column = new QVBoxLayout(group);
     column->addWidget(onTop_);

@@ -66,10 +66,10 @@ std::unique_ptr<PreferencesDialog> BuildPreferences(QWidget* parent, UnitCatalog
                                                     SettingsStore& store, Preferences& prefs,
                                                     QWidget* mainWindow, RatesDownloader* rates) {
     auto sheet = std::make_unique<PreferencesDialog>("Preferences", parent, 0);
-    sheet->AddPage(new GeneralPage(prefs, store, mainWindow), "General");
-    sheet->AddPage(new ResultFormatPage(prefs, store), "Result Format");
-    sheet->AddPage(new VisibleCategoriesPage(catalog), "Visible Categories");
-    sheet->AddPage(new CurrencyPage(prefs, store, rates), "Currency");
+    sheet->AddPage(new GeneralPage(prefs, store, mainWindow), "&General");
+    sheet->AddPage(new ResultFormatPage(prefs, store), "&Result Format");
+    sheet->AddPage(new VisibleCategoriesPage(catalog), "&Visible Categories");
+    sheet->AddPage(new CurrencyPage(prefs, store, rates), "C&urrency");
     return sheet;
 }
 

@@ -17,16 +17,16 @@ ResultFormatPage::ResultFormatPage(Preferences& prefs, SettingsStore& store, QWi
     auto* group = new QGroupBox("Select the format of the result  ", this);
     auto* column = new QVBoxLayout(group);
     formats_ = AddRadioGroup(group, column,
-                             {{M::kAutoFormatRadio, "AutoFormat"},
-                              {M::kScientificRadio, "Scientific"},
-                              {M::kFixedRadio, "Fixed"}},
+                             {{M::kAutoFormatRadio, "&AutoFormat"},
+                              {M::kScientificRadio, "&Scientific"},
+                              {M::kFixedRadio, "&Fixed"}},
                              model_.Format());
     precision_ = WithControlId(new QComboBox(group), M::kPrecisionList);
     for (const std::string& item : M::PrecisionItems())
         precision_->addItem(QString::fromStdString(item));
     precision_->setCurrentIndex(model_.PrecisionIndex());
     auto* precisionRow = new QHBoxLayout;
-    auto* precisionLabel = new QLabel("Set decimal precision", group);
+    auto* precisionLabel = new QLabel("Set decimal &precision", group);
     precisionLabel->setBuddy(precision_);  // names the list for a screen reader
     precisionRow->addWidget(precisionLabel);
     precisionRow->addWidget(precision_);

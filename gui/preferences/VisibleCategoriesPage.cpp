@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/common/ControlIds.h"
 
@@ -18,7 +19,12 @@ VisibleCategoriesPage::VisibleCategoriesPage(UnitCatalog& catalog, QWidget* pare
     list_->setResizeMode(QListView::Adjust);
     list_->setGridSize(
         QSize(VisibleCategoriesModel::kColumnWidth, list_->fontMetrics().height() + 6));
-    displayAll_ = WithControlId(new QCheckBox("Display All Categories", this),
+    // Room for three whole columns; the columns share what the list is
+    // given, so that none is ever cut at the right edge.
+    list_->setMinimumWidth(kShownColumns * VisibleCategoriesModel::kColumnWidth +
+                           2 * list_->frameWidth());
+    list_->viewport()->installEventFilter(this);
+    displayAll_ = WithControlId(new QCheckBox("&Display All Categories", this),
                                 VisibleCategoriesModel::kDisplayAllCheck);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
@@ -42,7 +48,17 @@ VisibleCategoriesPage::VisibleCategoriesPage(UnitCatalog& catalog, QWidget* pare
 bool VisibleCategoriesPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && event->type() == QEvent::FocusIn)
         model_.ListFocused();
+    if (watched == list_->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
     return PreferencesPage::eventFilter(watched, event);
+}
+
+void VisibleCategoriesPage::FitColumns() {
+    const int width = list_->viewport()->width();
+    const int columns = std::max(1, width / VisibleCategoriesModel::kColumnWidth);
+    const QSize grid(width / columns, list_->gridSize().height());
+    if (grid != list_->gridSize())
+        list_->setGridSize(grid);
 }
 
 void VisibleCategoriesPage::OnDisplayAll(bool on) {

@@ -18,6 +18,8 @@ class VisibleCategoriesPage : public PreferencesPage {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    static constexpr int kShownColumns = 3;
+    void FitColumns();
     void OnDisplayAll(bool on);
 
     UnitCatalog& catalog_;

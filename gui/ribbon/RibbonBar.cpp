@@ -6,12 +6,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/looks/Looks.h"
 #include "gui/ribbon/RibbonIcons.h"
 #include "models/CommandIds.h"
 #include "models/RibbonLayout.h"
@@ -23,17 +25,34 @@ QString Q(std::string_view text) {
 }
 
 // Title in bold over the description; the part after '\n' of the string
-// text is the short title, else the element's own text.
+// text is the short title, else the element's own text. A command's
+// shortcut follows its title, so that it is learnt where it is looked for.
 QString TooltipOf(const RibbonElement& element) {
     const QString text = Q(element.description);
     const qsizetype newline = text.indexOf(u'\n');
     const QString description = newline < 0 ? text : text.left(newline);
-    const QString title = newline < 0 ? Q(element.text) : text.mid(newline + 1);
+    QString title = (newline < 0 ? Q(element.text) : text.mid(newline + 1)).toHtmlEscaped();
+    if (const std::string_view shortcut = ShortcutOf(element.command); !shortcut.empty())
+        title += QStringLiteral(" (%1)").arg(Q(shortcut).toHtmlEscaped());
     if (description.isEmpty())
-        return QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped());
-    return QStringLiteral("<b>%1</b><br>%2")
-        .arg(title.toHtmlEscaped(), description.toHtmlEscaped());
+        return QStringLiteral("<b>%1</b>").arg(title);
+    return QStringLiteral("<b>%1</b><br>%2").arg(title, description.toHtmlEscaped());
 }
+
+// A panel's name under its commands: fainter than they are, but text that
+// reads in every look (drawn disabled, it fell below 3:1). Painted in the
+// colour of the palette in use, so that a change of look needs nothing.
+class PanelCaption : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(CaptionColour(palette()));
+        painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
+    }
+};
 
 QFrame* VerticalLine() {
     auto* line = new QFrame;
@@ -118,26 +137,25 @@ QWidget* RibbonBar::BuildPanel(int tabIndex) {
             column = nullptr;
             continue;
         }
+        if (element.kind == RibbonElement::Kind::LookMenu) {
+            row->addWidget(BuildLookButton(element), 0, Qt::AlignTop);
+            column = nullptr;
+            continue;
+        }
         if (!column || inColumn == 3)
             newColumn();
         QAbstractButton* button = BuildElement(element);
         column->addWidget(button);
         ++inColumn;
     }
-    if (Q(tab.name) == QStringLiteral("View")) {
-        // The looks have no ribbon element of their own; users expect to
-        // reach them, so they are offered here.
-        row->addWidget(VerticalLine());
-        row->addWidget(BuildLookButton(), 0, Qt::AlignTop);
-    }
     row->addStretch(1);
     auto* outer = new QVBoxLayout(panel);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addLayout(row, 1);
-    auto* caption = new QLabel(Q(tab.name));
+    auto* caption = new PanelCaption(Q(tab.name));
+    caption->setObjectName(Q(tab.name) + QStringLiteral("Caption"));
     caption->setAlignment(Qt::AlignCenter);
-    caption->setEnabled(false);
     outer->addWidget(caption);
     return panel;
 }
@@ -166,13 +184,14 @@ QAbstractButton* RibbonBar::BuildElement(const RibbonElement& element) {
     return button;
 }
 
-QToolButton* RibbonBar::BuildLookButton() {
+QToolButton* RibbonBar::BuildLookButton(const RibbonElement& element) {
     lookButton_ = new QToolButton;
     lookButton_->setObjectName(QStringLiteral("LookButton"));
-    lookButton_->setText(QStringLiteral("Look"));
+    lookButton_->setText(Q(element.text));
+    lookButton_->setToolTip(TooltipOf(element));
     lookButton_->setPopupMode(QToolButton::InstantPopup);
     lookButton_->setAutoRaise(true);
-    lookButton_->setProperty("keyTip", QStringLiteral("L"));
+    lookButton_->setProperty("keyTip", Q(element.keyTip));
     auto* menu = new QMenu(lookButton_);
     auto* group = new QActionGroup(menu);
     for (const ApplicationLook& look : ApplicationLooks()) {
@@ -240,10 +259,14 @@ bool RibbonBar::HandleKeyTip(int key, const QString& text) {
         EndKeyTips();
         return true;
     }
-    const QString letter = text.toUpper();
-    if (letter.isEmpty())
+    // A modifier pressed on its way to a letter (Shift for a capital) keeps
+    // the tips up.
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta ||
+        key == Qt::Key_AltGr || key == Qt::Key_CapsLock) {
         return true;
-    if (keyTipLevel_ == KeyTipLevel::Tabs) {
+    }
+    const QString letter = text.toUpper();
+    if (!letter.isEmpty() && keyTipLevel_ == KeyTipLevel::Tabs) {
         const auto ribbonTabs = RibbonTabs();
         for (std::size_t i = 0; i < ribbonTabs.size(); ++i) {
             if (Q(ribbonTabs[i].keyTip) != letter)
@@ -260,14 +283,21 @@ bool RibbonBar::HandleKeyTip(int key, const QString& text) {
             ShowBadges(targets);
             return true;
         }
-        return true;
     }
-    for (QAbstractButton* button : panels_->currentWidget()->findChildren<QAbstractButton*>()) {
-        if (button->property("keyTip").toString() == letter) {
+    if (!letter.isEmpty() && keyTipLevel_ == KeyTipLevel::Elements) {
+        for (QAbstractButton* button : panels_->currentWidget()->findChildren<QAbstractButton*>()) {
+            if (button->property("keyTip").toString() != letter)
+                continue;
             EndKeyTips();
-            button->click();
+            if (auto* tool = qobject_cast<QToolButton*>(button); tool && tool->menu())
+                tool->showMenu();
+            else
+                button->click();
             return true;
         }
     }
-    return true;
+    // Any other key is no tip: the tips go and the key goes on to the
+    // focused control, as if they had never been shown.
+    EndKeyTips();
+    return false;
 }

@@ -34,7 +34,8 @@ class RibbonBar : public QWidget {
     void SetCurrentLook(int lookId);
 
     // Key tips: Alt shows the tabs' letters, a letter opens that tab and
-    // shows its elements' letters, a letter there runs the element.
+    // shows its elements' letters, a letter there runs the element. Any
+    // other key ends them and is not consumed.
     bool KeyTipsActive() const { return keyTipLevel_ != KeyTipLevel::None; }
     void StartKeyTips();
     // Consumes the key while key tips are shown.
@@ -48,7 +49,7 @@ class RibbonBar : public QWidget {
     enum class KeyTipLevel { None, Tabs, Elements };
     QWidget* BuildPanel(int tabIndex);
     QAbstractButton* BuildElement(const RibbonElement& element);
-    QToolButton* BuildLookButton();
+    QToolButton* BuildLookButton(const RibbonElement& element);
     void ShowBadges(const QList<QPair<QRect, QString>>& targets);
 
     QToolBar* quickAccess_;

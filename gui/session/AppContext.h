@@ -38,7 +38,6 @@ class AppContext : public QObject {
     const QString& StatusText() const { return statusText_; }
     void SetStatusText(const QString& text);
     // The status text is a warning (rates out of date).
-    bool StatusWarning() const { return statusWarning_; }
     void SetStatusWarning(bool warning);
 
     // Writes the 25 history rows to the store.

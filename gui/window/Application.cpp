@@ -51,6 +51,7 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     // window is shown; nothing is painted before the event loop runs.
     frame_->show();
     frame_->InitialUpdate();
+    // " :" here, ": " after a category change: both the program's own titles, kept.
     frame_->setWindowTitle(QString::fromStdString(doc_->UserSession().CurrentCategoryName()) +
                            QStringLiteral(" :Zentrik Converter"));
     // The window system shows the icon in the title bar, not in the

@@ -50,6 +50,18 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     setMenuWidget(ribbon_);
     connect(ribbon_, &RibbonBar::command, this, &MainWindow::OnCommand);
 
+    BuildStatusBar();
+    BuildPanes();
+    BuildForm();
+    BuildQuickConvertBar();
+    RegisterFrameCommands();
+    view_->RegisterCommands(commands_);
+    ShowFirstLayout();
+    qApp->installEventFilter(this);
+}
+
+// The status bar, and the download of the rates it shows and cancels.
+void MainWindow::BuildStatusBar() {
     status_ = new StatusBar(this);
     setStatusBar(status_);
     status_->SetPaneText(doc_.StatusText());
@@ -61,7 +73,10 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     connect(&rates, &RatesDownloader::progress, status_, &StatusBar::SetDownloadProgress);
     connect(&rates, &RatesDownloader::finished, this, &MainWindow::OnRatesDownloaded);
     connect(status_->CancelButton(), &QPushButton::clicked, &rates, &RatesDownloader::Cancel);
+}
 
+// The four panes, tabbed together at the right, the History pane in front.
+void MainWindow::BuildPanes() {
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
                    QMainWindow::AllowNestedDocks);
     setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::South);
@@ -97,7 +112,10 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
         searchShown_ = !searchShown_;
         UpdateCheckBoxes();
     });
+}
 
+// The conversion form in the middle, and what the panes follow of it.
+void MainWindow::BuildForm() {
     view_ = new ConversionFormWidget(doc_, this);
     setCentralWidget(view_);
     connect(view_, &ConversionFormWidget::titleChanged, this, &QWidget::setWindowTitle);
@@ -106,7 +124,8 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
         // up when it is shown.
         if (PaneSeen(*allUnitsPane_))
             allUnitsPane_->Refill(view_->Model());
-        // A unit renamed or removed shows in the favourites at once.
+        // A unit renamed or removed shows in the favourites once they can
+        // be seen.
         favouritesPane_->Refill();
     });
     connect(allUnitsPane_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -121,15 +140,19 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     connect(view_, &ConversionFormWidget::logoClicked, this, [this] {
         OpenWebPage(doc_.Store(), settings::kHomePage, QStringLiteral("home"), this);
     });
+}
 
+void MainWindow::BuildQuickConvertBar() {
     quickBar_ = new QuickConvertBar(doc_, *view_, ribbon_);
     ribbon_->AddToTabRow(quickBar_);
     // Sorting every unit of a large store is no work for the first frame.
     searchPane_->Search()->HoldBuild();
     afterFirstPaint_->Add([this] { searchPane_->Search()->ReleaseBuild(); });
+}
 
-    RegisterFrameCommands();
-    view_->RegisterCommands(commands_);
+// The stored layout over the built one, then the panes and bars the user
+// left shown.
+void MainWindow::ShowFirstLayout() {
     resize(940, 640);
     RestoreLayout();
     ShowPane(historyPane_, historyShown_);
@@ -137,7 +160,6 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     status_->setVisible(statusBarShown_);
     searchPane_->raise();
     UpdateCheckBoxes();
-    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {
@@ -169,9 +191,6 @@ void MainWindow::RegisterFrameCommands() {
     });
     commands_.Add(cmd::ID_CHECKFORUPDATE, [this] {
         OpenWebPage(doc_.Store(), settings::kProductPage, QStringLiteral("updates"), this);
-    });
-    commands_.Add(cmd::ID_FACEBOOK, [this] {
-        OpenWebPage(doc_.Store(), settings::kSocialPage, QStringLiteral("community"), this);
     });
 }
 
@@ -434,8 +453,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     altAlone_ = key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == 0;
-    if (ribbon_->KeyTipsActive() && key->key() != Qt::Key_Alt)
-        return ribbon_->HandleKeyTip(key->key(), key->text());
+    if (ribbon_->KeyTipsActive() && key->key() != Qt::Key_Alt &&
+        ribbon_->HandleKeyTip(key->key(), key->text())) {
+        return true;
+    }
     // F10 reaches the ribbon as Alt does: its buttons take no Tab focus.
     if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
         ribbon_->StartKeyTips();

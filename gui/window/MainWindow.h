@@ -46,8 +46,6 @@ class MainWindow : public QMainWindow {
     int CurrentLook() const { return look_; }
 
     bool HistoryShown() const { return historyShown_; }
-    bool SearchShown() const { return searchShown_; }
-    bool StatusBarShown() const { return statusBarShown_; }
 
     // Writes the history; done on close, at the end of the desktop session
     // and on SIGTERM. Safe to repeat.
@@ -82,6 +80,13 @@ class MainWindow : public QMainWindow {
     void childEvent(QChildEvent* event) override;
 
   private:
+    // The constructor's steps, in the order they run: the first paint waits
+    // for what they build before it.
+    void BuildStatusBar();
+    void BuildPanes();
+    void BuildForm();
+    void BuildQuickConvertBar();
+    void ShowFirstLayout();
     void RegisterFrameCommands();
     void ToggleHistory();
     void ToggleSearch();

@@ -256,24 +256,39 @@ struct BaseCase {
 
 class NumberBases : public testing::TestWithParam<BaseCase> {};
 
-TEST_P(NumberBases, ConvertsLikeTheCLibraryReads) {
+TEST_P(NumberBases, ConvertWholeNumbersOfTheBaseAndRefuseTheRest) {
     const BaseCase& c = GetParam();
     EXPECT_EQ(UnitCatalog::ConvertNumberBase(c.text, c.from, c.to), c.expected)
         << c.text << " " << c.from << " -> " << c.to;
 }
 
+constexpr const char* kHex = "base-16 (hexadecimal)";
+constexpr const char* kDec = "base-10 (decimal)";
+constexpr const char* kBin = "base-02 (binary)";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberBases,
-    testing::Values(BaseCase{"ff", "base-16 (hexadecimal)", "base-10 (decimal)", "255"},
-                    BaseCase{"0xFF", "base-16 (hexadecimal)", "base-10 (decimal)", "255"},
-                    BaseCase{"-1", "base-10 (decimal)", "base-16 (hexadecimal)", "ffffffff"},
-                    BaseCase{"-1", "base-10 (decimal)", "base-10 (decimal)", "-1"},
-                    BaseCase{"102", "base-02 (binary)", "base-10 (decimal)", "2"},
-                    BaseCase{"", "base-10 (decimal)", "base-16 (hexadecimal)", "0"},
-                    BaseCase{"  +42xyz", "base-10 (decimal)", "base-02 (binary)", "101010"},
+    testing::Values(BaseCase{"ff", kHex, kDec, "255"}, BaseCase{"0xFF", kHex, kDec, "255"},
+                    BaseCase{"-0x10", kHex, kDec, "-16"}, BaseCase{"-1", kDec, kHex, "ffffffff"},
+                    BaseCase{"-1", kDec, kDec, "-1"}, BaseCase{"", kDec, kHex, "0"},
+                    BaseCase{"   ", kDec, kHex, "0"},
+                    // Blanks around the number are no part of it.
+                    BaseCase{"  +42 ", kDec, kBin, "101010"},
+                    // "0x" is where a base-16 number starts being typed.
+                    BaseCase{"0x", kHex, kDec, "0"}, BaseCase{"-0X", kHex, kDec, "0"},
                     BaseCase{"2147483647", "base-10", "base-36", "zik0zj"},
                     BaseCase{"-2147483648", "base-10", "base-16", "80000000"},
-                    BaseCase{"2147483648", "base-10 (decimal)", "base-16", "Error"},
+                    BaseCase{"zik0zj", "base-36", kDec, "2147483647"},
+                    // What the C library reads up to a stray character is a
+                    // wrong answer: refused.
+                    BaseCase{"12abc", kDec, kHex, "Error"}, BaseCase{"ff", kDec, kHex, "Error"},
+                    BaseCase{"3.5", kDec, kHex, "Error"}, BaseCase{"2^10", kDec, kHex, "Error"},
+                    BaseCase{"102", kBin, kDec, "Error"}, BaseCase{"  +42xyz", kDec, kBin, "Error"},
+                    BaseCase{"1 2", kDec, kHex, "Error"}, BaseCase{"-", kDec, kHex, "Error"},
+                    BaseCase{"+-1", kDec, kHex, "Error"}, BaseCase{"0x", kDec, kHex, "Error"},
+                    BaseCase{"10x", kHex, kDec, "Error"}, BaseCase{"0xg", kHex, kDec, "Error"},
+                    BaseCase{"0x-1", kHex, kDec, "Error"}, BaseCase{"00x1", kHex, kDec, "Error"},
+                    BaseCase{"2147483648", kDec, "base-16", "Error"},
                     BaseCase{"99999999999999999999999", "base-10", "base-16", "Error"},
                     BaseCase{"1", "base-01", "base-10", "Error"},
                     BaseCase{"1", "base-10", "base-37", "Error"},

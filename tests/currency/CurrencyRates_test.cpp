@@ -351,7 +351,7 @@ TEST_P(CurrencyUpdateFailure, FailsAndChangesNothing) {
               CatalogResult::Failed);
     EXPECT_EQ(Take(), before);
     EXPECT_THAT(shown, ElementsAre("Connecting to site...",
-                                   "Could not download curency rates. This may be due to server "
+                                   "Could not download currency rates. This may be due to server "
                                    "being down. Please check your internet connection and try "
                                    "again later."));
 }

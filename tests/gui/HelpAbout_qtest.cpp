@@ -74,7 +74,7 @@ class HelpAboutTest : public QObject {
             if (run.format.hasProperty(QTextFormat::ForegroundBrush))
                 coloured << run.text;
         }
-        QCOMPARE(bold, (QStringList{"Use", "Find", "Preferences", "Customizations"}));
+        QCOMPARE(bold, (QStringList{"Use", "Find", "Preferences", "Customizations", "Keyboard"}));
         QCOMPARE(coloured, QStringList{HelpDialog::SettingsFolderText()});
         QVERIFY(HelpDialog::SettingsFolderText().endsWith("/Vardimo/"));
         QTextCharFormat folderFormat;
@@ -85,7 +85,7 @@ class HelpAboutTest : public QObject {
 
         store.WriteString("Settings", "ManualPage", "https://example.org/manual.pdf");
         auto* manual = FindControl<QPushButton>(&dialog, help::kManualButton);
-        QCOMPARE(manual->text(), QString("Online Manual (pdf)"));
+        QCOMPARE(manual->text(), QString("&Manual"));
         QVERIFY(manual->font().bold());
         QCOMPARE(manual->font().pixelSize(), 14);
         QVERIFY(manual->fontMetrics().horizontalAdvance(manual->text()) < manual->width());

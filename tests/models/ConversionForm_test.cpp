@@ -81,8 +81,8 @@ TEST_F(FormModel, FirstCategoryAndUnitAreTheAlphabeticallyFirst) {
 TEST_F(FormModel, KeystrokeGivesTheFourTextsAndOneHistoryEntry) {
     Show("Distance", "meter", "foot");
     const int pairsShown = historySignals;
-    unsigned changes = form.EditInput("1");
-    EXPECT_TRUE(changes & ConversionForm::kResult);
+    ConversionForm::Changes changes = form.EditInput("1");
+    EXPECT_TRUE(changes.Has(ConversionForm::Change::Result));
     EXPECT_EQ(form.OutputText(), "3.2808399");
     EXPECT_EQ(form.InputLabel(), "meter \r\nm");
     EXPECT_EQ(form.OutputLabel(), "foot \r\nft");
@@ -232,8 +232,9 @@ TEST_F(FormModel, NumbersBypassTheEvaluator) {
     Show("Numbers", "base-16 (hexadecimal)", "base-10 (decimal)");
     form.EditInput("ff");
     EXPECT_EQ(form.OutputText(), "255");
+    // No digit of the base: refused, not read as the 0 before it.
     form.EditInput("zz");
-    EXPECT_EQ(form.OutputText(), "0");
+    EXPECT_EQ(form.OutputText(), "Error");
     Show("Numbers", "base-10 (decimal)", "base-02 (binary)");
     form.EditInput("99999999999");
     EXPECT_EQ(form.OutputText(), "Error");
@@ -260,7 +261,7 @@ TEST_F(FormModel, NoSelectionLeavesEverythingAsItWas) {
     const std::string output = form.OutputText();
     const std::string status = form.StatusText();
     form.SelectUnitRows(-1, 0);
-    EXPECT_EQ(form.EditInput("7"), ConversionForm::kNothing);
+    EXPECT_TRUE(form.EditInput("7").Empty());
     EXPECT_EQ(form.OutputText(), output);
     EXPECT_EQ(form.StatusText(), status);
 }
@@ -268,7 +269,7 @@ TEST_F(FormModel, NoSelectionLeavesEverythingAsItWas) {
 TEST_F(FormModel, CategoryChangeBeforeFirstShowingDoesNothing) {
     ConversionForm unshown(session, prefs);
     unshown.FillCategoryChooser();
-    EXPECT_EQ(unshown.PickCategory(1) & ConversionForm::kUnitItems, 0u);
+    EXPECT_FALSE(unshown.PickCategory(1).Has(ConversionForm::Change::UnitItems));
     EXPECT_TRUE(unshown.Units().empty());
 }
 
@@ -302,7 +303,7 @@ TEST_F(FormModel, RestoreLastConversionStopsOnStaleOrPlaceholderEntries) {
     const std::string output = form.OutputText();
     for (const char* entry : {"Gone: a >> b", "Distance meter foot"}) {
         session.AddHistoryEntry(entry);
-        EXPECT_EQ(form.RestoreLastConversion(), ConversionForm::kNothing) << entry;
+        EXPECT_TRUE(form.RestoreLastConversion().Empty()) << entry;
         EXPECT_EQ(session.CurrentCategoryName(), "Distance");
         EXPECT_EQ(form.OutputText(), output);
     }

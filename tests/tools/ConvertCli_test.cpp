@@ -175,7 +175,17 @@ const FailureCase kFailureCases[] = {
     {"a number too large for 32 bits",
      {"2147483648", "base-10 (decimal)", "base-16 (hexadecimal)"},
      1,
-     {}},
+     {"within 32 bits"}},
+    // The C library would read 12, 0 and 2 of these and print them.
+    {"letters after decimal digits",
+     {"12abc", "base-10 (decimal)", "base-16 (hexadecimal)"},
+     1,
+     {"'12abc' is not a whole number in base-10 (decimal)"}},
+    {"hexadecimal digits in base 10",
+     {"ff", "base-10 (decimal)", "base-16 (hexadecimal)"},
+     1,
+     {"'ff' is not"}},
+    {"a digit past the base", {"102", "base-02 (binary)", "base-10 (decimal)"}, 1, {"'102'"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliFailures, testing::ValuesIn(kFailureCases),

@@ -48,7 +48,6 @@ inline constexpr int kExitUsage = 2;    // bad arguments, unknown names
 std::optional<std::string> FileOperand(const std::vector<std::string>& args, std::string& error);
 
 bool RegisterCliCommand(CliCommand command);
-const std::vector<CliCommand>& CliCommands();
 
 #define VARDIMO_CLI_CAT2(a, b) a##b
 #define VARDIMO_CLI_CAT(a, b) VARDIMO_CLI_CAT2(a, b)

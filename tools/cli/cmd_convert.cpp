@@ -188,6 +188,9 @@ int Convert(CliContext& c) {
             break;
         case ConversionOutcome::Kind::BadDigits:
             c.out << outcome.text << "\n";
+            c.err << "vardimo-cli convert: '" << VisibleText(text) << "' is not a whole number in "
+                  << VisibleText(match->from->name)
+                  << ": only its digits, an optional sign, within 32 bits\n";
             return kExitFailure;
         case ConversionOutcome::Kind::Fault:
             c.err << "vardimo-cli convert: error " << outcome.faultCode << ": " << outcome.text

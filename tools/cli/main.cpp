@@ -45,10 +45,6 @@ bool RegisterCliCommand(CliCommand command) {
     return true;
 }
 
-const std::vector<CliCommand>& CliCommands() {
-    return Registry();
-}
-
 std::optional<std::string> FileOperand(const std::vector<std::string>& args, std::string& error) {
     std::vector<std::string> operands;
     bool optionsEnded = false;
