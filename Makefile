@@ -55,15 +55,15 @@ sanitize:
 	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) --label-exclude package
 
 # The currency download, the one code that runs on a second thread, under
-# ThreadSanitizer: the catalogue's tests, whose background fetch is the same
-# class the windows use. The widget tests are left out: Qt itself is not
+# ThreadSanitizer: the catalogue's and the currency room's tests, whose
+# background fetch is the same class the windows use. The widget tests are left out: Qt itself is not
 # built for the sanitizer, and its own thread pool is reported.
-TSAN_TESTS = test_catalogue
+TSAN_TESTS = test_catalogue test_currency
 sanitize-thread:
 	@scripts/install-deps.sh --test
 	cmake -S . -B $(BUILD)-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDIMO_WERROR=ON -DVARDIMO_SANITIZE_THREAD=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-tsan -j $(JOBS) --target $(TSAN_TESTS)
-	cd $(BUILD)-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS) -R '^catalogue\.'
+	cd $(BUILD)-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS) -R '^(catalogue|currency)\.'
 
 bench:
 	@scripts/install-deps.sh --bench

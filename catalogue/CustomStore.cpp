@@ -2,7 +2,14 @@
 // visibility flags laid over the built-in catalogue at start-up, and the
 // keys they are written under:
 //   custom unit       unit + "@" + category + "?val=" + "%1.8g" of factor + "?i=" + 0 or 1
-//   currency factor   unit + "@Currency" + "?val=" + "%1.8g" of factor
+//   currency factor   unit + "@Currency" + "?val=" + "%.17g" of factor
+//                     [+ "?of=" + the document's date] [+ "?code=" + its code]
+// A currency factor keeps every digit, so that a new process reads the very
+// double the download gave (1 / rate, which eight digits did not give back);
+// an earlier version's entry, "%1.8g" and nothing after it, reads as it
+// always did, and an earlier version reads a new entry's number and stops at
+// the "?". The code lets the start-up add a currency the document brought
+// that the built-in table lacks.
 //   custom category   its name; visibility: the category's name, 0 or 1.
 // A key is read from its ends: the unit name runs to the first "@" (unit
 // names cannot hold one), the inverse flag follows the last "?i=", the
@@ -11,6 +18,7 @@
 // one holding "i=", "val=" or "@" still reads back whole.
 #include "catalogue/CustomStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,6 +31,17 @@ namespace {
 
 constexpr std::string_view kValueMarker = "?val=";
 constexpr std::string_view kInverseMarker = "?i=";
+constexpr std::string_view kDateMarker = "?of=";
+constexpr std::string_view kCodeMarker = "?code=";
+
+// The text after marker in tail, up to the next "?"; empty when it is not there.
+std::string_view PieceAfter(std::string_view tail, std::string_view marker) {
+    const std::size_t at = tail.find(marker);
+    if (at == std::string_view::npos)
+        return {};
+    const std::string_view rest = tail.substr(at + marker.size());
+    return rest.substr(0, rest.find('?'));
+}
 
 // The unit name (up to the first "@") and the category name (from there to
 // valueAt), or nothing when the "@" is missing or lies past valueAt.
@@ -95,8 +114,29 @@ std::optional<StoredFactorKeyParts> ParseStoredFactorKey(std::string_view key) {
     StoredFactorKeyParts parts;
     if (!SplitNames(key, valueAt, parts.unitName, parts.categoryName))
         return std::nullopt;
-    parts.factor = ParseDouble(key.substr(valueAt + kValueMarker.size()));
+    const std::string_view tail = key.substr(valueAt + kValueMarker.size());
+    parts.factor = ParseDouble(tail.substr(0, tail.find('?')));
+    const std::size_t more = tail.find('?');
+    if (more != std::string_view::npos) {
+        const std::string_view pieces = tail.substr(more);
+        parts.date = PieceAfter(pieces, kDateMarker);
+        parts.code = PieceAfter(pieces, kCodeMarker);
+        if (!RatesDateAccepted(parts.date))
+            parts.date = {};
+        if (!CurrencyCodeAccepted(parts.code))
+            parts.code = {};
+    }
     return parts;
+}
+
+bool RatesDateAccepted(std::string_view date) {
+    return !date.empty() && date.size() <= 32 &&
+           date.find_first_not_of("0123456789-") == std::string_view::npos;
+}
+
+bool CurrencyCodeAccepted(std::string_view code) {
+    return code.size() == 3 &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 bool CustomFactorAccepted(double factor) {
@@ -131,10 +171,15 @@ bool CustomStore::ReadVisible(std::string_view categoryName, bool fallback) cons
     return store_.ReadInt(settings::kVisibilitySection, categoryName, fallback ? 1 : 0) != 0;
 }
 
-void CustomStore::WriteCurrencyFactor(std::string_view unitName, double factor) {
+void CustomStore::WriteCurrencyFactor(std::string_view unitName, double factor,
+                                      std::string_view date, std::string_view code) {
     std::string prefix = std::string(unitName) + "@" + std::string(kCurrencyCategory);
     prefix.append(kValueMarker);
-    const std::string key = prefix + FormatDouble('g', 8, factor);
+    std::string key = prefix + FormatRoundTrip(factor);
+    if (RatesDateAccepted(date))
+        key.append(kDateMarker).append(date);
+    if (CurrencyCodeAccepted(code))
+        key.append(kCodeMarker).append(code);
     for (const std::string& old : store_.EntryNames(settings::kCurrencyValuesSection)) {
         if (old != key && old.starts_with(prefix))
             store_.WriteString(settings::kCurrencyValuesSection, old, std::nullopt);

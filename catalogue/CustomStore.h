@@ -27,11 +27,14 @@ struct StoredUnitKeyParts {
     bool factorAsStored = false;
 };
 
-// A stored currency factor's key, read back.
+// A stored currency factor's key, read back. date and code are empty in the
+// entries of earlier versions, which carried the factor alone.
 struct StoredFactorKeyParts {
     std::string_view unitName;
     std::string_view categoryName;
     double factor = 0.0;
+    std::string_view date;  // of the document the rate came from
+    std::string_view code;  // the currency's code, three capital letters
 };
 
 // The pieces are found from the key's ends, so that a category name holding
@@ -45,6 +48,10 @@ std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key);
 // wrong sign, inf or nan. The dialog and the import refuse such factors; the
 // start-up load leaves such a unit out and its entry in the store.
 bool CustomFactorAccepted(double factor);
+// What a currency entry's date and code may hold: digits and "-" for a date,
+// three capital letters for a code; anything else is left out of the key.
+bool RatesDateAccepted(std::string_view date);
+bool CurrencyCodeAccepted(std::string_view code);
 std::optional<StoredFactorKeyParts> ParseStoredFactorKey(std::string_view key);
 
 // Every write of the catalogue's entries, and the reads that load them. The
@@ -61,10 +68,12 @@ class CustomStore {
                    bool inverse);
     void WriteVisible(std::string_view categoryName, bool visible);
     bool ReadVisible(std::string_view categoryName, bool fallback) const;
-    // The currency's factor in "CurrencyValues", and that currency's earlier
-    // entries deleted: start-up applies every entry in the store's order,
-    // and with one entry a currency that order decides nothing.
-    void WriteCurrencyFactor(std::string_view unitName, double factor);
+    // The currency's factor in "CurrencyValues" with the date of its
+    // document and its code (either may be empty), and that currency's
+    // earlier entries deleted: start-up applies every entry in the store's
+    // order, and with one entry a currency that order decides nothing.
+    void WriteCurrencyFactor(std::string_view unitName, double factor, std::string_view date,
+                             std::string_view code);
 
     // The stored names, in the store's order, as views that last while
     // visit writes nothing.

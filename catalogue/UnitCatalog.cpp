@@ -375,7 +375,17 @@ CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
     UnitCategory* category = FindCategory(parts->categoryName);
     if (!category)
         return CatalogResult::NotFound;
-    return category->SetUnitFactor(parts->unitName, parts->factor);
+    const CatalogResult set = category->SetUnitFactor(parts->unitName, parts->factor);
+    // A currency the bank's document brought and the built-in table lacks
+    // comes back with its rate; never a second unit for a code one has.
+    if (set == CatalogResult::NotFound && !parts->code.empty() &&
+        category->name == kCurrencyCategory &&
+        std::none_of(category->Units().begin(), category->Units().end(),
+                     [&](const auto& unit) { return unit->abbreviation == parts->code; })) {
+        return category->AddUnit(parts->unitName, parts->code, parts->factor, 0.0, false,
+                                 Origin::BuiltIn, Persistence::MemoryOnly);
+    }
+    return set;
 }
 
 void UnitCatalog::LoadCustomizations() {

@@ -148,6 +148,8 @@ class UnitCatalog {
 
     // Stored customisations. Loading reads the store and writes nothing.
     CatalogResult LoadCustomUnit(std::string_view key, Persistence persistence);
+    // A stored currency factor; a currency the table lacks whose key carries
+    // its code is added to the Currency category (not a custom unit).
     CatalogResult LoadStoredFactor(std::string_view key);
     void LoadCustomizations();
     // Writes every category's visibility flag, in one batch: after the first
@@ -158,6 +160,7 @@ class UnitCatalog {
     // units, visibility, currency factors); the rest of the store is not
     // reached through the catalogue.
     CustomStore& Stored() { return stored_; }
+    const CustomStore& Stored() const { return stored_; }
 
   private:
     friend class UnitCategory;

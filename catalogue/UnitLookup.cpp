@@ -44,24 +44,39 @@ Lookup FindInCategory(const UnitCategory& category, std::string_view text, const
 }
 
 // The store's custom units that could matter to a pair: those named by one
-// of its texts and loadable (custom units carry no abbreviation).
+// of its texts and loadable (custom units carry no abbreviation); and the
+// currencies the stored rates add, by name or code.
 struct CustomNames {
     std::vector<std::string> keys;
     std::vector<StoredUnitKeyParts> parts;  // views into keys
+    std::vector<std::string> rateKeys;
+    std::vector<StoredFactorKeyParts> added;  // views into rateKeys
 
     CustomNames(const SettingsStore& store, std::string_view from, std::string_view to)
-        : keys(store.EntryNames(settings::kCustomUnitsSection)) {
+        : keys(store.EntryNames(settings::kCustomUnitsSection)),
+          rateKeys(store.EntryNames(settings::kCurrencyValuesSection)) {
         for (const std::string& key : keys) {
             const auto p = ParseStoredUnitKey(key);
             if (p && CustomFactorAccepted(p->factor) && (p->unitName == from || p->unitName == to))
                 parts.push_back(*p);
         }
+        for (const std::string& key : rateKeys) {
+            const auto p = ParseStoredFactorKey(key);
+            if (p && !p->code.empty() && p->categoryName == kCurrencyCategory &&
+                CustomFactorAccepted(p->factor))
+                added.push_back(*p);
+        }
     }
 
     bool Names(std::string_view category, std::string_view text) const {
-        return std::any_of(parts.begin(), parts.end(), [&](const StoredUnitKeyParts& p) {
-            return p.categoryName == category && p.unitName == text;
-        });
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](const StoredUnitKeyParts& p) {
+                               return p.categoryName == category && p.unitName == text;
+                           }) ||
+               (category == kCurrencyCategory &&
+                std::any_of(added.begin(), added.end(), [&](const StoredFactorKeyParts& p) {
+                    return p.unitName == text || p.code == text;
+                }));
     }
 };
 

@@ -6,8 +6,8 @@
 #include "base/Preferences.h"
 #include "base/ResultText.h"
 #include "catalogue/CategoryKind.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "models/HistoryRows.h"
 #include "models/Session.h"
 
@@ -134,6 +134,8 @@ ConversionForm::Changes ConversionForm::Recalculate() {
     inputLabel_ = Label(in.name, in.abbreviation);
     outputLabel_ = Label(out.name, out.abbreviation);
     statusWarning_ = false;
+    const std::string note =
+        category->name == kCurrencyCategory ? NoteUnratedCurrencies(in, out) : std::string();
     if (outcome.kind == ConversionOutcome::Kind::Fault && category->name != kCurrencyCategory) {
         status_ = output_;
     } else {
@@ -141,12 +143,34 @@ ConversionForm::Changes ConversionForm::Recalculate() {
         if (category->name == kCurrencyCategory) {
             age = DescribeRatesAge(prefs_.lastUpdateDate, today(), prefs_.currencyStaleDays);
             statusWarning_ = age.stale;
+            if (!note.empty()) {
+                age.text = note;
+                statusWarning_ = true;
+            }
         }
         status_ =
             ConversionStatusText(category->name, input_, in.name, output_, out.name, age.text);
     }
     RecordConversion(category->name, in.name, out.name);
     return Change::Result;
+}
+
+std::string ConversionForm::NoteUnratedCurrencies(const UnitEntry& in, const UnitEntry& out) {
+    // A currency the last document did not rate says so beside its value
+    // and in the status, never under the document's date.
+    std::string note;
+    if (!session_.HasRates())
+        return note;
+    const CurrencyUpdater& rates = session_.Updater();
+    for (auto [unit, label] : {std::pair{&in, &inputLabel_}, std::pair{&out, &outputLabel_}}) {
+        const std::string unitNote = rates.RateNote(*unit);
+        if (unitNote.empty())
+            continue;
+        label->append(" (").append(unitNote).append(")");
+        if (note.empty())
+            note = unit->name + " " + unitNote;
+    }
+    return note;
 }
 
 void ConversionForm::RecordConversion(std::string_view category, std::string_view inputName,
@@ -173,6 +197,8 @@ ConversionForm::Changes ConversionForm::OnCategoryChange() {
     // ": " here, " :" in the start-up's title: both the program's own titles, kept.
     if (titleChanged)
         titleChanged(name + ": Zentrik Converter");
+    if (ratesWanted && name == kCurrencyCategory)
+        ratesWanted(RatesTrigger::SelectingCurrency);
     for (const auto& unit : session_.Current()->Units())
         units_.push_back(unit->name);
     SortList(units_);

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "base/FlagSet.h"
+#include "currency/RatesPolicy.h"
 
 class Session;
 struct Preferences;
+struct UnitEntry;
 
 class ConversionForm {
   public:
@@ -39,6 +41,9 @@ class ConversionForm {
     // The date of today, for the age of the currency rates; TodayDate unless
     // the program shares its own clock.
     std::function<std::string()> today;
+    // Raised with the trigger when the form shows Currency; the currency
+    // room's policy decides whether a download starts.
+    std::function<void(RatesTrigger)> ratesWanted;
 
     // The form has been shown and has a size: from here on category changes
     // take effect (before that the form is still being built).
@@ -85,6 +90,9 @@ class ConversionForm {
 
   private:
     std::string Label(std::string_view name, std::string_view abbreviation) const;
+    // Marks in the labels the currencies of the pair whose rate the last
+    // document did not give; the status text for the first of them.
+    std::string NoteUnratedCurrencies(const UnitEntry& in, const UnitEntry& out);
     void RecordConversion(std::string_view category, std::string_view inputName,
                           std::string_view outputName);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Preferences.h"
-#include "catalogue/CurrencyRates.h"
+#include "currency/RatesPolicy.h"
 
 CurrencyPageModel::CurrencyPageModel(const Preferences& prefs)
     : option(prefs.currencyUpdateOption),

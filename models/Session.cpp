@@ -5,8 +5,8 @@
 
 #include "base/LargeHeap.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitLookup.h"
+#include "currency/CurrencyUpdater.h"
 #include "models/Favourites.h"
 
 namespace {
@@ -149,7 +149,7 @@ void Session::Load(const What& what) {
 }
 
 RatesTrigger Session::TriggerAtStartup() const {
-    return UpdatesAtStartup(prefs_) ? RatesTrigger::StartUp : RatesTrigger::None;
+    return RatesPolicy(prefs_).AtStartUp();
 }
 
 // ---------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 
 #include "base/Preferences.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/RatesPolicy.h"
 #include "models/UnitPair.h"
 
 class CurrencyUpdater;
@@ -59,9 +60,6 @@ class StoreSource {
     std::string text_;
     std::unique_ptr<SettingsStore> given_;
 };
-
-// The four triggers that download the currency rates.
-enum class RatesTrigger { None, StartUp, SelectingCurrency, StatusBar, UpdateNow };
 
 class Session {
   public:
@@ -106,11 +104,12 @@ class Session {
     const Preferences& Prefs() const { return prefs_; }
     // Opened with kRates.
     CurrencyUpdater& Updater() const { return *updater_; }
+    bool HasRates() const { return updater_ != nullptr; }
     // Opened with kFavourites.
     Favourites& Favs() const { return *favourites_; }
     // Which download runs as the program starts: StartUp when the
     // preferences say so, else none (selecting Currency, the status bar and
-    // Update Now wait for the user).
+    // Update Now wait for the user). The currency room's policy decides.
     RatesTrigger TriggerAtStartup() const;
 
     // The category shown, and the pair chosen in each category.

@@ -21,11 +21,13 @@ ALLOWED = {
     "evaluator": {"base"},
     "catalogue": {"base", "evaluator"},
     "coordinates": {"base"},
-    "models": {"base", "evaluator", "catalogue", "coordinates"},
-    "gui": {"base", "evaluator", "catalogue", "coordinates", "models"},
+    "currency": {"base", "evaluator", "catalogue"},
+    "models": {"base", "evaluator", "catalogue", "coordinates", "currency"},
+    "gui": {"base", "evaluator", "catalogue", "coordinates", "currency", "models"},
     "app": {"gui"},
-    "tools/cli": {"base", "evaluator", "catalogue", "coordinates", "models"},
-    "tools/screenshots": {"base", "evaluator", "catalogue", "coordinates", "models", "gui"},
+    "tools/cli": {"base", "evaluator", "catalogue", "coordinates", "currency", "models"},
+    "tools/screenshots": {"base", "evaluator", "catalogue", "coordinates", "currency", "models",
+                          "gui"},
     "tools/window-icon": set(),
 }
 # Only the windows (and the programs that show them) may include Qt.

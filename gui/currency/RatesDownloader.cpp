@@ -6,11 +6,17 @@ RatesDownloader::RatesDownloader(CurrencyUpdater& updater, QObject* parent)
     connect(&poll_, &QTimer::timeout, this, &RatesDownloader::Poll);
 }
 
-RatesDownloader::Start RatesDownloader::Update() {
-    if (Running())
-        return Start::Busy;
-    if (updater_.RatesAreCurrentToday())
-        return Start::AlreadyCurrent;
+RatesDownloader::Start RatesDownloader::Fire(RatesTrigger trigger, std::string_view shownCategory) {
+    switch (updater_.Policy().Decide(trigger, shownCategory, Running())) {
+        case RatesDecision::Stay:
+            return Start::Skipped;
+        case RatesDecision::Busy:
+            return Start::Busy;
+        case RatesDecision::Current:
+            return Start::AlreadyCurrent;
+        case RatesDecision::Download:
+            break;
+    }
     // Everything the worker reads is copied here; it touches neither the
     // catalogue nor the store.
     fetch_.Start(updater_.Request());
@@ -18,16 +24,6 @@ RatesDownloader::Start RatesDownloader::Update() {
     poll_.start();
     emit started();
     return Start::Started;
-}
-
-RatesDownloader::Start RatesDownloader::UpdateAutomatically() {
-    const std::string today = updater_.TodayDateText();
-    if (today == lastAutomaticDay_)
-        return Start::Skipped;
-    const Start start = Update();
-    if (start != Start::Busy)
-        lastAutomaticDay_ = today;
-    return start;
 }
 
 void RatesDownloader::CancelAndWait() {

@@ -1,16 +1,19 @@
-// The one way the windows download the currency rates: a worker thread
-// (BackgroundRatesFetch) fetches and reads the document while the window
-// keeps taking input; the rates, the date and the store change only here, on
-// the interface thread, when the download has ended. The worker runs no Qt
-// code: this side looks for its result every 50 ms.
+// The windows' binding to the currency room: a trigger is put to the room's
+// policy (RatesPolicy), and a download it allows runs on a worker thread
+// (BackgroundRatesFetch) while the window keeps taking input; the rates, the
+// date and the store change only on the interface thread, when the download
+// has ended (CurrencyUpdater::Apply). The worker runs no Qt code: this side
+// looks for its result every 50 ms.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <string>
+#include <string_view>
 
-#include "catalogue/CurrencyRates.h"
+#include "currency/CurrencyUpdater.h"
+#include "currency/RatesFetch.h"
 
 class RatesDownloader : public QObject {
     Q_OBJECT
@@ -19,13 +22,11 @@ class RatesDownloader : public QObject {
 
     enum class Start { Started, AlreadyCurrent, Busy, Skipped };
 
-    // Downloads unless the last document is dated today (AlreadyCurrent:
-    // nothing starts) or a download runs (Busy).
-    Start Update();
-    // The same, for a trigger the user did not make (selecting Currency): at
-    // most one a day, so that a weekend's old document is not fetched again
-    // at every selection (Skipped).
-    Start UpdateAutomatically();
+    // What the policy makes of trigger with shownCategory on the form:
+    // Skipped (it does not fire), Busy (a download runs; its finished is
+    // the answer), AlreadyCurrent (today's document is in; nothing starts)
+    // or Started.
+    Start Fire(RatesTrigger trigger, std::string_view shownCategory = {});
 
     bool Running() const { return fetch_.Running(); }
     // Ends the download in progress; it finishes as Failed and nothing changes.
@@ -48,5 +49,4 @@ class RatesDownloader : public QObject {
     BackgroundRatesFetch fetch_;
     QTimer poll_;
     std::string shownProgress_;
-    std::string lastAutomaticDay_;
 };

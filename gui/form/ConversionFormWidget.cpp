@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/currency/RatesDownloader.h"
 #include "gui/dialogs/CoordinatesDialog.h"
@@ -124,6 +123,9 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
 
     model_.historyChanged = [this] { doc_.AnnounceHistoryChange(); };
     model_.today = [this] { return doc_.Updater().TodayDateText(); };
+    model_.ratesWanted = [this](RatesTrigger trigger) {
+        doc_.Rates().Fire(trigger, doc_.UserSession().CurrentCategoryName());
+    };
     model_.titleChanged = [this](const std::string& title) {
         emit titleChanged(QString::fromStdString(title));
     };
@@ -249,11 +251,6 @@ void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
         doc_.SetStatusText(QString::fromStdString(model_.StatusText()));
         doc_.SetStatusWarning(model_.StatusIsWarning());
     }
-    // Showing Currency under option 0 fetches the day's rates in the
-    // background, once a day.
-    if ((changes & (Change::ChooserItems | Change::ChooserSelection)) && model_.Shown() &&
-        UpdatesOnSelecting(doc_.Prefs(), doc_.UserSession().CurrentCategoryName()))
-        doc_.Rates().UpdateAutomatically();
     if (!changes.Empty())
         emit synced();
 }
@@ -271,8 +268,7 @@ void ConversionFormWidget::OnInitialUpdate() {
     doc_.Catalog().StoreVisibilityFlags();
 
     ConversionForm::Changes changes = model_.FillCategoryChooser();
-    if (doc_.UserSession().TriggerAtStartup() == RatesTrigger::StartUp)
-        doc_.Rates().Update();
+    doc_.Rates().Fire(doc_.UserSession().TriggerAtStartup());
 
     changes |= model_.PickCategory(0);
     changes |= model_.SelectUnitRows(0, 0);

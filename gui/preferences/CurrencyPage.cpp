@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "base/Preferences.h"
-#include "catalogue/CurrencyRates.h"
 #include "gui/common/ControlIds.h"
 #include "gui/currency/RatesDownloader.h"
 
@@ -104,7 +103,7 @@ void CurrencyPage::OnUpdateNow() {
     status_->setText(QString::fromStdString(model_.StatusText()));
     // A download already running (the status bar's, or the automatic one)
     // is awaited like one of the page's own.
-    if (rates_->Update() == RatesDownloader::Start::AlreadyCurrent) {
+    if (rates_->Fire(RatesTrigger::UpdateNow) == RatesDownloader::Start::AlreadyCurrent) {
         model_.FinishUpdate(CatalogResult::Done, prefs_.lastUpdateDate);
         status_->setText(QString::fromStdString(model_.StatusText()));
         return;

@@ -1,8 +1,8 @@
 #include "gui/session/AppContext.h"
 
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "gui/currency/RatesDownloader.h"
 #include "models/Session.h"
 

@@ -16,7 +16,6 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/common/Launch.h"
 #include "gui/currency/RatesDownloader.h"
@@ -273,13 +272,15 @@ void MainWindow::UpdateCheckBoxes() {
 }
 
 void MainWindow::OnStatusBarClick() {
-    if (doc_.UserSession().CurrentCategoryName() != kCurrencyCategory)
+    const RatesDownloader::Start start =
+        doc_.Rates().Fire(RatesTrigger::StatusBar, doc_.UserSession().CurrentCategoryName());
+    if (start == RatesDownloader::Start::Skipped)
         return;
     showRatesOutcome_ = true;
     doc_.SetStatusText(QString::fromUtf8(kRatesConnectingText.data(),
                                          static_cast<qsizetype>(kRatesConnectingText.size())));
     // Busy: the download in progress reports its outcome when it ends.
-    if (doc_.Rates().Update() == RatesDownloader::Start::AlreadyCurrent)
+    if (start == RatesDownloader::Start::AlreadyCurrent)
         OnRatesDownloaded(CatalogResult::Done);
 }
 

@@ -2,7 +2,8 @@
 // crashes, leaks and undefined behaviour: the date read is text of the
 // document; every currency keeps a positive, finite factor, and one that took
 // a rate has its reciprocal; the store holds one entry per currency that took
-// a rate, and the next start reads the same factors back.
+// a rate, and the next start reads the same factors (and added currencies)
+// back.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +13,8 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view body(reinterpret_cast<const char*>(data), size);
@@ -55,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const UnitCategory* again = restarted.FindCategory(kCurrencyCategory);
     for (const auto& unit : currency->Units()) {
         const UnitEntry* read = again->FindUnit(unit->name);
-        // Stored as "%1.8g": eight significant digits come back.
-        if (!read || std::fabs(read->factor - unit->factor) > 1e-7 * unit->factor)
+        // Stored with every digit: the very factor comes back, and a
+        // currency the document added comes back with its code.
+        if (!read || read->factor != unit->factor || read->abbreviation != unit->abbreviation)
             std::abort();
     }
     return 0;

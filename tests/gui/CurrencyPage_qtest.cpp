@@ -7,8 +7,8 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "gui/common/ControlIds.h"
 #include "gui/currency/RatesDownloader.h"
 #include "gui/preferences/CurrencyPage.h"

@@ -20,8 +20,8 @@
 #include <memory>
 
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "gui/form/ConversionFormWidget.h"
 #include "gui/form/QuickConvertBar.h"
 #include "gui/panes/AllUnitsPane.h"
@@ -524,7 +524,8 @@ class MainWindowTest : public QObject {
             store->WriteString("Settings", "LastUpdateDate", "2001-01-01");
             store->WriteInt("Settings", "CurrencyTimeout", 5);
             // Only the click downloads.
-            store->WriteInt("Settings", "CurrencyUpdateOption", kCurrencyUpdateManual);
+            store->WriteInt("Settings", "CurrencyUpdateOption",
+                            static_cast<int>(CurrencyUpdateOption::Manual));
         }
         Program p(StoreFile());
         p.app->Doc()->Updater().SetClock([] { return std::string("2001-01-03"); });

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "base/Preferences.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "gui/common/ControlIds.h"
 #include "gui/currency/RatesDownloader.h"
 #include "gui/preferences/CurrencyPage.h"

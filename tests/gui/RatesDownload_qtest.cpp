@@ -16,8 +16,8 @@
 #include "base/Preferences.h"
 #include "base/ResultText.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "gui/currency/RatesDownloader.h"
 #include "gui/form/ConversionFormWidget.h"
 #include "gui/session/AppContext.h"
@@ -110,7 +110,8 @@ class RatesDownloadTest : public QObject {
     }
     void aStalledDownloadTakesKeysAndEndsAtOnce() {
         QFETCH(bool, byEsc);
-        Program p(StoreFile(), server_.Url("/stall"), kCurrencyUpdateManual);
+        Program p(StoreFile(), server_.Url("/stall"),
+                  static_cast<int>(CurrencyUpdateOption::Manual));
         p.ShowDollarsInEuros();
         const double factor = p.DollarFactor();
         const std::vector<std::string> storedBefore = Store()->EntryNames("CurrencyValues");
@@ -144,7 +145,8 @@ class RatesDownloadTest : public QObject {
     }
 
     void closingDuringAStallClosesAtOnceAndStoresTheHistory() {
-        Program p(StoreFile(), server_.Url("/stall"), kCurrencyUpdateManual);
+        Program p(StoreFile(), server_.Url("/stall"),
+                  static_cast<int>(CurrencyUpdateOption::Manual));
         p.ChooseCategory("Currency");
         QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
         QVERIFY(p.rates->Running());
@@ -160,7 +162,8 @@ class RatesDownloadTest : public QObject {
     }
 
     void newRatesShowWithoutRetyping() {
-        Program p(StoreFile(), server_.Url("/rates.xml"), kCurrencyUpdateManual);
+        Program p(StoreFile(), server_.Url("/rates.xml"),
+                  static_cast<int>(CurrencyUpdateOption::Manual));
         p.ShowDollarsInEuros();
         const QString before = p.view->OutputBox()->text();
         QSignalSpy finished(p.frame, &MainWindow::currencyUpdateFinished);
@@ -179,7 +182,8 @@ class RatesDownloadTest : public QObject {
     }
 
     void staleRatesAreShownAsAWarning() {
-        Program p(StoreFile(), server_.Url("/rates.xml"), kCurrencyUpdateManual);
+        Program p(StoreFile(), server_.Url("/rates.xml"),
+                  static_cast<int>(CurrencyUpdateOption::Manual));
         p.today = "2018-09-14";
         p.ChooseCategory("Currency");
         QVERIFY(!p.frame->Status()->Warning());
@@ -194,7 +198,8 @@ class RatesDownloadTest : public QObject {
     }
 
     void selectingCurrencyUnderOptionZeroDownloadsOnceADay() {
-        Program p(StoreFile(), server_.Url("/rates.xml"), kCurrencyUpdateOnSelect);
+        Program p(StoreFile(), server_.Url("/rates.xml"),
+                  static_cast<int>(CurrencyUpdateOption::OnSelecting));
         QSignalSpy started(p.rates, &RatesDownloader::started);
         QSignalSpy finished(p.frame, &MainWindow::currencyUpdateFinished);
         p.ChooseCategory("Distance");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,56 @@ TEST_F(FormModel, CurrencyStatusTextGivesTheRatesAgeWhateverTheInput) {
     form.EditInput("4");
     Show("Distance", "meter", "foot");
     EXPECT_FALSE(form.StatusIsWarning());
+}
+
+// The form names the trigger when Currency becomes the category shown, from
+// the chooser or from a pane, and never for another category; whether it
+// downloads is the currency room's to say.
+TEST_F(FormModel, ShowingCurrencyAsksForTheSelectingTrigger) {
+    std::vector<RatesTrigger> asked;
+    form.ratesWanted = [&](RatesTrigger trigger) { asked.push_back(trigger); };
+    Show("Distance", "meter", "foot");
+    EXPECT_TRUE(asked.empty());
+    Show("Currency", "European euro", "Japanese yen");
+    EXPECT_EQ(asked, std::vector<RatesTrigger>{RatesTrigger::SelectingCurrency});
+    Show("Distance", "meter", "foot");
+    ASSERT_TRUE(session.SelectCategory("Currency"));
+    form.ApplyCatalogSelection();
+    EXPECT_EQ(asked, std::vector<RatesTrigger>(2, RatesTrigger::SelectingCurrency));
+}
+
+// After a document that lacks a currency, that currency is marked beside
+// its value and in the status, and the status gives no date for its rate.
+TEST(FormModelRates, ACurrencyTheLastDocumentLackedIsMarked) {
+    auto store = std::make_unique<MemorySettingsStore>();
+    store->WriteString("Settings", "LastUpdateDate", "2025-05-29");
+    store->WriteString("CurrencyValues",
+                       "United States dollar@Currency?val=0.88644623703572379?of=2025-05-29"
+                       "?code=USD",
+                       " ");
+    auto session =
+        Session::Open(StoreSource::Given(std::move(store)), Session::Parts(Session::kWindow));
+    ConversionForm form(*session, session->Prefs());
+    form.today = [] { return std::string("2025-05-29"); };
+    form.SetShown(true);
+    form.FillCategoryChooser();
+    auto row = [](const std::vector<std::string>& items, std::string_view name) {
+        return static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin());
+    };
+    form.PickCategory(row(form.Categories(), "Currency"));
+    form.PickInputUnit(row(form.Units(), "European euro"));
+
+    form.PickOutputUnit(row(form.Units(), "United States dollar"));
+    EXPECT_EQ(form.StatusText(), "Rates of 2025-05-29 (today). Click here to update");
+    EXPECT_FALSE(form.StatusIsWarning());
+
+    form.PickOutputUnit(row(form.Units(), "Croatian kuna"));
+    EXPECT_EQ(form.StatusText(),
+              "Croatian kuna not in the rates of 2025-05-29: built-in rate. Click here to update");
+    EXPECT_TRUE(form.StatusIsWarning());
+    EXPECT_EQ(form.OutputLabel(),
+              "Croatian kuna \r\nHRK (not in the rates of 2025-05-29: built-in rate)");
+    EXPECT_EQ(form.InputLabel(), "European euro \r\nEUR");
 }
 
 TEST_F(FormModel, NumbersBypassTheEvaluator) {

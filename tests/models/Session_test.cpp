@@ -10,9 +10,9 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/CustomStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "models/ConversionForm.h"
 #include "models/Favourites.h"
 #include "support/RecordingStore.h"
@@ -88,7 +88,8 @@ std::unique_ptr<RecordingStore> FilledStore() {
     store->WriteString("CustomUnits", StoredUnitKey("barrel", "Brewing", 2, false), " ");
     store->WriteString("CurrencyValues", "United States dollar@Currency?val=0.8", " ");
     store->WriteInt("Settings", "Precision", 3);
-    store->WriteInt("Settings", "CurrencyUpdateOption", kCurrencyUpdateAtStart);
+    store->WriteInt("Settings", "CurrencyUpdateOption",
+                    static_cast<int>(CurrencyUpdateOption::AtStartUp));
     Favourites(*store).Add({"Distance", "foot", "meter"});
     store->persists = 0;
     store->writes.clear();
@@ -193,9 +194,9 @@ TEST(SessionOpen, OnlyUpdateAtStartDownloadsAtStartUp) {
     const struct {
         int option;
         RatesTrigger trigger;
-    } cases[] = {{kCurrencyUpdateOnSelect, RatesTrigger::None},
-                 {kCurrencyUpdateAtStart, RatesTrigger::StartUp},
-                 {kCurrencyUpdateManual, RatesTrigger::None}};
+    } cases[] = {{static_cast<int>(CurrencyUpdateOption::OnSelecting), RatesTrigger::None},
+                 {static_cast<int>(CurrencyUpdateOption::AtStartUp), RatesTrigger::StartUp},
+                 {static_cast<int>(CurrencyUpdateOption::Manual), RatesTrigger::None}};
     for (const auto& c : cases) {
         auto store = std::make_unique<MemorySettingsStore>();
         store->WriteInt("Settings", "CurrencyUpdateOption", c.option);

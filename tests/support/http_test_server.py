@@ -22,6 +22,8 @@ MAX_LIFETIME = 300
 MIB = 1 << 20
 
 rates = open(sys.argv[1], "rb").read()
+# The rates document's folder: every document in it is served at /data/NAME.
+DATA = os.path.dirname(os.path.abspath(sys.argv[1]))
 stop = threading.Event()
 
 NO_DATE = rates.replace(b"<Cube time='2018-09-12'>", b"<Cube>")
@@ -167,6 +169,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_body(b"end of chain")
         elif path == "/conn":
             self.send_body(str(self.client_address[1]).encode())
+        elif path.startswith("/data/") and "/" not in path[6:] and not path[6:].startswith("."):
+            file = os.path.join(DATA, path[6:])
+            if os.path.isfile(file):
+                self.send_body(open(file, "rb").read())
+            else:
+                self.send_body(NOT_FOUND, status=404, content_type="text/html")
         elif path == "/agent":
             self.send_body(self.headers.get("User-Agent", "").encode())
         else:

@@ -11,8 +11,8 @@
 #include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "support/CliRun.h"
 #include "support/HttpTestServer.h"
 #include "support/LoopbackServerTest.h"
@@ -78,18 +78,19 @@ TEST_F(RatesCli, UpdateDownloadsStoresAndListsTheNewRates) {
         FileSettingsStore store = Store();
         EXPECT_EQ(store.ReadString("Settings", "LastUpdateDate", ""), "2018-09-12");
         EXPECT_THAT(store.EntryNames("CurrencyValues"),
-                    Contains("United States dollar@Currency?val=0.86318515"));
+                    Contains("United States dollar@Currency?val=0.8631851532153646?of=2018-09-12"
+                             "?code=USD"));
         // The options were for that run only.
         EXPECT_EQ(store.ReadValue("Settings", "CurrencyTimeout"), std::nullopt);
         EXPECT_EQ(store.ReadValue("Settings", "RatesDocumentUrl"), std::nullopt);
     }
 
-    // The next listing starts from the stored rates (kept to 8 digits).
+    // The next listing starts from the stored rates, every digit kept.
     Run list = Rates({});
     EXPECT_EQ(list.exit, 0) << list.err;
     ASSERT_FALSE(list.lines.empty());
     EXPECT_THAT(list.lines[0], testing::StartsWith("Rates of 2018-09-12 ("));
-    EXPECT_THAT(list.lines, Contains(Row("United States dollar", "USD", 0.86318515)));
+    EXPECT_THAT(list.lines, Contains(Row("United States dollar", "USD", 1 / 1.1585)));
 }
 
 TEST_F(RatesCli, TheListingGivesTheAgeAndNeverWritesTheStore) {

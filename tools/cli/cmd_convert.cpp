@@ -10,6 +10,7 @@
 #include "base/NumberText.h"
 #include "base/ResultText.h"
 #include "catalogue/UnitLookup.h"
+#include "currency/CurrencyUpdater.h"
 #include "evaluator/EvaluatorHelp.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/Phrases.h"
@@ -95,6 +96,17 @@ void ApplyFormat(const ConvertArgs& args, Preferences& prefs) {
         prefs.precision = *args.precision;
 }
 
+// A currency the last rates document did not give is named on standard
+// error, so that its old rate is not taken for the document's.
+void NoteUnratedCurrencies(CliContext& c, const Session& opened, const UnitMatch& match) {
+    if (match.category->name != kCurrencyCategory || !opened.HasRates())
+        return;
+    for (const UnitEntry* unit : {match.from, match.to}) {
+        if (const std::string note = opened.Updater().RateNote(*unit); !note.empty())
+            c.err << "vardimo-cli convert: " << unit->name << " " << note << "\n";
+    }
+}
+
 // PHRASE, or PHRASE TO with the target apart ("5 ft 11 in" cm), or "-":
 // one phrase a line from standard input, at a prompt when it is a terminal.
 int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
@@ -174,6 +186,7 @@ int Convert(CliContext& c) {
             c.out << std::string_view(result,
                                       static_cast<std::size_t>((end ? end : result) - result))
                   << "\n";
+            NoteUnratedCurrencies(c, *opened, *match);
             break;
         }
         case ConversionOutcome::Kind::Digits:

@@ -6,8 +6,8 @@
 #include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "tools/cli/Cli.h"
 
 namespace {
@@ -44,13 +44,17 @@ std::optional<std::string> ParseRatesArgs(const std::vector<std::string>& args, 
     return std::nullopt;
 }
 
-void PrintCurrencyRows(const UnitCatalog& catalog, CliWriter& out) {
+// A currency the last document did not rate has a fourth column saying so.
+void PrintCurrencyRows(const UnitCatalog& catalog, const CurrencyUpdater& rates, CliWriter& out) {
     const UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
         return;
-    for (const auto& unit : currency->Units())
-        out << unit->name << '\t' << unit->abbreviation << '\t' << FormatRoundTrip(unit->factor)
-            << '\n';
+    for (const auto& unit : currency->Units()) {
+        out << unit->name << '\t' << unit->abbreviation << '\t' << FormatRoundTrip(unit->factor);
+        if (const std::string note = rates.RateNote(*unit); !note.empty())
+            out << '\t' << note;
+        out << '\n';
+    }
 }
 
 }  // namespace
@@ -60,9 +64,10 @@ VARDIMO_CLI_COMMAND(
     "  rates\n"
     "  rates --update [--timeout S] [--url URL] [--force]\n"
     "      Prints the date and age of the last rates received, then one line per\n"
-    "      currency: name, code, factor in euros (tab-separated); the store is\n"
-    "      only read. --update first downloads the bank's rates as Update Now does\n"
-    "      (not when today's are already in; --force: anyway) and prints the\n"
+    "      currency: name, code, factor in euros and, for a currency the last\n"
+    "      document lacks, a note (tab-separated); the store is only read.\n"
+    "      --update first downloads the bank's rates as Update Now does (not\n"
+    "      when today's are already in; --force: anyway) and prints the\n"
     "      outcome. Exit status 0; 1 when the download failed; 2 for bad\n"
     "      arguments.",
     [](CliContext& c) {
@@ -81,7 +86,7 @@ VARDIMO_CLI_COMMAND(
             c.out
                 << DescribeRatesAge(prefs.lastUpdateDate, TodayDate(), prefs.currencyStaleDays).text
                 << '\n';
-            PrintCurrencyRows(catalog, c.out);
+            PrintCurrencyRows(catalog, opened->Updater(), c.out);
             return kExitOk;
         }
         CurrencyUpdater& updater = opened->Updater();
@@ -99,6 +104,6 @@ VARDIMO_CLI_COMMAND(
                   << (reason.empty() ? "the document holds neither a date nor a rate" : reason)
                   << '\n';
         }
-        PrintCurrencyRows(catalog, c.out);
+        PrintCurrencyRows(catalog, updater, c.out);
         return result == CatalogResult::Failed ? kExitFailure : kExitOk;
     });

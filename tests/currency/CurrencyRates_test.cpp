@@ -12,8 +12,8 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "currency/CurrencyUpdater.h"
 #include "support/CatalogTestSupport.h"
 #include "support/HttpTestServer.h"
 #include "support/LoopbackServerTest.h"
@@ -148,7 +148,10 @@ TEST_F(CurrencyCatalog, ARateBecomesTheReciprocalFactorAndOneStoredEntry) {
                          "<Cube currency='USD' rate='1.2345'/>\n"),
               1);
     EXPECT_EQ(Factor("United States dollar"), 1 / 1.2345);
-    EXPECT_THAT(CurrencyValues(), ElementsAre("United States dollar@Currency?val=0.81004455"));
+    // Every digit of the factor, the document's date and the code.
+    EXPECT_THAT(CurrencyValues(),
+                ElementsAre("United States dollar@Currency?val=0.81004455245038487?of=2012-08-06"
+                            "?code=USD"));
     EXPECT_EQ(store.ReadString("CurrencyValues", CurrencyValues()[0], "?"), " ");
 }
 
@@ -165,10 +168,14 @@ TEST_F(CurrencyCatalog, TheBanksDocumentSetsEveryListedCodeAndNothingElse) {
     EXPECT_EQ(Factor("my coin"), 2.5);
     std::vector<std::string> stored = CurrencyValues();
     EXPECT_EQ(stored.size(), static_cast<std::size_t>(applied));
-    EXPECT_THAT(stored, IsSupersetOf({"United States dollar@Currency?val=0.86318515",
-                                      "Japanese yen@Currency?val=0.0077441338",
-                                      "test pound@Currency?val=1.1232421",
-                                      "test franc@Currency?val=0.88676066"}));
+    EXPECT_THAT(stored,
+                IsSupersetOf({"United States dollar@Currency?val=0.8631851532153646?of=2018-09-12"
+                              "?code=USD",
+                              "Japanese yen@Currency?val=0.0077441338186323861?of=2018-09-12"
+                              "?code=JPY",
+                              "test pound@Currency?val=1.1232421260726964?of=2018-09-12?code=GBP",
+                              "test franc@Currency?val=0.88676066329697623?of=2018-09-12"
+                              "?code=CHF"}));
     for (const std::string& entry : stored) {
         EXPECT_FALSE(entry.starts_with("European euro@") || entry.starts_with("test gold@") ||
                      entry.starts_with("my coin@"))
@@ -202,7 +209,8 @@ TEST_F(CurrencyCatalog, ANewRateReplacesTheCurrencysEarlierEntriesOnly) {
 
     EXPECT_THAT(CurrencyValues(), ElementsAre("Japanese yen@Currency?val=0.0077",
                                               "United States dollar (old)@Currency?val=0.9",
-                                              "United States dollar@Currency?val=0.81004455"));
+                                              "United States dollar@Currency?val="
+                                              "0.81004455245038487?code=USD"));
     EXPECT_THAT(store.EntryNames("CustomUnits"),
                 ElementsAre("United States dollar@Currency?val=0.5?i=0"));
 }
@@ -219,7 +227,7 @@ TEST_F(CurrencyCatalog, AfterARestartTheLastRateReceivedHolds) {
     UnitCatalog restarted(store);
     restarted.LoadCustomizations();
     EXPECT_EQ(restarted.FindCategory("Currency")->FindUnit("United States dollar")->factor,
-              0.81004455);
+              1 / 1.2345);
 }
 
 TEST_F(CurrencyCatalog, TheFormsCategoryUnitsAndWalkStayAsTheyWere) {
@@ -289,7 +297,9 @@ TEST_F(CurrencyUpdate, TheBanksDocumentUpdatesDateRatesAndStore) {
     EXPECT_EQ(store.ReadString("Settings", "LastUpdateDate", ""), "2018-09-12");
     EXPECT_EQ(Factor("United States dollar"), 1 / 1.1585);
     EXPECT_EQ(Factor("test pound"), 1 / 0.89028);
-    EXPECT_THAT(CurrencyValues(), Contains("United States dollar@Currency?val=0.86318515"));
+    EXPECT_THAT(CurrencyValues(),
+                Contains("United States dollar@Currency?val=0.8631851532153646?of=2018-09-12"
+                         "?code=USD"));
     EXPECT_EQ(updater.RatesText(), RatesDocument());
     EXPECT_EQ(RatesOutcomeText(CatalogResult::Done, prefs.lastUpdateDate),
               "Download success. Currency last updated 2018-09-12");
@@ -385,7 +395,9 @@ TEST_P(CurrencyUpdatePartial, TakesWhatTheDocumentHolds) {
     if (c.storedValues >= 0)
         EXPECT_EQ(CurrencyValues().size(), static_cast<std::size_t>(c.storedValues));
     else
-        EXPECT_THAT(CurrencyValues(), Contains("United States dollar@Currency?val=0.86318515"));
+        EXPECT_THAT(
+            CurrencyValues(),
+            Contains(testing::StartsWith("United States dollar@Currency?val=0.8631851532153646?")));
     EXPECT_EQ(Factor("my coin"), 2.5);
     EXPECT_THAT(shown,
                 ElementsAre("Connecting to site...",
@@ -476,20 +488,94 @@ TEST_F(CurrencyUpdate, ACancelEndsAStalledBackgroundFetchAtOnce) {
     EXPECT_TRUE(fetch.Running());
 }
 
-TEST(CurrencyTriggers, OptionZeroUpdatesOnSelectingCurrencyOptionOneAtStartup) {
+struct TriggerCase {
+    const char* name;
+    CurrencyUpdateOption option;
+    RatesTrigger trigger;
+    const char* shown;  // the category on the form
+    bool fires;
+};
+void PrintTo(const TriggerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RatesTriggers : public testing::TestWithParam<TriggerCase> {};
+
+TEST_P(RatesTriggers, FireOnlyWhereTheOptionSays) {
+    const TriggerCase& c = GetParam();
     Preferences prefs;
-    std::vector<bool> atStart;
-    std::vector<bool> onCurrency;
-    std::vector<bool> onDistance;
-    for (int option : {kCurrencyUpdateOnSelect, kCurrencyUpdateAtStart, kCurrencyUpdateManual}) {
-        prefs.currencyUpdateOption = option;
-        atStart.push_back(UpdatesAtStartup(prefs));
-        onCurrency.push_back(UpdatesOnSelecting(prefs, "Currency"));
-        onDistance.push_back(UpdatesOnSelecting(prefs, "Distance"));
+    prefs.currencyUpdateOption = static_cast<int>(c.option);
+    prefs.lastUpdateDate = "2018-09-10";
+    RatesPolicy policy(prefs, [] { return std::string("2018-09-12"); });
+    EXPECT_EQ(policy.Decide(c.trigger, c.shown, false),
+              c.fires ? RatesDecision::Download : RatesDecision::Stay);
+}
+
+constexpr auto kOnSelecting = CurrencyUpdateOption::OnSelecting;
+constexpr auto kAtStartUp = CurrencyUpdateOption::AtStartUp;
+constexpr auto kManual = CurrencyUpdateOption::Manual;
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RatesTriggers,
+    testing::Values(
+        TriggerCase{"StartUpUnderAtStartUp", kAtStartUp, RatesTrigger::StartUp, "", true},
+        TriggerCase{"StartUpUnderOnSelecting", kOnSelecting, RatesTrigger::StartUp, "", false},
+        TriggerCase{"StartUpUnderManual", kManual, RatesTrigger::StartUp, "", false},
+        TriggerCase{"SelectingCurrencyUnderOnSelecting", kOnSelecting,
+                    RatesTrigger::SelectingCurrency, "Currency", true},
+        TriggerCase{"SelectingDistanceUnderOnSelecting", kOnSelecting,
+                    RatesTrigger::SelectingCurrency, "Distance", false},
+        TriggerCase{"SelectingCurrencyUnderAtStartUp", kAtStartUp, RatesTrigger::SelectingCurrency,
+                    "Currency", false},
+        TriggerCase{"SelectingCurrencyUnderManual", kManual, RatesTrigger::SelectingCurrency,
+                    "Currency", false},
+        TriggerCase{"StatusBarOnCurrencyUnderManual", kManual, RatesTrigger::StatusBar, "Currency",
+                    true},
+        TriggerCase{"StatusBarOnDistance", kOnSelecting, RatesTrigger::StatusBar, "Distance",
+                    false},
+        TriggerCase{"UpdateNowUnderManual", kManual, RatesTrigger::UpdateNow, "Distance", true},
+        TriggerCase{"NoTrigger", kAtStartUp, RatesTrigger::None, "Currency", false}),
+    [](const testing::TestParamInfo<TriggerCase>& row) { return row.param.name; });
+
+TEST(RatesPolicyDecisions, TodaysRatesAndARunningDownloadAreAnsweredWithoutANewOne) {
+    Preferences prefs;
+    std::string today = "2018-09-12";
+    RatesPolicy policy(prefs, [&] { return today; });
+    prefs.lastUpdateDate = "2018-09-12";
+    EXPECT_EQ(policy.Decide(RatesTrigger::UpdateNow, "", false), RatesDecision::Current);
+    EXPECT_EQ(policy.Decide(RatesTrigger::UpdateNow, "", true), RatesDecision::Busy);
+    today = "2018-09-13";
+    EXPECT_EQ(policy.Decide(RatesTrigger::UpdateNow, "", false), RatesDecision::Download);
+}
+
+TEST(RatesPolicyDecisions, SelectingCurrencyFiresOnceADayUnlessADownloadWasRunning) {
+    Preferences prefs;                    // option 0: on selecting Currency
+    prefs.lastUpdateDate = "2018-09-08";  // a weekend: the bank's newest is older
+    std::string today = "2018-09-09";
+    RatesPolicy policy(prefs, [&] { return today; });
+    // A selection while another download runs does not use up the day.
+    EXPECT_EQ(policy.Decide(RatesTrigger::SelectingCurrency, "Currency", true),
+              RatesDecision::Busy);
+    EXPECT_EQ(policy.Decide(RatesTrigger::SelectingCurrency, "Currency", false),
+              RatesDecision::Download);
+    EXPECT_EQ(policy.Decide(RatesTrigger::SelectingCurrency, "Currency", false),
+              RatesDecision::Stay);
+    // The user's own triggers are not limited by it.
+    EXPECT_EQ(policy.Decide(RatesTrigger::StatusBar, "Currency", false), RatesDecision::Download);
+    today = "2018-09-10";
+    EXPECT_EQ(policy.Decide(RatesTrigger::SelectingCurrency, "Currency", false),
+              RatesDecision::Download);
+}
+
+TEST(RatesPolicyDecisions, AStoredOptionOutsideThePagesIsManual) {
+    Preferences prefs;
+    for (int stored : {-1, 3, 99}) {
+        prefs.currencyUpdateOption = stored;
+        EXPECT_EQ(UpdateOptionOf(prefs), CurrencyUpdateOption::Manual) << stored;
+        EXPECT_EQ(RatesPolicy(prefs).AtStartUp(), RatesTrigger::None) << stored;
     }
-    EXPECT_THAT(atStart, ElementsAre(false, true, false));
-    EXPECT_THAT(onCurrency, ElementsAre(true, false, false));
-    EXPECT_THAT(onDistance, ElementsAre(false, false, false));
+    prefs.currencyUpdateOption = 1;
+    EXPECT_EQ(RatesPolicy(prefs).AtStartUp(), RatesTrigger::StartUp);
 }
 
 struct AgeCase {
