@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -178,9 +180,26 @@ class PromptCli : public testing::Test {
     void Type(const std::string& keys) {
         ASSERT_EQ(::write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     }
+    // The prompt is written before the line editor puts the terminal in its
+    // own mode; a Ctrl+D typed before that is taken by the terminal's
+    // line discipline and lost on the switch. Typing waits for the switch.
+    bool WaitForEditing() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            termios mode{};
+            if (::tcgetattr(master, &mode) == 0 && (mode.c_lflag & ICANON) == 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
     // The exit status, or 128 + the signal; -1 when it did not end in time.
     int Finish() {
-        for (int i = 0; i < 100; ++i) {
+        // By the clock, not by turns: once the program has closed its side,
+        // poll answers at once (a hang-up), and a count of turns would run
+        // out before a loaded machine has let the program end.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
             int status = 0;
             if (::waitpid(pid, &status, WNOHANG) == pid) {
                 pid = -1;
@@ -190,6 +209,7 @@ class PromptCli : public testing::Test {
             pollfd p{master, POLLIN, 0};
             if (::poll(&p, 1, 50) > 0 && ::read(master, buffer, sizeof buffer) > 0)
                 continue;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return -1;
     }
@@ -206,6 +226,7 @@ class PromptCli : public testing::Test {
 TEST_F(PromptCli, AnswersAtThePromptKeepsTheHistoryAndQuitLeaves) {
     Start();
     ASSERT_TRUE(WaitFor("> ")) << seen;
+    ASSERT_TRUE(WaitForEditing());
     Type("1 m to ft\n");
     ASSERT_TRUE(WaitFor("3.2808399")) << seen;
     Type("quit\n");
@@ -218,13 +239,15 @@ TEST_F(PromptCli, AnswersAtThePromptKeepsTheHistoryAndQuitLeaves) {
 TEST_F(PromptCli, CtrlDAndCtrlCLeave) {
     Start();
     ASSERT_TRUE(WaitFor("> ")) << seen;
+    ASSERT_TRUE(WaitForEditing());
     Type("\x04");
-    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(Finish(), 0) << seen;
 
     seen.clear();
     ::close(master);
     Start();
     ASSERT_TRUE(WaitFor("> ")) << seen;
+    ASSERT_TRUE(WaitForEditing());
     Type("\x03");
     EXPECT_NE(Finish(), -1) << "still running after Ctrl+C";
 }
