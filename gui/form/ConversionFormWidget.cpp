@@ -22,7 +22,7 @@
 #include "gui/looks/Picture.h"
 #include "gui/preferences/CurrencyPage.h"
 #include "gui/preferences/PreferencesDialog.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "models/CommandIds.h"
 #include "models/CommandRouter.h"
 #include "models/Session.h"
@@ -70,8 +70,8 @@ const char kInvertTip[] = "Click on the icon to invert currently selected units"
 
 }  // namespace
 
-ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
-    : QWidget(parent), doc_(doc), model_(doc.UserSession(), doc.Prefs()) {
+ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
+    : QWidget(parent), session_(doc), model_(doc.UserSession(), doc.Prefs()) {
     setObjectName(QStringLiteral("ConversionFormWidget"));
     // Group boxes first, so that the controls they frame lie above them.
     categoryGroup_ = new QGroupBox(QStringLiteral("Select Category  "), this);
@@ -121,10 +121,10 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
     invertIcon_->setAccessibleDescription(QString::fromUtf8(kInvertTip));
     logo_->setAccessibleName(QStringLiteral("Home page"));
 
-    model_.historyChanged = [this] { doc_.AnnounceHistoryChange(); };
-    model_.today = [this] { return doc_.Updater().TodayDateText(); };
+    model_.historyChanged = [this] { session_.AnnounceHistoryChange(); };
+    model_.today = [this] { return session_.Updater().TodayDateText(); };
     model_.ratesWanted = [this](RatesTrigger trigger) {
-        doc_.Rates().Fire(trigger, doc_.UserSession().CurrentCategoryName());
+        session_.Rates().Fire(trigger, session_.UserSession().CurrentCategoryName());
     };
     model_.titleChanged = [this](const std::string& title) {
         emit titleChanged(QString::fromStdString(title));
@@ -142,7 +142,7 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
         Sync(model_.PickCategory(index));
         FocusInput();
     });
-    connect(&doc_, &AppContext::applySelection, this, [this] {
+    connect(&session_, &WindowSession::applySelection, this, [this] {
         Sync(model_.ApplyCatalogSelection());
         FocusInput();
     });
@@ -171,34 +171,34 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
     commands.Add(cmd::ID_COPYOUTPUT, [this] { CopyOutput(); });
     commands.Add(cmd::ID_COORDINATES, [this] { CoordinatesDialog::Open(window()); });
     commands.Add(cmd::ID_PREFERENCES, [this] {
-        PreferencesOutcome outcome = RunPreferences(this, doc_.Catalog(), doc_.Store(),
-                                                    doc_.Prefs(), window(), &doc_.Rates());
+        PreferencesOutcome outcome = RunPreferences(this, session_.Catalog(), session_.Store(),
+                                                    session_.Prefs(), window(), &session_.Rates());
         AfterPreferences(outcome.visibilityChanged);
     });
     commands.Add(cmd::ID_MODIFY_UNITS, [this] {
-        const std::string noted = doc_.UserSession().CurrentCategoryName();
-        CustomUnitsDialog dialog(doc_.UserSession(), this);
+        const std::string noted = session_.UserSession().CurrentCategoryName();
+        CustomUnitsDialog dialog(session_.UserSession(), this);
         dialog.exec();
         AfterModifyUnits(noted, dialog.LastResult() == CatalogResult::Done
                                     ? dialog.ResultCategory().toStdString()
                                     : std::string());
     });
     commands.Add(cmd::ID_MODIFY_CATEGORIES, [this] {
-        const std::string noted = doc_.UserSession().CurrentCategoryName();
-        CustomCategoriesDialog dialog(doc_.Catalog(), this);
+        const std::string noted = session_.UserSession().CurrentCategoryName();
+        CustomCategoriesDialog dialog(session_.Catalog(), this);
         dialog.exec();
         AfterModifyCategories(noted, dialog.LastResult() == CatalogResult::Done);
     });
     commands.Add(cmd::ID_HELP_CONTENTS, [this] {
-        HelpDialog dialog(doc_.Store(), this);
+        HelpDialog dialog(session_.Store(), this);
         dialog.exec();
     });
-    commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] { ExportConversions(this, doc_.Store()); });
+    commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] { ExportConversions(this, session_.Store()); });
     commands.Add(cmd::ID_IMPORT_CONVERSIONS, [this] {
         // The imports show at once: the chooser is refilled as after a new
         // category.
-        if (ImportConversions(this, doc_.Catalog())) {
-            AfterModifyCategories(doc_.UserSession().CurrentCategoryName(), true);
+        if (ImportConversions(this, session_.Catalog())) {
+            AfterModifyCategories(session_.UserSession().CurrentCategoryName(), true);
             emit conversionsImported();
         }
     });
@@ -248,33 +248,33 @@ void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
         outputLabel_->setText(Shown(model_.OutputLabel()));
         outputBox_->setText(QString::fromStdString(model_.OutputText()));
         outputBox_->setCursorPosition(0);
-        doc_.SetStatusText(QString::fromStdString(model_.StatusText()));
-        doc_.SetStatusWarning(model_.StatusIsWarning());
+        session_.SetStatusText(QString::fromStdString(model_.StatusText()));
+        session_.SetStatusWarning(model_.StatusIsWarning());
     }
     if (!changes.Empty())
         emit synced();
 }
 
-void ConversionFormWidget::OnInitialUpdate() {
+void ConversionFormWidget::FirstShow() {
     initialWidth_ = width();
     initialHeight_ = height();
     model_.SetShown(initialWidth_ != 0 && initialHeight_ != 0);
 
     // The session has loaded the store (Session::Open); the panes show its
     // history from here.
-    doc_.AnnounceHistoryChange();
+    session_.AnnounceHistoryChange();
     // Every category gets its flag written, so after the first start each
     // has an entry the Visible Categories page and a hand edit can find.
-    doc_.Catalog().StoreVisibilityFlags();
+    session_.Catalog().StoreVisibilityFlags();
 
     ConversionForm::Changes changes = model_.FillCategoryChooser();
-    doc_.Rates().Fire(doc_.UserSession().TriggerAtStartup());
+    session_.Rates().Fire(session_.UserSession().TriggerAtStartup());
 
     changes |= model_.PickCategory(0);
     changes |= model_.SelectUnitRows(0, 0);
     changes |= model_.Recalculate();
     Sync(changes);
-    if (doc_.Prefs().rememberLast != 0)
+    if (session_.Prefs().rememberLast != 0)
         Sync(model_.RestoreLastConversion());
 
     const QRect chooser = chooser_->geometry();
@@ -301,7 +301,7 @@ void ConversionFormWidget::CopyOutput() {
 }
 
 void ConversionFormWidget::AfterRatesUpdate() {
-    if (doc_.UserSession().CurrentCategoryName() == kCurrencyCategory)
+    if (session_.UserSession().CurrentCategoryName() == kCurrencyCategory)
         Sync(model_.Recalculate());
 }
 
@@ -318,13 +318,13 @@ void ConversionFormWidget::AfterModifyCategories(const std::string& notedCategor
         ConversionForm::Changes changes = model_.FillCategoryChooser();
         Sync(changes | model_.PickCategory(0));
     } else {
-        doc_.UserSession().SelectCategory(notedCategory);
+        session_.UserSession().SelectCategory(notedCategory);
     }
 }
 
 void ConversionFormWidget::AfterModifyUnits(const std::string& notedCategory,
                                             const std::string& doneIn) {
-    doc_.UserSession().SelectCategory(notedCategory);
+    session_.UserSession().SelectCategory(notedCategory);
     if (!doneIn.empty() && doneIn == notedCategory)
         Sync(model_.OnCategoryChange());
 }

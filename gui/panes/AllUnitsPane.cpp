@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "gui/panes/PaneFrame.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ class ValueColumnDelegate : public QStyledItemDelegate {
     }
 };
 
-AllUnitsPane::AllUnitsPane(AppContext& doc, QWidget* parent)
+AllUnitsPane::AllUnitsPane(WindowSession& doc, QWidget* parent)
     : QDockWidget(QStringLiteral("All Units"), parent),
-      doc_(doc),
+      session_(doc),
       list_(new QTableWidget(0, 2)),
       values_(new ValueColumnDelegate(list_)) {
     setObjectName(QStringLiteral("AllUnitsPane"));
@@ -97,7 +97,7 @@ AllUnitsPane::AllUnitsPane(AppContext& doc, QWidget* parent)
 }
 
 void AllUnitsPane::Refill(const ConversionForm& form) {
-    rows_.Update(doc_.UserSession(), form, doc_.Prefs());
+    rows_.Update(session_.UserSession(), form, session_.Prefs());
     const std::vector<AllUnitsRow>& rows = rows_.Rows();
     // Rewrites only cells whose text changed: this runs on every keystroke.
     const int count = static_cast<int>(rows.size());

@@ -8,7 +8,7 @@
 
 #include "models/AllUnitsRows.h"
 
-class AppContext;
+class WindowSession;
 class ConversionForm;
 class QTableWidget;
 class ValueColumnDelegate;
@@ -16,7 +16,7 @@ class ValueColumnDelegate;
 class AllUnitsPane : public QDockWidget {
     Q_OBJECT
   public:
-    explicit AllUnitsPane(AppContext& doc, QWidget* parent = nullptr);
+    explicit AllUnitsPane(WindowSession& doc, QWidget* parent = nullptr);
 
     // Column 0 the unit ("name [abbreviation]"), column 1 its value.
     QTableWidget* List() const { return list_; }
@@ -36,7 +36,7 @@ class AllUnitsPane : public QDockWidget {
   private:
     void FitValueColumn();
 
-    AppContext& doc_;
+    WindowSession& session_;
     AllUnitsRows rows_;
     QTableWidget* list_;
     ValueColumnDelegate* values_;

@@ -30,7 +30,7 @@
 #include "gui/panes/SearchUnitsPane.h"
 #include "gui/ribbon/RibbonBar.h"
 #include "gui/ribbon/RibbonIcons.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/AfterFirstPaint.h"
 #include "gui/window/StatusBar.h"
 #include "gui/window/WindowPlacement.h"
@@ -38,12 +38,14 @@
 #include "models/RibbonLayout.h"
 #include "models/Session.h"
 
-MainWindow::MainWindow(AppContext& doc, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), look_(ReadSetting(doc.Store(), settings::kApplicationLook)) {
+MainWindow::MainWindow(WindowSession& doc, QWidget* parent)
+    : QMainWindow(parent),
+      session_(doc),
+      look_(ReadSetting(doc.Store(), settings::kApplicationLook)) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Vardimo"));
     afterFirstPaint_ = new AfterFirstPaint(*this);
-    // The window icon is the application's (Application::InitInstance).
+    // The window icon is the application's (Application::Start).
     ApplyLook(look_);
 
     ribbon_ = new RibbonBar(this);
@@ -55,7 +57,7 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     BuildForm();
     BuildQuickConvertBar();
     RegisterFrameCommands();
-    view_->RegisterCommands(commands_);
+    form_->RegisterCommands(commands_);
     ShowFirstLayout();
     qApp->installEventFilter(this);
 }
@@ -64,11 +66,11 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
 void MainWindow::BuildStatusBar() {
     status_ = new StatusBar(this);
     setStatusBar(status_);
-    status_->SetPaneText(doc_.StatusText());
-    connect(&doc_, &AppContext::statusTextChanged, status_, &StatusBar::SetPaneText);
-    connect(&doc_, &AppContext::statusWarningChanged, status_, &StatusBar::SetWarning);
+    status_->SetPaneText(session_.StatusText());
+    connect(&session_, &WindowSession::statusTextChanged, status_, &StatusBar::SetPaneText);
+    connect(&session_, &WindowSession::statusWarningChanged, status_, &StatusBar::SetWarning);
     connect(status_, &StatusBar::leftButtonReleased, this, &MainWindow::OnStatusBarClick);
-    RatesDownloader& rates = doc_.Rates();
+    RatesDownloader& rates = session_.Rates();
     connect(&rates, &RatesDownloader::started, status_, [this] { status_->ShowDownload(true); });
     connect(&rates, &RatesDownloader::progress, status_, &StatusBar::SetDownloadProgress);
     connect(&rates, &RatesDownloader::finished, this, &MainWindow::OnRatesDownloaded);
@@ -80,10 +82,10 @@ void MainWindow::BuildPanes() {
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
                    QMainWindow::AllowNestedDocks);
     setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::South);
-    searchPane_ = new SearchUnitsPane(doc_, this);
-    historyPane_ = new HistoryPane(doc_, this);
-    allUnitsPane_ = new AllUnitsPane(doc_, this);
-    favouritesPane_ = new FavouritesPane(doc_, this);
+    searchPane_ = new SearchUnitsPane(session_, this);
+    historyPane_ = new HistoryPane(session_, this);
+    allUnitsPane_ = new AllUnitsPane(session_, this);
+    favouritesPane_ = new FavouritesPane(session_, this);
     searchPane_->setWindowIcon(SearchPaneIcon());
     historyPane_->setWindowIcon(HistoryPaneIcon());
     for (QDockWidget* pane :
@@ -116,34 +118,34 @@ void MainWindow::BuildPanes() {
 
 // The conversion form in the middle, and what the panes follow of it.
 void MainWindow::BuildForm() {
-    view_ = new ConversionFormWidget(doc_, this);
-    setCentralWidget(view_);
-    connect(view_, &ConversionFormWidget::titleChanged, this, &QWidget::setWindowTitle);
-    connect(view_, &ConversionFormWidget::synced, this, [this] {
+    form_ = new ConversionFormWidget(session_, this);
+    setCentralWidget(form_);
+    connect(form_, &ConversionFormWidget::titleChanged, this, &QWidget::setWindowTitle);
+    connect(form_, &ConversionFormWidget::synced, this, [this] {
         // A pane behind another tab costs the keystroke nothing; it catches
         // up when it is shown.
         if (PaneSeen(*allUnitsPane_))
-            allUnitsPane_->Refill(view_->Model());
+            allUnitsPane_->Refill(form_->Model());
         // A unit renamed or removed shows in the favourites once they can
         // be seen.
         favouritesPane_->Refill();
     });
     connect(allUnitsPane_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
-            allUnitsPane_->Refill(view_->Model());
+            allUnitsPane_->Refill(form_->Model());
     });
     // The pane's rows are the output list's rows, in the same order.
     connect(allUnitsPane_, &AllUnitsPane::outputRowPicked, this,
-            [this](int row) { view_->OutputList()->setCurrentRow(row); });
-    connect(view_, &ConversionFormWidget::conversionsImported, this,
+            [this](int row) { form_->OutputList()->setCurrentRow(row); });
+    connect(form_, &ConversionFormWidget::conversionsImported, this,
             [this] { searchPane_->Search()->Build(); });
-    connect(view_, &ConversionFormWidget::logoClicked, this, [this] {
-        OpenWebPage(doc_.Store(), settings::kHomePage, QStringLiteral("home"), this);
+    connect(form_, &ConversionFormWidget::logoClicked, this, [this] {
+        OpenWebPage(session_.Store(), settings::kHomePage, QStringLiteral("home"), this);
     });
 }
 
 void MainWindow::BuildQuickConvertBar() {
-    quickBar_ = new QuickConvertBar(doc_, *view_, ribbon_);
+    quickBar_ = new QuickConvertBar(session_, *form_, ribbon_);
     ribbon_->AddToTabRow(quickBar_);
     // Sorting every unit of a large store is no work for the first frame.
     searchPane_->Search()->HoldBuild();
@@ -184,13 +186,13 @@ void MainWindow::RegisterFrameCommands() {
         if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             edit->paste();
     });
-    commands_.Add(cmd::ID_CALCULATOR, [this] { StartCalculator(doc_.Store(), this); });
+    commands_.Add(cmd::ID_CALCULATOR, [this] { StartCalculator(session_.Store(), this); });
     commands_.Add(cmd::ID_APP_ABOUT, [this] {
-        AboutDialog dialog(doc_.Store(), this);
+        AboutDialog dialog(session_.Store(), this);
         dialog.exec();
     });
     commands_.Add(cmd::ID_CHECKFORUPDATE, [this] {
-        OpenWebPage(doc_.Store(), settings::kProductPage, QStringLiteral("updates"), this);
+        OpenWebPage(session_.Store(), settings::kProductPage, QStringLiteral("updates"), this);
     });
 }
 
@@ -210,11 +212,11 @@ void MainWindow::PlaceBeforeShow() {
     KeepOnScreen(*this);
     // Changing the flags of a shown window re-creates its native window. The
     // options are loaded with the form, after the window is shown.
-    setWindowFlag(Qt::WindowStaysOnTopHint, ReadSetting(doc_.Store(), settings::kOnTop) != 0);
+    setWindowFlag(Qt::WindowStaysOnTopHint, ReadSetting(session_.Store(), settings::kOnTop) != 0);
 }
 
 void MainWindow::InitialUpdate() {
-    view_->OnInitialUpdate();
+    form_->FirstShow();
     searchPane_->Search()->Build();
     // The custom units are loaded now: a pair that lacks one says so.
     favouritesPane_->Refill();
@@ -229,7 +231,7 @@ void MainWindow::ApplyLook(int lookId) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     look_ = lookId;
     ApplyLookStyle(lookId);
-    WriteSetting(doc_.Store(), settings::kApplicationLook, lookId);
+    WriteSetting(session_.Store(), settings::kApplicationLook, lookId);
     QApplication::restoreOverrideCursor();
     if (ribbon_)
         ribbon_->SetCurrentLook(lookId);
@@ -272,13 +274,13 @@ void MainWindow::UpdateCheckBoxes() {
 }
 
 void MainWindow::OnStatusBarClick() {
-    const RatesDownloader::Start start =
-        doc_.Rates().Fire(RatesTrigger::StatusBar, doc_.UserSession().CurrentCategoryName());
+    const RatesDownloader::Start start = session_.Rates().Fire(
+        RatesTrigger::StatusBar, session_.UserSession().CurrentCategoryName());
     if (start == RatesDownloader::Start::Skipped)
         return;
     showRatesOutcome_ = true;
-    doc_.SetStatusText(QString::fromUtf8(kRatesConnectingText.data(),
-                                         static_cast<qsizetype>(kRatesConnectingText.size())));
+    session_.SetStatusText(QString::fromUtf8(kRatesConnectingText.data(),
+                                             static_cast<qsizetype>(kRatesConnectingText.size())));
     // Busy: the download in progress reports its outcome when it ends.
     if (start == RatesDownloader::Start::AlreadyCurrent)
         OnRatesDownloaded(CatalogResult::Done);
@@ -286,17 +288,17 @@ void MainWindow::OnStatusBarClick() {
 
 void MainWindow::OnRatesDownloaded(CatalogResult result) {
     status_->ShowDownload(false);
-    view_->AfterRatesUpdate();
+    form_->AfterRatesUpdate();
     if (showRatesOutcome_) {
         showRatesOutcome_ = false;
-        doc_.SetStatusText(
-            QString::fromStdString(RatesOutcomeText(result, doc_.Prefs().lastUpdateDate)));
+        session_.SetStatusText(
+            QString::fromStdString(RatesOutcomeText(result, session_.Prefs().lastUpdateDate)));
     }
     emit currencyUpdateFinished();
 }
 
 void MainWindow::MoveFocusToPane(int step) {
-    QList<QWidget*> panes = {view_->InputBox()};
+    QList<QWidget*> panes = {form_->InputBox()};
     if (historyPane_->isVisible())
         panes.append(historyPane_->List());
     if (searchPane_->isVisible())
@@ -315,7 +317,7 @@ void MainWindow::MoveFocusToPane(int step) {
 }
 
 QList<QWidget*> MainWindow::TabOrder() const {
-    QList<QWidget*> order = view_->TabOrder();
+    QList<QWidget*> order = form_->TabOrder();
     // A docked pane counts while some of it can be seen: a pane behind
     // another's tab is left out, and a floating one has a Tab of its own.
     auto seen = [](const QDockWidget* pane) { return !pane->isFloating() && PaneSeen(*pane); };
@@ -343,11 +345,11 @@ bool MainWindow::focusNextPrevChild(bool next) {
 }
 
 void MainWindow::StoreHistory() {
-    doc_.StoreHistory();
+    session_.StoreHistory();
 }
 
 void MainWindow::SaveLayout() {
-    SettingsStore& store = doc_.Store();
+    SettingsStore& store = session_.Store();
     store.BeginBatch();
     WriteTextSetting(store, settings::kWindowPlacement, saveGeometry().toBase64().toStdString());
     WriteTextSetting(store, settings::kDockLayout, saveState().toBase64().toStdString());
@@ -371,7 +373,7 @@ void MainWindow::StoreSession() {
     // What start-up left for later is done first: the store may be holding
     // the first start's writes until then. Inside the batch, they go out in
     // the session's one write.
-    SettingsStore& store = doc_.Store();
+    SettingsStore& store = session_.Store();
     store.BeginBatch();
     afterFirstPaint_->RunNow();
     StoreHistory();
@@ -380,8 +382,8 @@ void MainWindow::StoreSession() {
 }
 
 void MainWindow::RestoreLayout() {
-    const std::string geometry = ReadTextSetting(doc_.Store(), settings::kWindowPlacement);
-    const std::string state = ReadTextSetting(doc_.Store(), settings::kDockLayout);
+    const std::string geometry = ReadTextSetting(session_.Store(), settings::kWindowPlacement);
+    const std::string state = ReadTextSetting(session_.Store(), settings::kDockLayout);
     if (!geometry.empty())
         restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
     if (!state.empty())
@@ -391,7 +393,7 @@ void MainWindow::RestoreLayout() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A download in progress is abandoned: its thread ends at its next
     // poll, and nothing it fetched reaches the store.
-    doc_.Rates().CancelAndWait();
+    session_.Rates().CancelAndWait();
     StoreSession();
     QMainWindow::closeEvent(event);
 }
@@ -437,8 +439,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Escape &&
-        doc_.Rates().Running()) {
-        doc_.Rates().Cancel();
+        session_.Rates().Running()) {
+        session_.Rates().Cancel();
         return true;
     }
     if (event->type() == QEvent::KeyRelease) {

@@ -44,8 +44,8 @@ class AllUnitsPaneTest : public QObject {
     Q_OBJECT
   private:
     std::unique_ptr<ProgramUnderTest> program_;
-    MainWindow* frame_ = nullptr;
-    ConversionFormWidget* view_ = nullptr;
+    MainWindow* window_ = nullptr;
+    ConversionFormWidget* form_ = nullptr;
     QTableWidget* list_ = nullptr;
 
     void Pick(QListWidget* units, const QString& name) {
@@ -54,9 +54,9 @@ class AllUnitsPaneTest : public QObject {
         units->setCurrentItem(items.first());  // raises currentRowChanged as a click does
     }
     void Type(const QString& text) {
-        view_->InputBox()->setFocus();
-        view_->InputBox()->selectAll();
-        QTest::keyClicks(view_->InputBox(), text);
+        form_->InputBox()->setFocus();
+        form_->InputBox()->selectAll();
+        QTest::keyClicks(form_->InputBox(), text);
     }
     QString ValueOf(const QString& label) const {
         const int row = RowOf(list_, label);
@@ -68,37 +68,37 @@ class AllUnitsPaneTest : public QObject {
     void init() {
         program_ = std::make_unique<ProgramUnderTest>();
         QVERIFY(program_->Start());
-        frame_ = program_->Window();
-        view_ = program_->Form();
-        frame_->AllUnitsDock()->raise();
-        list_ = frame_->AllUnitsDock()->List();
-        const int row = view_->Chooser()->findText(QStringLiteral("Distance"));
-        view_->Chooser()->setCurrentIndex(row);
-        emit view_->Chooser()->activated(row);
-        Pick(view_->InputList(), QStringLiteral("meter"));
-        Pick(view_->OutputList(), QStringLiteral("foot"));
+        window_ = program_->Window();
+        form_ = program_->Form();
+        window_->AllUnitsDock()->raise();
+        list_ = window_->AllUnitsDock()->List();
+        const int row = form_->Chooser()->findText(QStringLiteral("Distance"));
+        form_->Chooser()->setCurrentIndex(row);
+        emit form_->Chooser()->activated(row);
+        Pick(form_->InputList(), QStringLiteral("meter"));
+        Pick(form_->OutputList(), QStringLiteral("foot"));
     }
     void cleanup() { QCOMPARE(Finish(program_), 0); }
 
     void followsEveryKeystrokeAndUnitChange() {
-        QCOMPARE(list_->rowCount(), view_->OutputList()->count());
+        QCOMPARE(list_->rowCount(), form_->OutputList()->count());
         QCOMPARE(list_->columnCount(), 2);
         Type(QStringLiteral("2"));
         QCOMPARE(ValueOf(QStringLiteral("foot [ft]")), QStringLiteral("6.5616798"));
-        QTest::keyClick(view_->InputBox(), Qt::Key_0);
+        QTest::keyClick(form_->InputBox(), Qt::Key_0);
         QCOMPARE(ValueOf(QStringLiteral("foot [ft]")), QStringLiteral("65.616798"));
         QCOMPARE(ValueOf(QStringLiteral("meter [m]")), QStringLiteral("20"));
         // A faulty input leaves the units without values.
-        QTest::keyClick(view_->InputBox(), Qt::Key_Plus);
+        QTest::keyClick(form_->InputBox(), Qt::Key_Plus);
         QCOMPARE(ValueOf(QStringLiteral("meter [m]")), QString());
-        QCOMPARE(list_->rowCount(), view_->OutputList()->count());
-        QTest::keyClick(view_->InputBox(), Qt::Key_Backspace);
-        Pick(view_->InputList(), QStringLiteral("kilometer"));
+        QCOMPARE(list_->rowCount(), form_->OutputList()->count());
+        QTest::keyClick(form_->InputBox(), Qt::Key_Backspace);
+        Pick(form_->InputList(), QStringLiteral("kilometer"));
         QCOMPARE(ValueOf(QStringLiteral("meter [m]")), QStringLiteral("20000"));
         // Another category brings its own units.
-        const int row = view_->Chooser()->findText(QStringLiteral("Temperature Difference"));
-        view_->Chooser()->setCurrentIndex(row);
-        emit view_->Chooser()->activated(row);
+        const int row = form_->Chooser()->findText(QStringLiteral("Temperature Difference"));
+        form_->Chooser()->setCurrentIndex(row);
+        emit form_->Chooser()->activated(row);
         QCOMPARE(list_->rowCount(), 5);
     }
 
@@ -153,8 +153,8 @@ class AllUnitsPaneTest : public QObject {
                           list_->visualItemRect(list_->item(inch, 0)).center());
         QTest::mouseDClick(list_->viewport(), Qt::LeftButton, {},
                            list_->visualItemRect(list_->item(inch, 0)).center());
-        QCOMPARE(view_->OutputList()->currentItem()->text(), QStringLiteral("inch"));
-        QCOMPARE(view_->OutputBox()->text(), QStringLiteral("39.370079"));
+        QCOMPARE(form_->OutputList()->currentItem()->text(), QStringLiteral("inch"));
+        QCOMPARE(form_->OutputBox()->text(), QStringLiteral("39.370079"));
 
         QApplication::clipboard()->clear();
         list_->setFocus();
@@ -163,8 +163,8 @@ class AllUnitsPaneTest : public QObject {
         // Elsewhere Ctrl+C is still the output box's copy.
         const int foot = RowOf(list_, QStringLiteral("foot [ft]"));
         list_->setCurrentCell(foot, 0);
-        view_->InputBox()->setFocus();
-        QTest::keyClick(view_->InputBox(), Qt::Key_C, Qt::ControlModifier);
+        form_->InputBox()->setFocus();
+        QTest::keyClick(form_->InputBox(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("39.370079"));
         list_->setFocus();
         QTest::keyClick(list_, Qt::Key_C, Qt::ControlModifier);

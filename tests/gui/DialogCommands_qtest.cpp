@@ -54,7 +54,7 @@ class DialogCommandsTest : public QObject {
     }
 
     void aNewCategoryReachesTheChooserAtOnce() {
-        QComboBox* chooser = app_->Window()->View()->Chooser();
+        QComboBox* chooser = app_->Window()->Form()->Chooser();
         QCOMPARE(chooser->findText("Cooking"), -1);
         MessageBoxRecorder boxes;
         WhenModalOpens("CustomCategoriesDialog", [](QWidget* dialog) {

@@ -22,7 +22,7 @@
 #include "gui/panes/PaneFrame.h"
 #include "gui/panes/SearchUnitsPane.h"
 #include "gui/ribbon/RibbonBar.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/AfterFirstPaint.h"
 #include "gui/window/MainWindow.h"
 #include "models/CommandIds.h"
@@ -74,26 +74,26 @@ class KeyboardTest : public QObject {
     Q_OBJECT
   private:
     std::unique_ptr<ProgramUnderTest> program_;
-    MainWindow* frame_ = nullptr;
-    ConversionFormWidget* view_ = nullptr;
+    MainWindow* window_ = nullptr;
+    ConversionFormWidget* form_ = nullptr;
 
     QString StoreFile() const { return program_->StoreFile(); }
     void Start() {
         const bool started = program_->Start(Until::Active);
-        frame_ = program_->Window();
-        view_ = program_->Form();
+        window_ = program_->Window();
+        form_ = program_->Form();
         QVERIFY(started);
     }
     void ChooseCategory(const QString& name) {
-        const int row = view_->Chooser()->findText(name);
+        const int row = form_->Chooser()->findText(name);
         QVERIFY2(row >= 0, qPrintable(name));
-        view_->Chooser()->setCurrentIndex(row);
-        emit view_->Chooser()->activated(row);
+        form_->Chooser()->setCurrentIndex(row);
+        emit form_->Chooser()->activated(row);
     }
     // Back to the value box once a dialog has closed.
     void FocusTheValue() {
-        QApplication::setActiveWindow(frame_);
-        view_->InputBox()->setFocus();
+        QApplication::setActiveWindow(window_);
+        form_->InputBox()->setFocus();
         QTRY_COMPARE(Focused(), QStringLiteral("InputBox"));
     }
     void KeyTips(std::string_view tab, std::string_view element) {
@@ -113,8 +113,8 @@ class KeyboardTest : public QObject {
         return opened;
     }
     QString Shown() const {
-        return view_->InputList()->currentItem()->text() + " >> " +
-               view_->OutputList()->currentItem()->text();
+        return form_->InputList()->currentItem()->text() + " >> " +
+               form_->OutputList()->currentItem()->text();
     }
 
   private slots:
@@ -127,17 +127,17 @@ class KeyboardTest : public QObject {
     void typingStraightAfterStartReachesTheInputBox() {
         Start();
         QCOMPARE(Focused(), QStringLiteral("InputBox"));
-        QCOMPARE(view_->InputBox()->selectedText(), view_->InputBox()->text());
-        const QString before = view_->OutputBox()->text();
+        QCOMPARE(form_->InputBox()->selectedText(), form_->InputBox()->text());
+        const QString before = form_->OutputBox()->text();
         QTest::keyClicks(QApplication::focusWidget(), "98.6");
-        QCOMPARE(view_->InputBox()->text(), QStringLiteral("98.6"));
-        QVERIFY(view_->OutputBox()->text() != before);
+        QCOMPARE(form_->InputBox()->text(), QStringLiteral("98.6"));
+        QVERIFY(form_->OutputBox()->text() != before);
 
         // A category change brings the focus back, the value selected.
-        view_->OutputList()->setFocus();
+        form_->OutputList()->setFocus();
         ChooseCategory("Temperature");
         QCOMPARE(Focused(), QStringLiteral("InputBox"));
-        QCOMPARE(view_->InputBox()->selectedText(), QStringLiteral("98.6"));
+        QCOMPARE(form_->InputBox()->selectedText(), QStringLiteral("98.6"));
     }
 
     void tabFollowsTheFormThenThePanes() {
@@ -152,16 +152,16 @@ class KeyboardTest : public QObject {
         // The History pane lies behind Search Units: hidden controls are skipped.
         QCOMPARE(order, (QStringList{"InputBox", "InputUnits", "OutputUnits", "CategoryChooser",
                                      "OutputBox", "SearchEdit", "SearchList"}));
-        frame_->HistoryDock()->raise();
-        QTRY_VERIFY(frame_->HistoryDock()->List()->isVisible());
-        view_->OutputBox()->setFocus();
+        window_->HistoryDock()->raise();
+        QTRY_VERIFY(window_->HistoryDock()->List()->isVisible());
+        form_->OutputBox()->setFocus();
         Press(Qt::Key_Tab);
         QCOMPARE(Focused(), QStringLiteral("HistoryList"));
     }
 
     void upDownAndEnterPickASearchResult() {
         Start();
-        SearchUnitsWidget* search = frame_->SearchPane()->Search();
+        SearchUnitsWidget* search = window_->SearchPane()->Search();
         search->Edit()->setFocus();
         QTest::keyClicks(search->Edit(), "degree");
         QVERIFY(search->RowCount() >= 3);
@@ -173,8 +173,8 @@ class KeyboardTest : public QObject {
         QCOMPARE(search->Edit()->text(), row);
         Press(Qt::Key_Return);
         const SearchRowNames picked = SplitSearchRow(row.toStdString());
-        QCOMPARE(view_->Chooser()->currentText().toStdString(), picked.category);
-        QCOMPARE(view_->InputList()->currentItem()->text().toStdString(), picked.unit);
+        QCOMPARE(form_->Chooser()->currentText().toStdString(), picked.category);
+        QCOMPARE(form_->InputList()->currentItem()->text().toStdString(), picked.unit);
         QCOMPARE(Focused(), QStringLiteral("InputBox"));
 
         // Up stops at the first row; Enter in the list picks its current row.
@@ -185,19 +185,19 @@ class KeyboardTest : public QObject {
         search->List()->setFocus();
         Press(Qt::Key_Enter, Qt::KeypadModifier);
         const SearchRowNames first = SplitSearchRow(search->RowText(0).toStdString());
-        QCOMPARE(view_->Chooser()->currentText().toStdString(), first.category);
-        QCOMPARE(view_->OutputList()->currentItem()->text().toStdString(), first.unit);
+        QCOMPARE(form_->Chooser()->currentText().toStdString(), first.category);
+        QCOMPARE(form_->OutputList()->currentItem()->text().toStdString(), first.unit);
     }
 
     void enterPicksAHistoryRow() {
         Start();
         ChooseCategory("Distance");
-        view_->OutputList()->setCurrentRow(2);  // a pair of two units is kept
+        form_->OutputList()->setCurrentRow(2);  // a pair of two units is kept
         const QString first = Shown();
         ChooseCategory("Mass");
         QVERIFY(Shown() != first);
-        QListWidget* history = frame_->HistoryDock()->List();
-        frame_->HistoryDock()->raise();
+        QListWidget* history = window_->HistoryDock()->List();
+        window_->HistoryDock()->raise();
         QTRY_VERIFY(history->isVisible());
         history->setFocus();
         const auto rows = history->findItems(QStringLiteral("Distance: "), Qt::MatchStartsWith);
@@ -205,7 +205,7 @@ class KeyboardTest : public QObject {
         const int row = history->row(rows[0]);
         history->setCurrentRow(row);
         Press(Qt::Key_Return);
-        QCOMPARE(view_->Chooser()->currentText(), QStringLiteral("Distance"));
+        QCOMPARE(form_->Chooser()->currentText(), QStringLiteral("Distance"));
         QCOMPARE(Shown(), first);
     }
 
@@ -223,9 +223,9 @@ class KeyboardTest : public QObject {
     void ctrlQClosesAndStoresTheHistory() {
         Start();
         ChooseCategory("Distance");
-        view_->OutputList()->setCurrentRow(2);
+        form_->OutputList()->setCurrentRow(2);
         Press(Qt::Key_Q, Qt::ControlModifier);
-        QTRY_VERIFY(!frame_->isVisible());
+        QTRY_VERIFY(!window_->isVisible());
         FileSettingsStore store(StoreFile().toStdString());
         QCOMPARE(store.EntryNames("History").size(), std::size_t{25});
         QVERIFY(store.ReadString("History", "0", "").starts_with("Distance: "));
@@ -233,7 +233,7 @@ class KeyboardTest : public QObject {
 
     void formAcceleratorsWorkFromAFloatingPane() {
         Start();
-        SearchUnitsPane* pane = frame_->SearchPane();
+        SearchUnitsPane* pane = window_->SearchPane();
         pane->setFloating(true);
         pane->show();
         QVERIFY(QTest::qWaitForWindowExposed(pane));
@@ -241,13 +241,13 @@ class KeyboardTest : public QObject {
         QTRY_COMPARE(QApplication::activeWindow(), pane);
         pane->Search()->Edit()->setFocus();
         QCOMPARE(Focused(), QStringLiteral("SearchEdit"));
-        view_->OutputList()->setCurrentRow(1);
-        const int in = view_->InputList()->currentRow();
-        const int out = view_->OutputList()->currentRow();
+        form_->OutputList()->setCurrentRow(1);
+        const int in = form_->InputList()->currentRow();
+        const int out = form_->OutputList()->currentRow();
         QVERIFY(in != out);
         Press(Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(view_->InputList()->currentRow(), out);
-        QCOMPARE(view_->OutputList()->currentRow(), in);
+        QCOMPARE(form_->InputList()->currentRow(), out);
+        QCOMPARE(form_->OutputList()->currentRow(), in);
         QCOMPARE(pane->Search()->Edit()->text(), QString());  // no "i" typed
     }
 
@@ -265,9 +265,9 @@ class KeyboardTest : public QObject {
             expected.sort();
             TapAlt();
             Type(tab.keyTip);
-            QCOMPARE(BadgesShown(*frame_->Ribbon()), expected);
+            QCOMPARE(BadgesShown(*window_->Ribbon()), expected);
             Press(Qt::Key_Escape);
-            QVERIFY(!frame_->Ribbon()->KeyTipsActive());
+            QVERIFY(!window_->Ribbon()->KeyTipsActive());
         }
     }
 
@@ -276,7 +276,7 @@ class KeyboardTest : public QObject {
     // focus is.
     void keyTipsEndOnALetterThatIsNoTip() {
         Start();
-        RibbonBar* ribbon = frame_->Ribbon();
+        RibbonBar* ribbon = window_->Ribbon();
         QCOMPARE(Focused(), QStringLiteral("InputBox"));
         TapAlt();
         Type("F");
@@ -285,35 +285,35 @@ class KeyboardTest : public QObject {
         Type("7");
         QVERIFY(!ribbon->KeyTipsActive());
         QVERIFY(BadgesShown(*ribbon).isEmpty());
-        QCOMPARE(view_->InputBox()->text(), QStringLiteral("7"));
+        QCOMPARE(form_->InputBox()->text(), QStringLiteral("7"));
         // At the tabs' level the same: no tab has the tip 8.
         TapAlt();
         QVERIFY(ribbon->KeyTipsActive());
         Type("8");
         QVERIFY(!ribbon->KeyTipsActive());
-        QCOMPARE(view_->InputBox()->text(), QStringLiteral("78"));
+        QCOMPARE(form_->InputBox()->text(), QStringLiteral("78"));
         // Shift on its way to a capital keeps them; Ctrl+I after them
         // still inverts the units, and types nothing.
         TapAlt();
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift);
         QVERIFY(ribbon->KeyTipsActive());
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
-        const int in = view_->InputList()->currentRow();
-        const int out = view_->OutputList()->currentRow();
+        const int in = form_->InputList()->currentRow();
+        const int out = form_->OutputList()->currentRow();
         Press(Qt::Key_I, Qt::ControlModifier);
         QVERIFY(!ribbon->KeyTipsActive());
-        QCOMPARE(view_->InputList()->currentRow(), out);
-        QCOMPARE(view_->OutputList()->currentRow(), in);
-        QCOMPARE(view_->InputBox()->text(), QStringLiteral("78"));
+        QCOMPARE(form_->InputList()->currentRow(), out);
+        QCOMPARE(form_->OutputList()->currentRow(), in);
+        QCOMPARE(form_->InputBox()->text(), QStringLiteral("78"));
     }
 
     void keyTipsRunTheCommandsThatHadNone() {
         Start();
         // View: the pane toggles and the looks.
         KeyTips("V", "H");
-        QVERIFY(!frame_->HistoryShown());
+        QVERIFY(!window_->HistoryShown());
         KeyTips("V", "E");
-        QVERIFY(frame_->SearchPane()->isHidden());
+        QVERIFY(window_->SearchPane()->isHidden());
         bool lookMenu = false;
         QTimer::singleShot(100, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -327,16 +327,16 @@ class KeyboardTest : public QObject {
         QVERIFY(OpensModal("CoordinatesDialog", [this] { KeyTips("F", "C"); }));
         QVERIFY(OpensModal("AboutDialog", [this] { KeyTips("H", "A"); }));
         // None of the letters reached the value box.
-        QCOMPARE(view_->InputBox()->text(), QStringLiteral("1"));
+        QCOMPARE(form_->InputBox()->text(), QStringLiteral("1"));
     }
 
     // The common commands have a key of their own, and their tooltips say it.
     void shortcutsRunTheirCommandsAndTheTooltipsSayThem() {
         Start();
-        const QString tip = frame_->Ribbon()->Element(cmd::ID_COORDINATES)->toolTip();
+        const QString tip = window_->Ribbon()->Element(cmd::ID_COORDINATES)->toolTip();
         QVERIFY2(tip.contains(QStringLiteral("(Ctrl+G)")), qPrintable(tip));
-        QVERIFY(frame_->Ribbon()->Element(cmd::ID_INVERTUNITS)->toolTip().contains("(Ctrl+I)"));
-        QVERIFY(!frame_->Ribbon()->Element(cmd::ID_MODIFY_UNITS)->toolTip().contains("(Ctrl"));
+        QVERIFY(window_->Ribbon()->Element(cmd::ID_INVERTUNITS)->toolTip().contains("(Ctrl+I)"));
+        QVERIFY(!window_->Ribbon()->Element(cmd::ID_MODIFY_UNITS)->toolTip().contains("(Ctrl"));
         QVERIFY(OpensModal("CoordinatesDialog", [] { Press(Qt::Key_G, Qt::ControlModifier); }));
     }
 
@@ -348,7 +348,7 @@ class KeyboardTest : public QObject {
         }
         Start();
         MessageBoxRecorder boxes;
-        QVERIFY(frame_->OnCommand(cmd::ID_CALCULATOR));
+        QVERIFY(window_->OnCommand(cmd::ID_CALCULATOR));
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Warning);
         QCOMPARE(boxes.Boxes()[0].text,
@@ -360,9 +360,9 @@ class KeyboardTest : public QObject {
     // cut off by the pane's width show their whole text as a tooltip.
     void narrowPanesKeepTheirTitlesAndTipCutRows() {
         Start();
-        QTRY_VERIFY(frame_->Deferred().Done());  // the search's rows follow the first paint
-        SearchUnitsPane* pane = frame_->SearchPane();
-        frame_->resizeDocks({pane}, {40}, Qt::Horizontal);
+        QTRY_VERIFY(window_->Deferred().Done());  // the search's rows follow the first paint
+        SearchUnitsPane* pane = window_->SearchPane();
+        window_->resizeDocks({pane}, {40}, Qt::Horizontal);
         QTRY_VERIFY(pane->width() >= PaneMinimumWidth(*pane));
         QVERIFY(PaneMinimumWidth(*pane) >
                 pane->fontMetrics().horizontalAdvance("History Search Units"));

@@ -1,7 +1,7 @@
-// The document: owns the session (the store, the preferences, the one unit
-// catalogue and the user's selection and history) for the life of the
-// program, and carries the two announcements the panes and the form
-// exchange, and the status-bar text.
+// The session as the windows share it: owns the Session (the store, the
+// preferences, the one unit catalogue, the selection and history) for the
+// life of the program, and carries the two announcements the panes and the
+// form exchange, and the status-bar text.
 #pragma once
 
 #include <QObject>
@@ -16,14 +16,14 @@ class Session;
 class UnitCatalog;
 class SettingsStore;
 
-class AppContext : public QObject {
+class WindowSession : public QObject {
     Q_OBJECT
   public:
     // A session opened with everything the window shows (Session::kWindow).
-    explicit AppContext(std::unique_ptr<Session> session, QObject* parent = nullptr);
+    explicit WindowSession(std::unique_ptr<Session> session, QObject* parent = nullptr);
     // The same over a store the caller made (tests).
-    explicit AppContext(std::unique_ptr<SettingsStore> store, QObject* parent = nullptr);
-    ~AppContext() override;
+    explicit WindowSession(std::unique_ptr<SettingsStore> store, QObject* parent = nullptr);
+    ~WindowSession() override;
 
     Session& UserSession() const { return *session_; }
     UnitCatalog& Catalog() const;
