@@ -63,7 +63,7 @@ constexpr Named kNamed[] = {
 };
 
 constexpr const char* kBaseWords[kBaseQuantities] = {
-    "length", "mass", "time",  "current",     "temperature",
+    "length", "mass",  "time",  "current",     "temperature",
     "amount", "light", "angle", "information", "currency",
 };
 
@@ -162,14 +162,13 @@ std::string DimensionWords(const Dimension& d, std::span<const std::string> ownN
             AppendPower(bottom, kBaseWords[i], -d.power[i]);
     }
     if (d.ownPower != 0) {
-        const std::string name = d.own >= 1 && d.own <= ownNames.size()
-                                     ? ownNames[d.own - 1]
-                                     : "a quantity of its own";
+        const std::string name =
+            d.own >= 1 && d.own <= ownNames.size() ? ownNames[d.own - 1] : "a quantity of its own";
         AppendPower(d.ownPower > 0 ? top : bottom, name, std::abs(d.ownPower));
     }
     if (top.empty())
         top = "1";
-    return bottom.empty() ? top : top + "/" + (bottom.find("·") != std::string::npos
-                                                   ? "(" + bottom + ")"
-                                                   : bottom);
+    return bottom.empty()
+               ? top
+               : top + "/" + (bottom.find("·") != std::string::npos ? "(" + bottom + ")" : bottom);
 }

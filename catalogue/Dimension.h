@@ -36,8 +36,8 @@ struct Dimension {
                                   int temperature = 0, int amount = 0, int luminous = 0,
                                   int angle = 0, int information = 0, int currency = 0) {
         Dimension d;
-        const int p[] = {length, mass,     time,        current, temperature,
-                         amount, luminous, angle,       information, currency};
+        const int p[] = {length, mass,     time,  current,     temperature,
+                         amount, luminous, angle, information, currency};
         for (std::size_t i = 0; i < kBaseQuantities; ++i)
             d.power[i] = static_cast<std::int8_t>(p[i]);
         return d;
