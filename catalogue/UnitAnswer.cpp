@@ -8,6 +8,7 @@
 #include "base/ResultText.h"
 #include "catalogue/UnitAliases.h"
 #include "catalogue/UnitExpressionParts.h"
+#include "catalogue/UnitSpelling.h"
 
 namespace unit_expression {
 
@@ -92,7 +93,8 @@ std::string BaseSymbols(const Dimension& d) {
     return bottom.empty() ? top : top + "/" + bottom;
 }
 
-std::string InNamedSi(const Quantity& q, int format, int precision, double& shown) {
+std::string InNamedSi(const Quantity& q, int format, int precision, double& shown,
+                      std::string& unit) {
     for (const Named& n : kNamedSi) {
         if (!(n.dimension == q.dimension))
             continue;
@@ -112,16 +114,18 @@ std::string InNamedSi(const Quantity& q, int format, int precision, double& show
             }
         }
         shown = v;
-        return Formatted(v, format, precision) + " " + prefix + n.symbol;
+        unit = prefix + n.symbol;
+        return Formatted(v, format, precision) + " " + unit;
     }
     shown = q.value;
-    return Formatted(q.value, format, precision) + " " + BaseSymbols(q.dimension);
+    unit = BaseSymbols(q.dimension);
+    return Formatted(q.value, format, precision) + " " + unit;
 }
 
 std::string Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
+    while (!text.empty() && IsSpace(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
+    while (!text.empty() && IsSpace(text.back()))
         text.remove_suffix(1);
     return std::string(text);
 }
@@ -149,7 +153,9 @@ bool Mixed(const Quantity& q, const Target& target, Pick& pick, int format, int 
     double last = rest / lastFactor;
     bool approximate = false;
     long long numerator = 0;
-    if (target.step > 0) {
+    // A fraction step only where whole steps fit in an integer.
+    const bool stepped = target.step > 0 && std::isfinite(last) && last * target.step < 1e15;
+    if (stepped) {
         const double steps = std::round(last * target.step);
         approximate = std::abs(steps / target.step - last) > 1e-9 * std::max(1.0, last);
         last = steps / target.step;
@@ -168,7 +174,7 @@ bool Mixed(const Quantity& q, const Target& target, Pick& pick, int format, int 
         text += "-";
     for (std::size_t i = 0; i + 1 < n; ++i)
         text += Formatted(wholes[i], 0, 0) + " " + pick.tokens[target.list[i]].text + " ";
-    if (target.step > 0) {
+    if (stepped) {
         const double whole = std::floor(last + 1e-9);
         std::string number = whole > 0 || numerator == 0 ? Formatted(whole, 0, 0) : "";
         if (numerator != 0) {
@@ -182,6 +188,7 @@ bool Mixed(const Quantity& q, const Target& target, Pick& pick, int format, int 
     }
     o.answer = text + " " + pick.tokens[target.list[n - 1]].text;
     o.value = last;
+    o.mixed = true;
     o.ok = true;
     return true;
 }
@@ -222,13 +229,13 @@ Outcome Answer(std::string_view phrase, const Parsed& source, const Target& targ
             const UnitMeaning& m = pick.Meaning(static_cast<std::size_t>(q.display));
             o.value =
                 q.absolute && m.absolute ? (q.kelvin - m.zero) / m.factor : q.value / m.factor;
-            o.answer = Formatted(o.value, format, precision) + " " +
-                       pick.tokens[static_cast<std::size_t>(q.display)].text;
+            o.unit = pick.tokens[static_cast<std::size_t>(q.display)].text;
+            o.answer = Formatted(o.value, format, precision) + " " + o.unit;
         } else if (q.dimension.IsNumber()) {
             o.value = q.value;
             o.answer = Formatted(q.value, format, precision);
         } else {
-            o.answer = InNamedSi(q, format, precision, o.value);
+            o.answer = InNamedSi(q, format, precision, o.value, o.unit);
         }
         o.ok = !pick.bareMisused && !pick.bareUsed;
         if (!o.ok)
@@ -270,7 +277,8 @@ Outcome Answer(std::string_view phrase, const Parsed& source, const Target& targ
             o.value = q.value / t.value;
         }
         const std::size_t from = pick.tokens[target.keyword].end;
-        o.answer = Formatted(o.value, format, precision) + " " + Trimmed(phrase.substr(from));
+        o.unit = Trimmed(phrase.substr(from));
+        o.answer = Formatted(o.value, format, precision) + " " + o.unit;
         o.ok = true;
     }
     const bool temperatures = q.dimension == Dimension::Of(0, 0, 0, 0, 1);

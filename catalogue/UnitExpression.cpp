@@ -51,7 +51,8 @@ std::string NodeReading(const Parsed& parsed, int index, const Pick& pick) {
             const double p = sign * e->number;
             if (a.empty())
                 return a;
-            const bool simple = e->kind == Node::Kind::Number && e->number == std::floor(e->number);
+            const bool simple = e->kind == Node::Kind::Number &&
+                                e->number == std::floor(e->number) && std::abs(e->number) < 1000;
             return a.find_first_of("·/ ") != std::string::npos
                        ? "(" + a + ")^" + (simple ? std::to_string(static_cast<int>(p)) : "n")
                    : simple && p == 2 ? a + "²"
@@ -79,6 +80,15 @@ std::string Where(std::string_view phrase, std::size_t at) {
     if (at >= phrase.size())
         return {};
     return " (at character " + std::to_string(CharacterCount(phrase.substr(0, at)) + 1) + ")";
+}
+
+std::size_t Readings(const std::vector<Token>& tokens) {
+    std::size_t picks = 1;
+    for (const Token& t : tokens) {
+        if (t.meanings.size() > 1)
+            picks = std::min<std::size_t>(picks * t.meanings.size(), 1 << 20);
+    }
+    return picks;
 }
 
 struct Tried {
@@ -181,6 +191,8 @@ void Decide(const std::vector<Token>& tokens, const Parsed& source, const Target
     r.kind = ExpressionReading::Kind::Answer;
     r.answer = t.outcome.answer;
     r.value = t.outcome.value;
+    r.unit = t.outcome.unit;
+    r.mixed = t.outcome.mixed;
     r.reciprocal = t.outcome.reciprocal;
     r.dimension = t.outcome.dimension;
     r.reading = ReadingText(source, target, pick);
@@ -225,7 +237,8 @@ void Suggest(std::string_view phrase, std::vector<Token>& tokens, std::size_t un
     for (const UnitMeaning& m : s.names.Near(word.text, 40)) {
         if (r.candidates.size() == 5)
             break;
-        bool fits = source == nullptr;
+        // With many readings of the other words, the near names go unfiltered.
+        bool fits = source == nullptr || Readings(tokens) > 64;
         if (!fits) {
             word.meanings = {m};
             std::vector<Tried> tried;

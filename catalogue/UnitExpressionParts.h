@@ -98,6 +98,8 @@ struct Outcome {
     Fault fault;
     std::string answer;
     double value = 0;
+    std::string unit;  // the unit the value is in; empty for a plain number or a list
+    bool mixed = false;
     bool reciprocal = false;
     Dimension dimension;
 };

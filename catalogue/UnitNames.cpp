@@ -68,9 +68,10 @@ UnitMeaning FromSi(const SiSymbol& si) {
 }
 
 UnitMeaning WithPrefix(UnitMeaning m, const UnitPrefix& prefix, std::string_view symbol,
-                       double factor) {
+                       bool bySymbol, double factor) {
     m.name = std::string(prefix.name) + m.name;
-    m.label = m.name + " [" + prefix.symbol + std::string(symbol) + "] (SI)";
+    m.label = bySymbol ? m.name + " [" + prefix.symbol + std::string(symbol) + "] (SI)"
+                       : m.name + " (SI)";
     m.factor *= factor;
     m.category = nullptr;
     m.unit = nullptr;
@@ -249,7 +250,7 @@ std::vector<UnitMeaning> CatalogUnitNames::Prefixed(std::string_view text) const
                     continue;
                 factor = std::pow(1024.0, prefix.thousands);
             }
-            AddUnique(out, WithPrefix(unit, prefix, rest, factor));
+            AddUnique(out, WithPrefix(unit, prefix, rest, bySymbol, factor));
         }
     };
     for (bool bySymbol : {true, false}) {

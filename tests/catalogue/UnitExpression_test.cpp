@@ -50,7 +50,7 @@ struct ValueCase {
     const char* name;
     const char* phrase;
     double expected;     // the answer's number, from the definitions above
-    const char* answer;  // the unit the answer is written in, or a part of the answer
+    const char* answer;  // the unit the answer is written in; empty for a plain number
 };
 
 std::ostream& operator<<(std::ostream& out, const ValueCase& c) {
@@ -64,6 +64,7 @@ TEST_P(Values, AnswerTheDefinitionsValue) {
     const ExpressionReading r = reader.Read(c.phrase);
     ASSERT_EQ(r.kind, Kind::Answer) << r.message;
     EXPECT_NEAR(r.value, c.expected, 1e-12 * std::abs(c.expected) + 1e-300) << r.answer;
+    EXPECT_EQ(r.unit, c.answer) << r.answer;
     EXPECT_NE(r.answer.find(c.answer), std::string::npos) << r.answer;
 }
 
