@@ -119,6 +119,11 @@ bool TryAll(std::string_view phrase, const std::vector<Token>& tokens, const Par
         }
         Pick pick{tokens, choice};
         tried.push_back({choice, Answer(phrase, source, target, pick, names, format, precision)});
+        Outcome& o = tried.back().outcome;
+        if (o.ok && !std::isfinite(o.value)) {
+            o.ok = false;
+            o.fault = {"No finite answer: a number is too large, or divided by zero", 0};
+        }
     }
     return true;
 }

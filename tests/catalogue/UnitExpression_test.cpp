@@ -299,6 +299,8 @@ const RefusalCase kRefusals[] = {
     {"NothingBeforeTo", "to km", Kind::Refused, "Type a number and a unit", {}},
     {"TwoTargets", "1 m to km to cm", Kind::Refused, "Only one target", {}},
     {"Empty", "   ", Kind::Refused, "Type a number and a unit", {}},
+    {"DivisionByZero", "1/0 m to ft", Kind::Refused, "No finite answer", {}},
+    {"TooLargeANumber", "1e400 m to ft", Kind::Refused, "No finite answer", {}},
     {"TooLong", "1 m to ft                                                                                                                                                                                                                                                                          ",
      Kind::Refused, "too long", {}},
     // Unknown words: did you mean, of the dimension the rest asks for.
