@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "catalogue/Dimension.h"
+#include "catalogue/UnitAliases.h"
 
 class UnitCatalog;
 
@@ -83,6 +84,8 @@ class CatalogUnitNames final : public UnitNames {
 
     Table full_, si_, abbreviation_, alias_, folded_, collision_;
     Table prefixSymbols_, prefixNames_;  // the SI units that take a prefix
+    std::vector<UnitPrefix> prefixes_;
+    std::size_t longestPrefixed_ = 0;
     std::vector<std::string> ownNames_;
     std::vector<Dimension> reciprocal_;
     std::size_t longest_ = 0;

@@ -22,7 +22,7 @@ constexpr std::array<const char*, 14> kFunctions = {
 };
 
 struct Symbol {
-    const char* text;
+    std::string_view text;
     Tok kind;
 };
 constexpr Symbol kSymbols[] = {
@@ -141,7 +141,7 @@ bool Lexer::Run() {
         } else if (Superscripts()) {
         } else if (const Symbol* s = SymbolAt(p_, i_)) {
             keyword_ = keyword_ || s->kind == Tok::Keyword;
-            Push(s->kind, i_ + std::strlen(s->text));
+            Push(s->kind, i_ + s->text.size());
         } else if (!Word()) {
             return false;
         }

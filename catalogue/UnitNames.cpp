@@ -92,6 +92,8 @@ void CatalogUnitNames::Add(Table& table, std::string key, const UnitMeaning& mea
 }
 
 CatalogUnitNames::CatalogUnitNames(const UnitCatalog& catalog) {
+    prefixes_.assign(SiPrefixes().begin(), SiPrefixes().end());
+    prefixes_.insert(prefixes_.end(), BinaryPrefixes().begin(), BinaryPrefixes().end());
     for (const auto& category : catalog.Categories())
         AddCategory(*category);
     AddSiSymbols();
@@ -145,6 +147,7 @@ void CatalogUnitNames::AddSiSymbols() {
         Add(full_, BritishSpelling(si.name), m);
         Add(full_, BritishSpelling(Plural(si.name)), m);
         if (si.prefixable) {
+            longestPrefixed_ = std::max(longestPrefixed_, 6 + std::string_view(si.name).size() + 3);
             Add(prefixSymbols_, si.symbol, m);
             Add(prefixNames_, si.name, m);
             Add(prefixNames_, BritishSpelling(si.name), m);
@@ -226,38 +229,41 @@ void CatalogUnitNames::AddCollisions(const UnitCatalog& catalog) {
 }
 
 // A prefix with a unit that takes one: "Mg", "MiB", "kilojoule"; symbols
-// take symbols and names take names.
+// take symbols and names take names. Each split of the text is tried, the
+// unit first: most words have no prefixed reading at all.
 std::vector<UnitMeaning> CatalogUnitNames::Prefixed(std::string_view text) const {
     const Dimension information = Dimension::Of(0, 0, 0, 0, 0, 0, 0, 0, 1);
     std::vector<UnitMeaning> out;
-    auto tryPrefix = [&](const UnitPrefix& prefix, bool binary, bool bySymbol) {
-        const std::string_view head = bySymbol ? prefix.symbol : prefix.name;
-        if (!text.starts_with(head) || text.size() == head.size())
-            return;
-        const std::string_view rest = text.substr(head.size());
-        const Table& units = bySymbol ? prefixSymbols_ : prefixNames_;
-        const auto it = units.find(std::string(rest));
-        if (it == units.end())
-            return;
-        for (const UnitMeaning& unit : it->second) {
-            const bool isInformation = unit.dimension == information;
-            if (binary && !isInformation)
+    if (text.size() < 2 || text.size() > longestPrefixed_)
+        return out;
+    for (std::size_t split = 1; split < text.size() && split <= 6; ++split) {
+        const std::string_view head = text.substr(0, split);
+        const std::string rest(text.substr(split));
+        for (bool bySymbol : {true, false}) {
+            const Table& units = bySymbol ? prefixSymbols_ : prefixNames_;
+            const auto unitsIt = units.find(rest);
+            if (unitsIt == units.end())
                 continue;
-            double factor = prefix.factor;
-            if (isInformation && !binary) {
-                // As the Data category counts: kilo is 1024, mega 1024².
-                if (prefix.thousands <= 0)
+            for (const UnitPrefix& prefix : prefixes_) {
+                if (head != (bySymbol ? prefix.symbol : prefix.name))
                     continue;
-                factor = std::pow(1024.0, prefix.thousands);
+                const bool binary =
+                    std::string_view(prefix.symbol).size() == 2 && prefix.symbol[1] == 'i';
+                for (const UnitMeaning& unit : unitsIt->second) {
+                    const bool isInformation = unit.dimension == information;
+                    if (binary && !isInformation)
+                        continue;
+                    double factor = prefix.factor;
+                    if (isInformation && !binary) {
+                        // As the Data category counts: kilo is 1024, mega 1024².
+                        if (prefix.thousands <= 0)
+                            continue;
+                        factor = std::pow(1024.0, prefix.thousands);
+                    }
+                    AddUnique(out, WithPrefix(unit, prefix, rest, bySymbol, factor));
+                }
             }
-            AddUnique(out, WithPrefix(unit, prefix, rest, bySymbol, factor));
         }
-    };
-    for (bool bySymbol : {true, false}) {
-        for (const UnitPrefix& prefix : SiPrefixes())
-            tryPrefix(prefix, false, bySymbol);
-        for (const UnitPrefix& prefix : BinaryPrefixes())
-            tryPrefix(prefix, true, bySymbol);
     }
     return out;
 }
