@@ -279,6 +279,8 @@ Outcome Answer(std::string_view phrase, const Parsed& source, const Target& targ
         const std::size_t from = pick.tokens[target.keyword].end;
         o.unit = Trimmed(phrase.substr(from));
         o.answer = Formatted(o.value, format, precision) + " " + o.unit;
+        if (o.reciprocal)
+            o.answer += " (through the reciprocal)";
         o.ok = true;
     }
     const bool temperatures = q.dimension == Dimension::Of(0, 0, 0, 0, 1);

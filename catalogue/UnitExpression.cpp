@@ -198,6 +198,7 @@ void Decide(const std::vector<Token>& tokens, const Parsed& source, const Target
     r.value = t.outcome.value;
     r.unit = t.outcome.unit;
     r.mixed = t.outcome.mixed;
+    r.targeted = target.written;
     r.reciprocal = t.outcome.reciprocal;
     r.dimension = t.outcome.dimension;
     r.reading = ReadingText(source, target, pick);

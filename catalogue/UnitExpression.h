@@ -115,11 +115,12 @@ struct ExpressionReading {
     std::size_t position = std::string::npos;
     std::vector<WordCandidate> candidates;
 
-    std::string answer;   // "37 °C", "5 ft 10 5/16 in", "7.5 kW"
-    double value = 0;     // the number of the answer (the last unit's in a list)
-    std::string unit;     // the unit of value as written ("°C", "kW"); empty for a number
-    bool mixed = false;   // the answer is a list of units ("5 ft 10 in")
-    std::string reading;  // "degree Fahrenheit → degree Celsius"
+    std::string answer;     // "37 °C", "5 ft 10 5/16 in", "7.5 kW"
+    double value = 0;       // the number of the answer (the last unit's in a list)
+    std::string unit;       // the unit of value as written ("°C", "kW"); empty for a number
+    bool mixed = false;     // the answer is a list of units ("5 ft 10 in")
+    bool targeted = false;  // the phrase names what to convert to
+    std::string reading;    // "degree Fahrenheit → degree Celsius"
     bool reciprocal = false;
     Dimension dimension;  // of the quantity typed
 };
