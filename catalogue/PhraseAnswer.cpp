@@ -19,8 +19,7 @@ std::string PhraseReadingText(const PhraseReading& r) {
     return text;
 }
 
-bool SameAnswer(const PhraseReading& old, const ExpressionReading& r, int format,
-                int precision) {
+bool SameAnswer(const PhraseReading& old, const ExpressionReading& r, int format, int precision) {
     if (old.targets.size() > 1 || r.mixed)
         return PhraseResultText(old, format, precision) == r.answer;
     const double value = old.targets.empty()
@@ -35,9 +34,8 @@ PhraseAnswer FromPhrase(PhraseAnswer a, int format, int precision) {
     a.faultCode = old.faultCode;
     for (const PhraseCandidate& c : old.candidates)
         a.candidates.push_back(c.label);
-    a.acrossCategories = !old.candidates.empty() &&
-                         old.candidates.front().choice.category !=
-                             old.candidates.back().choice.category;
+    a.acrossCategories = !old.candidates.empty() && old.candidates.front().choice.category !=
+                                                        old.candidates.back().choice.category;
     switch (old.kind) {
         case PhraseReading::Kind::Conversion:
             a.kind = PhraseAnswer::Kind::Answer;

@@ -356,6 +356,14 @@ ExpressionReading UnitExpressionReader::Read(std::string_view phrase,
                     " characters)";
         return r;
     }
+    // No-break and thin spaces (pasted numbers carry them) as plain ones, byte
+    // for byte, so that every offset stays the phrase's own.
+    std::string text(phrase);
+    for (std::string_view space : {"\u00a0", "\u2009", "\u202f"}) {
+        for (std::size_t at = text.find(space); at != std::string::npos; at = text.find(space, at))
+            text.replace(at, space.size(), space.size(), ' ');
+    }
+    phrase = text;
     std::vector<Token> tokens;
     if (!Lex(phrase, names_, tokens, r)) {
         r.message += Where(phrase, r.position);

@@ -107,6 +107,7 @@ class Lexer {
 
   private:
     void Number();
+    bool VulgarFraction();
     bool Superscripts();
     bool Word();
     bool StandaloneWord(std::size_t end);
@@ -138,6 +139,7 @@ bool Lexer::Run() {
         }
         if (IsDigit(p_[i_]) || (p_[i_] == '.' && i_ + 1 < p_.size() && IsDigit(p_[i_ + 1]))) {
             Number();
+        } else if (VulgarFraction()) {
         } else if (Superscripts()) {
         } else if (const Symbol* s = SymbolAt(p_, i_)) {
             keyword_ = keyword_ || s->kind == Tok::Keyword;
@@ -188,6 +190,36 @@ void Lexer::Number() {
         return;
     }
     tokens_.push_back(std::move(t));
+}
+
+// ½, ⅜: a fraction of its own, or of the whole number before it ("5½ in").
+bool Lexer::VulgarFraction() {
+    struct Vulgar {
+        std::string_view text;
+        double value;
+    };
+    static constexpr Vulgar kVulgar[] = {
+        {"½", 1.0 / 2}, {"⅓", 1.0 / 3}, {"⅔", 2.0 / 3}, {"¼", 1.0 / 4}, {"¾", 3.0 / 4},
+        {"⅕", 1.0 / 5}, {"⅛", 1.0 / 8}, {"⅜", 3.0 / 8}, {"⅝", 5.0 / 8}, {"⅞", 7.0 / 8},
+    };
+    for (const Vulgar& v : kVulgar) {
+        if (!p_.substr(i_).starts_with(v.text))
+            continue;
+        Token* previous = tokens_.empty() ? nullptr : &tokens_.back();
+        if (previous != nullptr && previous->kind == Tok::Number && previous->integer &&
+            !previous->fraction) {
+            previous->number += v.value;
+            previous->fraction = true;
+            previous->end = i_ + v.text.size();
+            i_ = previous->end;
+            return true;
+        }
+        Push(Tok::Number, i_ + v.text.size());
+        tokens_.back().number = v.value;
+        tokens_.back().fraction = true;
+        return true;
+    }
+    return false;
 }
 
 bool Lexer::Superscripts() {

@@ -184,6 +184,9 @@ const ValueCase kValues[] = {
     {"TimesSign", "4 m × 2 m to ft²", 8 / (def::kFoot * def::kFoot), "ft²"},
     {"UnicodeMinus", "3 m − 1 m to cm", 200, "cm"},
     {"CelsiusSign", "100 ℃ to ℉", 212, "℉"},
+    {"NoBreakSpaces", "5\u00a0ft\u00a011\u2009in to cm", (5 * def::kFoot + 11 * def::kInch) * 100, "cm"},
+    {"VulgarFraction", "5½ in to mm", 5.5 * 25.4, "mm"},
+    {"VulgarFractionAfterASpace", "10 ⅜ in to mm", 10.375 * 25.4, "mm"},
 };
 // clang-format on
 
