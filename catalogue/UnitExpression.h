@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,14 +75,20 @@ class CatalogUnitNames final : public UnitNames {
     std::string Words(const Dimension& d) const override;
 
   private:
-    using Table = std::unordered_map<std::string, std::vector<UnitMeaning>>;
-    void Add(Table& table, std::string key, const UnitMeaning& meaning);
+    // Each meaning is kept once; the tables hold their numbers.
+    using Table = std::unordered_map<std::string, std::vector<std::uint32_t>>;
+    std::uint32_t Keep(const UnitMeaning& meaning);
+    void Add(Table& table, std::string key, std::uint32_t meaning);
+    std::vector<UnitMeaning> Resolve(const std::vector<std::uint32_t>& list) const;
     void AddCategory(const UnitCategory& category);
     void AddSiSymbols();
     void AddAliases(const UnitCatalog& catalog);
     void AddCollisions(const UnitCatalog& catalog);
     std::vector<UnitMeaning> Prefixed(std::string_view text) const;
-    const UnitMeaning* CatalogMeaning(const UnitCatalog& catalog, std::string_view wanted) const;
+    std::optional<std::uint32_t> CatalogMeaning(const UnitCatalog& catalog,
+                                                std::string_view wanted) const;
+
+    std::vector<UnitMeaning> meanings_;
 
     Table full_, si_, abbreviation_, alias_, folded_, collision_;
     Table prefixSymbols_, prefixNames_;  // the SI units that take a prefix

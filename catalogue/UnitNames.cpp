@@ -82,16 +82,42 @@ UnitMeaning WithPrefix(UnitMeaning m, const UnitPrefix& prefix, std::string_view
 
 }  // namespace
 
-void CatalogUnitNames::Add(Table& table, std::string key, const UnitMeaning& meaning) {
+std::uint32_t CatalogUnitNames::Keep(const UnitMeaning& meaning) {
+    meanings_.push_back(meaning);
+    return static_cast<std::uint32_t>(meanings_.size() - 1);
+}
+
+void CatalogUnitNames::Add(Table& table, std::string key, std::uint32_t meaning) {
     if (key.empty() || key == " ")
         return;
     longest_ = std::max(longest_, key.size());
-    AddUnique(table[key], meaning);
+    auto addUnique = [&](std::vector<std::uint32_t>& list) {
+        for (std::uint32_t known : list) {
+            if (known == meaning || SameMeaning(meanings_[known], meanings_[meaning]))
+                return;
+        }
+        list.push_back(meaning);
+    };
     if (&table != &folded_ && &table != &prefixSymbols_ && &table != &prefixNames_)
-        AddUnique(folded_[AsciiLower(key)], meaning);
+        addUnique(folded_[AsciiLower(key)]);
+    addUnique(table[std::move(key)]);
+}
+
+std::vector<UnitMeaning> CatalogUnitNames::Resolve(const std::vector<std::uint32_t>& list) const {
+    std::vector<UnitMeaning> out;
+    out.reserve(list.size());
+    for (std::uint32_t id : list)
+        out.push_back(meanings_[id]);
+    return out;
 }
 
 CatalogUnitNames::CatalogUnitNames(const UnitCatalog& catalog) {
+    std::size_t units = 0;
+    for (const auto& category : catalog.Categories())
+        units += category->UnitCount();
+    meanings_.reserve(units + 256);
+    for (Table* table : {&full_, &abbreviation_, &folded_})
+        table->reserve(3 * units);
     prefixes_.assign(SiPrefixes().begin(), SiPrefixes().end());
     prefixes_.insert(prefixes_.end(), BinaryPrefixes().begin(), BinaryPrefixes().end());
     for (const auto& category : catalog.Categories())
@@ -120,7 +146,7 @@ void CatalogUnitNames::AddCategory(const UnitCategory& category) {
         return;  // SI Prefix: factors, not quantities
     }
     for (const auto& unit : category.Units()) {
-        const UnitMeaning m = FromCatalog(category, *unit, dimension, base, weak);
+        const std::uint32_t m = Keep(FromCatalog(category, *unit, dimension, base, weak));
         if (unit->inverse &&
             std::find(reciprocal_.begin(), reciprocal_.end(), dimension) == reciprocal_.end())
             reciprocal_.push_back(dimension);
@@ -140,7 +166,7 @@ void CatalogUnitNames::AddCategory(const UnitCategory& category) {
 
 void CatalogUnitNames::AddSiSymbols() {
     for (const SiSymbol& si : SiSymbols()) {
-        const UnitMeaning m = FromSi(si);
+        const std::uint32_t m = Keep(FromSi(si));
         Add(si_, si.symbol, m);
         Add(full_, si.name, m);
         Add(full_, Plural(si.name), m);
@@ -157,29 +183,29 @@ void CatalogUnitNames::AddSiSymbols() {
     }
 }
 
-const UnitMeaning* CatalogUnitNames::CatalogMeaning(const UnitCatalog& catalog,
-                                                    std::string_view wanted) const {
+std::optional<std::uint32_t> CatalogUnitNames::CatalogMeaning(const UnitCatalog& catalog,
+                                                              std::string_view wanted) const {
     const std::size_t bar = wanted.find('|');
     const UnitCategory* category = catalog.FindCategory(wanted.substr(0, bar));
     const UnitEntry* unit = category ? category->FindUnit(wanted.substr(bar + 1)) : nullptr;
     if (unit == nullptr)
-        return nullptr;
+        return std::nullopt;
     const auto it = full_.find(unit->name);
     if (it == full_.end())
-        return nullptr;
-    for (const UnitMeaning& m : it->second) {
-        if (m.unit == unit)
-            return &m;
+        return std::nullopt;
+    for (std::uint32_t m : it->second) {
+        if (meanings_[m].unit == unit)
+            return m;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void CatalogUnitNames::AddAliases(const UnitCatalog& catalog) {
     for (const UnitAlias& alias : UnitAliases()) {
         if (*alias.category != '\0') {
             const std::string wanted = std::string(alias.category) + "|" + alias.unit;
-            if (const UnitMeaning* m = CatalogMeaning(catalog, wanted))
-                Add(alias_, alias.text, UnitMeaning(*m));
+            if (const std::optional<std::uint32_t> m = CatalogMeaning(catalog, wanted))
+                Add(alias_, alias.text, *m);
             continue;
         }
         // "NUMBER unit": a multiple of a unit the catalogue has.
@@ -196,7 +222,7 @@ void CatalogUnitNames::AddAliases(const UnitCatalog& catalog) {
         m.factor *= times;
         m.category = nullptr;
         m.unit = nullptr;
-        Add(alias_, alias.text, m);
+        Add(alias_, alias.text, Keep(m));
     }
 }
 
@@ -213,10 +239,11 @@ void CatalogUnitNames::AddCollisions(const UnitCatalog& catalog) {
                 s.remove_prefix(5);
             if (s.starts_with("SI|")) {
                 const auto it = si_.find(std::string(s.substr(3)));
-                if (it != si_.end())
-                    meanings.push_back(it->second.front());
-            } else if (const UnitMeaning* m = CatalogMeaning(catalog, s)) {
-                meanings.push_back(*m);
+                if (it == si_.end())
+                    continue;
+                meanings.push_back(meanings_[it->second.front()]);
+            } else if (const std::optional<std::uint32_t> m = CatalogMeaning(catalog, s)) {
+                meanings.push_back(meanings_[*m]);
             } else {
                 continue;
             }
@@ -224,7 +251,7 @@ void CatalogUnitNames::AddCollisions(const UnitCatalog& catalog) {
             meanings.back().bare = bare;
         }
         for (const UnitMeaning& m : meanings)
-            Add(collision_, c.text, m);
+            Add(collision_, c.text, Keep(m));
     }
 }
 
@@ -249,7 +276,8 @@ std::vector<UnitMeaning> CatalogUnitNames::Prefixed(std::string_view text) const
                     continue;
                 const bool binary =
                     std::string_view(prefix.symbol).size() == 2 && prefix.symbol[1] == 'i';
-                for (const UnitMeaning& unit : unitsIt->second) {
+                for (std::uint32_t id : unitsIt->second) {
+                    const UnitMeaning& unit = meanings_[id];
                     const bool isInformation = unit.dimension == information;
                     if (binary && !isInformation)
                         continue;
@@ -270,17 +298,17 @@ std::vector<UnitMeaning> CatalogUnitNames::Prefixed(std::string_view text) const
 
 std::vector<UnitMeaning> CatalogUnitNames::Find(std::string_view text) const {
     const std::string key(text);
-    if (auto it = collision_.find(key); it != collision_.end())
-        return it->second;
-    std::vector<UnitMeaning> out;
-    if (auto it = full_.find(key); it != full_.end())
-        return it->second;
+    for (const Table* table : {&collision_, &full_}) {
+        if (auto it = table->find(key); it != table->end())
+            return Resolve(it->second);
+    }
     if (auto it = si_.find(key); it != si_.end()) {
-        out = it->second;
+        std::vector<UnitMeaning> out = Resolve(it->second);
         // The catalogue's unit of the same name beside the SI one (the
         // sievert of exposure beside the sievert of dose).
         if (auto same = abbreviation_.find(key); same != abbreviation_.end()) {
-            for (const UnitMeaning& m : same->second) {
+            for (std::uint32_t id : same->second) {
+                const UnitMeaning& m = meanings_[id];
                 if (m.unit != nullptr && AsciiLower(m.unit->name) == AsciiLower(out.front().name))
                     AddUnique(out, m);
             }
@@ -289,13 +317,13 @@ std::vector<UnitMeaning> CatalogUnitNames::Find(std::string_view text) const {
     }
     for (const Table* table : {&abbreviation_, &alias_}) {
         if (auto it = table->find(key); it != table->end())
-            return it->second;
+            return Resolve(it->second);
     }
-    out = Prefixed(text);
+    std::vector<UnitMeaning> out = Prefixed(text);
     if (!out.empty())
         return out;
     if (auto it = folded_.find(AsciiLower(text)); it != folded_.end())
-        return it->second;
+        return Resolve(it->second);
     return {};
 }
 
@@ -319,9 +347,9 @@ std::vector<UnitMeaning> CatalogUnitNames::Near(std::string_view text, std::size
     });
     std::vector<UnitMeaning> out;
     for (const Hit& hit : hits) {
-        for (const UnitMeaning& m : folded_.at(*hit.key)) {
+        for (std::uint32_t id : folded_.at(*hit.key)) {
             if (out.size() < most)
-                AddUnique(out, m);
+                AddUnique(out, meanings_[id]);
         }
     }
     return out;
