@@ -11,6 +11,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/CategoryDimensions.h"
 #include "catalogue/CustomUnitsFixture.h"
+#include "catalogue/UnitAliases.h"
 #include "catalogue/UnitCatalog.h"
 #include "catalogue/UnitExpression.h"
 
@@ -391,6 +392,43 @@ TEST_F(UnitExpressionTest, EveryCategoryHasADimensionAndItsBaseValue) {
             category->name == "SI Prefix")
             continue;
         EXPECT_NE(FindCategoryDimension(category->name), nullptr) << category->name;
+    }
+}
+
+// The tables of names point at units by name: a renamed catalogue row must
+// not silently drop a name people use or a collision's meaning.
+TEST_F(UnitExpressionTest, EveryAliasAndCollisionNamesAUnitThatExists) {
+    auto exists = [&](std::string_view wanted) {
+        for (std::string_view mark : {"weak|", "bare|"}) {
+            if (wanted.starts_with(mark))
+                wanted.remove_prefix(mark.size());
+        }
+        if (wanted.starts_with("SI|")) {
+            for (const SiSymbol& si : SiSymbols()) {
+                if (wanted.substr(3) == si.symbol)
+                    return true;
+            }
+            return false;
+        }
+        const std::size_t bar = wanted.find('|');
+        const UnitCategory* category = catalog.FindCategory(wanted.substr(0, bar));
+        return category != nullptr && category->FindUnit(wanted.substr(bar + 1)) != nullptr;
+    };
+    for (const UnitCollision& c : UnitCollisions()) {
+        EXPECT_NE(c.meanings.front(), nullptr) << c.text;
+        EXPECT_NE(std::string_view(c.reason), "") << c.text;
+        for (const char* wanted : c.meanings) {
+            if (wanted != nullptr) {
+                EXPECT_TRUE(exists(wanted)) << c.text << ": " << wanted;
+            }
+        }
+    }
+    for (const UnitAlias& alias : UnitAliases()) {
+        if (*alias.category != '\0') {
+            EXPECT_TRUE(exists(std::string(alias.category) + "|" + alias.unit)) << alias.text;
+        } else {
+            EXPECT_EQ(names.Find(alias.text).size(), 1U) << alias.text;
+        }
     }
 }
 
