@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/Utf8Text.h"
+#include "catalogue/UnitCatalog.h"
 #include "catalogue/UnitExpressionParts.h"
 
 using namespace unit_expression;
@@ -163,6 +164,45 @@ bool UsesWeak(const std::vector<Token>& tokens, const Tried& t) {
     return false;
 }
 
+// The form's category, pair and input for a number in one unit converted to
+// one unit of the same category.
+void FormPair(const Parsed& source, const Target& target, const Pick& pick, ExpressionReading& r) {
+    const Node& root = source.nodes[static_cast<std::size_t>(source.root)];
+    const Node* number = nullptr;
+    const Node* unit = nullptr;
+    if (root.kind == Node::Kind::Multiply) {
+        number = &source.nodes[static_cast<std::size_t>(root.left)];
+        unit = &source.nodes[static_cast<std::size_t>(root.right)];
+    }
+    double sign = 1;
+    if (number != nullptr && number->kind == Node::Kind::Negate) {
+        sign = -1;
+        number = &source.nodes[static_cast<std::size_t>(number->left)];
+    }
+    if (number == nullptr || number->kind != Node::Kind::Number || unit->kind != Node::Kind::Unit ||
+        r.mixed || r.reciprocal)
+        return;
+    const UnitMeaning& from = pick.Meaning(unit->token);
+    const UnitEntry* to = nullptr;
+    if (target.written) {
+        const Parsed& t = target.parsed;
+        if (!target.expression ||
+            t.nodes[static_cast<std::size_t>(t.root)].kind != Node::Kind::Unit)
+            return;
+        const UnitMeaning& m = pick.Meaning(t.nodes[static_cast<std::size_t>(t.root)].token);
+        if (m.category != from.category)
+            return;
+        to = m.unit;
+    }
+    if (from.unit == nullptr || (target.written && to == nullptr) || from.unit->inverse ||
+        (to != nullptr && to->inverse))
+        return;
+    r.category = from.category;
+    r.from = from.unit;
+    r.to = to;
+    r.input = sign * number->number;
+}
+
 void Decide(const std::vector<Token>& tokens, const Parsed& source, const Target& target,
             std::vector<Tried>& tried, std::string_view phrase, ExpressionReading& r) {
     std::vector<const Tried*> valid;
@@ -202,6 +242,7 @@ void Decide(const std::vector<Token>& tokens, const Parsed& source, const Target
     r.reciprocal = t.outcome.reciprocal;
     r.dimension = t.outcome.dimension;
     r.reading = ReadingText(source, target, pick);
+    FormPair(source, target, pick, r);
     if (r.reciprocal)
         r.reading += " (through the reciprocal)";
 }

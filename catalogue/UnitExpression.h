@@ -131,6 +131,13 @@ struct ExpressionReading {
     std::string reading;    // "degree Fahrenheit → degree Celsius"
     bool reciprocal = false;
     Dimension dimension;  // of the quantity typed
+
+    // A number in one catalogue unit converted to another of its category
+    // ("98.6 F to C"): the form can show it as it stands. Null otherwise.
+    const UnitCategory* category = nullptr;
+    const UnitEntry* from = nullptr;
+    const UnitEntry* to = nullptr;  // null when no target was written
+    double input = 0;               // the number typed, in `from`
 };
 
 class UnitExpressionReader {

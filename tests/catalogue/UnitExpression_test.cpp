@@ -432,4 +432,19 @@ TEST_F(UnitExpressionTest, EveryAliasAndCollisionNamesAUnitThatExists) {
     }
 }
 
+// A number in one catalogue unit to another of its category is what the form
+// can show: its category, pair and input.
+TEST_F(UnitExpressionTest, AOneUnitConversionNamesTheFormsPair) {
+    const ExpressionReading r = reader.Read("98.6 F to C");
+    ASSERT_EQ(r.kind, Kind::Answer) << r.message;
+    ASSERT_NE(r.category, nullptr);
+    EXPECT_EQ(r.category->name, "Temperature");
+    EXPECT_EQ(r.from->name, "degree Fahrenheit");
+    EXPECT_EQ(r.to->name, "degree Celsius");
+    EXPECT_EQ(r.input, 98.6);
+    EXPECT_EQ(reader.Read("-40 C to F").input, -40);
+    EXPECT_EQ(reader.Read("100 km / 2 h to mph").category, nullptr);
+    EXPECT_EQ(reader.Read("1 N m to J").category, nullptr);
+}
+
 }  // namespace
