@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <numbers>
 
 #include "base/NumberText.h"
 #include "base/Utf8Text.h"
@@ -255,6 +256,11 @@ bool Lexer::StandaloneWord(std::size_t end) {
         Push(Tok::Keyword, end);
         return true;
     }
+    if (word == "pi") {
+        Push(Tok::Number, end);
+        tokens_.back().number = std::numbers::pi;
+        return true;
+    }
     if (word == "per") {
         Push(Tok::Divide, end);
         return true;
@@ -276,6 +282,11 @@ bool Lexer::StandaloneWord(std::size_t end) {
 }
 
 bool Lexer::Word() {
+    if (p_.substr(i_).starts_with("π")) {
+        Push(Tok::Number, i_ + std::string_view("π").size());
+        tokens_.back().number = std::numbers::pi;
+        return true;
+    }
     std::size_t letters = i_;
     while (letters < p_.size() && IsAlpha(p_[letters]))
         ++letters;
@@ -354,6 +365,14 @@ class Parser {
         return n.kind == Node::Kind::Unit || (n.left >= 0 && HasUnit(n.left)) ||
                (n.right >= 0 && HasUnit(n.right));
     }
+    // A currency sign written before its number.
+    bool SignBefore(int node) const {
+        const Node& n = out_.nodes[static_cast<std::size_t>(node)];
+        if (n.kind != Node::Kind::Unit)
+            return false;
+        const std::string& text = t_[n.token].text;
+        return text == "$" || text == "€" || text == "£" || text == "¥";
+    }
     int Make(Node::Kind kind, int left, int right, std::size_t token) {
         Node n;
         n.kind = kind;
@@ -422,7 +441,9 @@ int Parser::Chain() {
         const int item = Unary(false);
         if (item < 0)
             return -1;
-        if (newTerm) {
+        if (newTerm && SignBefore(term)) {
+            term = Make(Node::Kind::Multiply, item, term, next);  // $5 is 5 $
+        } else if (newTerm) {
             sum = sum < 0 ? term : Make(Node::Kind::Add, sum, term, first);
             term = item;
         } else {

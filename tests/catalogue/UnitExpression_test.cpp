@@ -137,6 +137,9 @@ const ValueCase kValues[] = {
     {"QuotientWithPrefix", "60 kWh / 8 h", 7.5, "kW"},
     {"Frequency", "1 / (2 ms)", 500, "Hz"},
     {"PowerOfPlainNumbers", "2^10", 1024, ""},
+    {"PiIsANumber", "2 pi rad to °", 360, "°"},
+    {"PiAsALetter", "(π/2) rad to °", 90, "°"},
+    {"CurrencySignBeforeItsNumber", "$5 + 5 USD to USD", 10, "USD"},
     // One dimension across categories.
     {"PascalTimesAreaIsForce", "1 Pa*m^2 to N", 1, "N"},
     {"LitrePerKilometreIsArea", "1 L/km to m^2", 1e-6, "m^2"},
