@@ -113,3 +113,9 @@ PhraseAnswer ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
         return FromExpression(std::move(a), format, precision);
     return FromPhrase(std::move(a), format, precision);
 }
+
+std::string ConversionPhrase(std::string_view value, std::string_view from, std::string_view to) {
+    std::string phrase = "(";
+    phrase.append(value).append(") (").append(from).append(") to ").append(to);
+    return phrase;
+}

@@ -34,3 +34,8 @@ PhraseAnswer ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
 // The result text of an expression reading as a phrase's answer: the number
 // alone for a single unit the user wrote, the whole answer otherwise.
 std::string ExpressionResultText(const ExpressionReading& r, int format, int precision);
+
+// The phrase for a conversion given as VALUE FROM TO: VALUE read as a
+// phrase's number ("10 1/2" is ten and a half), FROM and TO as unit
+// expressions.
+std::string ConversionPhrase(std::string_view value, std::string_view from, std::string_view to);

@@ -187,3 +187,11 @@ std::span<const UnitAlias> UnitAliases() {
 std::span<const UnitCollision> UnitCollisions() {
     return kCollisions;
 }
+
+bool InCollisionTable(std::string_view word) {
+    for (const UnitCollision& c : kCollisions) {
+        if (word == c.text)
+            return true;
+    }
+    return false;
+}

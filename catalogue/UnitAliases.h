@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "catalogue/Dimension.h"
 
@@ -51,3 +52,6 @@ struct UnitCollision {
     const char* reason;
 };
 std::span<const UnitCollision> UnitCollisions();
+// Whether the collision table settles this word (a front end that reads
+// unit names on its own hands such words to the expression reader).
+bool InCollisionTable(std::string_view word);

@@ -65,4 +65,47 @@ INSTANTIATE_TEST_SUITE_P(Phrases, PhraseAnswers, testing::ValuesIn(kCases),
                              return std::string(row.param.name);
                          });
 
+struct PairCase {
+    const char* name;
+    const char* value;
+    const char* from;
+    const char* to;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& out, const PairCase& c) {
+    return out << c.value << " " << c.from << " " << c.to;
+}
+
+class ConversionPhrases : public testing::TestWithParam<PairCase> {
+  protected:
+    MemorySettingsStore store;
+    UnitCatalog catalog{store};
+};
+
+// VALUE FROM TO as a phrase: VALUE keeps its sign and fraction, FROM and TO
+// may be any unit expression. 10.5 in is 266.7 mm; 5 mi is 8.04672 km.
+TEST_P(ConversionPhrases, ReadAsAPhrase) {
+    const PairCase& c = GetParam();
+    const PhraseAnswer a =
+        ReadPhrase(catalog, ConversionPhrase(c.value, c.from, c.to), nullptr, 0, 8);
+    ASSERT_EQ(a.kind, Kind::Answer) << a.message;
+    EXPECT_EQ(a.text, c.text);
+}
+
+const PairCase kPairs[] = {
+    {"BareTemperatures", "98.6", "F", "C", "37"},
+    {"NegativeValue", "-40", "C", "F", "-40"},
+    {"MixedFractionValue", "10 1/2", "in", "mm", "266.7"},
+    {"ExpressionValue", "2+3", "m", "cm", "500"},
+    {"PluralUnit", "5", "miles", "km", "8.04672"},
+    {"CompoundUnits", "1", "kWh", "J", "3600000"},
+    {"ListTarget", "180", "cm", "ft in", "5 ft 10.866142 in"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ConversionPhrases, testing::ValuesIn(kPairs),
+                         [](const testing::TestParamInfo<PairCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
 }  // namespace
