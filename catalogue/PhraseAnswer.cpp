@@ -19,15 +19,6 @@ std::string PhraseReadingText(const PhraseReading& r) {
     return text;
 }
 
-bool SameAnswer(const PhraseReading& old, const ExpressionReading& r, int format, int precision) {
-    if (old.targets.size() > 1 || r.mixed)
-        return PhraseResultText(old, format, precision) == r.answer;
-    const double value = old.targets.empty()
-                             ? old.quantity
-                             : ConvertBetween(*old.From(), *old.targets.front(), old.quantity);
-    return std::abs(value - r.value) <= 1e-9 * std::max(std::abs(value), std::abs(r.value));
-}
-
 PhraseAnswer FromPhrase(PhraseAnswer a, int format, int precision) {
     const PhraseReading& old = a.phrase;
     a.message = old.message;
@@ -84,6 +75,15 @@ PhraseAnswer FromExpression(PhraseAnswer a, int format, int precision) {
 }
 
 }  // namespace
+
+bool SameAnswer(const PhraseReading& old, const ExpressionReading& r, int format, int precision) {
+    if (old.targets.size() > 1 || r.mixed)
+        return PhraseResultText(old, format, precision) == r.answer;
+    const double value = old.targets.empty()
+                             ? old.quantity
+                             : ConvertBetween(*old.From(), *old.targets.front(), old.quantity);
+    return std::abs(value - r.value) <= 1e-9 * std::max(std::abs(value), std::abs(r.value));
+}
 
 std::string ExpressionResultText(const ExpressionReading& r, int format, int precision) {
     if (r.targeted && !r.mixed && !r.reciprocal)

@@ -31,6 +31,10 @@ struct PhraseAnswer {
 PhraseAnswer ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
                         const UnitCategory* only, int format, int precision);
 
+// Whether both readers give one answer for the phrase.
+bool SameAnswer(const PhraseReading& phrase, const ExpressionReading& expression, int format,
+                int precision);
+
 // The result text of an expression reading as a phrase's answer: the number
 // alone for a single unit the user wrote, the whole answer otherwise.
 std::string ExpressionResultText(const ExpressionReading& r, int format, int precision);
