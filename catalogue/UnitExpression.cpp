@@ -362,6 +362,14 @@ ExpressionReading ReadTokens(std::string_view phrase, std::vector<Token>& tokens
         return r;
     }
     Decide(tokens, source, target, tried, phrase, r);
+    if (r.kind == ExpressionReading::Kind::Answer) {
+        const std::size_t sourceEnd = tokens[end - 1].end;
+        r.shown = std::string(phrase.substr(tokens.front().at, sourceEnd - tokens.front().at));
+        if (target.written)
+            r.shown += " → " + std::string(phrase.substr(tokens[end + 1].at,
+                                                         tokens.back().end - tokens[end + 1].at));
+        r.shown += " = " + r.answer;
+    }
     return r;
 }
 

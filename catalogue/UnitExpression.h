@@ -129,6 +129,7 @@ struct ExpressionReading {
     bool mixed = false;     // the answer is a list of units ("5 ft 10 in")
     bool targeted = false;  // the phrase names what to convert to
     std::string reading;    // "degree Fahrenheit → degree Celsius"
+    std::string shown;      // the phrase and its answer: "98.6 °F → °C = 37 °C"
     bool reciprocal = false;
     Dimension dimension;  // of the quantity typed
 

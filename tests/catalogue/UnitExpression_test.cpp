@@ -338,7 +338,10 @@ TEST_F(UnitExpressionTest, PickingACandidateSettlesTheWord) {
 
 // Every answer says how it was read.
 TEST_F(UnitExpressionTest, ReadingNamesTheUnits) {
-    EXPECT_EQ(reader.Read("98.6 °F to °C").reading, "degree Fahrenheit → degree Celsius");
+    const ExpressionReading body = reader.Read("  98.6 °F  to °C ");
+    EXPECT_EQ(body.reading, "degree Fahrenheit → degree Celsius");
+    EXPECT_EQ(body.shown, "98.6 °F → °C = 37 °C");
+    EXPECT_EQ(reader.Read("5 ft 11 in").shown, "5 ft 11 in = 5.9166667 ft");
     EXPECT_EQ(reader.Read("5 ft 11 in to cm").reading, "foot + inch → centimeter");
     EXPECT_EQ(reader.Read("100 km / 2 h to mph").reading, "kilometer/hour → mile/hour");
     const ExpressionReading fuel = reader.Read("5 L/100km to mi/gal (US)");
