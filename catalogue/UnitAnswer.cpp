@@ -206,6 +206,28 @@ bool IntoList(const Quantity& q, const Target& target, Pick& pick, const UnitNam
     return Mixed(q, target, pick, format, precision, o);
 }
 
+// With no target: in the unit typed, as a plain number, or in the named SI
+// unit of the dimension.
+Outcome Untargeted(const Quantity& q, Pick& pick, int format, int precision) {
+    Outcome o;
+    o.dimension = q.dimension;
+    if (q.display >= 0 && !pick.Meaning(static_cast<std::size_t>(q.display)).bare) {
+        const UnitMeaning& m = pick.Meaning(static_cast<std::size_t>(q.display));
+        o.value = q.absolute && m.absolute ? (q.kelvin - m.zero) / m.factor : q.value / m.factor;
+        o.unit = pick.tokens[static_cast<std::size_t>(q.display)].text;
+        o.answer = Formatted(o.value, format, precision) + " " + o.unit;
+    } else if (q.dimension.IsNumber()) {
+        o.value = q.value;
+        o.answer = Formatted(q.value, format, precision);
+    } else {
+        o.answer = InNamedSi(q, format, precision, o.value, o.unit);
+    }
+    o.ok = !pick.bareMisused && !pick.bareUsed;
+    if (!o.ok)
+        Fail(o, "A bare F or C stands for a temperature only beside another one", 0);
+    return o;
+}
+
 }  // namespace
 
 Outcome Answer(std::string_view phrase, const Parsed& source, const Target& target, Pick& pick,
@@ -224,24 +246,8 @@ Outcome Answer(std::string_view phrase, const Parsed& source, const Target& targ
             pick.bareUsed = true;
     }
     o.dimension = q.dimension;
-    if (!target.written) {
-        if (q.display >= 0 && !pick.Meaning(static_cast<std::size_t>(q.display)).bare) {
-            const UnitMeaning& m = pick.Meaning(static_cast<std::size_t>(q.display));
-            o.value =
-                q.absolute && m.absolute ? (q.kelvin - m.zero) / m.factor : q.value / m.factor;
-            o.unit = pick.tokens[static_cast<std::size_t>(q.display)].text;
-            o.answer = Formatted(o.value, format, precision) + " " + o.unit;
-        } else if (q.dimension.IsNumber()) {
-            o.value = q.value;
-            o.answer = Formatted(q.value, format, precision);
-        } else {
-            o.answer = InNamedSi(q, format, precision, o.value, o.unit);
-        }
-        o.ok = !pick.bareMisused && !pick.bareUsed;
-        if (!o.ok)
-            Fail(o, "A bare F or C stands for a temperature only beside another one", 0);
-        return o;
-    }
+    if (!target.written)
+        return Untargeted(q, pick, format, precision);
     const std::size_t keywordAt = pick.tokens[target.keyword].at;
     Quantity t;
     Fault targetFault;
@@ -285,7 +291,7 @@ Outcome Answer(std::string_view phrase, const Parsed& source, const Target& targ
     }
     const bool temperatures = q.dimension == Dimension::Of(0, 0, 0, 0, 1);
     if (pick.bareMisused || (pick.bareUsed && !temperatures))
-        return Fail(o, "F and C in a product are the farad and the coulomb", 0), o;
+        Fail(o, "F and C in a product are the farad and the coulomb", 0);
     return o;
 }
 
