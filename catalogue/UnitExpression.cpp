@@ -302,6 +302,17 @@ void Suggest(std::string_view phrase, std::vector<Token>& tokens, std::size_t un
         r.message += "; did you mean " + Listed(r.candidates) + "?";
 }
 
+// "98.6 F → C = 37 C": the quantity and the target as typed, and the answer.
+std::string Shown(std::string_view phrase, const std::vector<Token>& tokens, std::size_t end,
+                  const Target& target, const std::string& answer) {
+    const std::size_t sourceEnd = tokens[end - 1].end;
+    std::string shown(phrase.substr(tokens.front().at, sourceEnd - tokens.front().at));
+    if (target.written)
+        shown.append(" → ").append(
+            phrase.substr(tokens[end + 1].at, tokens.back().end - tokens[end + 1].at));
+    return shown + " = " + answer;
+}
+
 ExpressionReading ReadTokens(std::string_view phrase, std::vector<Token>& tokens,
                              const UnitNames& names, int format, int precision) {
     ExpressionReading r;
@@ -362,14 +373,8 @@ ExpressionReading ReadTokens(std::string_view phrase, std::vector<Token>& tokens
         return r;
     }
     Decide(tokens, source, target, tried, phrase, r);
-    if (r.kind == ExpressionReading::Kind::Answer) {
-        const std::size_t sourceEnd = tokens[end - 1].end;
-        r.shown = std::string(phrase.substr(tokens.front().at, sourceEnd - tokens.front().at));
-        if (target.written)
-            r.shown += " → " + std::string(phrase.substr(tokens[end + 1].at,
-                                                         tokens.back().end - tokens[end + 1].at));
-        r.shown += " = " + r.answer;
-    }
+    if (r.kind == ExpressionReading::Kind::Answer)
+        r.shown = Shown(phrase, tokens, end, target, r.answer);
     return r;
 }
 
