@@ -29,21 +29,30 @@ test: build
 install: build-release
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)-release --prefix "$(PREFIX)"
 
-# vardimo_VERSION_ARCH.deb in this folder: sudo apt install ./vardimo_*.deb
-package: build-release
+# vardimo_VERSION_ARCH.deb in this folder: sudo apt install ./vardimo_*.deb.
+# debian/rules builds it, in a copy of the tracked files (build folders and
+# all left out) so that this checkout stays as it is; the tests are make
+# test's, not run again here.
+PACKAGE_DIR ?= $(BUILD)-package
+package: deps
 	@scripts/install-deps.sh --package
-	cd $(BUILD)-release && cpack -G DEB
+	rm -rf $(PACKAGE_DIR) && mkdir -p $(PACKAGE_DIR)/vardimo
+	git ls-files -z --cached --others --exclude-standard | \
+	  xargs -0 cp --parents --no-dereference -t $(PACKAGE_DIR)/vardimo
+	cd $(PACKAGE_DIR)/vardimo && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" \
+	  DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -us -uc -b
 	rm -f vardimo_*.deb
-	cp $(BUILD)-release/vardimo_*.deb .
+	cp $(PACKAGE_DIR)/vardimo_*.deb .
 
 # The whole suite, widget tests included, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a folder of its own. Any report fails the test
-# that made it.
+# that made it. The package's build (label package) is make test's: it
+# compiles its own copy without the sanitizers.
 sanitize:
 	@scripts/install-deps.sh --test
 	cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDIMO_WERROR=ON -DVARDIMO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
-	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) --label-exclude package
 
 # The currency download, the one code that runs on a second thread, under
 # ThreadSanitizer: the catalogue's tests, whose background fetch is the same
@@ -77,4 +86,4 @@ format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-release $(BUILD)-sanitize $(BUILD)-tsan $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-release $(BUILD)-sanitize $(BUILD)-tsan $(BUILD)-bench $(BUILD)-fuzz $(PACKAGE_DIR)

@@ -14,9 +14,6 @@ class SettingsStore;
 #ifndef VARDIMO_PRODUCT_PAGE
 #define VARDIMO_PRODUCT_PAGE ""
 #endif
-#ifndef VARDIMO_SOCIAL_PAGE
-#define VARDIMO_SOCIAL_PAGE ""
-#endif
 #ifndef VARDIMO_MANUAL_PAGE
 #define VARDIMO_MANUAL_PAGE ""
 #endif
@@ -55,7 +52,6 @@ inline constexpr SettingDef kCalculators          {"Settings", "Calculators",   
 // program. Packagers set the defaults at build time.
 inline constexpr SettingDef kHomePage             {"Settings", "HomePage",             SettingDef::Kind::Text,    0, VARDIMO_HOME_PAGE};
 inline constexpr SettingDef kProductPage          {"Settings", "ProductPage",          SettingDef::Kind::Text,    0, VARDIMO_PRODUCT_PAGE};
-inline constexpr SettingDef kSocialPage           {"Settings", "SocialPage",           SettingDef::Kind::Text,    0, VARDIMO_SOCIAL_PAGE};
 inline constexpr SettingDef kManualPage           {"Settings", "ManualPage",           SettingDef::Kind::Text,    0, VARDIMO_MANUAL_PAGE};
 // clang-format on
 
@@ -65,7 +61,6 @@ inline constexpr std::string_view kVisibilitySection = "Visibility";
 inline constexpr std::string_view kCustomCategoriesSection = "CustomCategories";
 inline constexpr std::string_view kCustomUnitsSection = "CustomUnits";
 inline constexpr std::string_view kCurrencyValuesSection = "CurrencyValues";
-inline constexpr std::string_view kWorkspaceSection = "Workspace";
 }  // namespace settings
 
 int ReadSetting(const SettingsStore& store, const SettingDef& def);
@@ -76,15 +71,15 @@ bool WriteTextSetting(SettingsStore& store, const SettingDef& def, std::string_v
 // The values behind the "Settings" section. Read once at start-up; the page
 // that edits a value writes the variable and the store together.
 struct Preferences {
-    int format = 0;
-    int precision = 5;
-    int currencyUpdateOption = 0;
-    int currencyTimeout = 0;
-    std::string lastUpdateDate;
-    int currencyStaleDays = 4;
-    int showAbbreviation = 1;
-    int onTop = 0;
-    int rememberLast = 1;
+    int format = settings::kFormat.intDefault;
+    int precision = settings::kPrecision.intDefault;
+    int currencyUpdateOption = settings::kCurrencyUpdateOption.intDefault;
+    int currencyTimeout = settings::kCurrencyTimeout.intDefault;
+    std::string lastUpdateDate = std::string(settings::kLastUpdateDate.textDefault);
+    int currencyStaleDays = settings::kCurrencyStaleDays.intDefault;
+    int showAbbreviation = settings::kShowAbbreviation.intDefault;
+    int onTop = settings::kOnTop.intDefault;
+    int rememberLast = settings::kRememberLast.intDefault;
 
     // Reads in the start-up order; the two currency entries default to the
     // variables' current values, as the start-up passes them.

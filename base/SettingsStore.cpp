@@ -6,609 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "base/NumberText.h"
-#include "base/TextHash.h"
 #include "base/Utf8Text.h"
-
-// ---------------------------------------------------------------------------
-// Escaping. Ordinary names stay readable ("Format=0"); bytes that would be
-// read as syntax are escaped: backslash, control characters, "=" in names,
-// "]" in section names, a leading "[", ";" or "#", and blanks at either end
-// (which a hand editor would not see).
-
-namespace {
-
-enum class Field { SectionName, EntryName, Value };
-
-// Bytes that may need an escape somewhere; every other byte is copied as
-// part of a run.
-constexpr std::array<bool, 256> kMaybeEscaped = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 0x20; ++c)
-        table[static_cast<std::size_t>(c)] = true;
-    for (char c : std::string_view("\x7f\\ =][;#"))
-        table[static_cast<unsigned char>(c)] = true;
-    return table;
-}();
-
-// The escape for text[i], or nothing when it stands as it is.
-std::string_view EscapeOf(std::string_view text, std::size_t i, Field field, char (&hexOut)[4]) {
-    const char c = text[i];
-    const auto uc = static_cast<unsigned char>(c);
-    const bool edge = i == 0 || i + 1 == text.size();
-    switch (c) {
-        case '\\':
-            return "\\\\";
-        case '\n':
-            return "\\n";
-        case '\r':
-            return "\\r";
-        case '\t':
-            return "\\t";
-        default:
-            break;
-    }
-    if (uc < 0x20 || uc == 0x7f) {
-        static const char hex[] = "0123456789abcdef";
-        hexOut[0] = '\\';
-        hexOut[1] = 'x';
-        hexOut[2] = hex[uc >> 4];
-        hexOut[3] = hex[uc & 15];
-        return std::string_view(hexOut, 4);
-    }
-    if (c == ' ' && edge)
-        return "\\s";
-    if (c == '=' && field == Field::EntryName)
-        return "\\=";
-    if (c == ']' && field == Field::SectionName)
-        return "\\]";
-    if (i == 0 && field == Field::EntryName && (c == '[' || c == ';' || c == '#')) {
-        hexOut[0] = '\\';
-        hexOut[1] = c;
-        return std::string_view(hexOut, 2);
-    }
-    return {};
-}
-
-// Appends text escaped, run by run between the bytes that need an escape.
-void AppendEscaped(std::string& out, std::string_view text, Field field) {
-    std::size_t run = 0;
-    char buffer[4];
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!kMaybeEscaped[static_cast<unsigned char>(text[i])])
-            continue;
-        const std::string_view escape = EscapeOf(text, i, field, buffer);
-        if (escape.empty())
-            continue;
-        out.append(text.data() + run, i - run);
-        out += escape;
-        run = i + 1;
-    }
-    out.append(text.data() + run, text.size() - run);
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The first of line[from..] that is a backslash or the stop (the end of the
-// line when there is neither). With no stop (0), a NUL byte is ordinary text.
-std::size_t NextSpecial(std::string_view line, std::size_t from, char stop) {
-    const char end = stop != 0 ? stop : '\\';
-    // Eight bytes at a time: a byte equal to either is a zero byte of the
-    // word xor-ed with it, and the first zero byte is found exactly.
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-        constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-        const std::uint64_t backslashes = kOnes * static_cast<unsigned char>('\\');
-        const std::uint64_t stops = kOnes * static_cast<unsigned char>(end);
-        for (; from + 8 <= line.size(); from += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, line.data() + from, 8);
-            const std::uint64_t a = word ^ backslashes;
-            const std::uint64_t b = word ^ stops;
-            const std::uint64_t zeros = ((a - kOnes) & ~a & kHighs) | ((b - kOnes) & ~b & kHighs);
-            if (zeros != 0)
-                return from + static_cast<std::size_t>(std::countr_zero(zeros) / 8);
-        }
-    }
-    while (from < line.size() && line[from] != '\\' && line[from] != end)
-        ++from;
-    return from;
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------------------
-
-const IniDocument::Entry* IniDocument::Section::Find(std::string_view entry) const {
-    const std::size_t position = index.Find(entry, entries);
-    return position == NameIndex::npos ? nullptr : &entries[position];
-}
-
-namespace {
-
-std::size_t HashName(std::string_view name) {
-    return static_cast<std::size_t>(HashText(name));
-}
-
-}  // namespace
-
-std::size_t IniDocument::Section::NameIndex::Find(std::string_view name,
-                                                  const std::vector<Entry>& entries) const {
-    if (slots_.empty())
-        return npos;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = HashName(name) & mask;; i = (i + 1) & mask) {
-        const std::uint32_t slot = slots_[i];
-        if (slot == 0)
-            return npos;
-        if (entries[slot - 1].name == name)
-            return slot - 1;
-    }
-}
-
-bool IniDocument::Section::NameIndex::Insert(std::size_t position,
-                                             const std::vector<Entry>& entries) {
-    // At most three quarters full, so that a probe ends soon.
-    if ((size_ + 1) * 4 > slots_.size() * 3)
-        Rehash(std::max<std::size_t>(16, slots_.size() * 2), entries);
-    const std::string_view name = entries[position].name;
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = HashName(name) & mask;
-    for (; slots_[i] != 0; i = (i + 1) & mask) {
-        if (entries[slots_[i] - 1].name == name)
-            return false;
-    }
-    slots_[i] = static_cast<std::uint32_t>(position + 1);
-    ++size_;
-    return true;
-}
-
-void IniDocument::Section::NameIndex::Erase(std::size_t position,
-                                            const std::vector<Entry>& entries) {
-    if (slots_.empty())
-        return;
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = HashName(entries[position].name) & mask;
-    for (; slots_[i] != position + 1; i = (i + 1) & mask) {
-        if (slots_[i] == 0)
-            return;
-    }
-    // Moves back every later name of the run that may sit in the freed slot,
-    // so that no probe stops early at a hole.
-    for (std::size_t j = (i + 1) & mask; slots_[j] != 0; j = (j + 1) & mask) {
-        const std::size_t home = HashName(entries[slots_[j] - 1].name) & mask;
-        const bool homeAfterHole = i <= j ? (i < home && home <= j) : (i < home || home <= j);
-        if (!homeAfterHole) {
-            slots_[i] = slots_[j];
-            i = j;
-        }
-    }
-    slots_[i] = 0;
-    --size_;
-}
-
-void IniDocument::Section::NameIndex::Reserve(std::size_t count,
-                                              const std::vector<Entry>& entries) {
-    std::size_t slots = std::max<std::size_t>(16, slots_.size());
-    while (count * 4 > slots * 3)
-        slots *= 2;
-    if (slots != slots_.size())
-        Rehash(slots, entries);
-}
-
-void IniDocument::Section::NameIndex::Clear() {
-    std::fill(slots_.begin(), slots_.end(), 0u);
-    size_ = 0;
-}
-
-void IniDocument::Section::NameIndex::Rehash(std::size_t slots, const std::vector<Entry>& entries) {
-    std::vector<std::uint32_t> old(slots, 0u);
-    old.swap(slots_);
-    const std::size_t mask = slots - 1;
-    for (const std::uint32_t slot : old) {
-        if (slot == 0)
-            continue;
-        std::size_t i = HashName(entries[slot - 1].name) & mask;
-        while (slots_[i] != 0)
-            i = (i + 1) & mask;
-        slots_[i] = slot;
-    }
-}
-
-IniDocument::Pieces::Pieces(Pieces&& other) noexcept
-    : chunks_(std::move(other.chunks_)),
-      next_(std::exchange(other.next_, nullptr)),
-      left_(std::exchange(other.left_, 0)) {}
-
-IniDocument::Pieces& IniDocument::Pieces::operator=(Pieces&& other) noexcept {
-    chunks_ = std::move(other.chunks_);
-    next_ = std::exchange(other.next_, nullptr);
-    left_ = std::exchange(other.left_, 0);
-    return *this;
-}
-
-std::string_view IniDocument::Pieces::Copy(std::string_view text) {
-    if (text.empty())
-        return {};
-    if (text.size() > left_) {
-        // What is left of the last chunk goes unused: pieces are small next
-        // to a chunk, so little is lost.
-        const std::size_t chunk = std::max(text.size(), kPieceChunk);
-        chunks_.push_back(std::make_unique_for_overwrite<char[]>(chunk));
-        next_ = chunks_.back().get();
-        left_ = chunk;
-    }
-    std::memcpy(next_, text.data(), text.size());
-    const std::string_view piece(next_, text.size());
-    next_ += text.size();
-    left_ -= text.size();
-    return piece;
-}
-
-bool IniDocument::ReadField(std::string_view line, std::size_t& pos, char stop,
-                            std::string& scratch, std::string_view& out) {
-    // Nearly every name and value holds no backslash: it is then the line's
-    // own bytes up to the stop.
-    std::size_t i = NextSpecial(line, pos, stop);
-    if (i == line.size() || line[i] != '\\') {
-        if (i == line.size() && stop != 0)
-            return false;
-        out = line.substr(pos, i - pos);
-        pos = i;
-        return true;
-    }
-    // Unescaping never lengthens text: the scratch has room for the rest of
-    // the line (the caller reserved a line's worth), so views into it stay
-    // put. The runs between escapes are copied whole.
-    const std::size_t from0 = scratch.size();
-    scratch.resize(from0 + (line.size() - pos));
-    char* const room = scratch.data() + from0;
-    char* to = room;
-    auto copy = [&to, line](std::size_t from, std::size_t upTo) {
-        std::memcpy(to, line.data() + from, upTo - from);
-        to += upTo - from;
-    };
-    copy(pos, i);
-    for (;;) {
-        // line[i] is a backslash.
-        if (i + 1 >= line.size())
-            return false;
-        const char e = line[i + 1];
-        i += 2;
-        switch (e) {
-            case 'n':
-                *to++ = '\n';
-                break;
-            case 'r':
-                *to++ = '\r';
-                break;
-            case 't':
-                *to++ = '\t';
-                break;
-            case 's':
-                *to++ = ' ';
-                break;
-            case 'x': {
-                if (i + 2 > line.size())
-                    return false;
-                const int hi = HexDigit(line[i]);
-                const int lo = HexDigit(line[i + 1]);
-                if (hi < 0 || lo < 0)
-                    return false;
-                *to++ = static_cast<char>(hi * 16 + lo);
-                i += 2;
-                break;
-            }
-            case '\\':
-            case '=':
-            case ']':
-            case '[':
-            case ';':
-            case '#':
-                *to++ = e;
-                break;
-            default:
-                return false;
-        }
-        const std::size_t from = i;
-        i = NextSpecial(line, from, stop);
-        copy(from, i);
-        if (i == line.size()) {
-            if (stop != 0)
-                return false;
-            break;
-        }
-        if (line[i] != '\\')
-            break;  // the stop
-    }
-    pos = i;
-    const auto used = static_cast<std::size_t>(to - room);
-    scratch.resize(from0 + used);
-    out = std::string_view(room, used);
-    return true;
-}
-
-void IniDocument::AddLine(Section* section, Entry entry) {
-    if (!section) {
-        preamble_.push_back(std::move(entry));
-        return;
-    }
-    section->entries.push_back(std::move(entry));
-    if (!section->entries.back().isRaw)
-        section->index.Insert(section->entries.size() - 1, section->entries);
-}
-
-// Deleting leaves a hole rather than shifting every later entry (which made
-// deleting k entries from a section of n cost k * n). The holes go once they
-// are half the section, so the cost stays linear overall.
-void IniDocument::CompactIfSparse(Section& section) {
-    if (section.deletedCount < 64 || section.deletedCount * 2 < section.entries.size())
-        return;
-    std::erase_if(section.entries, [](const Entry& e) { return e.deleted; });
-    section.deletedCount = 0;
-    section.index.Clear();
-    for (std::size_t i = 0; i < section.entries.size(); ++i) {
-        if (!section.entries[i].isRaw)
-            section.index.Insert(i, section.entries);
-    }
-}
-
-IniDocument IniDocument::Parse(std::string source) {
-    IniDocument doc;
-    // On the heap, so that moving the document moves no text its entries view.
-    doc.text_ = std::make_unique<std::string>(std::move(source));
-    char* const writable = doc.text_->data();
-    std::string_view text = *doc.text_;
-    // A field's unescaped bytes, until its line is known to be an entry.
-    std::string scratch;
-    // Editors that add a byte-order mark would otherwise hide the first
-    // header; it is kept and written again, so the file stays as they made it.
-    if (text.starts_with(kByteOrderMark)) {
-        doc.byteOrderMark_ = true;
-        text.remove_prefix(kByteOrderMark.size());
-    }
-    Section* current = nullptr;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view whole = text.substr(start, end - start);
-        start = end + 1;
-        std::string_view line = whole;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-
-        // Verbatim means with a CR the line ended in: dropping it would change
-        // the line each time the file is rewritten.
-        auto keepRaw = [&doc, &current, whole] {
-            doc.AddLine(current, Entry{{}, whole, true, false});
-        };
-        const bool header = !line.empty() && line[0] == '[';
-        if (line.empty() || line[0] == ';' || line[0] == '#' ||
-            (!header && current && current->rawHeader)) {
-            keepRaw();
-            continue;
-        }
-        scratch.clear();
-        scratch.reserve(line.size());
-        if (header) {
-            std::size_t pos = 1;
-            std::string_view name;
-            if (ReadField(line, pos, ']', scratch, name) && pos + 1 == line.size()) {
-                current = doc.FindSection(name);
-                if (!current) {
-                    doc.sections_.push_back(Section{std::string(name), {}, {}, 0, std::nullopt});
-                    current = &doc.sections_.back();
-                }
-                // Sized once for the lines up to the next header: a store of
-                // many custom units would otherwise rehash its index often.
-                // A header on the last line, without a line end, has no block:
-                // start is then past the end of the text.
-                std::size_t next = text.find("\n[", start - 1);
-                std::string_view block =
-                    start >= text.size()
-                        ? std::string_view()
-                        : text.substr(start, next == std::string_view::npos ? std::string_view::npos
-                                                                            : next - start);
-                const auto lines =
-                    static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
-                current->index.Reserve(current->index.Size() + lines + 1, current->entries);
-                current->entries.reserve(current->entries.size() + lines + 1);
-                continue;
-            }
-            // A header without its "]" starts no section: its lines belong to
-            // none, neither to the section above (whose entries they would
-            // become) nor to the one it names. They are kept as they are, in
-            // a block that no lookup finds, up to the next good header.
-            doc.sections_.push_back(Section{{}, {}, {}, 0, std::string(whole)});
-            current = &doc.sections_.back();
-            continue;
-        }
-        std::size_t pos = 0;
-        Entry entry;
-        if (current && ReadField(line, pos, '=', scratch, entry.name) && pos < line.size()) {
-            const std::size_t valueStart = ++pos;
-            if (ReadField(line, pos, 0, scratch, entry.value)) {
-                // A name written twice by hand: the first one is the one read,
-                // the second line is kept as it is.
-                current->entries.push_back(entry);
-                if (!current->index.Insert(current->entries.size() - 1, current->entries)) {
-                    current->entries.pop_back();
-                    keepRaw();
-                    continue;
-                }
-                // The line is an entry: an unescaped field takes the place of
-                // its escaped text, which it is never longer than (no copy of
-                // its own for each of 100,000 escaped custom unit keys). The
-                // index keeps positions, so the entry may move its views.
-                char* const lineStart = writable + (line.data() - doc.text_->data());
-                auto settle = [line](std::string_view& field, char* at) {
-                    const std::less<const char*> before;
-                    if (!before(field.data(), line.data()) &&
-                        before(field.data(), line.data() + line.size()))
-                        return;  // no escape: a view of the line already
-                    std::memcpy(at, field.data(), field.size());
-                    field = std::string_view(at, field.size());
-                };
-                Entry& added = current->entries.back();
-                settle(added.name, lineStart);
-                settle(added.value, lineStart + valueStart);
-                continue;
-            }
-        }
-        keepRaw();
-    }
-    return doc;
-}
-
-bool IniDocument::Write(std::string& out, std::size_t chunk,
-                        const std::function<bool(std::string_view)>* emit) const {
-    // Hands out what is written so far once it reaches a chunk.
-    auto lineDone = [&out, chunk, emit] {
-        out += '\n';
-        if (!emit || out.size() < chunk)
-            return true;
-        const bool go = (*emit)(out);
-        out.clear();
-        return go;
-    };
-    auto writeLines = [&out, &lineDone](const std::vector<Entry>& entries) {
-        for (const Entry& e : entries) {
-            if (e.deleted)
-                continue;
-            if (e.isRaw) {
-                out += e.value;
-            } else {
-                AppendEscaped(out, e.name, Field::EntryName);
-                out += '=';
-                AppendEscaped(out, e.value, Field::Value);
-            }
-            if (!lineDone())
-                return false;
-        }
-        return true;
-    };
-    if (byteOrderMark_)
-        out += kByteOrderMark;
-    if (!writeLines(preamble_))
-        return false;
-    for (const Section& s : sections_) {
-        if (s.rawHeader) {
-            out += *s.rawHeader;
-        } else {
-            out += '[';
-            AppendEscaped(out, s.name, Field::SectionName);
-            out += ']';
-        }
-        if (!lineDone() || !writeLines(s.entries))
-            return false;
-    }
-    return !emit || out.empty() || (*emit)(out);
-}
-
-std::string IniDocument::Serialize() const {
-    std::string out;
-    // About the text read plus what was set since; escapes rarely add more.
-    out.reserve((text_ ? text_->size() : 0) + setBytes_ + setBytes_ / 8 + 64);
-    Write(out, 0, nullptr);
-    return out;
-}
-
-bool IniDocument::SerializeInChunks(std::size_t chunk,
-                                    const std::function<bool(std::string_view)>& emit) const {
-    std::string out;
-    out.reserve(chunk + chunk / 4 + 256);
-    return Write(out, chunk, &emit);
-}
-
-IniDocument::Section* IniDocument::FindSection(std::string_view name) {
-    for (Section& s : sections_) {
-        if (!s.rawHeader && s.name == name)
-            return &s;
-    }
-    return nullptr;
-}
-
-const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
-    for (const Section& s : sections_) {
-        if (!s.rawHeader && s.name == name)
-            return &s;
-    }
-    return nullptr;
-}
-
-const std::string_view* IniDocument::Find(std::string_view section, std::string_view entry) const {
-    const Section* s = FindSection(section);
-    if (!s)
-        return nullptr;
-    const Entry* e = s->Find(entry);
-    return e ? &e->value : nullptr;
-}
-
-bool IniDocument::Set(std::string_view section, std::string_view entry,
-                      std::optional<std::string_view> value) {
-    Section* s = FindSection(section);
-    if (!s) {
-        if (!value)
-            return false;
-        sections_.push_back(Section{std::string(section), {}, {}, 0, std::nullopt});
-        s = &sections_.back();
-    }
-    const std::size_t position = s->index.Find(entry, s->entries);
-    if (!value) {
-        if (position == Section::NameIndex::npos)
-            return false;
-        s->index.Erase(position, s->entries);
-        s->entries[position].deleted = true;
-        ++s->deletedCount;
-        CompactIfSparse(*s);
-        return true;
-    }
-    if (position == Section::NameIndex::npos) {
-        s->entries.push_back(Entry{pieces_.Copy(entry), pieces_.Copy(*value), false, false});
-        s->index.Insert(s->entries.size() - 1, s->entries);
-        setBytes_ += entry.size() + value->size();
-        return true;
-    }
-    std::string_view& stored = s->entries[position].value;
-    if (stored == *value)
-        return false;
-    stored = pieces_.Copy(*value);
-    setBytes_ += value->size();
-    return true;
-}
-
-std::vector<std::string> IniDocument::EntryNames(std::string_view section) const {
-    std::vector<std::string> names;
-    const Section* s = FindSection(section);
-    if (!s)
-        return names;
-    names.reserve(s->index.Size());
-    for (const Entry& e : s->entries) {
-        if (!e.isRaw && !e.deleted)
-            names.emplace_back(e.name);
-    }
-    return names;
-}
-
-// ---------------------------------------------------------------------------
 
 void SettingsStore::RefreshIfIdle() const {
     // Changes held back are in doc_ only: reloading would hide them.
@@ -821,21 +226,25 @@ bool ReadWhole(int fd, std::string& text) {
 class StreamDigest {
   public:
     void Add(std::string_view bytes) {
+        if (bytes.empty())
+            return;  // memcpy is not to be handed a null pointer, even for 0 bytes
         size_ += bytes.size();
-        const char* p = bytes.data();
-        std::size_t left = bytes.size();
-        while (tailBytes_ != 0 && left > 0) {
-            tail_[tailBytes_++] = *p++;
-            --left;
-            if (tailBytes_ == 8) {
-                Mix(Word(tail_));
-                tailBytes_ = 0;
-            }
+        // The tail is filled by one copy whose length is bounded by the room
+        // left in it, so that no byte can land past its end.
+        if (tailBytes_ != 0) {
+            const std::size_t take = std::min(bytes.size(), sizeof tail_ - tailBytes_);
+            std::memcpy(tail_ + tailBytes_, bytes.data(), take);
+            tailBytes_ += take;
+            bytes.remove_prefix(take);
+            if (tailBytes_ < sizeof tail_)
+                return;
+            Mix(Word(tail_));
+            tailBytes_ = 0;
         }
-        for (; left >= 8; p += 8, left -= 8)
-            Mix(Word(p));
-        for (; left > 0; --left)
-            tail_[tailBytes_++] = *p++;
+        for (; bytes.size() >= 8; bytes.remove_prefix(8))
+            Mix(Word(bytes.data()));
+        std::memcpy(tail_, bytes.data(), bytes.size());
+        tailBytes_ = bytes.size();
     }
     template <class DigestType>
     DigestType Value() const {
@@ -972,128 +381,195 @@ void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string&
     }
 }
 
+// Named after the store, so that two stores in one folder, each under its
+// own lock, never touch each other's temporary files. Appended piece by piece:
+// "." + name, inlined into Persist, sets off GCC 12's false -Wrestrict on
+// std::string's insert (GCC bug 105329).
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+    std::string prefix = ".";
+    prefix += file.filename().string();
+    prefix += '.';
+    return prefix;
+}
+
+// One write of the store file, under its lock from Begin to the end of the
+// object. The new text goes out a chunk at a time, compared with the file's
+// bytes as it goes: a write that changes nothing writes nothing. At the first
+// difference the temporary file is made and given the part that matched,
+// copied from the file; it then replaces the file by rename. A temporary file
+// that did not replace the store is removed when the object goes.
+class StoreCommit {
+  public:
+    explicit StoreCommit(const std::filesystem::path& file)
+        : file_(file), dir_(file.parent_path()), tmpPrefix_(TemporaryPrefix(file)) {}
+    StoreCommit(const StoreCommit&) = delete;
+    StoreCommit& operator=(const StoreCommit&) = delete;
+    ~StoreCommit() {
+        if (!tmpPath_.empty())
+            ::unlink(tmpPath_.c_str());
+    }
+
+    // Takes the lock and reads what the file holds now.
+    bool Begin() {
+        if (!Lock())
+            return false;
+        RemoveStaleTemporaries(dir_, tmpPrefix_);
+        return DigestCurrent();
+    }
+    // Of the bytes the file held when Begin read it.
+    const StreamDigest& Seen() const { return seen_; }
+    // Those bytes whole, for when another copy of the program wrote them.
+    bool ReadCurrent(std::string& text) {
+        if (current_.fd >= 0 && !ReadWhole(current_.fd, text))
+            return false;
+        fileSize_ = text.size();
+        return true;
+    }
+    // Puts doc's text in the file's place, unless the file holds it already.
+    bool Replace(const IniDocument& doc) {
+        bool ok =
+            doc.SerializeInChunks(kBlock, [this](std::string_view chunk) { return Emit(chunk); });
+        // A shorter text than the file's, or no file at all: written too.
+        if (ok && tmp_.fd < 0 && (matched_ != fileSize_ || current_.fd < 0))
+            ok = StartWriting();
+        if (ok && tmp_.fd >= 0)
+            ok = Rename();
+        return ok;
+    }
+    // Of the bytes Replace left in the file.
+    const StreamDigest& Written() const { return written_; }
+
+  private:
+    bool Lock();
+    bool DigestCurrent();
+    bool Emit(std::string_view chunk);
+    bool StartWriting();
+    bool Rename();
+
+    static constexpr std::size_t kBlock = 65536;
+
+    const std::filesystem::path& file_;
+    const std::filesystem::path dir_;
+    const std::string tmpPrefix_;
+    Fd lock_;
+    Fd current_;  // the file as it is, -1 when there is none
+    std::uint64_t fileSize_ = 0;
+    StreamDigest seen_;
+    std::string block_;  // of the file's bytes, read for a comparison or a copy
+    Fd tmp_;
+    std::string tmpPath_;
+    std::uint64_t matched_ = 0;  // the new text's bytes found the same in the file
+    StreamDigest written_;
+};
+
+bool StoreCommit::Lock() {
+    if (!dir_.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir_, ec);
+    }
+    // The lock lives in its own file: the INI itself is replaced by rename, so
+    // a lock on it would be a lock on a file that is about to vanish.
+    const std::string lockPath = file_.string() + ".lock";
+    lock_.fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_.fd < 0)
+        return false;
+    while (::flock(lock_.fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// A block at a time: the store is not held a second time just to see whether
+// it changed.
+bool StoreCommit::DigestCurrent() {
+    std::string error;
+    if (!OpenStoreFile(file_, current_, error))
+        return false;
+    if (current_.fd < 0)
+        return true;
+    do {
+        if (!ReadAt(current_.fd, fileSize_, kBlock, block_))
+            return false;
+        seen_.Add(block_);
+        fileSize_ += block_.size();
+    } while (block_.size() == kBlock);
+    return true;
+}
+
+bool StoreCommit::Emit(std::string_view chunk) {
+    written_.Add(chunk);
+    if (tmp_.fd < 0) {
+        if (current_.fd >= 0 && ReadAt(current_.fd, matched_, chunk.size(), block_) &&
+            block_ == chunk) {
+            matched_ += chunk.size();
+            return true;
+        }
+        if (!StartWriting())
+            return false;
+    }
+    return WriteAll(tmp_.fd, chunk);
+}
+
+bool StoreCommit::StartWriting() {
+    tmpPath_ = (dir_ / (tmpPrefix_ + "XXXXXX")).string();
+    tmp_.fd = ::mkostemp(tmpPath_.data(), O_CLOEXEC);
+    if (tmp_.fd < 0) {
+        tmpPath_.clear();
+        return false;
+    }
+    if (::fchmod(tmp_.fd, 0600) != 0)
+        return false;
+    for (std::uint64_t copied = 0; copied < matched_; copied += block_.size()) {
+        const auto size =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, matched_ - copied));
+        if (!ReadAt(current_.fd, copied, size, block_) || block_.size() != size ||
+            !WriteAll(tmp_.fd, block_))
+            return false;
+    }
+    return true;
+}
+
+// Atomic and durable: the temporary file synced, renamed over the store, and
+// the folder synced, without which the rename itself could be lost.
+bool StoreCommit::Rename() {
+    if (::fsync(tmp_.fd) != 0 || ::rename(tmpPath_.c_str(), file_.c_str()) != 0)
+        return false;
+    tmpPath_.clear();  // the store's own file now
+    Fd dirFd;
+    dirFd.fd = ::open(dir_.empty() ? "." : dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd.fd >= 0)
+        ::fsync(dirFd.fd);
+    return true;
+}
+
 }  // namespace
 
 bool FileSettingsStore::Persist(const std::vector<Change>& changes) {
     if (problem_)
         return false;
-    std::error_code ec;
-    std::filesystem::path dir = file_.parent_path();
-    if (!dir.empty())
-        std::filesystem::create_directories(dir, ec);
-
-    // The lock lives in its own file: the INI itself is replaced by rename, so
-    // a lock on it would be a lock on a file that is about to vanish.
-    Fd lock;
-    std::string lockPath = file_.string() + ".lock";
-    lock.fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock.fd < 0)
+    StoreCommit commit(file_);
+    if (!commit.Begin())
         return false;
-    while (::flock(lock.fd, LOCK_EX) != 0) {
-        if (errno != EINTR)
-            return false;
-    }
-
-    // Named after the store, so that two stores in one folder, each under
-    // its own lock, never touch each other's temporary files.
-    const std::string tmpPrefix = "." + file_.filename().string() + ".";
-    RemoveStaleTemporaries(dir, tmpPrefix);
-
-    Fd current;
-    std::string error;
-    if (!OpenStoreFile(file_, current, error))
-        return false;
-    // What the file holds now, read a block at a time: the store is not held
-    // a second time just to see whether it changed.
-    constexpr std::size_t kBlock = 65536;
-    std::string block;
-    StreamDigest seen;
-    std::uint64_t fileSize = 0;
-    if (current.fd >= 0) {
-        do {
-            if (!ReadAt(current.fd, fileSize, kBlock, block))
-                return false;
-            seen.Add(block);
-            fileSize += block.size();
-        } while (block.size() == kBlock);
-    }
     // Another copy of the program may have written since we last read: then
     // the changes go onto what it wrote. Otherwise doc_ already holds them,
     // and a large store is not parsed again for every write.
-    const bool upToDate = loadedDigest_ && *loadedDigest_ == seen.Value<Digest>();
+    const bool upToDate = loadedDigest_ && *loadedDigest_ == commit.Seen().Value<Digest>();
     IniDocument fresh;
     if (!upToDate) {
         std::string text;
-        if (current.fd >= 0 && !ReadWhole(current.fd, text))
+        if (!commit.ReadCurrent(text))
             return false;
-        fileSize = text.size();
         fresh = IniDocument::Parse(std::move(text));
         for (const Change& c : changes)
             fresh.Set(c.section, c.entry, c.value);
     }
-
-    // The new text goes out a chunk at a time, compared with the file's
-    // bytes as it goes: a write that changes nothing writes nothing. At the
-    // first difference the temporary file is made and given the part that
-    // matched, copied from the file.
-    std::string tmpPath;
-    Fd tmp;
-    std::uint64_t matched = 0;
-    StreamDigest written;
-    auto startWriting = [&]() {
-        tmpPath = (dir / (tmpPrefix + "XXXXXX")).string();
-        tmp.fd = ::mkostemp(tmpPath.data(), O_CLOEXEC);
-        if (tmp.fd < 0) {
-            tmpPath.clear();
-            return false;
-        }
-        if (::fchmod(tmp.fd, 0600) != 0)
-            return false;
-        for (std::uint64_t copied = 0; copied < matched; copied += block.size()) {
-            const auto size =
-                static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, matched - copied));
-            if (!ReadAt(current.fd, copied, size, block) || block.size() != size ||
-                !WriteAll(tmp.fd, block))
-                return false;
-        }
-        return true;
-    };
-    auto emit = [&](std::string_view chunk) {
-        written.Add(chunk);
-        if (tmp.fd < 0) {
-            if (current.fd >= 0 && ReadAt(current.fd, matched, chunk.size(), block) &&
-                block == chunk) {
-                matched += chunk.size();
-                return true;
-            }
-            if (!startWriting())
-                return false;
-        }
-        return WriteAll(tmp.fd, chunk);
-    };
-    bool ok = (upToDate ? doc_ : fresh).SerializeInChunks(kBlock, emit);
-    // A shorter text than the file's, or no file at all: written too.
-    if (ok && tmp.fd < 0 && (matched != fileSize || current.fd < 0))
-        ok = startWriting();
-    if (ok && tmp.fd >= 0) {
-        ok = ::fsync(tmp.fd) == 0 && ::rename(tmpPath.c_str(), file_.c_str()) == 0;
-        if (ok) {
-            // The rename itself is durable only once the folder is synced.
-            Fd dirFd;
-            dirFd.fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (dirFd.fd >= 0)
-                ::fsync(dirFd.fd);
-        }
-    }
-    if (!ok) {
-        if (!tmpPath.empty())
-            ::unlink(tmpPath.c_str());
+    if (!commit.Replace(upToDate ? doc_ : fresh))
         return false;
-    }
     if (!upToDate)
         doc_ = std::move(fresh);
     loaded_ = CurrentStamp();
-    loadedDigest_ = written.Value<Digest>();
+    loadedDigest_ = commit.Written().Value<Digest>();
     DocumentReloaded();
-    return ok;
+    return true;
 }

@@ -11,10 +11,9 @@ void AppendEscaped(std::string& out, unsigned char byte) {
     out += kHex[byte & 0xf];
 }
 
-// The length of the well-formed UTF-8 sequence at text[at], 0 when the bytes
-// there form none (a stray continuation byte, an overlong form, a surrogate,
-// a code point past U+10FFFF or a sequence cut short).
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -48,7 +47,19 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
-}  // namespace
+bool IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(text, at);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
 
 void AppendVisibleText(std::string& out, std::string_view text) {
     std::size_t at = 0;
@@ -64,7 +75,7 @@ void AppendVisibleText(std::string& out, std::string_view text) {
             ++at;
             continue;
         }
-        const std::size_t length = SequenceLength(text, at);
+        const std::size_t length = Utf8SequenceLength(text, at);
         // U+0080-U+009F, the C1 controls, are C2 80 to C2 9F.
         const bool c1 = length == 2 && c == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0;
         if (length == 0 || c1) {

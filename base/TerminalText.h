@@ -4,6 +4,7 @@
 // terminal (or a file meant for one) passes it through here.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,3 +15,11 @@
 std::string VisibleText(std::string_view text);
 // The same, appended to out.
 void AppendVisibleText(std::string& out, std::string_view text);
+
+// The length of the well-formed UTF-8 sequence of two to four bytes at
+// text[at], 0 when the bytes there form none (an ASCII byte, a stray
+// continuation byte, an overlong form, a surrogate, a code point past
+// U+10FFFF or a sequence cut short).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
+// Whether the whole text is well-formed UTF-8.
+bool IsUtf8(std::string_view text);

@@ -9,6 +9,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "models/AllUnitsRows.h"
 #include "models/ConversionForm.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ struct Pane {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
-    ConversionForm form{catalog, prefs};
+    Session session{catalog, store};
+    ConversionForm form{session, prefs};
     AllUnitsRows rows;
 
     Pane(std::string_view category, std::string_view in) {
@@ -35,7 +37,7 @@ void BM_AllUnitsRows(benchmark::State& state, const char* category, const char* 
     bool growing = true;
     for (auto _ : state) {
         p.form.EditInput(full.substr(0, length));
-        p.rows.Update(p.catalog, p.form, p.prefs);
+        p.rows.Update(p.session, p.form, p.prefs);
         benchmark::DoNotOptimize(p.rows.Rows().data());
         if (growing ? ++length == full.size() : --length == 1)
             growing = !growing;

@@ -7,14 +7,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
 #include "base/SettingsStore.h"
-#include "gui/AllUnitsPane.h"
-#include "gui/Application.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/MainWindow.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/AllUnitsPane.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void BM_AllUnitsPaneKeystroke(benchmark::State& state) {
         QTest::keyClick(box, add ? Qt::Key_5 : Qt::Key_Backspace);
         add = !add;
     }
-    state.counters["units"] = frame->AllUnitsDock()->List()->count();
+    state.counters["units"] = frame->AllUnitsDock()->List()->rowCount();
     state.SetItemsProcessed(state.iterations());
     frame->hide();
 }

@@ -6,6 +6,7 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "models/Session.h"
 #include "support/CatalogTestSupport.h"
 
 namespace {
@@ -26,11 +27,12 @@ void BM_ConvertOnce(benchmark::State& state) {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog(store);
+    Session session(catalog, store);
     for (auto _ : state) {
-        catalog.SelectCategory("Distance");
-        catalog.Current()->SetInputUnit("foot");
-        catalog.Current()->SetOutputUnit("meter");
-        benchmark::DoNotOptimize(ShownInCurrent(catalog, prefs, 1.0));
+        session.SelectCategory("Distance");
+        session.SetInputUnit("foot");
+        session.SetOutputUnit("meter");
+        benchmark::DoNotOptimize(ShownInCurrent(session, prefs, 1.0));
     }
 }
 BENCHMARK(BM_ConvertOnce);

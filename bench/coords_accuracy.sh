@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Prints the accuracy table of the UTM series (markdown, for bench/README.md).
+# Prints how far our UTM lies from the exact transverse Mercator of elliptic
+# functions, in nanometres (markdown, for bench/README.md).
 set -euo pipefail
 build=${1:-build-bench}
 exe="$build/bench/coords_bench"

@@ -1,11 +1,13 @@
-// The UTM series against GeographicLib on one grid of points: throughput of
-// the forward and inverse conversions against UTMUPS (and the Krueger series
-// of TransverseMercator), and, with --accuracy, a markdown table of how far
-// the series lies from the exact transverse Mercator (TransverseMercatorExact)
-// across a zone, for bench/README.md.
+// UTM against GeographicLib on one grid of points: throughput of the forward
+// and inverse conversions against UTMUPS (and its TransverseMercator alone),
+// MGRS formatting from UTM and reading back to UTM (against GeographicLib's
+// MGRS), and, with --accuracy, a markdown table of how far our projection
+// lies from the exact transverse Mercator of elliptic functions
+// (TransverseMercatorExact) across a zone, for bench/README.md.
 #include <benchmark/benchmark.h>
 
 #include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/TransverseMercator.hpp>
 #include <GeographicLib/TransverseMercatorExact.hpp>
 #include <GeographicLib/UTMUPS.hpp>
@@ -14,8 +16,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "coordinates/Mgrs.h"
 #include "coordinates/Utm.h"
 
 namespace {
@@ -47,7 +51,7 @@ const std::vector<Point>& Grid() {
     return grid;
 }
 
-void BM_Forward_Series(benchmark::State& state) {
+void BM_Forward_Ours(benchmark::State& state) {
     for (auto _ : state) {
         for (const Point& p : Grid()) {
             const UtmPosition utm = LatLongToUtm(p.lat, p.lon, 0);
@@ -56,7 +60,7 @@ void BM_Forward_Series(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Grid().size()));
 }
-BENCHMARK(BM_Forward_Series);
+BENCHMARK(BM_Forward_Ours);
 
 void BM_Forward_GeographicLib_UTMUPS(benchmark::State& state) {
     for (auto _ : state) {
@@ -88,7 +92,7 @@ void BM_Forward_GeographicLib_TransverseMercator(benchmark::State& state) {
 }
 BENCHMARK(BM_Forward_GeographicLib_TransverseMercator);
 
-void BM_Inverse_Series(benchmark::State& state) {
+void BM_Inverse_Ours(benchmark::State& state) {
     for (auto _ : state) {
         for (const Point& p : Grid()) {
             const LatLong ll = UtmToLatLong(p.northing, p.easting, p.zone, p.northp ? 0 : 1, 0);
@@ -97,7 +101,7 @@ void BM_Inverse_Series(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Grid().size()));
 }
-BENCHMARK(BM_Inverse_Series);
+BENCHMARK(BM_Inverse_Ours);
 
 void BM_Inverse_GeographicLib_UTMUPS(benchmark::State& state) {
     for (auto _ : state) {
@@ -127,6 +131,76 @@ void BM_Inverse_GeographicLib_TransverseMercator(benchmark::State& state) {
 }
 BENCHMARK(BM_Inverse_GeographicLib_TransverseMercator);
 
+// ---- MGRS ----------------------------------------------------------------
+
+// The grid's points as UTM positions (ours) and their metre references.
+struct MgrsPoint {
+    UtmPosition utm;
+    std::string text;
+};
+
+const std::vector<MgrsPoint>& MgrsPoints() {
+    static const std::vector<MgrsPoint> points = [] {
+        std::vector<MgrsPoint> list;
+        for (const Point& p : Grid()) {
+            const UtmPosition utm = LatLongToUtm(p.lat, p.lon, 0);
+            list.push_back({utm, FormatMgrs(GridOfUtm(utm), kMgrsMetreDigits)});
+        }
+        return list;
+    }();
+    return points;
+}
+
+void BM_MgrsFormat_Ours(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const MgrsPoint& p : MgrsPoints()) {
+            std::string text = FormatMgrs(GridOfUtm(p.utm), kMgrsMetreDigits);
+            benchmark::DoNotOptimize(text);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(MgrsPoints().size()));
+}
+BENCHMARK(BM_MgrsFormat_Ours);
+
+void BM_MgrsFormat_GeographicLib(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const Point& p : Grid()) {
+            std::string text;
+            GeographicLib::MGRS::Forward(p.zone, p.northp, p.easting, p.northing, p.lat,
+                                         kMgrsMetreDigits, text);
+            benchmark::DoNotOptimize(text);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Grid().size()));
+}
+BENCHMARK(BM_MgrsFormat_GeographicLib);
+
+void BM_MgrsParse_Ours(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const MgrsPoint& p : MgrsPoints()) {
+            const MgrsSquare square = ParseMgrs(p.text, 0);
+            benchmark::DoNotOptimize(square.corner);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(MgrsPoints().size()));
+}
+BENCHMARK(BM_MgrsParse_Ours);
+
+void BM_MgrsParse_GeographicLib(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const MgrsPoint& p : MgrsPoints()) {
+            int zone, digits;
+            bool northp;
+            double x, y;
+            GeographicLib::MGRS::Reverse(p.text, zone, northp, x, y, digits, false);
+            benchmark::DoNotOptimize(x);
+            benchmark::DoNotOptimize(y);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(MgrsPoints().size()));
+}
+BENCHMARK(BM_MgrsParse_GeographicLib);
+
 // ---- Accuracy ----------------------------------------------------------
 
 // The exact projection on the very ellipsoid of the table's entry 0.
@@ -146,27 +220,26 @@ struct Reference {
 };
 
 struct Errors {
-    double forwardMm = 0;  // series grid position against the exact one
-    double inverseMm = 0;  // series position from the exact grid position
+    double forwardNm = 0;  // our grid position against the exact one
+    double inverseNm = 0;  // our position from the exact grid position
 };
 
-// Both errors at one point, with the zone the series picks for it.
+// Both errors at one point, in the zone UTM picks for it.
 Errors ErrorsAt(const Reference& ref, double lat, double lon) {
-    const UtmPosition series = LatLongToUtm(lat, lon, 0);
+    const UtmPosition ours = LatLongToUtm(lat, lon, 0);
     double easting, northing;
-    ref.Utm(lat, lon, series.zone, easting, northing);
+    ref.Utm(lat, lon, ours.zone, easting, northing);
     Errors e;
-    e.forwardMm = std::hypot(series.easting - easting, series.northing - northing) * 1000.0;
-    const LatLong back = UtmToLatLong(northing, easting, series.zone, lat < 0 ? 1 : 0, 0);
+    e.forwardNm = std::hypot(ours.easting - easting, ours.northing - northing) * 1e9;
+    const LatLong back = UtmToLatLong(northing, easting, ours.zone, lat < 0 ? 1 : 0, 0);
     double s12;
     ref.geodesic.Inverse(lat, lon, back.latitude, back.longitude, s12);
-    e.inverseMm = s12 * 1000.0;
+    e.inverseNm = s12 * 1e9;
     return e;
 }
 
 // Largest errors at a distance (degrees of longitude) west of a central
-// meridian, over a latitude range, keeping to points the series puts in that
-// zone.
+// meridian, over a latitude range, keeping to points UTM puts in that zone.
 Errors LargestAt(const Reference& ref, double offset, double lat0, double lat1, int zone) {
     Errors worst;
     const double lon = zone * 6.0 - 183.0 - offset;
@@ -174,8 +247,8 @@ Errors LargestAt(const Reference& ref, double offset, double lat0, double lat1, 
         if (LatLongToUtm(lat, lon, 0).zone != zone)
             continue;
         const Errors e = ErrorsAt(ref, lat, lon);
-        worst.forwardMm = std::max(worst.forwardMm, e.forwardMm);
-        worst.inverseMm = std::max(worst.inverseMm, e.inverseMm);
+        worst.forwardNm = std::max(worst.forwardNm, e.forwardNm);
+        worst.inverseNm = std::max(worst.inverseNm, e.inverseNm);
     }
     return worst;
 }
@@ -193,24 +266,24 @@ void PrintAccuracy() {
         Errors worst;
         for (auto [lat0, lat1] : {std::pair{-80.0, 55.75}, std::pair{64.0, 71.75}}) {
             const Errors e = LargestAt(ref, d, lat0, lat1, 31);
-            worst.forwardMm = std::max(worst.forwardMm, e.forwardMm);
-            worst.inverseMm = std::max(worst.inverseMm, e.inverseMm);
+            worst.forwardNm = std::max(worst.forwardNm, e.forwardNm);
+            worst.inverseNm = std::max(worst.inverseNm, e.inverseNm);
         }
         const double km = d * 111.32 * std::cos(0.0);
-        std::printf("| %.1f deg (%.0f km at the equator) | %.2f mm | %.2f mm |\n", d, km,
-                    worst.forwardMm, worst.inverseMm);
+        std::printf("| %.1f deg (%.0f km at the equator) | %.2f nm | %.2f nm |\n", d, km,
+                    worst.forwardNm, worst.inverseNm);
     }
     // Only the widened zones reach further from their central meridian.
     for (double d : {4.0, 5.0, 6.0}) {
         const Errors norway = LargestAt(ref, d, 56.0, 63.75, 32);     // 3..12 E
         const Errors svalbard = LargestAt(ref, -d, 72.0, 83.75, 31);  // 0..9 E
-        const Errors worst{std::max(norway.forwardMm, svalbard.forwardMm),
-                           std::max(norway.inverseMm, svalbard.inverseMm)};
-        std::printf("| %.1f deg (Norway 56..64 N, Svalbard 72..84 N only) | %.2f mm | %.2f mm |\n",
-                    d, worst.forwardMm, worst.inverseMm);
+        const Errors worst{std::max(norway.forwardNm, svalbard.forwardNm),
+                           std::max(norway.inverseNm, svalbard.inverseNm)};
+        std::printf("| %.1f deg (Norway 56..64 N, Svalbard 72..84 N only) | %.2f nm | %.2f nm |\n",
+                    d, worst.forwardNm, worst.inverseNm);
     }
 
-    std::printf("\nThe reference positions (series against exact):\n\n");
+    std::printf("\nThe reference positions (ours against exact):\n\n");
     std::printf("| Latitude, longitude | Zone | From the central meridian | Forward | Inverse |\n");
     std::printf("|---|---|---|---|---|\n");
     const double examples[][2] = {
@@ -218,8 +291,8 @@ void PrintAccuracy() {
     for (const auto& x : examples) {
         const UtmPosition utm = LatLongToUtm(x[0], x[1], 0);
         const Errors e = ErrorsAt(ref, x[0], x[1]);
-        std::printf("| %g, %g | %d%c | %.2f deg | %.2f mm | %.2f mm |\n", x[0], x[1], utm.zone,
-                    utm.band, std::fabs(x[1] - (utm.zone * 6.0 - 183.0)), e.forwardMm, e.inverseMm);
+        std::printf("| %g, %g | %d%c | %.2f deg | %.2f nm | %.2f nm |\n", x[0], x[1], utm.zone,
+                    utm.band, std::fabs(x[1] - (utm.zone * 6.0 - 183.0)), e.forwardNm, e.inverseNm);
     }
 }
 

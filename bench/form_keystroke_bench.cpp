@@ -9,6 +9,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "models/ConversionForm.h"
 #include "models/HistoryRows.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -16,11 +17,12 @@ struct Form {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
-    ConversionForm form{catalog, prefs};
+    Session session{catalog, store};
+    ConversionForm form{session, prefs};
     std::vector<std::string> paneRows;
 
     Form(std::string_view category, std::string_view in, std::string_view out) {
-        form.historyChanged = [this] { paneRows = HistoryRows(catalog); };
+        form.historyChanged = [this] { paneRows = HistoryRows(session); };
         form.SetShown(true);
         form.FillCategoryChooser();
         form.PickCategory(FindPrefix(form.Categories(), category));

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "base/SettingsStore.h"
-#include "gui/Application.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/MainWindow.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
 
 namespace {
 

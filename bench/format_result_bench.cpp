@@ -1,25 +1,42 @@
 // FormatResult into the caller's buffer against a bare std::to_chars of the
 // same values into a buffer: the cost of the three-digit exponent and the
-// format switch on top of the conversion. Half of the values need an
-// exponent in AutoFormat, as results of very large and very small units do.
+// format switch on top of the conversion. The values are 1,024 random results,
+// of random length and in a random order, so that the branch predictor cannot
+// learn them (sixteen fixed values in one order were learnt: 1.13x to_chars
+// against 1.21x on random ones). Half of them need an exponent in AutoFormat,
+// as results of very large and very small units do.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 #include "base/ResultText.h"
 
 namespace {
 
+// The same values in every run (a fixed seed): a sign, 1 to 17 significant
+// digits and a power of ten from 1e-12 to 1e11, of which "%1.8g" writes those
+// below 1e-4 or from 1e8 on with an exponent.
 const std::vector<double>& Values() {
-    static const std::vector<double> values = {// written without an exponent by "%1.8g"
-                                               123.4567897689834, 3.2808398950131235, 0.748727164,
-                                               -17.777777777777, 1.0 / 3.0, 2.54, 9.80665, 5280.0,
-                                               // written with one
-                                               1e-5, 6.02214076e23, 1.602176634e-19, 123456789012.0,
-                                               -4.4482216e-9, 2.99792458e8 * 3600, 1.0 / 7e12,
-                                               9.4607304725808e15};
+    static const std::vector<double> values = [] {
+        std::mt19937_64 random(20270104);
+        std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+        std::uniform_int_distribution<int> digits(1, 17);
+        std::uniform_int_distribution<int> exponent(-12, 11);
+        std::bernoulli_distribution negative(0.25);
+        std::vector<double> made;
+        made.reserve(1024);
+        while (made.size() < 1024) {
+            const double scale = std::pow(10.0, digits(random) - 1);
+            const double m = std::round(mantissa(random) * scale) / scale;
+            const double v = m * std::pow(10.0, exponent(random));
+            made.push_back(negative(random) ? -v : v);
+        }
+        return made;
+    }();
     return values;
 }
 

@@ -14,9 +14,9 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/Application.h"
-#include "gui/MainWindow.h"
-#include "gui/SearchUnitsPane.h"
+#include "gui/panes/SearchUnitsPane.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
 #include "models/UnitSearch.h"
 
 namespace {

@@ -8,17 +8,22 @@
 //   international yard and pound (ft = 0.3048 m, lb = 0.45359237 kg),
 //   standard gravity 9.80665 m/s², the standard atmosphere 101325 Pa, US
 //   customary volume (gallon = 231 in³, bushel = 2150.42 in³), the
-//   International Table calorie (4.1868 J) and Btu, NIST SP 811 (2008)
-//   appendix B for the rest, CODATA 2022, IAU 2012/2015, EPSG for the
-//   historical survey feet, and the defining standard of each data interface
-//   or line rate.
+//   International Table calorie (4.1868 J) and Btu, the EC therm of
+//   Directive 80/181/EEC, NIST SP 811 (2008) appendix B for the rest, IAU
+//   2012/2015, EPSG for the historical survey feet, and the defining standard
+//   of each data interface or line rate.
+// - Every measured constant (Bohr radius, x unit, Planck length and time,
+//   atomic unit of time) is the CODATA 2022 recommended value.
 // - A unit that is an exact multiple of another is derived from it by that
 //   ratio, so conversions inside a family read exactly (1 yard = 3 foot,
 //   1 stone = 14 pound, 1 km² = 1000000 m²). Two names for one unit share
 //   one factor.
 // - Units that have a conventional rather than a defined value (drops, bus
-//   rates, historic German units, perms, the mean Btu, mach) carry a value
-//   from a named source; the table's comment says which convention.
+//   rates, historic German units, the mean calorie, mach) carry a value from
+//   a named source; the table's comment says which convention. A unit
+//   defined from such a value (the perms from the conventional density of
+//   mercury, the mean Btu from the mean calorie) is derived from it as GNU
+//   units' definitions derive it.
 // - Currency rows are dated starting rates, replaced by downloaded ones.
 // Each table's comment names what it rests on and any judgement made.
 #include "catalogue/BuiltinTable.h"
@@ -161,15 +166,18 @@ constexpr BuiltinUnit kUnits[] = {
 
 // Base acre (international, 43560 ft² = 4046.8564224 m²). English rows are
 // exact fractions of the acre (mile² = section = 640 acre, township = 36
-// sections). Darcy: 9.869233e-13 m² (API RP 27, NIST SP 811). Sulung: the
-// Kentish ploughland of two hides, taken as 240 acre (vague).
+// sections). Darcy from its definition: the permeability that lets 1 cm³/s
+// of a 1 cP fluid through 1 cm² under 1 atm/cm, 1 cP · 1 cm² / (1 s · 1 atm)
+// = 9.86923266716e-13 m². Sulung: the Kentish ploughland of two hides, taken
+// as 240 acre (vague).
 namespace area {
 constexpr double kMeter2 = 1 / def::kAcre;
+constexpr double kDarcy = 1e-3 * 1e-4 / def::kAtmosphere;  // m², cP · cm² / (s · atm)
 constexpr BuiltinUnit kUnits[] = {
     {"acre",           "ac",  1,                       0, 0},
     {"barn",           "b",   kMeter2 * 1e-28,         0, 0},
     {"centimeter²",    "cm²", kMeter2 * 1e-4,          0, 0},
-    {"darcy",          " ",   kMeter2 * 9.869233e-13,  0, 0},
+    {"darcy",          " ",   kMeter2 * kDarcy,        0, 0},
     {"foot²",          "ft²", 1.0 / 43560,             0, 0},
     {"hectare",        "ha",  kMeter2 * 1e4,           0, 0},
     {"inch²",          "in²", 1.0 / (43560 * 144),     0, 0},
@@ -603,9 +611,10 @@ constexpr BuiltinUnit kUnits[] = {
 // 1/10). Light second to light year: c = 299792458 m/s times the second and
 // the Julian year of 365.25 days (IAU). Metric and astronomical rows are
 // exact: au 149597870700 m (IAU 2012), parsec 648000/pi au (IAU 2015),
-// Bohr radius and x unit CODATA 2022, Planck length CODATA 2022. Survey
-// feet per EPSG (Benoit 1895 A 0.3047997333 m, Clarke 0.3047972654 m, Indian
-// 0.30479951 m, Sears 1922 0.30479947153867626 m, US survey 1200/3937 m).
+// Bohr radius, x unit (Cu Kα1) and Planck length CODATA 2022. Survey feet
+// per EPSG, from the defining ratios: Benoit 1895 A a third of the yard of
+// 0.9143992 m (9051), Clarke 0.3047972654 m (9005), Indian 12/39.370142 m
+// (9080), Sears 1922 12/39.370147 m (9040), US survey 1200/3937 m.
 // Japanese units from the shaku of 10/33 m. Typographic points: PostScript
 // 1/72 in, TeX 1/72.27 in, ATA 0.013837 in, Didot 0.376065 mm (DIN 16507),
 // metric 0.375 mm; cicero 12 Didot points; em (pica) 12 PostScript points.
@@ -661,11 +670,11 @@ constexpr BuiltinUnit kUnits[] = {
     {"fermi",                     "fm",                kMeter * 1e-15,             0, 0},
     {"finger",                    " ",                 kInch * 7 / 8,              0, 0},
     {"finger (cloth)",            " ",                 4.5 * kInch,                0, 0},
-    {"foot (Benoit)",             "ft (Benoit)",       0.3047997333 * kMeter,      0, 0},
+    {"foot (Benoit)",             "ft (Benoit)",       0.9143992 / 3 * kMeter,     0, 0},
     {"foot (Clarke, Cape)",       "ft (Clarke, Cape)", 0.3047972654 * kMeter,      0, 0},
     {"foot",                      "ft",                kFoot,                      0, 0},
-    {"foot (Indian)",             "ft (Indian)",       0.30479951 * kMeter,        0, 0},
-    {"foot (Sear)",               "ft (Sear)",         0.30479947153867626 * kMeter,      0, 0},
+    {"foot (Indian)",             "ft (Indian)",       12 / 39.370142 * kMeter,    0, 0},
+    {"foot (Sear)",               "ft (Sear)",         12 / 39.370147 * kMeter,    0, 0},
     {"foot (US Survey)",          "ft (US Survey)",    kMeter * 1200 / 3937,       0, 0},
     {"furlong",                   "fur",               660 * kFoot,                0, 0},
     {"fuß (German)",              " ",                 kPrussianFoot,              0, 0},
@@ -737,26 +746,31 @@ constexpr BuiltinUnit kUnits[] = {
 }  // namespace distance
 
 // Base joule. International Table calorie 4.1868 J and Btu 1055.05585262 J
-// (the quad is 1e15 and the EC therm 1e5 of it); thermochemical calorie
-// 4.184 J and Btu 1054.350264488...; kilowatt hour 3.6 MJ; ton of TNT
-// 4.184e9 J by definition; electronvolt exact since 2019. The mean and the
-// temperature-bound calories and Btu are measured, not defined: NIST SP 811
-// values, Btu (mean) 1055.87, Btu (39 °F) 1059.67, Btu (59 °F) 1054.804,
-// calorie (mean) 4.19002, (15 °C) 4.1858, (20 °C) 4.1819; the US therm is
-// 1e5 Btu (59 °F), 1.054804e8 J.
+// (the quad is 1e15 of it); thermochemical calorie 4.184 J and Btu
+// 1054.350264488...; kilowatt hour 3.6 MJ; ton of TNT 4.184e9 J by
+// definition; electronvolt exact since 2019. The EC therm is 105506000 J
+// exactly (Directive 80/181/EEC), not 1e5 IT Btu; the US therm is 1e5 Btu
+// (59 °F), fixed at 1.054804e8 J. The mean and the temperature-bound
+// calories and Btu are measured, not defined: NIST SP 811 values, calorie
+// (mean) 4.19002, (15 °C) 4.1858, (20 °C) 4.1819, Btu (39 °F) 1059.67, Btu
+// (59 °F) 1054.804. The Btu (mean) is the mean calorie per gram and °C
+// taken for a pound and a °F, as the IT and thermochemical Btu are, so the
+// two mean units agree (NIST rounds it to 1055.87).
 namespace energy {
 constexpr double kCalIT = def::kCalIT;
+constexpr double kCalMean = 4.19002;  // J, measured
+constexpr double kBtuMean = kCalMean * def::kPound * 1e3 / 1.8;  // J, 1055.8672789...
 constexpr double kKWh = 3600000;
 constexpr double kBtuIT = def::kBtuIT;
 constexpr BuiltinUnit kUnits[] = {
     {"British thermal unit (IT)",     "Btu (IT)",     kBtuIT,                  0, 0},
     {"British thermal unit (th)",     "Btu (th)",     def::kBtuTh,             0, 0},
-    {"British thermal unit (mean)",   "Btu (mean)",   1055.87,                 0, 0},
+    {"British thermal unit (mean)",   "Btu (mean)",   kBtuMean,                0, 0},
     {"British thermal unit (39 °F)",  "Btu (39 °F)",  1059.67,                 0, 0},
     {"British thermal unit (59 °F)",  "Btu (59 °F)",  1054.804,                0, 0},
     {"calorie (IT)",                  "cal (IT)",     kCalIT,                  0, 0},
     {"calorie (th)",                  "cal (th)",     def::kCalTh,             0, 0},
-    {"calorie (mean)",                "cal (mean)",   4.19002,                 0, 0},
+    {"calorie (mean)",                "cal (mean)",   kCalMean,                0, 0},
     {"calorie (15 °C)",               "cal (15 °C)",  4.1858,                  0, 0},
     {"calorie (20 °C)",               "cal (20 °C)",  4.1819,                  0, 0},
     {"electronvolt",                  "eV",           def::kElementaryCharge,  0, 0},
@@ -766,12 +780,12 @@ constexpr BuiltinUnit kUnits[] = {
     {"joule",                         "J",            1,                       0, 0},
     {"kilocalorie (IT)",              "kcal (IT)",    kCalIT * 1000,           0, 0},
     {"kilocalorie (th)",              "kcal (th)",    def::kCalTh * 1000,      0, 0},
-    {"kilocalorie (mean)",            "kcal (mean)",  4190.02,                 0, 0},
+    {"kilocalorie (mean)",            "kcal (mean)",  kCalMean * 1000,         0, 0},
     {"kilojoule",                     "kJ",           1000,                    0, 0},
     {"kilowatt hour",                 "kW·h",         kKWh,                    0, 0},
     {"megajoule",                     "MJ",           1e6,                     0, 0},
     {"quad",                          " ",            kBtuIT * 1e15,           0, 0},
-    {"therm (EC)",                    " ",            kBtuIT * 1e5,            0, 0},
+    {"therm (EC)",                    " ",            105506000,               0, 0},
     {"therm (US)",                    " ",            1.054804e8,              0, 0},
     {"ton of TNT",                    "tTNT",         4.184e9,                 0, 0},
     {"watt hour",                     "W·h",          kKWh / 1000,             0, 0},
@@ -1120,12 +1134,20 @@ constexpr BuiltinUnit kUnits[] = {
 }  // namespace numbers
 
 // Base kilogram/(pascal·second·meter²). A perm is a grain per hour, foot²
-// and inch of mercury, so its value depends on the mercury's temperature:
-// NIST SP 811 values, 5.72135e-11 at 0 °C and 5.74525e-11 at 23 °C. A perm
-// inch is a perm times one inch of thickness.
+// and inch of mercury, so its value depends on the mercury's temperature.
+// Derived as GNU units' definitions derive them (perm_0C, perm_23C): one
+// grain per hour, foot² and inch of mercury, the inch of mercury being
+// 0.0254 m of mercury of 13.5951 g/cm³ (0 °C, the conventional density of
+// the millimeter of mercury) or 13.5386 g/cm³ (23 °C) under standard
+// gravity: 5.7213495e-11 and 5.7452261e-11 (NIST SP 811 prints the
+// roundings 5.72135e-11 and 5.74525e-11). A perm inch is a perm times one
+// inch of thickness.
 namespace permeability {
-constexpr double kPerm0 = 5.72135e-11;
-constexpr double kPerm23 = 5.74525e-11;
+constexpr double kGrainPerHourFt2 = def::kGrain / (3600 * def::kFoot * def::kFoot);
+constexpr double kInHg0 = def::kInch * 13595.1 * def::kGn;   // Pa
+constexpr double kInHg23 = def::kInch * 13538.6 * def::kGn;  // Pa
+constexpr double kPerm0 = kGrainPerHourFt2 / kInHg0;
+constexpr double kPerm23 = kGrainPerHourFt2 / kInHg23;
 constexpr BuiltinUnit kUnits[] = {
     {"kilogram/(pascal-second-meter²)", "kg/Pa-s-m²", 1,                     0, 0},
     {"permeability (0 °C)",             " ",          kPerm0,                0, 0},
@@ -1404,8 +1426,10 @@ constexpr BuiltinUnit kUnits[] = {
 // Gregorian rows in the Gregorian year of 365.2425 days, Julian rows in
 // 365.25 days. Cycles in days: Callippic
 // 27759, Hipparchic 111035, Metonic (enneadecaeteris) 6940, octaeteris
-// 2922, Sothic 1461 years of 365 days. Sidereal day 86164.0905 s and
-// sidereal year 365.256363004 d (IERS), tropical year 365.24219 d (J2000).
+// 2922, Sothic 1461 years of 365 days. Mean sidereal day 86400 s /
+// 1.002737909350795 (the IERS ratio of universal to sidereal time,
+// 86164.0905308 s), sidereal year 365.256363004 d (IERS), tropical year
+// 365.24219 d (J2000).
 // Helek 1/1080 hour, moment 90 s, jiffy 0.01 s (alternate 1/60 s), shake
 // 1e-8 s, sigma 1 µs, svedberg 1e-13 s. Atomic unit of time and Planck time
 // CODATA 2022.
@@ -1416,7 +1440,7 @@ constexpr double kDay = 86400;
 constexpr double kYear = 31536000;
 constexpr double kGregorianYear = 365.2425 * kDay;
 constexpr double kJulianYear = 365.25 * kDay;
-constexpr double kSiderealDay = 86164.0905;
+constexpr double kSiderealDay = kDay / 1.002737909350795;
 constexpr BuiltinUnit kUnits[] = {
     {"atomic unit of time",    "au",            2.4188843265864e-17,      0, 0},
     {"attosecond",             "as",            1e-18,                    0, 0},

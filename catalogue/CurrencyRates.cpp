@@ -3,6 +3,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 #include "base/NumberText.h"
@@ -38,10 +39,6 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-std::string CurrencyValueKeyPrefix(std::string_view unitName) {
-    return std::string(unitName) + "@" + std::string(kCurrencyCategory) + "?val=";
-}
-
 }  // namespace
 
 std::string RatesSuccessText(std::string_view lastUpdateDate) {
@@ -54,8 +51,11 @@ std::string RatesOutcomeText(CatalogResult result, std::string_view lastUpdateDa
 }
 
 std::string DateText(int year, int month, int day) {
-    auto two = [](int v) { return (v < 10 && v >= 0 ? "0" : "") + std::to_string(v); };
-    return std::to_string(year) + "-" + two(month) + "-" + two(day);
+    // snprintf rather than joined strings: GCC 12 reports a false -Wrestrict
+    // for a literal added to a temporary string in a Release build.
+    char text[40];
+    std::snprintf(text, sizeof text, "%d-%02d-%02d", year, month, day);
+    return text;
 }
 
 std::string TodayDate() {
@@ -197,24 +197,16 @@ int ApplyFactors(UnitCatalog& catalog, const std::vector<CurrencyFactor>& factor
     UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
         return 0;
-    SettingsStore& store = catalog.Store();
+    CustomStore& stored = catalog.Stored();
     int applied = 0;
-    store.BeginBatch();
+    stored.BeginBatch();
     for (const auto& [name, factor] : factors) {
         if (currency->SetUnitFactor(name, factor) != CatalogResult::Done)
             continue;  // removed while the download ran
-        std::string prefix = CurrencyValueKeyPrefix(name);
-        std::string key = prefix + FormatDouble('g', 8, factor);
-        // Start-up applies every entry in the store's order; with one entry a
-        // currency, that order no longer decides which rate wins.
-        for (const std::string& old : store.EntryNames(settings::kCurrencyValuesSection)) {
-            if (old != key && old.starts_with(prefix))
-                store.WriteString(settings::kCurrencyValuesSection, old, std::nullopt);
-        }
-        store.WriteString(settings::kCurrencyValuesSection, key, " ");
+        stored.WriteCurrencyFactor(name, factor);
         ++applied;
     }
-    store.CommitBatch();
+    stored.CommitBatch();
     return applied;
 }
 
@@ -299,11 +291,12 @@ std::string BackgroundRatesFetch::Progress() const {
 
 // ---------------------------------------------------------------------------
 
-CurrencyUpdater::CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs)
+CurrencyUpdater::CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs, SettingsStore& store)
     : catalog_(catalog),
       prefs_(prefs),
+      store_(store),
       clock_(TodayDate),
-      url_(ReadTextSetting(catalog.Store(), settings::kRatesDocumentUrl)) {}
+      url_(ReadTextSetting(store, settings::kRatesDocumentUrl)) {}
 
 bool CurrencyUpdater::RatesAreCurrentToday() const {
     return RatesAreCurrent(TodayDateText(), prefs_.lastUpdateDate);
@@ -336,14 +329,13 @@ CatalogResult CurrencyUpdater::Apply(const FetchedRates& fetched) {
     // An error page or an empty body is not "Download success".
     if (!fetched.date && fetched.factors.empty())
         return CatalogResult::Failed;
-    SettingsStore& store = catalog_.Store();
-    store.BeginBatch();
+    store_.BeginBatch();
     if (fetched.date) {
         prefs_.lastUpdateDate = *fetched.date;
-        WriteTextSetting(store, settings::kLastUpdateDate, *fetched.date);
+        WriteTextSetting(store_, settings::kLastUpdateDate, *fetched.date);
     }
     ApplyFactors(catalog_, fetched.factors);
-    store.CommitBatch();
+    store_.CommitBatch();
     return CatalogResult::Done;
 }
 

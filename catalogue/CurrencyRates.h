@@ -20,8 +20,6 @@
 class SettingsStore;
 struct Preferences;
 
-inline constexpr std::string_view kCurrencyCategory = "Currency";
-
 // "CurrencyUpdateOption": the positions of the Currency page's radio buttons.
 inline constexpr int kCurrencyUpdateOnSelect = 0;
 inline constexpr int kCurrencyUpdateAtStart = 1;
@@ -30,7 +28,7 @@ inline constexpr int kCurrencyUpdateManual = 2;
 // The texts the Currency page and the status bar show around an update.
 inline constexpr std::string_view kRatesConnectingText = "Connecting to site...";
 inline constexpr std::string_view kRatesFailedText =
-    "Could not download curency rates. This may be due to server being down. Please check your "
+    "Could not download currency rates. This may be due to server being down. Please check your "
     "internet connection and try again later.";
 std::string RatesSuccessText(std::string_view lastUpdateDate);
 // The failure text for Failed, else the success text with lastUpdateDate.
@@ -88,9 +86,10 @@ std::vector<std::pair<std::string, std::string>> CurrencyCodes(const UnitCatalog
 std::vector<CurrencyFactor> ReadFactors(
     std::string_view ratesText, const std::vector<std::pair<std::string, std::string>>& codes);
 
-// Gives each currency of factors its factor, stores it as
-// "name@Currency?val=%1.8g" in "CurrencyValues" and deletes that currency's
-// earlier entries. Neither the current category nor any walk changes.
+// Gives each currency of factors its factor and stores it in
+// "CurrencyValues" (CustomStore::WriteCurrencyFactor), deleting that
+// currency's earlier entries. No selection changes (the session's is by
+// name).
 // Returns how many units took a factor.
 int ApplyFactors(UnitCatalog& catalog, const std::vector<CurrencyFactor>& factors);
 // ApplyFactors with the factors the text gives the Currency category's codes.
@@ -160,7 +159,8 @@ class BackgroundRatesFetch {
 class CurrencyUpdater {
   public:
     // The address comes from "RatesDocumentUrl"; the clock is TodayDate.
-    CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs);
+    // store: where the date of the rates and the address are kept.
+    CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs, SettingsStore& store);
 
     // Done without a download while the last document is dated today. Else
     // downloads the document (time-out "CurrencyTimeout" seconds), moves
@@ -201,6 +201,7 @@ class CurrencyUpdater {
   private:
     UnitCatalog& catalog_;
     Preferences& prefs_;
+    SettingsStore& store_;
     DateClock clock_;
     std::string url_;
     std::string ratesText_;

@@ -1,6 +1,14 @@
 // The custom store: custom categories and units, stored currency factors and
 // visibility flags laid over the built-in catalogue at start-up, and the
-// history list's stored copy.
+// keys they are written under:
+//   custom unit       unit + "@" + category + "?val=" + "%1.8g" of factor + "?i=" + 0 or 1
+//   currency factor   unit + "@Currency" + "?val=" + "%1.8g" of factor
+//   custom category   its name; visibility: the category's name, 0 or 1.
+// A key is read from its ends: the unit name runs to the first "@" (unit
+// names cannot hold one), the inverse flag follows the last "?i=", the
+// factor lies between the last "?val=" before that and the "?i=", and the
+// category name is everything between; category names are not filtered, so
+// one holding "i=", "val=" or "@" still reads back whole.
 #include "catalogue/CustomStore.h"
 
 #include <cmath>
@@ -9,7 +17,7 @@
 #include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "catalogue/UnitCatalog.h"
+#include "catalogue/CategoryKind.h"
 
 namespace {
 
@@ -50,6 +58,16 @@ bool AtMostEightDigits(std::string_view number) {
 
 }  // namespace
 
+std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
+                          bool inverse) {
+    std::string key;
+    key.reserve(unitName.size() + categoryName.size() + 32);
+    key.append(unitName).append("@").append(categoryName);
+    key.append(kValueMarker).append(FormatDouble('g', 8, factor));
+    key.append(kInverseMarker).append(inverse ? "1" : "0");
+    return key;
+}
+
 std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key) {
     std::size_t inverseAt = key.rfind(kInverseMarker);
     if (inverseAt == std::string_view::npos || inverseAt < kValueMarker.size())
@@ -85,81 +103,61 @@ bool CustomFactorAccepted(double factor) {
     return factor > 0.0 && std::isfinite(factor);
 }
 
-CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence persistence) {
-    UnitCategory* recent = nullptr;
-    return LoadCustomUnit(key, persistence, recent);
+void CustomStore::WriteCategory(std::string_view name) {
+    store_.WriteString(settings::kCustomCategoriesSection, name, "");
 }
 
-CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence persistence,
-                                          UnitCategory*& recent) {
-    auto parts = ParseStoredUnitKey(key);
-    if (!parts || !CustomFactorAccepted(parts->factor))
-        return CatalogResult::Failed;
-    // A category's units follow one another in the store: one comparison
-    // instead of a hash look-up each.
-    if (!recent || recent->name != parts->categoryName)
-        recent = FindCategory(parts->categoryName);
-    if (!recent)
-        return CatalogResult::NotFound;
-    if (parts->factorAsStored) {
-        return recent->AddUnitAsGiven(parts->unitName, " ", parts->factor, 0.0, parts->inverse,
-                                      Origin::Custom, persistence);
+void CustomStore::EraseCategory(std::string_view name) {
+    store_.WriteString(settings::kCustomCategoriesSection, name, std::nullopt);
+}
+
+void CustomStore::WriteUnit(std::string_view unitName, std::string_view categoryName, double factor,
+                            bool inverse) {
+    store_.WriteString(settings::kCustomUnitsSection,
+                       StoredUnitKey(unitName, categoryName, factor, inverse), " ");
+}
+
+void CustomStore::EraseUnit(std::string_view unitName, std::string_view categoryName, double factor,
+                            bool inverse) {
+    store_.WriteString(settings::kCustomUnitsSection,
+                       StoredUnitKey(unitName, categoryName, factor, inverse), std::nullopt);
+}
+
+void CustomStore::WriteVisible(std::string_view categoryName, bool visible) {
+    store_.WriteInt(settings::kVisibilitySection, categoryName, visible ? 1 : 0);
+}
+
+bool CustomStore::ReadVisible(std::string_view categoryName, bool fallback) const {
+    return store_.ReadInt(settings::kVisibilitySection, categoryName, fallback ? 1 : 0) != 0;
+}
+
+void CustomStore::WriteCurrencyFactor(std::string_view unitName, double factor) {
+    std::string prefix = std::string(unitName) + "@" + std::string(kCurrencyCategory);
+    prefix.append(kValueMarker);
+    const std::string key = prefix + FormatDouble('g', 8, factor);
+    for (const std::string& old : store_.EntryNames(settings::kCurrencyValuesSection)) {
+        if (old != key && old.starts_with(prefix))
+            store_.WriteString(settings::kCurrencyValuesSection, old, std::nullopt);
     }
-    return recent->AddUnit(parts->unitName, " ", parts->factor, 0.0, parts->inverse, Origin::Custom,
-                           persistence);
+    store_.WriteString(settings::kCurrencyValuesSection, key, " ");
 }
 
-CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
-    auto parts = ParseStoredFactorKey(key);
-    // A hand-edited zero or negative factor would make every amount infinite
-    // or negative: the built-in factor stays, and so does the entry.
-    if (!parts || !CustomFactorAccepted(parts->factor))
-        return CatalogResult::Failed;
-    UnitCategory* category = FindCategory(parts->categoryName);
-    if (!category)
-        return CatalogResult::NotFound;
-    return category->SetUnitFactor(parts->unitName, parts->factor);
+void CustomStore::ForEachCategory(const Visit& visit) const {
+    store_.ForEachEntryName(settings::kCustomCategoriesSection, visit);
 }
 
-void UnitCatalog::LoadCustomizations() {
-    // Categories first: the units that follow may belong to them.
-    // Nothing here writes to the store, so the keys are read in place.
-    store_.ForEachEntryName(settings::kCustomCategoriesSection, [this](std::string_view name) {
-        if (!onlyCategory_ || name == *onlyCategory_)
-            AddCategory(name, Origin::Custom, Persistence::MemoryOnly);
-    });
-    UnitCategory* recent = nullptr;
-    store_.ForEachEntryName(settings::kCustomUnitsSection, [this, &recent](std::string_view key) {
-        LoadCustomUnit(key, Persistence::MemoryOnly, recent);
-    });
-    store_.ForEachEntryName(settings::kCurrencyValuesSection,
-                            [this](std::string_view key) { LoadStoredFactor(key); });
-    for (const auto& category : categories_) {
-        category->visible = store_.ReadInt(settings::kVisibilitySection, category->name,
-                                           category->visible ? 1 : 0) != 0;
-    }
+void CustomStore::ForEachUnitKey(const Visit& visit) const {
+    store_.ForEachEntryName(settings::kCustomUnitsSection, visit);
 }
 
-bool UnitCatalog::StoreVisibilityFlags() {
+void CustomStore::ForEachFactorKey(const Visit& visit) const {
+    store_.ForEachEntryName(settings::kCurrencyValuesSection, visit);
+}
+
+void CustomStore::BeginBatch() {
     store_.BeginBatch();
-    for (const auto& category : categories_)
-        SetCategoryVisible(category->name, category->visible);
-    return store_.CommitBatch();
 }
 
-void UnitCatalog::LoadHistory() {
-    // From the oldest down to the newest: each goes in at the front, so the
-    // stored order comes back. Placeholders and missing keys add nothing.
-    for (std::size_t i = kHistorySize; i-- > 0;) {
-        AddHistoryEntry(
-            store_.ReadString(settings::kHistorySection, std::to_string(i), kHistoryPlaceholder));
-    }
-}
-
-bool UnitCatalog::StoreHistory() const {
-    store_.BeginBatch();
-    for (std::size_t i = 0; i < kHistorySize; ++i) {
-        store_.WriteString(settings::kHistorySection, std::to_string(i), GetHistoryEntry(i));
-    }
+bool CustomStore::CommitBatch() {
     return store_.CommitBatch();
 }

@@ -1,11 +1,22 @@
-// Reading the entry names under which custom units and stored currency
-// factors are kept. The names carry all the data; see StoredUnitKey.
+// The catalogue's one door to the store: the entry names under which custom
+// categories, custom units, visibility flags and stored currency factors are
+// kept are made, read and written here and nowhere else. The names carry all
+// the data; their format is described once, in CustomStore.cpp.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
-// unit + "@" + category + "?val=" + factor + "?i=" + inverse.
+class SettingsStore;
+
+// The entry name under which a custom unit is stored (its factor to eight
+// significant digits).
+std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
+                          bool inverse);
+
+// A custom unit's key, read back.
 struct StoredUnitKeyParts {
     std::string_view unitName;
     std::string_view categoryName;
@@ -16,21 +27,17 @@ struct StoredUnitKeyParts {
     bool factorAsStored = false;
 };
 
-// unit + "@" + category + "?val=" + factor.
+// A stored currency factor's key, read back.
 struct StoredFactorKeyParts {
     std::string_view unitName;
     std::string_view categoryName;
     double factor = 0.0;
 };
 
-// The pieces are found from the key's ends: the unit name runs to the first
-// "@" (unit names cannot hold one), the inverse flag follows the last "?i=",
-// the factor lies between the last "?val=" before that and the "?i=", and
-// the category name is everything between. Category names are not filtered,
-// so one holding "i=", "val=" or "@" still reads back whole. A key with the
-// markers missing or out of order, or without a unit name, gives nothing.
-// An unreadable factor reads as 0, as strtod reads it; the views point into
-// key.
+// The pieces are found from the key's ends, so that a category name holding
+// the markers still reads back whole. A key with the markers missing or out
+// of order, or without a unit name, gives nothing. An unreadable factor
+// reads as 0, as strtod reads it; the views point into key.
 std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key);
 
 // A custom unit's factor must be positive and finite: 0, a negative number,
@@ -39,3 +46,37 @@ std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key);
 // start-up load leaves such a unit out and its entry in the store.
 bool CustomFactorAccepted(double factor);
 std::optional<StoredFactorKeyParts> ParseStoredFactorKey(std::string_view key);
+
+// Every write of the catalogue's entries, and the reads that load them. The
+// catalogue holds one; it gives no way to the rest of the store.
+class CustomStore {
+  public:
+    explicit CustomStore(SettingsStore& store) : store_(store) {}
+
+    void WriteCategory(std::string_view name);
+    void EraseCategory(std::string_view name);
+    void WriteUnit(std::string_view unitName, std::string_view categoryName, double factor,
+                   bool inverse);
+    void EraseUnit(std::string_view unitName, std::string_view categoryName, double factor,
+                   bool inverse);
+    void WriteVisible(std::string_view categoryName, bool visible);
+    bool ReadVisible(std::string_view categoryName, bool fallback) const;
+    // The currency's factor in "CurrencyValues", and that currency's earlier
+    // entries deleted: start-up applies every entry in the store's order,
+    // and with one entry a currency that order decides nothing.
+    void WriteCurrencyFactor(std::string_view unitName, double factor);
+
+    // The stored names, in the store's order, as views that last while
+    // visit writes nothing.
+    using Visit = std::function<void(std::string_view)>;
+    void ForEachCategory(const Visit& visit) const;
+    void ForEachUnitKey(const Visit& visit) const;
+    void ForEachFactorKey(const Visit& visit) const;
+
+    // Many writes in one (see SettingsStore::BeginBatch).
+    void BeginBatch();
+    bool CommitBatch();
+
+  private:
+    SettingsStore& store_;
+};

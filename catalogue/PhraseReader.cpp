@@ -8,7 +8,7 @@
 #include "base/Utf8Text.h"
 #include "catalogue/UnitAliases.h"
 #include "catalogue/UnitSpelling.h"
-#include "evaluator/InputEvaluation.h"
+#include "evaluator/Evaluate.h"
 
 namespace {
 
@@ -372,9 +372,10 @@ bool PhraseReader::Scan(std::string_view phrase, const UnitCategory* only,
         if (!inTarget && last != Last::Number) {
             if (const std::size_t n = NumberLength(phrase, at)) {
                 const std::string number(phrase.substr(at, n));
-                const InputValue value = EvaluateInput(number, false);
-                if (value.code != 0) {
-                    r.faultCode = value.code;
+                const evaluator::Result value =
+                    evaluator::Evaluate(number, evaluator::FaultRecord::Skip);
+                if (!value.Ok()) {
+                    r.faultCode = evaluator::Code(value.fault);
                     return Refuse(r, "'" + number + "': " + value.message);
                 }
                 r.terms.push_back({number, value.value, nullptr});
@@ -472,8 +473,11 @@ bool PhraseReader::PickUnits(std::string_view phrase, const std::vector<Word>& w
             for (const Hit* h : inOpen)
                 r.candidates.push_back(
                     {{w.offset, h->category, h->unit}, Label(*h->category, *h->unit)});
-            r.message = "'" + std::string(phrase.substr(w.offset, w.end - w.offset)) + "' is " +
-                        Listed(r.candidates) + "?";
+            // Appended piece by piece: a literal added to a temporary string
+            // makes GCC 12 report a false -Wrestrict in a Release build.
+            r.message = "'";
+            r.message.append(phrase.substr(w.offset, w.end - w.offset));
+            r.message.append("' is ").append(Listed(r.candidates)).append("?");
             return false;
         }
         units.push_back(inOpen.front()->unit);

@@ -1,6 +1,7 @@
 #include "catalogue/UnitCatalog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +11,7 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/BuiltinTable.h"
-#include "evaluator/InputEvaluation.h"
+#include "evaluator/Evaluate.h"
 
 double StoredFactorValue(double factor) {
     // What FormatDouble('g', 8) and ParseDouble give, without a string in
@@ -25,16 +26,6 @@ double StoredFactorValue(double factor) {
             return value;
     }
     return ParseDouble(FormatDouble('g', 8, factor));
-}
-
-std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
-                          bool inverse) {
-    std::string key;
-    key.reserve(unitName.size() + categoryName.size() + 32);
-    key.append(unitName).append("@").append(categoryName);
-    key.append("?val=").append(FormatDouble('g', 8, factor));
-    key.append(inverse ? "?i=1" : "?i=0");
-    return key;
 }
 
 // ---------------------------------------------------------------------------
@@ -100,16 +91,13 @@ CatalogResult UnitCategory::AddUnitAsGiven(std::string_view unitName, std::strin
     UnitEntry* raw = unit.get();
     units_.push_back(std::move(unit));
     if (persistence == Persistence::Stored) {
-        catalog_.store_.WriteString(settings::kCustomUnitsSection,
-                                    StoredUnitKey(raw->name, name, raw->factor, inverse), " ");
+        catalog_.stored_.WriteUnit(raw->name, name, raw->factor, inverse);
     }
     return CatalogResult::Done;
 }
 
 void UnitCategory::EraseStoredEntry(const UnitEntry& unit) {
-    catalog_.store_.WriteString(settings::kCustomUnitsSection,
-                                StoredUnitKey(unit.name, name, unit.factor, unit.inverse),
-                                std::nullopt);
+    catalog_.stored_.EraseUnit(unit.name, name, unit.factor, unit.inverse);
 }
 
 CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
@@ -119,11 +107,6 @@ CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
     if (!unit->custom)
         return CatalogResult::NotCustom;
     EraseStoredEntry(*unit);
-    // The references would dangle; a conversion with an unset unit gives "".
-    if (inputUnit == unit)
-        inputUnit = nullptr;
-    if (outputUnit == unit)
-        outputUnit = nullptr;
     index_.Erase(unit->name);
     auto pos = std::find_if(units_.begin(), units_.end(),
                             [unit](const auto& u) { return u.get() == unit; });
@@ -133,33 +116,15 @@ CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
 
 void UnitCategory::RemoveAllUnits(bool eraseStored) {
     if (eraseStored) {
-        catalog_.store_.BeginBatch();
+        catalog_.stored_.BeginBatch();
         for (const auto& unit : units_) {
             if (unit->custom)
                 EraseStoredEntry(*unit);
         }
-        catalog_.store_.CommitBatch();
+        catalog_.stored_.CommitBatch();
     }
-    inputUnit = nullptr;
-    outputUnit = nullptr;
     index_.Clear();
     units_.clear();
-}
-
-bool UnitCategory::SetInputUnit(std::string_view unitName) {
-    const UnitEntry* unit = FindUnit(unitName);
-    if (!unit)
-        return false;
-    inputUnit = unit;
-    return true;
-}
-
-bool UnitCategory::SetOutputUnit(std::string_view unitName) {
-    const UnitEntry* unit = FindUnit(unitName);
-    if (!unit)
-        return false;
-    outputUnit = unit;
-    return true;
 }
 
 CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double factor) {
@@ -168,12 +133,6 @@ CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double fact
         return CatalogResult::NotFound;
     unit->factor = factor;
     return CatalogResult::Done;
-}
-
-double UnitCategory::Convert(double x) const {
-    if (!inputUnit || !outputUnit)
-        return std::numeric_limits<double>::quiet_NaN();
-    return ConvertBetween(*inputUnit, *outputUnit, x);
 }
 
 double ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x) {
@@ -196,61 +155,58 @@ double ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x) {
     return out.inverse != 0 ? out.factor / a : a / out.factor;
 }
 
-ConversionOutcome UnitCategory::ConvertInput(std::string_view text, bool writeFaultRecord) const {
+ConversionOutcome UnitCategory::ConvertInput(const UnitEntry& in, const UnitEntry& out,
+                                             std::string_view text, bool writeFaultRecord) const {
     ConversionOutcome outcome;
-    if (!inputUnit || !outputUnit)
-        return outcome;
     if (kind == CategoryKind::NumberBase) {
         // Whole numbers in a base: the text itself, never the evaluator.
-        outcome.text = UnitCatalog::ConvertNumberBase(text, inputUnit->name, outputUnit->name);
+        outcome.text = UnitCatalog::ConvertNumberBase(text, in.name, out.name);
         outcome.kind = outcome.text == kNumberBaseError ? ConversionOutcome::Kind::BadDigits
                                                         : ConversionOutcome::Kind::Digits;
         return outcome;
     }
-    const InputValue input = EvaluateInput(text, writeFaultRecord);
-    if (input.code != 0) {
+    const evaluator::Result input = evaluator::Evaluate(
+        text, writeFaultRecord ? evaluator::FaultRecord::Write : evaluator::FaultRecord::Skip);
+    if (!input.Ok()) {
         outcome.kind = ConversionOutcome::Kind::Fault;
-        outcome.faultCode = input.code;
+        outcome.faultCode = evaluator::Code(input.fault);
         outcome.text = input.message;
         return outcome;
     }
     outcome.kind = ConversionOutcome::Kind::Value;
-    outcome.value = Convert(input.value);
+    outcome.value = ConvertBetween(in, out, input.value);
     return outcome;
 }
 
 // ---------------------------------------------------------------------------
 
-UnitCatalog::UnitCatalog(SettingsStore& store) : store_(store) {
+UnitCatalog::UnitCatalog(SettingsStore& store) : stored_(store) {
     categories_.reserve(BuiltinCatalog().size());
     index_.reserve(BuiltinCatalog().size());
     for (const BuiltinCategory& category : BuiltinCatalog())
         EnterBuiltinCategory(category);
-    history_.assign(kHistorySize, std::string(kHistoryPlaceholder));
 }
 
 UnitCatalog::UnitCatalog(SettingsStore& store, std::string_view onlyCategory)
-    : store_(store), onlyCategory_(std::string(onlyCategory)) {
+    : stored_(store), onlyCategory_(std::string(onlyCategory)) {
     for (const BuiltinCategory& category : BuiltinCatalog()) {
         if (category.name == onlyCategory)
             EnterBuiltinCategory(category);
     }
-    history_.assign(kHistorySize, std::string(kHistoryPlaceholder));
 }
 
 void UnitCatalog::EnterBuiltinCategory(const BuiltinCategory& category) {
     AddCategory(category.name, Origin::BuiltIn, Persistence::MemoryOnly, category.visible);
-    SelectCategory(category.name);
-    current_->kind = category.kind;
-    current_->ReserveUnits(category.units.size());
+    UnitCategory& entered = *FindCategory(category.name);
+    entered.kind = category.kind;
+    entered.ReserveUnits(category.units.size());
     for (const BuiltinUnit& u : category.units) {
-        AddUnitToCurrent(u.name, u.abbreviation, u.factor, u.offset, u.inverse, Origin::BuiltIn,
-                         Persistence::MemoryOnly);
+        entered.AddUnit(u.name, u.abbreviation, u.factor, u.offset, u.inverse, Origin::BuiltIn,
+                        Persistence::MemoryOnly);
     }
 }
 
 UnitCatalog::~UnitCatalog() {
-    current_ = nullptr;
     index_.clear();
     categories_.clear();
 }
@@ -269,7 +225,7 @@ CatalogResult UnitCatalog::AddCategory(std::string_view name, Origin origin,
     categories_.push_back(std::move(category));
     index_.emplace(raw->name, raw);
     if (persistence == Persistence::Stored)
-        store_.WriteString(settings::kCustomCategoriesSection, name, "");
+        stored_.WriteCategory(name);
     return CatalogResult::Done;
 }
 
@@ -281,10 +237,7 @@ CatalogResult UnitCatalog::RemoveCategory(std::string_view name) {
     if (!category->custom)
         return CatalogResult::NotCustom;
     category->RemoveAllUnits(true);
-    store_.WriteString(settings::kCustomCategoriesSection, name, std::nullopt);
-    // Callers must select another category; meanwhile there is none.
-    if (current_ == category)
-        current_ = nullptr;
+    stored_.EraseCategory(name);
     index_.erase(it);
     auto pos = std::find_if(categories_.begin(), categories_.end(),
                             [category](const auto& c) { return c.get() == category; });
@@ -292,43 +245,18 @@ CatalogResult UnitCatalog::RemoveCategory(std::string_view name) {
     return CatalogResult::Done;
 }
 
-bool UnitCatalog::SelectCategory(std::string_view name) {
-    UnitCategory* category = FindCategory(name);
-    if (!category)
-        return false;
-    current_ = category;
-    return true;
-}
-
-std::string UnitCatalog::CurrentCategoryName() const {
-    return current_ ? current_->name : "";
-}
-
 CatalogResult UnitCatalog::SetCategoryVisible(std::string_view name, bool visible) {
     UnitCategory* category = FindCategory(name);
     if (!category)
         return CatalogResult::NotFound;
     category->visible = visible;
-    store_.WriteInt(settings::kVisibilitySection, name, visible ? 1 : 0);
+    stored_.WriteVisible(name, visible);
     return CatalogResult::Done;
 }
 
 bool UnitCatalog::CategoryVisible(std::string_view name) const {
     UnitCategory* category = FindCategory(name);
     return category && category->visible;
-}
-
-CatalogResult UnitCatalog::AddUnitToCurrent(std::string_view unitName,
-                                            std::string_view abbreviation, double factor,
-                                            double offset, bool inverse, Origin origin,
-                                            Persistence persistence) {
-    if (!current_)
-        return CatalogResult::NotFound;
-    return current_->AddUnit(unitName, abbreviation, factor, offset, inverse, origin, persistence);
-}
-
-CatalogResult UnitCatalog::RemoveUnitFromCurrent(std::string_view unitName) {
-    return current_ ? current_->RemoveUnit(unitName) : CatalogResult::NotFound;
 }
 
 namespace {
@@ -354,6 +282,33 @@ long long BaseOfUnitName(std::string_view name) {
     return value;
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The whole text as a number of the base: blanks around it, an optional
+// sign, for base 16 an optional "0x", then digits of the base and nothing
+// else. What the C library would read up to a stray character ("12abc" in
+// base 10 as 12, "102" in base 2 as 2, "3.5" as 3) is refused instead: a
+// number cut short is a wrong answer given without a word. An empty or blank
+// text is 0, and so is a lone "0x", the start of a base-16 number being
+// typed. nullopt for anything else and past 64 bits.
+std::optional<std::int64_t> ReadWholeNumber(std::string_view text, int base) {
+    std::size_t used = 0;
+    std::optional<std::int64_t> value = ParseInteger(text, base, &used);
+    std::size_t end = used;
+    if (base == 16 && used > 0 && text[used - 1] == '0' && used < text.size() &&
+        (text[used] == 'x' || text[used] == 'X') &&
+        (used == 1 || !std::isalnum(static_cast<unsigned char>(text[used - 2])))) {
+        ++end;
+    }
+    while (end < text.size() && IsBlank(text[end]))
+        ++end;
+    if (end != text.size())
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 std::string UnitCatalog::ConvertNumberBase(std::string_view text, std::string_view inputUnitName,
@@ -362,7 +317,7 @@ std::string UnitCatalog::ConvertNumberBase(std::string_view text, std::string_vi
     long long outBase = BaseOfUnitName(outputUnitName);
     if (inBase < 2 || inBase > 36 || outBase < 2 || outBase > 36)
         return std::string(kNumberBaseError);
-    auto parsed = ParseInteger(text, static_cast<int>(inBase));
+    auto parsed = ReadWholeNumber(text, static_cast<int>(inBase));
     if (!parsed || *parsed < std::numeric_limits<std::int32_t>::min() ||
         *parsed > std::numeric_limits<std::int32_t>::max()) {
         return std::string(kNumberBaseError);
@@ -385,15 +340,63 @@ std::string UnitCatalog::ConvertNumberBase(std::string_view text, std::string_vi
     return out;
 }
 
-void UnitCatalog::AddHistoryEntry(std::string_view entry) {
-    if (entry.size() <= 4)
-        return;
-    std::erase(history_, entry);
-    history_.insert(history_.begin(), std::string(entry));
-    if (history_.size() > kHistorySize)
-        history_.resize(kHistorySize);
+// Loading what the store holds: nothing here writes to it.
+
+CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence persistence) {
+    UnitCategory* recent = nullptr;
+    return LoadCustomUnit(key, persistence, recent);
 }
 
-std::string UnitCatalog::GetHistoryEntry(std::size_t index) const {
-    return index < history_.size() ? history_[index] : std::string(kHistoryPlaceholder);
+CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence persistence,
+                                          UnitCategory*& recent) {
+    auto parts = ParseStoredUnitKey(key);
+    if (!parts || !CustomFactorAccepted(parts->factor))
+        return CatalogResult::Failed;
+    // A category's units follow one another in the store: one comparison
+    // instead of a hash look-up each.
+    if (!recent || recent->name != parts->categoryName)
+        recent = FindCategory(parts->categoryName);
+    if (!recent)
+        return CatalogResult::NotFound;
+    if (parts->factorAsStored) {
+        return recent->AddUnitAsGiven(parts->unitName, " ", parts->factor, 0.0, parts->inverse,
+                                      Origin::Custom, persistence);
+    }
+    return recent->AddUnit(parts->unitName, " ", parts->factor, 0.0, parts->inverse, Origin::Custom,
+                           persistence);
+}
+
+CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
+    auto parts = ParseStoredFactorKey(key);
+    // A hand-edited zero or negative factor would make every amount infinite
+    // or negative: the built-in factor stays, and so does the entry.
+    if (!parts || !CustomFactorAccepted(parts->factor))
+        return CatalogResult::Failed;
+    UnitCategory* category = FindCategory(parts->categoryName);
+    if (!category)
+        return CatalogResult::NotFound;
+    return category->SetUnitFactor(parts->unitName, parts->factor);
+}
+
+void UnitCatalog::LoadCustomizations() {
+    // Categories first: the units that follow may belong to them.
+    // Nothing here writes to the store, so the keys are read in place.
+    stored_.ForEachCategory([this](std::string_view name) {
+        if (!onlyCategory_ || name == *onlyCategory_)
+            AddCategory(name, Origin::Custom, Persistence::MemoryOnly);
+    });
+    UnitCategory* recent = nullptr;
+    stored_.ForEachUnitKey([this, &recent](std::string_view key) {
+        LoadCustomUnit(key, Persistence::MemoryOnly, recent);
+    });
+    stored_.ForEachFactorKey([this](std::string_view key) { LoadStoredFactor(key); });
+    for (const auto& category : categories_)
+        category->visible = stored_.ReadVisible(category->name, category->visible);
+}
+
+bool UnitCatalog::StoreVisibilityFlags() {
+    stored_.BeginBatch();
+    for (const auto& category : categories_)
+        SetCategoryVisible(category->name, category->visible);
+    return stored_.CommitBatch();
 }

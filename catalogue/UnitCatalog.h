@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "catalogue/CategoryKind.h"
+#include "catalogue/CustomStore.h"
+#include "catalogue/UnitEntry.h"
 #include "catalogue/UnitNameIndex.h"
 
 class SettingsStore;
@@ -30,15 +32,6 @@ enum class Origin { BuiltIn, Custom };
 // Whether adding it also writes its entry to the store.
 enum class Persistence { MemoryOnly, Stored };
 
-struct UnitEntry {
-    std::string name;
-    std::string abbreviation;  // " " means the unit has no abbreviation
-    double factor = 0.0;
-    double offset = 0.0;
-    bool custom = false;
-    bool inverse = false;
-};
-
 // What a number-base conversion shows for a text that is no whole number of
 // its base, or one outside 32 bits.
 inline constexpr std::string_view kNumberBaseError = "Error";
@@ -55,7 +48,7 @@ struct ConversionOutcome {
         Digits,     // text: the number written in the output base
         BadDigits,  // the text is no whole number of the input base (or too big)
         Fault,      // faultCode and text: the evaluator's fault and its message
-        NoUnits,    // the category has no input or output unit set
+        NoUnits,    // no input or output unit is chosen
     };
     Kind kind = Kind::NoUnits;
     double value = 0.0;
@@ -70,15 +63,10 @@ double StoredFactorValue(double factor);
 // base unit.
 double ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x);
 
-// The entry name under which a custom unit is stored:
-// name + "@" + category + "?val=" + "%1.8g" of factor + "?i=" + inverse.
-std::string StoredUnitKey(std::string_view unitName, std::string_view categoryName, double factor,
-                          bool inverse);
-
 class UnitCatalog;
 
 // Names are exact, case-sensitive keys. Units keep the order they were added
-// in (the walks and the command line's listings follow it; displays sort).
+// in (Units() and the command line's listings follow it; displays sort).
 // Unit and category addresses are stable for their lifetime.
 class UnitCategory {
   public:
@@ -89,8 +77,6 @@ class UnitCategory {
     UnitCategory& operator=(const UnitCategory&) = delete;
 
     std::string name;
-    const UnitEntry* inputUnit = nullptr;   // none until set; cleared if removed
-    const UnitEntry* outputUnit = nullptr;  // none until set; cleared if removed
     bool custom = false;
     bool visible = true;
     CategoryKind kind = CategoryKind::Linear;
@@ -99,8 +85,6 @@ class UnitCategory {
                           double offset, bool inverse, Origin origin, Persistence persistence);
     CatalogResult RemoveUnit(std::string_view unitName);
     void RemoveAllUnits(bool eraseStored);
-    bool SetInputUnit(std::string_view unitName);
-    bool SetOutputUnit(std::string_view unitName);
     CatalogResult SetUnitFactor(std::string_view unitName, double factor);
 
     const UnitEntry* FindUnit(std::string_view unitName) const;
@@ -110,13 +94,13 @@ class UnitCategory {
     // Units in the order they were added.
     const std::vector<std::unique_ptr<UnitEntry>>& Units() const { return units_; }
 
-    // The input value in the output unit; NaN when either unit is unset.
-    double Convert(double x) const;
-    // What the output box is to show for the typed text, whatever the
-    // category's kind: expressions are evaluated for linear categories,
-    // whole numbers are rewritten for number bases. The evaluator's fault
-    // record goes to standard error only when asked for.
-    ConversionOutcome ConvertInput(std::string_view text, bool writeFaultRecord = true) const;
+    // What the output box is to show for the typed text in unit in, shown
+    // in unit out (both of this category), whatever the category's kind:
+    // expressions are evaluated for linear categories, whole numbers are
+    // rewritten for number bases. The evaluator's fault record goes to
+    // standard error only when asked for.
+    ConversionOutcome ConvertInput(const UnitEntry& in, const UnitEntry& out, std::string_view text,
+                                   bool writeFaultRecord = true) const;
 
   private:
     friend class UnitCatalog;
@@ -135,8 +119,8 @@ class UnitCategory {
 
 class UnitCatalog {
   public:
-    // Enters the built-in table and fills the history with placeholders.
-    // Reads and writes of custom entries go to store.
+    // Enters the built-in table. Reads and writes of custom entries go to
+    // store, through the catalogue's CustomStore.
     explicit UnitCatalog(SettingsStore& store);
     // Only the category of that name, for a caller that converts within one
     // (the command line's convert): no other built-in category is entered,
@@ -150,9 +134,6 @@ class UnitCatalog {
     CatalogResult AddCategory(std::string_view name, Origin origin, Persistence persistence,
                               bool visible = true);
     CatalogResult RemoveCategory(std::string_view name);
-    bool SelectCategory(std::string_view name);
-    std::string CurrentCategoryName() const;
-    UnitCategory* Current() const { return current_; }
     UnitCategory* FindCategory(std::string_view name) const;
     std::size_t CategoryCount() const { return categories_.size(); }
     // Categories in the order they were added.
@@ -161,12 +142,6 @@ class UnitCatalog {
     // Sets the flag and writes it to the store.
     CatalogResult SetCategoryVisible(std::string_view name, bool visible);
     bool CategoryVisible(std::string_view name) const;
-
-    // Forwarders to the current category; NotFound with no current category.
-    CatalogResult AddUnitToCurrent(std::string_view unitName, std::string_view abbreviation,
-                                   double factor, double offset, bool inverse, Origin origin,
-                                   Persistence persistence);
-    CatalogResult RemoveUnitFromCurrent(std::string_view unitName);
 
     static std::string ConvertNumberBase(std::string_view text, std::string_view inputUnitName,
                                          std::string_view outputUnitName);
@@ -179,15 +154,10 @@ class UnitCatalog {
     // start each category has its entry. For the owner of the store.
     bool StoreVisibilityFlags();
 
-    // History: newest first, at most 25 entries, "..." for empty rows.
-    static constexpr std::size_t kHistorySize = 25;
-    static constexpr std::string_view kHistoryPlaceholder = "...";
-    void AddHistoryEntry(std::string_view entry);
-    std::string GetHistoryEntry(std::size_t index) const;
-    void LoadHistory();
-    bool StoreHistory() const;
-
-    SettingsStore& Store() const { return store_; }
+    // Where the catalogue's own entries are written (custom categories and
+    // units, visibility, currency factors); the rest of the store is not
+    // reached through the catalogue.
+    CustomStore& Stored() { return stored_; }
 
   private:
     friend class UnitCategory;
@@ -197,12 +167,10 @@ class UnitCatalog {
     CatalogResult LoadCustomUnit(std::string_view key, Persistence persistence,
                                  UnitCategory*& recent);
 
-    SettingsStore& store_;
+    CustomStore stored_;
     // Set by the one-category constructor: the only category this catalogue
     // may hold.
     std::optional<std::string> onlyCategory_;
-    std::vector<std::string> history_;
     std::vector<std::unique_ptr<UnitCategory>> categories_;
     std::unordered_map<std::string_view, UnitCategory*> index_;
-    UnitCategory* current_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "catalogue/UnitLookup.h"
 
 #include <algorithm>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -151,33 +150,48 @@ std::optional<UnitMatch> FindUnitPair(UnitCatalog& catalog, std::string_view cat
     if (matches.size() == 1)
         return matches.front();
 
-    std::ostringstream msg;
+    // A string, not a stream: the command line starts faster without
+    // iostreams linked in.
+    std::string msg;
+    const auto quoted = [&](std::string_view text) { msg.append("'").append(text).append("'"); };
     if (matches.size() > 1) {
-        msg << "'" << from << "' and '" << to
-            << "' name units in more than one category; choose one with --category:\n";
-        for (const UnitMatch& m : matches)
-            msg << "  " << m.category->name << ": " << m.from->name << " -> " << m.to->name << "\n";
+        quoted(from);
+        msg += " and ";
+        quoted(to);
+        msg += " name units in more than one category; choose one with --category:\n";
+        for (const UnitMatch& m : matches) {
+            msg.append("  ").append(m.category->name).append(": ").append(m.from->name);
+            msg.append(" -> ").append(m.to->name).append("\n");
+        }
     } else if (!ambiguous.empty()) {
-        msg << "ambiguous abbreviation; use one of the full names:\n" << ambiguous;
+        msg.append("ambiguous abbreviation; use one of the full names:\n").append(ambiguous);
     } else if (fromSeen.empty() || toSeen.empty()) {
         for (const auto& [text, seen] : {std::pair{from, &fromSeen}, std::pair{to, &toSeen}}) {
             if (!seen->empty())
                 continue;
-            msg << "unknown unit '" << text << "'"
-                << (category.empty() ? "" : " in category '" + std::string(category) + "'");
+            msg += "unknown unit ";
+            quoted(text);
+            if (!category.empty()) {
+                msg += " in category ";
+                quoted(category);
+            }
             const std::string similar = SimilarUnits(scope, text);
             if (similar.empty())
-                msg << " (see vardimo-cli units)\n";
+                msg += " (see vardimo-cli units)\n";
             else
-                msg << "; did you mean\n" << similar;
+                msg.append("; did you mean\n").append(similar);
         }
     } else {
-        msg << "'" << from << "' and '" << to << "' are not units of one category:\n"
-            << "'" << from << "' is\n"
-            << fromSeen << "'" << to << "' is\n"
-            << toSeen;
+        quoted(from);
+        msg += " and ";
+        quoted(to);
+        msg += " are not units of one category:\n";
+        quoted(from);
+        msg.append(" is\n").append(fromSeen);
+        quoted(to);
+        msg.append(" is\n").append(toSeen);
     }
-    error = msg.str();
+    error = std::move(msg);
     return std::nullopt;
 }
 

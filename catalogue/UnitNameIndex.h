@@ -1,4 +1,4 @@
-// A category's units by name: an open-addressing table (linear probing) of
+// A category's units by name: the name table of base/NameTable.h over
 // pointers to the units themselves, whose own names are the keys. A store of
 // 100,000 custom units costs it 11 to 21 bytes a unit and no allocation per
 // unit, where a node-based map costs a heap node of 48 bytes and a bucket.
@@ -6,7 +6,8 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
+
+#include "base/NameTable.h"
 
 struct UnitEntry;
 
@@ -19,12 +20,8 @@ class UnitNameIndex {
     // Room for n units without growing.
     void Reserve(std::size_t n);
     void Clear();
-    std::size_t Size() const { return count_; }
+    std::size_t Size() const { return table_.Size(); }
 
   private:
-    std::size_t Home(std::string_view name) const;
-    void Rehash(std::size_t slots);
-
-    std::vector<UnitEntry*> slots_;  // a power of two long; null: empty
-    std::size_t count_ = 0;
+    NameTable<UnitEntry*> table_;  // null: a free slot
 };

@@ -1,10 +1,13 @@
 #include "coordinates/CoordinatesModel.h"
 
-#include <limits>
+#include <cmath>
 
 #include "base/NumberText.h"
+#include "coordinates/Mgrs.h"
 
 namespace {
+
+using namespace coords_id;
 
 // Holds the model's update guard for a recomputation: writing a field from
 // inside it raises that field's change notification, which must not
@@ -27,215 +30,210 @@ class UpdateScope {
     bool owner_;
 };
 
-// The D/M/S member behind an edit id, or nullptr for the text fields.
-template <class Model>
-auto DmsMember(Model& m, int id) -> decltype(&m.latitudeDms.degrees) {
-    switch (id) {
-        case coords_id::kLatitudeDegrees:
-            return &m.latitudeDms.degrees;
-        case coords_id::kLatitudeMinutes:
-            return &m.latitudeDms.minutes;
-        case coords_id::kLatitudeSeconds:
-            return &m.latitudeDms.seconds;
-        case coords_id::kLongitudeDegrees:
-            return &m.longitudeDms.degrees;
-        case coords_id::kLongitudeMinutes:
-            return &m.longitudeDms.minutes;
-        case coords_id::kLongitudeSeconds:
-            return &m.longitudeDms.seconds;
-        default:
-            return nullptr;
-    }
-}
+constexpr int kMetres = kMgrsMetreDigits;  // MGRS beside UTM: to the metre
 
-template <class Model>
-auto TextMember(Model& m, int id) -> decltype(&m.latitude) {
-    switch (id) {
-        case coords_id::kLatitude:
-            return &m.latitude;
-        case coords_id::kLongitude:
-            return &m.longitude;
-        case coords_id::kNorthing:
-            return &m.northing;
-        case coords_id::kEasting:
-            return &m.easting;
-        case coords_id::kZone:
-            return &m.zone;
-        default:
-            return nullptr;
-    }
+int Index(CoordinateGroup g) {
+    return static_cast<int>(g);
 }
-
-constexpr int kReadingOrder[] = {coords_id::kLatitude,
-                                 coords_id::kLongitude,
-                                 coords_id::kLatitudeDegrees,
-                                 coords_id::kLatitudeMinutes,
-                                 coords_id::kLatitudeSeconds,
-                                 coords_id::kLongitudeDegrees,
-                                 coords_id::kLongitudeMinutes,
-                                 coords_id::kLongitudeSeconds,
-                                 coords_id::kNorthing,
-                                 coords_id::kEasting,
-                                 coords_id::kZone};
 
 std::string Fixed3(double value) {
     return FormatDouble('f', 3, value);
 }
 
-void SetUtm(CoordinatesModel& m, const UtmPosition& utm) {
-    m.northing = Fixed3(utm.northing);
-    m.easting = Fixed3(utm.easting);
-    m.zone = std::to_string(utm.zone) + ' ' + utm.band;
-    m.hemisphere = utm.southern;
+// A field written only when its text changes, so the caret stays put.
+void Put(CoordinateControls& c, int id, const std::string& text) {
+    if (c.EditText(id) != text)
+        c.SetEditText(id, text);
 }
 
-void FromDecimal(CoordinatesModel& m) {
-    const double lat = ParseDouble(m.latitude);
-    const double lon = ParseDouble(m.longitude);
-    m.latitudeDms = DecimalToDms(lat);
-    m.longitudeDms = DecimalToDms(lon);
-    SetUtm(m, LatLongToUtm(lat, lon, m.ellipsoid));
+// "latitude: not an angle ...", but "latitude 91 is outside -90 to 90".
+std::string Named(const char* field, const AngleRead& read) {
+    return read.outOfRange ? read.error : std::string(field) + ": " + read.error;
 }
 
-void FromDms(CoordinatesModel& m) {
-    const double lat = DmsToDecimal(m.latitudeDms);
-    const double lon = DmsToDecimal(m.longitudeDms);
-    m.latitude = Fixed3(lat);
-    m.longitude = Fixed3(lon);
-    SetUtm(m, LatLongToUtm(lat, lon, m.ellipsoid));
+// The three D/M/S fields as one angle text for ReadAngle; empty parts are
+// left out, so 40 and 26.767 with empty seconds read as 40 26.767'.
+std::string DmsAngleText(const CoordinateControls& c, int degreesId) {
+    std::string text;
+    const char marks[] = {'d', '\'', '"'};
+    for (int i = 0; i < 3; ++i) {
+        const std::string part = c.EditText(degreesId + i);
+        if (part.find_first_not_of(' ') != std::string::npos)
+            text += part + marks[i] + ' ';
+    }
+    return text;
 }
 
-void FromUtm(CoordinatesModel& m) {
-    // The zone is the number at the start of the first two characters, so
-    // "16 S" and "5 T" give 16 and 5 and the band letter is ignored.
-    const std::string_view zoneHead = std::string_view(m.zone).substr(0, 2);
-    const int zoneNumber = static_cast<int>(ParseInteger(zoneHead, 10).value_or(0));
-    const LatLong ll = UtmToLatLong(ParseDouble(m.northing), ParseDouble(m.easting), zoneNumber,
-                                    m.hemisphere, m.ellipsoid);
-    m.longitudeDms = DecimalToDms(ll.longitude);
-    m.latitudeDms = DecimalToDms(ll.latitude);
-    m.latitude = Fixed3(ll.latitude);
-    m.longitude = Fixed3(ll.longitude);
+bool Usable(const LatLong& p) {
+    return std::fabs(p.latitude) <= 90.0 && std::isfinite(p.longitude);
 }
 
 }  // namespace
 
+CoordinateGroup GroupOf(int id) {
+    if (id == kLatitude || id == kLongitude)
+        return CoordinateGroup::Decimal;
+    if (id >= kNorthing && id <= kZone)
+        return CoordinateGroup::Grid;
+    if (id == kMgrs)
+        return CoordinateGroup::Mgrs;
+    if (id == kPosition)
+        return CoordinateGroup::Position;
+    return CoordinateGroup::Dms;
+}
+
 void CoordinatesModel::Open(CoordinateControls& controls) {
-    {
-        UpdateScope scope(updating_);
-        WriteTo(controls);
-    }
+    UpdateScope scope(updating_);
+    ellipsoid = 0;
+    position = {33.732075, -84.90558};
     controls.SelectEllipsoid(0);
-    ChangeEllipsoid(0, controls);
+    Put(controls, kLatitude, "33.732075");
+    Put(controls, kLongitude, "-84.90558");
+    Write(CoordinateGroup::Decimal, controls);
 }
 
 bool CoordinatesModel::ChangeEllipsoid(int index, CoordinateControls& controls) {
     if (updating_)
         return false;
-    ellipsoid = index;
-    return Recompute(CoordinateNotation::Decimal, controls);
-}
-
-bool CoordinatesModel::Recompute(CoordinateNotation from, CoordinateControls& controls) {
     UpdateScope scope(updating_);
-    if (!scope.Owner())
-        return false;
-    if (std::optional<int> bad = ReadFrom(controls))
-        controls.TellNotWholeNumber(NotWholeNumberMessage(*bad));
-    switch (from) {
-        case CoordinateNotation::Decimal:
-            FromDecimal(*this);
-            break;
-        case CoordinateNotation::Dms:
-            FromDms(*this);
-            break;
-        case CoordinateNotation::Utm:
-            FromUtm(*this);
-            break;
-    }
-    WriteTo(controls);
+    ellipsoid = index;
+    // The angles are the position; only the grid and MGRS depend on the
+    // ellipsoid. Writing from the decimal group leaves what is typed there.
+    Write(CoordinateGroup::Decimal, controls);
     return true;
 }
 
-std::optional<int> CoordinatesModel::ReadFrom(const CoordinateControls& controls) {
+bool CoordinatesModel::Recompute(CoordinateGroup from, CoordinateControls& controls) {
+    UpdateScope scope(updating_);
+    if (!scope.Owner())
+        return false;
     ellipsoid = controls.EllipsoidSelection();
-    for (int id : kReadingOrder) {
-        const std::string text = controls.EditText(id);
-        if (int* member = DmsMember(*this, id)) {
-            const std::optional<int> value = ParseWholeNumber(text);
-            if (!value)
-                return id;
-            *member = *value;
-        } else {
-            *TextMember(*this, id) = text;
+    std::string error;
+    if (Read(from, controls, error)) {
+        Write(from, controls);
+    } else {
+        messages_[Index(from)] = error;
+        controls.ShowGroupMessage(from, error);
+    }
+    return true;
+}
+
+bool CoordinatesModel::Read(CoordinateGroup from, const CoordinateControls& c, std::string& error) {
+    LatLong read;
+    switch (from) {
+        case CoordinateGroup::Position: {
+            const std::string text = c.EditText(kPosition);
+            if (text.find_first_not_of(" \t") == std::string::npos)
+                return false;  // a cleared field says nothing
+            const PositionRead p = ReadPosition(text, ellipsoid);
+            error = p.error;
+            read = p.position;
+            break;
+        }
+        case CoordinateGroup::Decimal:
+        case CoordinateGroup::Dms: {
+            const bool decimal = from == CoordinateGroup::Decimal;
+            const AngleRead lat =
+                ReadAngle(decimal ? c.EditText(kLatitude) : DmsAngleText(c, kLatitudeDegrees),
+                          Axis::Latitude);
+            const AngleRead lon =
+                ReadAngle(decimal ? c.EditText(kLongitude) : DmsAngleText(c, kLongitudeDegrees),
+                          Axis::Longitude);
+            error = !lat.error.empty()   ? Named("latitude", lat)
+                    : !lon.error.empty() ? Named("longitude", lon)
+                                         : "";
+            read = {lat.degrees, lon.degrees};
+            break;
+        }
+        case CoordinateGroup::Grid: {
+            double northing = 0, easting = 0;
+            const ZoneRead zone = ReadZone(c.EditText(kZone));
+            if (!ReadGridNumber(c.EditText(kNorthing), northing))
+                error = "northing: not a number of metres";
+            else if (!ReadGridNumber(c.EditText(kEasting), easting))
+                error = "easting: not a number of metres";
+            else if (!zone.error.empty())
+                error = zone.error;
+            else if (zone.zone == 0)
+                read =
+                    UpsToLatLong(northing, easting, zone.ups == 'Y' || zone.ups == 'Z', ellipsoid);
+            else
+                read = UtmToLatLong(northing, easting, zone.zone,
+                                    c.CheckedHemisphere() == 1 ? 1 : 0, ellipsoid);
+            if (error.empty() && !Usable(read))
+                error = "not a position on the grid";
+            break;
+        }
+        case CoordinateGroup::Mgrs: {
+            const MgrsSquare square = ParseMgrs(c.EditText(kMgrs), ellipsoid);
+            error = square.error;
+            if (error.empty())
+                read = GridToLatLong(square.corner, ellipsoid);
+            break;
         }
     }
-    hemisphere = controls.CheckedHemisphere();
-    return std::nullopt;
+    if (!error.empty())
+        return false;
+    position = {read.latitude, NormalizeLongitude(read.longitude)};
+    if (position.longitude == -180.0 && read.longitude > 0)
+        position.longitude = 180.0;  // keep a typed 180 E as it was
+    return true;
 }
 
-void CoordinatesModel::WriteTo(CoordinateControls& controls) const {
-    if (controls.EllipsoidSelection() != ellipsoid)
-        controls.SelectEllipsoid(ellipsoid);
-    for (int id = coords_id::kFirstEdit; id <= coords_id::kLastEdit; ++id) {
-        const std::string text = EditTextOf(id);
-        if (controls.EditText(id) != text)
-            controls.SetEditText(id, text);
+void CoordinatesModel::Write(CoordinateGroup from, CoordinateControls& c) {
+    for (std::string& m : messages_)
+        m.clear();
+    const double lat = position.latitude, lon = position.longitude;
+    if (from != CoordinateGroup::Position)
+        Put(c, kPosition, "");
+    if (from != CoordinateGroup::Decimal) {
+        Put(c, kLatitude, FormatDegrees(lat));
+        Put(c, kLongitude, FormatDegrees(lon));
     }
-    if (controls.CheckedHemisphere() != hemisphere)
-        controls.CheckHemisphere(hemisphere);
-}
-
-std::string CoordinatesModel::EditTextOf(int id) const {
-    if (const int* member = DmsMember(*this, id))
-        return std::to_string(*member);
-    if (const std::string* text = TextMember(*this, id))
-        return *text;
-    return {};
-}
-
-std::optional<int> ParseWholeNumber(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t start = 0;
-    while (start < text.size() && blank(text[start]))
-        ++start;
-    text.remove_prefix(start);
-    if (text.empty() || !(text[0] == '-' || text[0] == '+' || (text[0] >= '0' && text[0] <= '9')))
-        return std::nullopt;
-    std::size_t used = 0;
-    const std::optional<std::int64_t> value = ParseInteger(text, 10, &used);
-    if (used == 0 || !value)
-        return std::nullopt;
-    for (std::size_t i = used; i < text.size(); ++i) {
-        if (!blank(text[i]))
-            return std::nullopt;
+    if (from != CoordinateGroup::Dms) {
+        for (const auto& [id, value] :
+             {std::pair{kLatitudeDegrees, lat}, {kLongitudeDegrees, lon}}) {
+            const DmsTexts dms = FormatDms(value);
+            Put(c, id, dms.degrees);
+            Put(c, id + 1, dms.minutes);
+            Put(c, id + 2, dms.seconds);
+        }
     }
-    if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(*value);
-}
-
-std::string NotWholeNumberMessage(int id) {
-    std::string_view what;
-    switch (id) {
-        case coords_id::kLatitudeDegrees:
-        case coords_id::kLongitudeDegrees:
-            what = "degrees";
-            break;
-        case coords_id::kLatitudeMinutes:
-        case coords_id::kLongitudeMinutes:
-            what = "minutes";
-            break;
-        default:
-            what = "seconds";
-            break;
+    const GridPosition grid = LatLongToGrid(lat, lon, ellipsoid);
+    const bool ups = grid.zone == 0;
+    if (from != CoordinateGroup::Grid) {
+        Put(c, kNorthing, Fixed3(grid.northing));
+        Put(c, kEasting, Fixed3(grid.easting));
+        Put(c, kZone,
+            ups ? std::string(1, grid.band) : std::to_string(grid.zone) + ' ' + grid.band);
     }
-    return "Please enter a whole number of " + std::string(what) + ".";
+    // The buttons follow the grid, unless the user is choosing them for UTM.
+    if ((from != CoordinateGroup::Grid || ups) && c.CheckedHemisphere() != (grid.north ? 0 : 1))
+        c.CheckHemisphere(grid.north ? 0 : 1);
+    c.ShowGridName(ups ? "UPS" : "UTM");
+    std::string& mgrsNote = messages_[Index(CoordinateGroup::Mgrs)];
+    if (from != CoordinateGroup::Mgrs) {
+        const std::string reference =
+            MgrsDefinedOn(ellipsoid) ? FormatMgrs(grid, kMetres) : std::string();
+        Put(c, kMgrs, reference);
+        if (!MgrsDefinedOn(ellipsoid))
+            mgrsNote = "MGRS is not defined on " + std::string(EllipsoidAt(ellipsoid).name);
+        else if (reference.empty())
+            mgrsNote = "outside the lettered squares of MGRS";
+    }
+    for (int g = 0; g < kCoordinateGroups; ++g)
+        c.ShowGroupMessage(static_cast<CoordinateGroup>(g), messages_[g]);
 }
 
-bool CoordinateKeyAllowed(char32_t character) {
-    constexpr std::u32string_view allowed = U"-0123456789.\b";
-    return allowed.find(character) != std::u32string_view::npos;
+bool CoordinateKeyAllowed(int id, char32_t character) {
+    const bool numeric = (id >= kLatitudeDegrees && id <= kLatitudeSeconds) ||
+                         (id >= kLongitudeDegrees && id <= kLongitudeSeconds) || id == kNorthing ||
+                         id == kEasting;
+    if (numeric) {
+        constexpr std::u32string_view allowed = U"-0123456789.\b";
+        return allowed.find(character) != std::u32string_view::npos;
+    }
+    return character == U'\b' || (character >= 0x20 && character != 0x7f);
 }
 
 std::string_view HemisphereName(int hemisphere) {

@@ -1,13 +1,16 @@
-// The Coordinate Conversion dialog without its widgets: the members behind the
-// fields, the three recomputations that keep decimal degrees, degrees/minutes/
-// seconds and UTM in step, and the texts the fields show. The dialog (and the
-// command line) implement CoordinateControls over their own fields.
+// The Coordinate Conversion dialog without its widgets: the texts behind the
+// fields, and the recomputation that keeps a position in step across its
+// notations (a pasted position, decimal degrees, degrees/minutes/seconds,
+// UTM or UPS, MGRS) as the user edits any one of them. A group whose fields
+// do not read keeps its text and says why beside it; the other groups keep
+// the last position that did read. The dialog (and the command line)
+// implement CoordinateControls over their own fields.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "coordinates/PositionText.h"
 #include "coordinates/Utm.h"
 
 // Resource and control ids of the dialog.
@@ -24,16 +27,25 @@ inline constexpr int kLongitudeMinutes = 1038;
 inline constexpr int kLongitudeSeconds = 1039;
 inline constexpr int kNorthing = 1040;
 inline constexpr int kEasting = 1041;
-inline constexpr int kZone = 1042;
+inline constexpr int kZone = 1042;      // "16 S" on UTM, the polar zone letter on UPS
 inline constexpr int kNorthern = 1043;  // radio, hemisphere 0
 inline constexpr int kSouthern = 1044;  // radio, hemisphere 1
-// The edits are the contiguous ids 1032..1042.
+inline constexpr int kMgrs = 1045;
+inline constexpr int kPosition = 1046;  // any form, typed or pasted
+// The edits are the contiguous ids 1032..1042 and 1045..1046.
 inline constexpr int kFirstEdit = kLatitude;
-inline constexpr int kLastEdit = kZone;
+inline constexpr int kLastEdit = kPosition;
+inline constexpr bool IsEdit(int id) {
+    return (id >= kLatitude && id <= kZone) || id == kMgrs || id == kPosition;
+}
 }  // namespace coords_id
 
-// Which notation the user edited; the other two are recomputed from it.
-enum class CoordinateNotation { Decimal, Dms, Utm };
+// The fields that are read together, and beside which a reason is shown.
+enum class CoordinateGroup { Position, Decimal, Dms, Grid, Mgrs };
+inline constexpr int kCoordinateGroups = 5;
+
+// The group an edit belongs to.
+CoordinateGroup GroupOf(int id);
 
 // The dialog's fields as a recomputation sees them.
 class CoordinateControls {
@@ -45,8 +57,10 @@ class CoordinateControls {
     virtual void SelectEllipsoid(int index) = 0;
     virtual void SetEditText(int id, const std::string& text) = 0;
     virtual void CheckHemisphere(int hemisphere) = 0;
-    // A degrees, minutes or seconds field did not hold a whole number; modal.
-    virtual void TellNotWholeNumber(const std::string& message) = 0;
+    // Beside a group: why its fields did not read, or a note ("" clears it).
+    virtual void ShowGroupMessage(CoordinateGroup group, const std::string& message) = 0;
+    // The grid group's title: "UTM", or "UPS" on the polar caps.
+    virtual void ShowGridName(const std::string& name) = 0;
 };
 
 // Fields held in memory: the command line's "dialog", and the tests'.
@@ -55,10 +69,11 @@ class MemoryCoordinateControls : public CoordinateControls {
     int selection = -1;
     std::string texts[coords_id::kLastEdit - coords_id::kFirstEdit + 1];
     int hemisphere = 0;
-    std::string lastMessage;
-    int messages = 0;
+    std::string messages[kCoordinateGroups];
+    std::string gridName;
 
     std::string& Text(int id) { return texts[id - coords_id::kFirstEdit]; }
+    const std::string& Message(CoordinateGroup g) const { return messages[static_cast<int>(g)]; }
 
     int EllipsoidSelection() const override { return selection; }
     std::string EditText(int id) const override { return texts[id - coords_id::kFirstEdit]; }
@@ -66,70 +81,56 @@ class MemoryCoordinateControls : public CoordinateControls {
     void SelectEllipsoid(int index) override { selection = index; }
     void SetEditText(int id, const std::string& text) override { Text(id) = text; }
     void CheckHemisphere(int h) override { hemisphere = h; }
-    void TellNotWholeNumber(const std::string& message) override {
-        lastMessage = message;
-        ++messages;
+    void ShowGroupMessage(CoordinateGroup g, const std::string& message) override {
+        messages[static_cast<int>(g)] = message;
     }
+    void ShowGridName(const std::string& name) override { gridName = name; }
 };
 
 class CoordinatesModel {
   public:
-    // Members and their values when the dialog opens.
+    // The position when the dialog opens, and the ellipsoid.
     int ellipsoid = 0;
-    std::string latitude = "33.732075";
-    std::string longitude = "-84.90558";
-    DmsAngle latitudeDms;
-    DmsAngle longitudeDms;
-    int hemisphere = 0;
-    std::string northing = "0";
-    std::string easting = "0";
-    std::string zone = "0";
+    LatLong position{33.732075, -84.90558};
 
-    // The dialog's opening: the members go into the fields, item 0 of the
-    // (already filled) ellipsoid list is selected and its selection handler
-    // runs, which fills the D/M/S and UTM fields from the default position.
+    // The dialog's opening: item 0 of the (already filled) ellipsoid list is
+    // selected, the decimal fields show the opening position as typed
+    // ("33.732075", "-84.90558") and every other notation follows.
     void Open(CoordinateControls& controls);
 
-    // One recomputation from the notation the user edited: read every field
-    // into its member, recompute the other notations, write every member back.
-    // Returns false, doing nothing, while another recomputation runs (its own
-    // writes into the fields come back here as change notifications).
-    bool Recompute(CoordinateNotation from, CoordinateControls& controls);
+    // One recomputation from the group the user edited: read its fields; if
+    // they read, move the position there and write every other group; if not,
+    // show why beside the group and leave every field as it is. Returns false,
+    // doing nothing, while another recomputation runs (its own writes into
+    // the fields come back here as change notifications).
+    bool Recompute(CoordinateGroup from, CoordinateControls& controls);
 
-    // The ellipsoid list's selection handler.
+    // The ellipsoid list's selection handler: the angles stay, the grid and
+    // MGRS fields follow.
     bool ChangeEllipsoid(int index, CoordinateControls& controls);
 
-    // Reads the fields into the members in the dialog's reading order (list,
-    // 1032, 1036, 1033..1035, 1037..1039, 1040..1042, hemisphere). Stops at a
-    // degrees, minutes or seconds field that is not a whole number, leaving it
-    // and every later member as they were, and returns that field's id.
-    std::optional<int> ReadFrom(const CoordinateControls& controls);
-
-    // Writes every member into its field; a field whose text would not change
-    // is left untouched, so the caret stays where the user is typing.
-    void WriteTo(CoordinateControls& controls) const;
-
-    // The text the member behind an edit shows (ids 1032..1042).
-    std::string EditTextOf(int id) const;
+    // The message beside a group after the last recomputation ("" for none).
+    const std::string& GroupMessage(CoordinateGroup g) const {
+        return messages_[static_cast<int>(g)];
+    }
 
     // Set while this model's recomputation runs, its writes into the fields
     // included.
     bool Updating() const { return updating_; }
 
   private:
+    bool Read(CoordinateGroup from, const CoordinateControls& controls, std::string& error);
+    void Write(CoordinateGroup from, CoordinateControls& controls);
+
     bool updating_ = false;
+    std::string messages_[kCoordinateGroups];
 };
 
-// A whole number as a D/M/S field takes it: optional blanks, an optional sign,
-// decimal digits, optional blanks, within the int range. "05" reads as 5;
-// empty text, a lone "-" and "1.5" are not whole numbers.
-std::optional<int> ParseWholeNumber(std::string_view text);
-
-std::string NotWholeNumberMessage(int id);
-
-// The keyboard filter: the only characters that may be typed into the
-// dialog's controls are "-0123456789." and backspace.
-bool CoordinateKeyAllowed(char32_t character);
+// The keyboard filter: the degrees, minutes and seconds fields and the
+// northing and easting take only "-0123456789." and backspace; the other
+// fields take any printable text (hemisphere letters, degree signs, a zone's
+// band, an MGRS reference, a pasted position).
+bool CoordinateKeyAllowed(int id, char32_t character);
 
 // "Northern" / "Southern", the captions of the two hemisphere buttons.
 std::string_view HemisphereName(int hemisphere);

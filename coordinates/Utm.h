@@ -1,16 +1,18 @@
-// Reference ellipsoids and the UTM arithmetic behind the Coordinate Conversion
-// dialog: decimal degrees <-> degrees/minutes/seconds, and latitude/longitude
-// <-> UTM by the classic transverse Mercator power series (the forward series
-// to p^4 / p^3, the inverse to D^6 / D^5, footprint latitude with the sin 8mu
-// term). Angles in degrees, lengths in metres, all arithmetic in double.
-//
-// The series is good to about a millimetre within the 6-degree zone and
-// degrades away from the central meridian; bench/README.md ("Coordinates")
-// has the measured error against an exact transverse Mercator.
+// Reference ellipsoids and the grids behind the Coordinate Conversion dialog:
+// latitude/longitude <-> UTM by the exact transverse Mercator of
+// TransverseMercator.h (Krueger's series to sixth order in n: a few
+// nanometres within 3900 km of the central meridian, so well below a
+// micrometre in every zone, the wide Norway and Svalbard zones included), and
+// latitude/longitude <-> UPS by the polar stereographic projection of
+// PolarStereographic.h for the polar caps. Angles in degrees, lengths in
+// metres, all arithmetic in double.
 #pragma once
 
 #include <array>
 #include <string_view>
+
+#include "coordinates/PolarStereographic.h"
+#include "coordinates/TransverseMercator.h"
 
 struct Ellipsoid {
     std::string_view name;
@@ -50,14 +52,8 @@ inline constexpr char kNoBandLetter = 'Z';  // south of -80 or north of 84 degre
 inline constexpr double kUtmScale = 0.9996;              // k0 on the central meridian
 inline constexpr double kUtmFalseEasting = 500000.0;     // m
 inline constexpr double kUtmFalseNorthingSouth = 1.0e7;  // m, southern hemisphere only
-inline constexpr double kUtmPi = 3.1415926535897;        // as the converter has always used
-
-struct DmsAngle {
-    int degrees = 0;  // carries the sign of the whole angle
-    int minutes = 0;
-    int seconds = 0;
-    friend bool operator==(const DmsAngle&, const DmsAngle&) = default;
-};
+inline constexpr double kUpsScale = 0.994;               // k0 at the pole
+inline constexpr double kUpsFalseOrigin = 2.0e6;         // m, false easting and northing
 
 struct UtmPosition {
     double northing = 0;  // m, with the false northing added in the south
@@ -72,25 +68,47 @@ struct LatLong {
     double longitude = 0;  // degrees
 };
 
-// Truncates toward zero, never rounds: 33.732075 gives 33 43 55 and -84.90558
-// gives -84 54 20. Minutes and seconds are 0..59. Degrees beyond the int range
-// saturate (and NaN gives 0 0 0) instead of overflowing.
-DmsAngle DecimalToDms(double degrees);
-
-// |degrees| + minutes/60 + seconds/3600, negative when degrees is negative.
-// Any whole numbers are accepted. An angle between -1 and 0 degrees has
-// degrees 0 and therefore comes back positive: the notation cannot carry it.
-double DmsToDecimal(const DmsAngle& angle);
+// Into [-180, 180) by whole turns (NaN and infinities give NaN).
+double NormalizeLongitude(double longitude);
 
 // Longitude is first brought into [-180, 180). The zone follows the
 // longitude, with the Norway (56..64 N, 3..12 E: zone 32) and Svalbard
 // (72..84 N: zones 31, 33, 35, 37) exceptions. Outside -80..84 degrees the
-// band is 'Z' and the series is applied all the same. A latitude of exactly 0
-// is northern. Non-finite results only where the series divides by zero (the
-// poles); zone and band stay in range even then.
-UtmPosition LatLongToUtm(double latitude, double longitude, int ellipsoidIndex);
+// band is 'Z' and the projection is applied all the same (exact up to the
+// poles). A latitude of exactly 0 is northern. NaN gives NaN; zone and band
+// stay in range even then. scale, when given, receives the meridian
+// convergence and point scale.
+UtmPosition LatLongToUtm(double latitude, double longitude, int ellipsoidIndex,
+                         GridScale* scale = nullptr);
 
 // southern selects the hemisphere (the band letter is not an input). zone is
-// taken as given, meaningful or not.
-LatLong UtmToLatLong(double northing, double easting, double zone, int southern,
-                     int ellipsoidIndex);
+// taken as given, meaningful or not; the longitude is that zone's central
+// meridian plus the distance from it, not brought into [-180, 180).
+LatLong UtmToLatLong(double northing, double easting, double zone, int southern, int ellipsoidIndex,
+                     GridScale* scale = nullptr);
+
+// The UTM northing of a latitude on any central meridian, with the false
+// northing of its hemisphere: where a band begins on the grid.
+double UtmMeridianNorthing(double latitude, int ellipsoidIndex);
+
+// Whether UTM covers a latitude (its bands run from 80 S to 84 N, both
+// included); beyond, the position is given in UPS.
+inline bool UtmCovers(double latitude) {
+    return latitude >= -80.0 && latitude <= 84.0;
+}
+
+struct UpsPosition {
+    double northing = 0;  // m, with the false northing
+    double easting = 0;   // m, with the false easting
+    bool north = true;
+    // A and Y (south and north) hold the western longitudes, 180 W up to 0;
+    // B and Z the eastern ones, 0 up to 180 E.
+    char letter = 'Z';
+};
+
+// The hemisphere is the latitude's (0 counts as north, though UPS is meant
+// for the caps beyond 84 N and 80 S).
+UpsPosition LatLongToUps(double latitude, double longitude, int ellipsoidIndex,
+                         GridScale* scale = nullptr);
+LatLong UpsToLatLong(double northing, double easting, bool north, int ellipsoidIndex,
+                     GridScale* scale = nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/NumberText.h"
+#include "base/TerminalText.h"
 
 namespace evaluator {
 namespace {
@@ -106,17 +107,18 @@ Fault ReportFault(std::string_view routine, std::string_view text, std::string_v
     return fault;
 }
 
-// Faults are rare; keep their formatting out of the evaluator's frames.
+// Faults are rare; keep their formatting out of the evaluator's frames. The
+// expression is the user's: its controls are shown, not sent to the terminal.
 [[gnu::noinline, gnu::cold]] void WriteRecord(std::string_view routine, std::string_view text,
                                               std::string_view message, long long position,
                                               Fault fault) {
     ErrorStream err;
     err << kRule << routine << "(): ERROR in math expression at the position " << position + 1
-        << ":\n'" << text << "'\n"
+        << ":\n'" << std::string_view(VisibleText(text)) << "'\n"
         << kRule;
     if (!message.empty()) {
         err << "Error code = " << static_cast<long long>(Code(fault)) << ", error message: '"
-            << message << "'\n"
+            << std::string_view(VisibleText(message)) << "'\n"
             << kRule;
     }
 }

@@ -1,6 +1,6 @@
 // The help text the evaluator writes to standard output when the expression
-// asks for it (vardimo-cli eval help). It addresses a programmer who calls
-// the routines, and reads as it always has: scripts and users know it.
+// asks for it (vardimo-cli eval help). It addresses the person who types
+// the expression, not a programmer who calls the routines.
 #include "evaluator/EvaluatorHelp.h"
 
 #include <string>
@@ -10,69 +10,35 @@ namespace {
 
 constexpr const char kHelpText[] = R"help(
 ===============================================================================
-  KX_eval_math_expression, code version 1.02
+  Expressions: what the value box takes
 ===============================================================================
-Help on the function:
-
-  ME_TYPE eval_math_expression_xyzt(const char *expression,
-                                    ME_TYPE x, ME_TYPE y, ME_TYPE z, ME_TYPE t,
-                                    int &code, int diagnostics);
-
-evaluates the math expression (at most KX_MATH_EXPRESSION_LENGTH - 1 symbols,
-KX_MATH_EXPRESSION_LENGTH = 1024, defined in the unit KX_eval_math_expression)
-with the variables x, y, z and t. code receives 0, or the number of the error;
-after an error the result is that number. With diagnostics != 0 every error
-writes a record to the standard error stream.
-
-  ME_TYPE eval_math_expression_xyzt(const char *expression,
-                                    ME_TYPE x, ME_TYPE y, ME_TYPE z, ME_TYPE t);
-
-is the same with diagnostics on. Synonyms (the variables not named are 0):
-
-  eval_math_expression(expression)               x = y = z = t = 0
-  eval_math_expression_xyz(expression, x, y, z)  t = 0
-  eval_math_expression_xy(expression, x, y)      z = t = 0
-  eval_math_expression_x(expression, x)          y = z = t = 0
-  eval_math_expression_xyt(expression, x, y, t)  z = 0
-  eval_math_expression_xt(expression, x, t)      y = z = 0
-  eval_math_expression_xzt(expression, x, z, t)  y = 0
-  eval_math_expression_xz(expression, x, z)      y = t = 0
-  eval_math_expression_yzt(expression, y, z, t)  x = 0
-  eval_math_expression_yz(expression, y, z)      x = t = 0
-  eval_math_expression_yt(expression, y, t)      x = z = 0
-  eval_math_expression_y(expression, y)          x = z = t = 0
-  eval_math_expression_zt(expression, z, t)      x = y = 0
-  eval_math_expression_z(expression, z)          x = y = t = 0
-
-All variables must have the same floating type ME_TYPE (double).
+The value box, the quick-convert field and vardimo-cli eval take a number or
+a whole arithmetic expression, worked out to one number before it is
+converted. An expression has at most 1023 characters.
 
 Examples:
+  1.75, 1.2e-5, 7/8           a number, an exponent, a fraction
+  2+3/4                       a mixed number: 2 3/4 = 2.75
+  2+3*4                       14
+  2^3*4^2                     128
+  sqrt(2)*pi                  4.44288...
+  sin(-50.01+10^(sin(-0.1/21.11)-(cos(12)^0.1)^3.11))
+                              0.358661
 
-  eval_math_expression_xyzt(
-      "sin(-50.01+x^(sin(y/21.11)-(cos(t)^z)^3.11))-exp(1e-0.6)+x-y*z/t-0010.0100",
-      0.1, 0.2, 0.3, -0.4)
-  Result of the example should be -11.6857
-
-  eval_math_expression("sin(-50.01+10^(sin(-0.1/21.11)-(cos(12)^0.1)^3.11))")
-  Result of the example should be 0.358661
-
-  eval_math_expression_x("sin(x+10^(sin(-0.1/21.11)-(cos(12.0)^0.1)^3.11))", -50.01)
-  Result of the example should be 0.358661
-
-  eval_math_expression("2+3*4")          Result of the example should be 14
-  eval_math_expression("2^3*4^2")        Result of the example should be 128
-
-Help: the expression "help", "/h", "?" or "/?" writes this text.
-Then result of the functions will be equal to 0.
-
-Syntax:
-  Case of letters does not matter; blanks are removed.
-  x, y, z and t are the variables.
-  Numbers: 12, 12.5, .5, -58.00019e-12, 1.2E+5. NOTE: 03.123 = 3.123.
+Writing an expression:
+  Capitals or not, it is all the same; blanks are left out.
+  Numbers: 12, 12.5, .5, -58.00019e-12, 1.2E+5. A leading zero changes
+  nothing: 03.123 = 3.123.
+  Operators: '+', '-', '*', '/' and '^' (power).
   Brackets: '(' and ')'; a comma separates the arguments of a function.
-  Allowable operators: '+', '-', '*', '/' and '^' (power).
+  Angles are in radians: sin(deg2rad(30)) = 0.5.
   Constants: pi, e, M_E, M_2PI, M_PI2, M_PI_2, M_PI3, M_PI_3, M_PI4, M_PI_4
   and M_A_PI (= 1/pi).
+  The letters x, y, z and t are variables: 0 in the value box, and what
+  vardimo-cli eval EXPRESSION x y z t gives them on the command line.
+
+"help", "/h", "?" or "/?" instead of an expression shows this text; it is
+no value (its result is 0).
 
 Functions without arguments:
   pi()                        3.141592653589793
@@ -144,8 +110,7 @@ and '-'. '+', '-', '*' and '/' group from the left: 8/2/2 = 2, 2-3-4 = -5.
 A sign may stand only at the start of the expression or of a bracket, or in
 the exponent of a number: write 2*(-3) and 2^(-1), not 2*-3 and 2^-1.
 A leading minus applies to the whole first term: -2^2 = -4, (-2)^2 = 4.
-So, please use more brackets or pow() function instead of '^',
-if you are not sure.
+When in doubt, add brackets, or write pow(a,b) for a^b.
 
 Sample expressions:
   sin(x+y)/(z^t)

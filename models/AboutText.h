@@ -15,9 +15,19 @@ inline constexpr int kNoticeBox = 1062;
 
 inline constexpr std::string_view kCaption = "About Zentrik Converter";
 inline constexpr std::string_view kCreditLine = "Zentrik unit conversion tools";
-inline constexpr std::string_view kVersionLine =
-    "Zentrik Vardimo Version " VARDIMO_VERSION_MAJOR_MINOR;
-inline constexpr std::string_view kNoticeLineText = "Free software.";
+inline constexpr std::string_view kVersionLine = "Zentrik Vardimo Version " VARDIMO_VERSION;
+inline constexpr std::string_view kNoticeLineText = "GNU GPL 3 or later";
+// The notice box: the licence in short; the button beside the notice line
+// shows its whole text (the program's resource ":/LICENSE").
+inline constexpr std::string_view kNotice =
+    "Vardimo is free software: you can redistribute it and/or modify it under the terms of "
+    "the GNU General Public License as published by the Free Software Foundation, either "
+    "version 3 of the License, or (at your option) any later version.\n\n"
+    "It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without "
+    "even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See "
+    "the GNU General Public License for more details.";
+inline constexpr std::string_view kLicenceButton = "&Licence...";
+inline constexpr std::string_view kLicenceCaption = "Licence";
 inline constexpr std::string_view kTermsLine =
     "For more information and complete terms of use visit :";
 

@@ -1,10 +1,38 @@
 #include "models/AllUnitsRows.h"
 
+#include <cmath>
+
 #include "base/Preferences.h"
 #include "base/ResultText.h"
 #include "catalogue/UnitCatalog.h"
-#include "evaluator/InputEvaluation.h"
+#include "evaluator/Evaluate.h"
 #include "models/ConversionForm.h"
+#include "models/Session.h"
+
+namespace {
+
+constexpr int kFixedFormat = 2;
+
+// A Fixed text with no digit but zeros: "0.00", "-0.000", "0".
+bool OnlyZeros(std::string_view text) {
+    return text.find_first_of("123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::size_t AlignmentPoint(std::string_view value) {
+    std::size_t at = value.find('.');
+    if (at == std::string_view::npos)
+        at = value.find_first_of("eE");
+    return at == std::string_view::npos ? value.size() : at;
+}
+
+std::string BelowLastPlace(bool negative, int precision) {
+    std::string text = negative ? "> -" : "< ";
+    if (precision <= 0)
+        return text + "1";
+    return text + "0." + std::string(static_cast<std::size_t>(precision - 1), '0') + "1";
+}
 
 void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::string>& listOrder,
                           int inputIndex, std::string_view input, const Preferences& prefs) {
@@ -21,8 +49,8 @@ void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::s
     if (!numberBase) {
         // Evaluated once for all rows; the output box has already reported
         // a fault, so no second record goes to standard error.
-        InputValue typed = EvaluateInput(input, false);
-        if (typed.code != 0)
+        evaluator::Result typed = evaluator::Evaluate(input, evaluator::FaultRecord::Skip);
+        if (!typed.Ok())
             fault_ = std::move(typed.message);
         value = typed.value;
     }
@@ -39,14 +67,21 @@ void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::s
             row.value = UnitCatalog::ConvertNumberBase(input, in->name, out->name);
         else if (!fault_.empty())
             row.value.clear();
-        else
-            row.value =
-                FormatResult(ConvertBetween(*in, *out, value), prefs.format, prefs.precision);
+        else {
+            const double converted = ConvertBetween(*in, *out, value);
+            row.value = FormatResult(converted, prefs.format, prefs.precision);
+            // "0.00" for 0.004 would pass for zero.
+            if (prefs.format == kFixedFormat && converted != 0 && std::isfinite(converted) &&
+                OnlyZeros(row.value)) {
+                row.value = BelowLastPlace(converted < 0, EffectivePrecision(prefs.precision));
+            }
+        }
+        row.point = AlignmentPoint(row.value);
     }
     rows_.resize(n);
 }
 
-void AllUnitsRows::Update(const UnitCatalog& catalog, const ConversionForm& form,
+void AllUnitsRows::Update(const Session& session, const ConversionForm& form,
                           const Preferences& prefs) {
-    Update(catalog.Current(), form.Units(), form.InputIndex(), form.InputText(), prefs);
+    Update(session.Current(), form.Units(), form.InputIndex(), form.InputText(), prefs);
 }

@@ -15,7 +15,6 @@ inline constexpr int ID_CHECKFORUPDATE = 32789;
 inline constexpr int ID_CHECK_HISTORY = 32790;
 inline constexpr int ID_CHECK_SEARCHUNITS = 32791;
 inline constexpr int IDC_STATUSBAR = 32792;
-inline constexpr int ID_FACEBOOK = 32810;
 inline constexpr int ID_EXPORT_CONVERSIONS = 32820;
 inline constexpr int ID_IMPORT_CONVERSIONS = 32821;
 inline constexpr int ID_QUICK_CONVERT = 32830;  // focus to the quick-convert field

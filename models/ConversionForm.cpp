@@ -5,13 +5,13 @@
 #include "base/ListOrder.h"
 #include "base/Preferences.h"
 #include "base/ResultText.h"
+#include "catalogue/CategoryKind.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/HistoryRows.h"
+#include "models/Session.h"
 
 namespace {
-
-constexpr std::string_view kCurrency = "Currency";
 
 bool InRange(int index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
@@ -23,7 +23,7 @@ std::string ConversionStatusText(std::string_view category, std::string_view inp
                                  std::string_view inputUnit, std::string_view output,
                                  std::string_view outputUnit, std::string_view ratesAge) {
     std::string text;
-    if (category == kCurrency) {
+    if (category == kCurrencyCategory) {
         text.append(ratesAge).append(". Click here to update");
         return text;
     }
@@ -32,37 +32,38 @@ std::string ConversionStatusText(std::string_view category, std::string_view inp
     return text;
 }
 
-ConversionForm::ConversionForm(UnitCatalog& catalog, const Preferences& prefs)
-    : today(TodayDate), catalog_(catalog), prefs_(prefs) {}
+ConversionForm::ConversionForm(Session& session, const Preferences& prefs)
+    : today(TodayDate), session_(session), prefs_(prefs) {}
 
-unsigned ConversionForm::EditInput(std::string text) {
+ConversionForm::Changes ConversionForm::EditInput(std::string text) {
     input_ = std::move(text);
     return Recalculate();
 }
 
-unsigned ConversionForm::PickInputUnit(int index) {
+ConversionForm::Changes ConversionForm::PickInputUnit(int index) {
     inputIndex_ = InRange(index, units_.size()) ? index : -1;
-    return kUnitSelection | Recalculate();
+    return Change::UnitSelection | Recalculate();
 }
 
-unsigned ConversionForm::PickOutputUnit(int index) {
+ConversionForm::Changes ConversionForm::PickOutputUnit(int index) {
     outputIndex_ = InRange(index, units_.size()) ? index : -1;
-    return kUnitSelection | Recalculate();
+    return Change::UnitSelection | Recalculate();
 }
 
-unsigned ConversionForm::PickCategory(int index) {
-    return SelectCategoryRow(index) | OnCategoryChange();
+ConversionForm::Changes ConversionForm::PickCategory(int index) {
+    Changes changes = SelectCategoryRow(index);
+    return changes | OnCategoryChange();
 }
 
-unsigned ConversionForm::SelectCategoryRow(int index) {
+ConversionForm::Changes ConversionForm::SelectCategoryRow(int index) {
     categoryIndex_ = InRange(index, categories_.size()) ? index : -1;
-    return kChooserSelection;
+    return Change::ChooserSelection;
 }
 
-unsigned ConversionForm::SelectUnitRows(int inputIndex, int outputIndex) {
+ConversionForm::Changes ConversionForm::SelectUnitRows(int inputIndex, int outputIndex) {
     inputIndex_ = InRange(inputIndex, units_.size()) ? inputIndex : -1;
     outputIndex_ = InRange(outputIndex, units_.size()) ? outputIndex : -1;
-    return kUnitSelection;
+    return Change::UnitSelection;
 }
 
 std::string ConversionForm::Label(std::string_view name, std::string_view abbreviation) const {
@@ -92,22 +93,24 @@ std::string ConversionForm::OutputBoxName() const {
     return BoxName("Result", units_, outputIndex_);
 }
 
-unsigned ConversionForm::Recalculate() {
+ConversionForm::Changes ConversionForm::Recalculate() {
     if (inputIndex_ < 0 || outputIndex_ < 0)
-        return kNothing;
-    UnitCategory* category = catalog_.Current();
+        return {};
+    UnitCategory* category = session_.Current();
     if (!category)
-        return kNothing;
-    category->SetInputUnit(units_[static_cast<std::size_t>(inputIndex_)]);
-    category->SetOutputUnit(units_[static_cast<std::size_t>(outputIndex_)]);
+        return {};
+    session_.SetInputUnit(units_[static_cast<std::size_t>(inputIndex_)]);
+    session_.SetOutputUnit(units_[static_cast<std::size_t>(outputIndex_)]);
+    const UnitEntry* input = session_.InputUnit();
+    const UnitEntry* output = session_.OutputUnit();
     // The list names are the category's own, so both units are set; a
     // category emptied behind the form's back is the one way they are not.
-    if (!category->inputUnit || !category->outputUnit)
-        return kNothing;
-    const UnitEntry& in = *category->inputUnit;
-    const UnitEntry& out = *category->outputUnit;
+    if (!input || !output)
+        return {};
+    const UnitEntry& in = *input;
+    const UnitEntry& out = *output;
 
-    const ConversionOutcome outcome = category->ConvertInput(input_);
+    const ConversionOutcome outcome = category->ConvertInput(in, out, input_);
     switch (outcome.kind) {
         case ConversionOutcome::Kind::Value: {
             // Formatted in place: the output box's string keeps its capacity
@@ -126,16 +129,16 @@ unsigned ConversionForm::Recalculate() {
             output_ = std::string(kErrorPrefix) + outcome.text;
             break;
         case ConversionOutcome::Kind::NoUnits:
-            return kNothing;
+            return {};
     }
     inputLabel_ = Label(in.name, in.abbreviation);
     outputLabel_ = Label(out.name, out.abbreviation);
     statusWarning_ = false;
-    if (outcome.kind == ConversionOutcome::Kind::Fault && category->name != kCurrency) {
+    if (outcome.kind == ConversionOutcome::Kind::Fault && category->name != kCurrencyCategory) {
         status_ = output_;
     } else {
         RatesAge age;
-        if (category->name == kCurrency) {
+        if (category->name == kCurrencyCategory) {
             age = DescribeRatesAge(prefs_.lastUpdateDate, today(), prefs_.currencyStaleDays);
             statusWarning_ = age.stale;
         }
@@ -143,7 +146,7 @@ unsigned ConversionForm::Recalculate() {
             ConversionStatusText(category->name, input_, in.name, output_, out.name, age.text);
     }
     RecordConversion(category->name, in.name, out.name);
-    return kResult;
+    return Change::Result;
 }
 
 void ConversionForm::RecordConversion(std::string_view category, std::string_view inputName,
@@ -153,72 +156,77 @@ void ConversionForm::RecordConversion(std::string_view category, std::string_vie
     std::string entry = HistoryEntryText(category, inputName, outputName);
     // Typing into the form repeats the newest pair at every keystroke: the
     // history, and the pane that shows it, stay as they are.
-    if (catalog_.GetHistoryEntry(0) == entry)
+    if (session_.GetHistoryEntry(0) == entry)
         return;
-    catalog_.AddHistoryEntry(entry);
+    session_.AddHistoryEntry(entry);
     if (historyChanged)
         historyChanged();
 }
 
-unsigned ConversionForm::OnCategoryChange() {
+ConversionForm::Changes ConversionForm::OnCategoryChange() {
     if (!shown_ || categoryIndex_ < 0)
-        return kNothing;
+        return {};
     const std::string name = categories_[static_cast<std::size_t>(categoryIndex_)];
-    if (!catalog_.SelectCategory(name))
-        return kNothing;
+    if (!session_.SelectCategory(name))
+        return {};
     units_.clear();
+    // ": " here, " :" in the start-up's title: both the program's own titles, kept.
     if (titleChanged)
         titleChanged(name + ": Zentrik Converter");
-    for (const auto& unit : catalog_.Current()->Units())
+    for (const auto& unit : session_.Current()->Units())
         units_.push_back(unit->name);
     SortList(units_);
     inputIndex_ = units_.empty() ? -1 : 0;
     outputIndex_ = inputIndex_;
-    return kUnitItems | kUnitSelection | Recalculate();
+    return Change::UnitItems | Change::UnitSelection | Recalculate();
 }
 
-unsigned ConversionForm::FillCategoryChooser() {
+ConversionForm::Changes ConversionForm::FillCategoryChooser() {
     categories_.clear();
     categoryIndex_ = -1;
-    for (const auto& category : catalog_.Categories()) {
+    for (const auto& category : session_.Catalog().Categories()) {
         if (category->visible)
             categories_.push_back(category->name);
     }
     SortList(categories_);
-    return kChooserItems | kChooserSelection;
+    return Change::ChooserItems | Change::ChooserSelection;
 }
 
-unsigned ConversionForm::ApplyCatalogSelection() {
-    UnitCategory* category = catalog_.Current();
+ConversionForm::Changes ConversionForm::ApplyCatalogSelection() {
+    UnitCategory* category = session_.Current();
     if (!category)
-        return kNothing;
+        return {};
     const std::string name = category->name;
-    const std::string inputName = category->inputUnit ? category->inputUnit->name : "";
-    const std::string outputName = category->outputUnit ? category->outputUnit->name : "";
+    const UnitEntry* input = session_.InputUnit();
+    const UnitEntry* output = session_.OutputUnit();
+    const std::string inputName = input ? input->name : "";
+    const std::string outputName = output ? output->name : "";
 
-    unsigned changes = kNothing;
-    if (!catalog_.CategoryVisible(name)) {
-        if (catalog_.SetCategoryVisible(name, true) != CatalogResult::Done)
+    UnitCatalog& catalog = session_.Catalog();
+    Changes changes;
+    if (!catalog.CategoryVisible(name)) {
+        if (catalog.SetCategoryVisible(name, true) != CatalogResult::Done)
             return changes;
         changes |= FillCategoryChooser();
     }
     int row = FindPrefix(categories_, name);
     if (row < 0)
         return changes;
-    changes |= SelectCategoryRow(row) | OnCategoryChange();
+    changes |= SelectCategoryRow(row);
+    changes |= OnCategoryChange();
     // A unit the category lacks (or never had) leaves its list unselected.
     changes |= SelectUnitRows(inputName.empty() ? -1 : FindPrefix(units_, inputName),
                               outputName.empty() ? -1 : FindPrefix(units_, outputName));
     return changes | Recalculate();
 }
 
-unsigned ConversionForm::RestoreLastConversion() {
-    if (!MakePairCurrent(catalog_, catalog_.GetHistoryEntry(0)))
-        return kNothing;
+ConversionForm::Changes ConversionForm::RestoreLastConversion() {
+    if (!MakePairCurrent(session_, session_.GetHistoryEntry(0)))
+        return {};
     return ApplyCatalogSelection();
 }
 
-unsigned ConversionForm::Invert() {
+ConversionForm::Changes ConversionForm::Invert() {
     std::swap(inputIndex_, outputIndex_);
-    return kUnitSelection | Recalculate();
+    return Change::UnitSelection | Recalculate();
 }

@@ -9,22 +9,28 @@
 #include <string_view>
 #include <vector>
 
-class UnitCatalog;
+#include "base/FlagSet.h"
+
+class Session;
 struct Preferences;
 
 class ConversionForm {
   public:
     // What an operation changed, for the widget to copy out.
-    enum Change : unsigned {
-        kNothing = 0,
-        kChooserItems = 1u << 0,
-        kChooserSelection = 1u << 1,
-        kUnitItems = 1u << 2,
-        kUnitSelection = 1u << 3,
-        kResult = 1u << 4,  // output text, both labels and the status-bar text
+    enum class Change : unsigned {
+        ChooserItems = 1u << 0,
+        ChooserSelection = 1u << 1,
+        UnitItems = 1u << 2,
+        UnitSelection = 1u << 3,
+        Result = 1u << 4,  // output text, both labels and the status-bar text
     };
+    // The operations change the form, and `A() | B()` leaves open which of
+    // A and B runs first: one statement per operation keeps their order.
+    using Changes = FlagSet<Change>;
+    friend constexpr Changes operator|(Change a, Change b) { return Changes(a) | b; }
 
-    ConversionForm(UnitCatalog& catalog, const Preferences& prefs);
+    // The selection and the history the form changes are the session's.
+    ConversionForm(Session& session, const Preferences& prefs);
 
     // Raised after the history list changed, so the History pane refills.
     std::function<void()> historyChanged;
@@ -40,20 +46,20 @@ class ConversionForm {
     bool Shown() const { return shown_; }
 
     // The user's own edits and selections.
-    unsigned EditInput(std::string text);
-    unsigned PickInputUnit(int index);
-    unsigned PickOutputUnit(int index);
-    unsigned PickCategory(int index);
-    unsigned Invert();
+    Changes EditInput(std::string text);
+    Changes PickInputUnit(int index);
+    Changes PickOutputUnit(int index);
+    Changes PickCategory(int index);
+    Changes Invert();
 
-    unsigned Recalculate();
-    unsigned OnCategoryChange();
-    unsigned FillCategoryChooser();
-    unsigned ApplyCatalogSelection();
-    unsigned RestoreLastConversion();
+    Changes Recalculate();
+    Changes OnCategoryChange();
+    Changes FillCategoryChooser();
+    Changes ApplyCatalogSelection();
+    Changes RestoreLastConversion();
     // Selects a chooser row without raising the category change (-1: none).
-    unsigned SelectCategoryRow(int index);
-    unsigned SelectUnitRows(int inputIndex, int outputIndex);
+    Changes SelectCategoryRow(int index);
+    Changes SelectUnitRows(int inputIndex, int outputIndex);
 
     // Exactly what the clipboard receives for "Copy Output".
     const std::string& CopyText() const { return output_; }
@@ -82,7 +88,7 @@ class ConversionForm {
     void RecordConversion(std::string_view category, std::string_view inputName,
                           std::string_view outputName);
 
-    UnitCatalog& catalog_;
+    Session& session_;
     const Preferences& prefs_;
     bool shown_ = false;
 

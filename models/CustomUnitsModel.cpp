@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 #include "catalogue/CustomStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ bool Among(char32_t c, std::string_view allowed) {
 
 }  // namespace
 
-CustomUnitsModel::CustomUnitsModel(UnitCatalog& catalog) : catalog_(catalog) {
-    for (const auto& category : catalog_.Categories())
+CustomUnitsModel::CustomUnitsModel(Session& session) : session_(session) {
+    for (const auto& category : session_.Catalog().Categories())
         categories_.push_back(category->name);
     SortList(categories_);
     if (!categories_.empty())
@@ -30,12 +31,12 @@ bool CustomUnitsModel::CoefficientKeyAccepted(char32_t c) {
 }
 
 bool CustomUnitsModel::SelectCategory(std::string_view name) {
-    if (!catalog_.SelectCategory(name))
+    if (!session_.SelectCategory(name))
         return false;
     selectedCategory_ = std::string(name);
     sources_.clear();
     selectedSource_.clear();
-    for (const auto& unit : catalog_.Current()->Units())
+    for (const auto& unit : session_.Current()->Units())
         sources_.push_back(unit->name);
     SortList(sources_);
     if (!sources_.empty())
@@ -44,7 +45,7 @@ bool CustomUnitsModel::SelectCategory(std::string_view name) {
 }
 
 void CustomUnitsModel::SelectSource(std::string_view name) {
-    if (catalog_.Current() && catalog_.Current()->SetInputUnit(name))
+    if (session_.SetInputUnit(name))
         selectedSource_ = std::string(name);
 }
 
@@ -54,12 +55,12 @@ double CustomUnitsModel::CoefficientValue() const {
 }
 
 std::string CustomUnitsModel::Preview() const {
-    const UnitCategory* category = catalog_.Current();
-    if (sources_.empty() || !category || !category->inputUnit)
+    const UnitEntry* input = session_.InputUnit();
+    if (sources_.empty() || !input)
         return {};
     std::string text = "Output = " + FormatDouble('g', 8, CoefficientValue());
     text += invert_ ? " × (1.0 / Input) " : " × Input ";
-    text += "\r\nInput is in " + category->inputUnit->name;
+    text += "\r\nInput is in " + input->name;
     text += "\r\nOutput is in " + name_;
     return text;
 }
@@ -70,19 +71,19 @@ DialogMessage CustomUnitsModel::Add() {
     // The typing filter keeps these out; a pasted name gets here.
     if (UnitNameHasMarker(name_))
         return DialogMessage::Error("The unit name cannot contain \"@\" or \"?\".");
-    UnitCategory* category = catalog_.Current();
+    UnitCategory* category = session_.Current();
     if (!category)
         return {};
     if (sources_.empty()) {
         // The first unit of an empty category is its base unit.
-        CatalogResult result = catalog_.AddUnitToCurrent(name_, " ", 1.0, 0.0, false,
-                                                         Origin::Custom, Persistence::Stored);
+        CatalogResult result =
+            category->AddUnit(name_, " ", 1.0, 0.0, false, Origin::Custom, Persistence::Stored);
         lastResult_ = result;
         if (result == CatalogResult::AlreadyExists)
             return DialogMessage::Error("This unit name already exists.");
         return result == CatalogResult::Done ? Added() : DialogMessage{};
     }
-    const UnitEntry* source = category->inputUnit;
+    const UnitEntry* source = session_.InputUnit();
     if (!source)
         return {};
     double c = CoefficientValue();
@@ -98,8 +99,8 @@ DialogMessage CustomUnitsModel::Add() {
     // the unit, and until then every value would convert to 0, inf or nan.
     if (!CustomFactorAccepted(factor))
         return DialogMessage::Error("The coefficient must be a number greater than 0.");
-    CatalogResult result = catalog_.AddUnitToCurrent(name_, " ", factor, 0.0, inverse,
-                                                     Origin::Custom, Persistence::Stored);
+    CatalogResult result =
+        category->AddUnit(name_, " ", factor, 0.0, inverse, Origin::Custom, Persistence::Stored);
     lastResult_ = result;
     if (result == CatalogResult::AlreadyExists)
         return DialogMessage::Error("This unit name already exists.");
@@ -107,23 +108,24 @@ DialogMessage CustomUnitsModel::Add() {
 }
 
 DialogMessage CustomUnitsModel::Added() {
-    resultCategory_ = catalog_.CurrentCategoryName();
+    resultCategory_ = session_.CurrentCategoryName();
     return DialogMessage::Success(FillPlaceholders("Unit name [%s] was successfully added to [%s]",
                                                    {name_, resultCategory_}));
 }
 
 DialogMessage CustomUnitsModel::Remove() {
-    UnitCategory* category = catalog_.Current();
-    if (sources_.empty() || !category || !category->inputUnit)
+    UnitCategory* category = session_.Current();
+    const UnitEntry* input = session_.InputUnit();
+    if (sources_.empty() || !category || !input)
         return {};
-    std::string unit = category->inputUnit->name;
-    CatalogResult result = catalog_.RemoveUnitFromCurrent(unit);
+    std::string unit = input->name;
+    CatalogResult result = category->RemoveUnit(unit);
     lastResult_ = result;
     if (result == CatalogResult::NotCustom)
         return DialogMessage::Error("You may only remove previously added custom units.");
     if (result != CatalogResult::Done)
         return {};
-    resultCategory_ = catalog_.CurrentCategoryName();
+    resultCategory_ = session_.CurrentCategoryName();
     return DialogMessage::Success(
         FillPlaceholders("Unit name [%s] was removed from [%s]", {unit, resultCategory_}));
 }

@@ -14,7 +14,7 @@
 
 #include "catalogue/NameRules.h"
 
-class UnitCatalog;
+class Session;
 
 class CustomUnitsModel {
   public:
@@ -30,7 +30,7 @@ class CustomUnitsModel {
 
     // Opens the dialog's state: empty name, coefficient "1", every category
     // listed and the first one selected.
-    explicit CustomUnitsModel(UnitCatalog& catalog);
+    explicit CustomUnitsModel(Session& session);
 
     // Typing filters; they act on typed characters only, pasted text passes.
     static bool NameKeyAccepted(char32_t c);
@@ -71,7 +71,7 @@ class CustomUnitsModel {
     double CoefficientValue() const;
     DialogMessage Added();
 
-    UnitCatalog& catalog_;
+    Session& session_;
     std::vector<std::string> categories_;
     std::vector<std::string> sources_;
     std::string selectedCategory_;

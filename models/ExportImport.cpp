@@ -313,7 +313,7 @@ ImportResult ImportCustomConversions(UnitCatalog& catalog, const std::filesystem
     }
     result.opened = true;
     Importer importer(catalog, result);
-    SettingsStore& store = catalog.Store();
+    CustomStore& store = catalog.Stored();
     store.BeginBatch();
 
     // Lines are cut at LF as they stream past; a line over the limit is

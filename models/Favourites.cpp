@@ -1,6 +1,8 @@
 #include "models/Favourites.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
@@ -24,6 +26,13 @@ bool Complete(const UnitPair& pair) {
     return !pair.category.empty() && !pair.inputUnit.empty() && !pair.outputUnit.empty();
 }
 
+// The three names with a separator no name holds.
+std::string Identity(const UnitPair& pair) {
+    std::string identity = pair.category;
+    identity.append(1, '\0').append(pair.inputUnit).append(1, '\0').append(pair.outputUnit);
+    return identity;
+}
+
 bool Holds(const UnitCatalog& catalog, const UnitPair& pair) {
     const UnitCategory* category = catalog.FindCategory(pair.category);
     return category && category->FindUnit(pair.inputUnit) && category->FindUnit(pair.outputUnit);
@@ -36,13 +45,34 @@ std::string FavouriteText(const UnitPair& pair) {
 }
 
 Favourites::Favourites(SettingsStore& store) : store_(store) {
+    // Every numbered entry counts, not only those below Count: a Count
+    // written too low by hand or by an older version, a list past what an
+    // older version read, and gaps left by an edit all keep their pairs.
+    // The numbers give the order; Count is written for older versions only.
     const std::string_view section = settings::kFavouritesSection;
-    storedCount_ = std::clamp(store_.ReadInt(section, kCount, 0), 0, kMaxCount);
-    for (int i = 0; i < storedCount_; ++i) {
-        UnitPair pair{store_.ReadString(section, Key(i, kFields[0]), ""),
-                      store_.ReadString(section, Key(i, kFields[1]), ""),
-                      store_.ReadString(section, Key(i, kFields[2]), "")};
-        if (Complete(pair) && !Contains(pair))
+    std::set<Slot> slots;
+    store_.ForEachEntryName(section, [&](std::string_view name) {
+        const std::size_t dot = name.find('.');
+        if (dot == 0 || dot == std::string_view::npos)
+            return;
+        const std::string_view number = name.substr(0, dot);
+        if (number.find_first_not_of("0123456789") != std::string_view::npos)
+            return;
+        const std::string_view field = name.substr(dot + 1);
+        const auto known = std::find(std::begin(kFields), std::end(kFields), field);
+        if (known == std::end(kFields))
+            return;
+        storedKeys_.emplace_back(name);
+        const std::size_t lead = std::min(number.find_first_not_of('0'), number.size() - 1);
+        slots.insert(
+            Slot{number.size() - lead, std::string(number.substr(lead)), std::string(number)});
+    });
+    std::set<std::string> seen;
+    for (const Slot& slot : slots) {
+        UnitPair pair{store_.ReadString(section, slot.text + "." + std::string(kFields[0]), ""),
+                      store_.ReadString(section, slot.text + "." + std::string(kFields[1]), ""),
+                      store_.ReadString(section, slot.text + "." + std::string(kFields[2]), "")};
+        if (Complete(pair) && seen.insert(Identity(pair)).second)
             pairs_.push_back(std::move(pair));
     }
 }
@@ -102,40 +132,35 @@ std::vector<FavouriteRow> Favourites::Rows(const UnitCatalog& catalog) const {
     return rows;
 }
 
-bool Favourites::Pick(UnitCatalog& catalog, int row) const {
+const UnitPair* Favourites::Available(const UnitCatalog& catalog, int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= pairs_.size())
-        return false;
+        return nullptr;
     const UnitPair& pair = pairs_[static_cast<std::size_t>(row)];
-    if (!Holds(catalog, pair) || !catalog.SelectCategory(pair.category))
-        return false;
-    catalog.Current()->SetInputUnit(pair.inputUnit);
-    catalog.Current()->SetOutputUnit(pair.outputUnit);
-    return true;
-}
-
-UnitPair Favourites::CurrentPair(const UnitCatalog& catalog) {
-    const UnitCategory* category = catalog.Current();
-    if (!category || !category->inputUnit || !category->outputUnit)
-        return {};
-    return {category->name, category->inputUnit->name, category->outputUnit->name};
+    return Holds(catalog, pair) ? &pair : nullptr;
 }
 
 void Favourites::Write() {
-    // The whole list in one write; entries past the new end are deleted.
+    // The whole list in one write, numbered from 0; every other entry of the
+    // list read or written before is deleted.
     const std::string_view section = settings::kFavouritesSection;
     const int count = static_cast<int>(pairs_.size());
+    std::vector<std::string> written;
+    written.reserve(pairs_.size() * std::size(kFields));
     store_.BeginBatch();
     store_.WriteInt(section, kCount, count);
     for (int i = 0; i < count; ++i) {
         const UnitPair& pair = pairs_[static_cast<std::size_t>(i)];
-        store_.WriteString(section, Key(i, kFields[0]), pair.category);
-        store_.WriteString(section, Key(i, kFields[1]), pair.inputUnit);
-        store_.WriteString(section, Key(i, kFields[2]), pair.outputUnit);
+        const std::string_view values[] = {pair.category, pair.inputUnit, pair.outputUnit};
+        for (std::size_t f = 0; f < std::size(kFields); ++f) {
+            written.push_back(Key(i, kFields[f]));
+            store_.WriteString(section, written.back(), values[f]);
+        }
     }
-    for (int i = count; i < storedCount_; ++i)
-        for (std::string_view field : kFields)
-            store_.WriteString(section, Key(i, field), std::nullopt);
-    storedCount_ = count;
+    std::sort(written.begin(), written.end());
+    for (const std::string& key : storedKeys_)
+        if (!std::binary_search(written.begin(), written.end(), key))
+            store_.WriteString(section, key, std::nullopt);
+    storedKeys_ = std::move(written);
     // A failed write leaves the list as the user sees it; the next change
     // writes it whole again.
     store_.CommitBatch();

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "models/HistoryRows.h"
+#include "models/UnitPair.h"
 
 class SettingsStore;
 class UnitCatalog;
@@ -20,7 +20,8 @@ struct FavouriteRow {
 
 class Favourites {
   public:
-    // Reads the stored list; entries that are incomplete or repeated are
+    // Reads the stored list, every numbered entry whatever its Count, in the
+    // order of the numbers; entries that are incomplete or repeated are
     // skipped (and dropped at the next write).
     explicit Favourites(SettingsStore& store);
 
@@ -38,23 +39,29 @@ class Favourites {
     // The rows of the pane, in the list's order, each checked against what
     // the catalogue holds now.
     std::vector<FavouriteRow> Rows(const UnitCatalog& catalog) const;
-    // Makes the row's pair current; false for no row or an unavailable pair,
-    // and the catalogue is then as it was.
-    bool Pick(UnitCatalog& catalog, int row) const;
+    // The row's pair when the catalogue holds its category and units; null
+    // for no row or an unavailable pair.
+    const UnitPair* Available(const UnitCatalog& catalog, int row) const;
 
-    // The pair the catalogue's current category shows; empty names when it
-    // has no category or a unit is unset.
-    static UnitPair CurrentPair(const UnitCatalog& catalog);
     static constexpr std::string_view kUnavailable = " (unavailable)";
-    // At most this many are read back: the section is a list, not a store.
-    static constexpr int kMaxCount = 1000;
 
   private:
+    // An entry's number as written ("007"), ordered by its value: digits
+    // without leading zeros, shorter first, then the text itself.
+    struct Slot {
+        std::size_t digits;
+        std::string value;
+        std::string text;
+        auto operator<=>(const Slot&) const = default;
+    };
+
     void Write();
 
     SettingsStore& store_;
     std::vector<UnitPair> pairs_;
-    int storedCount_ = 0;
+    // The list's entry names in the store, for the next write to delete
+    // what it does not write again.
+    std::vector<std::string> storedKeys_;
 };
 
 // "category: input unit → output unit"

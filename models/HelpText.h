@@ -11,9 +11,9 @@ namespace help {
 inline constexpr int kTextBox = 1057;
 inline constexpr int kManualButton = 1058;
 
-// The four headings, made bold where each first occurs.
-inline constexpr std::array<std::string_view, 4> kHeadings = {"Use", "Find", "Preferences",
-                                                              "Customizations"};
+// The headings, made bold where each first occurs.
+inline constexpr std::array<std::string_view, 5> kHeadings = {"Use", "Find", "Preferences",
+                                                              "Customizations", "Keyboard"};
 
 // Text colour of the settings folder's name, RGB.
 inline constexpr int kFolderRed = 50;

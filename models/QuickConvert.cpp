@@ -3,11 +3,12 @@
 #include "base/Preferences.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/ConversionForm.h"
+#include "models/Session.h"
 
-QuickConvert::QuickConvert(UnitCatalog& catalog, ConversionForm& form, const Preferences& prefs)
-    : catalog_(catalog), form_(form), prefs_(prefs) {}
+QuickConvert::QuickConvert(Session& session, ConversionForm& form, const Preferences& prefs)
+    : session_(session), form_(form), prefs_(prefs) {}
 
-unsigned QuickConvert::Enter(std::string_view phrase) {
+ConversionForm::Changes QuickConvert::Enter(std::string_view phrase) {
     if (phrase != phrase_) {
         phrase_ = std::string(phrase);
         picked_.clear();
@@ -15,17 +16,17 @@ unsigned QuickConvert::Enter(std::string_view phrase) {
     return Read();
 }
 
-unsigned QuickConvert::Choose(std::size_t index) {
+ConversionForm::Changes QuickConvert::Choose(std::size_t index) {
     if (index >= candidates_.size())
-        return ConversionForm::kNothing;
+        return {};
     picked_.push_back(candidates_[index]);
     return Read();
 }
 
-unsigned QuickConvert::Read() {
+ConversionForm::Changes QuickConvert::Read() {
     std::vector<PhraseChoice> choices;
     for (const Named& n : picked_) {
-        UnitCategory* category = catalog_.FindCategory(n.category);
+        UnitCategory* category = session_.Catalog().FindCategory(n.category);
         const UnitEntry* unit = category ? category->FindUnit(n.unit) : nullptr;
         if (unit == nullptr) {
             // Not the word's other reading in its place: the user chose this one.
@@ -33,13 +34,13 @@ unsigned QuickConvert::Read() {
             candidates_.clear();
             labels_.clear();
             picked_.clear();
-            return ConversionForm::kNothing;
+            return {};
         }
         choices.push_back({n.offset, category, unit});
     }
     // Built for each phrase: the dialogs and imports change the catalogue
     // behind the field's back, and building takes about a millisecond.
-    const PhraseReading reading = PhraseReader(catalog_).Read(phrase_, nullptr, choices);
+    const PhraseReading reading = PhraseReader(session_.Catalog()).Read(phrase_, nullptr, choices);
     candidates_.clear();
     labels_.clear();
     for (const PhraseCandidate& c : reading.candidates) {
@@ -48,18 +49,20 @@ unsigned QuickConvert::Read() {
     }
     if (reading.kind != PhraseReading::Kind::Conversion) {
         message_ = reading.message;
-        return ConversionForm::kNothing;
+        return {};
     }
     message_ = reading.targets.size() > 1
                    ? PhraseResultText(reading, prefs_.format, prefs_.precision)
                    : std::string();
 
     UnitCategory& category = *reading.category;
-    catalog_.SelectCategory(category.name);
+    session_.SelectCategory(category.name);
     // Without a target the output unit stays, if the category has one.
-    const UnitEntry* to = reading.targets.empty() ? category.outputUnit : reading.targets.front();
+    const UnitEntry* to =
+        reading.targets.empty() ? session_.OutputUnitOf(category) : reading.targets.front();
     const std::string toName = (to != nullptr ? to : reading.From())->name;
-    category.SetInputUnit(reading.From()->name);
-    category.SetOutputUnit(toName);
-    return form_.ApplyCatalogSelection() | form_.EditInput(reading.InputText());
+    session_.SetInputUnit(reading.From()->name);
+    session_.SetOutputUnit(toName);
+    ConversionForm::Changes changes = form_.ApplyCatalogSelection();
+    return changes | form_.EditInput(reading.InputText());
 }

@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "catalogue/PhraseReader.h"
+#include "models/ConversionForm.h"
 
-class ConversionForm;
-class UnitCatalog;
+class Session;
 struct Preferences;
 
 class QuickConvert {
   public:
-    QuickConvert(UnitCatalog& catalog, ConversionForm& form, const Preferences& prefs);
+    QuickConvert(Session& session, ConversionForm& form, const Preferences& prefs);
 
-    // Enter in the field. Returns the form's changes (ConversionForm::Change).
-    unsigned Enter(std::string_view phrase);
+    // Enter in the field. Returns the form's changes.
+    ConversionForm::Changes Enter(std::string_view phrase);
     // The user picked row `index` of Choices() for the word asked about.
-    unsigned Choose(std::size_t index);
+    ConversionForm::Changes Choose(std::size_t index);
 
     // What the drop-down offers; empty when there is nothing to pick.
     const std::vector<std::string>& Choices() const { return labels_; }
@@ -36,9 +36,9 @@ class QuickConvert {
         std::string unit;
     };
 
-    unsigned Read();
+    ConversionForm::Changes Read();
 
-    UnitCatalog& catalog_;
+    Session& session_;
     ConversionForm& form_;
     const Preferences& prefs_;
     std::string phrase_;

@@ -6,11 +6,12 @@
 #include <string_view>
 
 struct RibbonElement {
-    enum class Kind { Button, CheckBox, Separator } kind;
+    // LookMenu: the menu of the application looks, command 0.
+    enum class Kind { Button, CheckBox, Separator, LookMenu } kind;
     std::string_view text;
     int command;
-    int image;  // index into the strip of small images; -1 none
-    std::string_view keyTip;
+    int image;                // index into the strip of small images; -1 none
+    std::string_view keyTip;  // the letter that runs it once its tab's tips show
     // Tooltip description; a part after '\n' is the tooltip's short title.
     std::string_view description;
 };
@@ -29,6 +30,7 @@ std::span<const int> QuickAccessCommands();
 struct Accelerator {
     std::string_view key;  // in the portable key-sequence form, "Ctrl+L"
     int command;
+    std::string_view action;  // what it does, for the list in Help
 };
 std::span<const Accelerator> AcceleratorTable();
 
@@ -38,5 +40,7 @@ struct ApplicationLook {
 };
 std::span<const ApplicationLook> ApplicationLooks();
 
-// The element of a command, or nullptr.
+// The element of a command, or nullptr (also for 0, which no command is).
 const RibbonElement* FindRibbonElement(int command);
+// The first accelerator of a command, "Ctrl+I"; empty when it has none.
+std::string_view ShortcutOf(int command);

@@ -1,5 +1,7 @@
 #include "models/UnitSearch.h"
 
+#include "models/Session.h"
+
 #include <string.h>
 
 #include <algorithm>
@@ -235,15 +237,13 @@ SearchRowNames SplitSearchRow(std::string_view row) {
     return names;
 }
 
-bool UnitSearch::Pick(UnitCatalog& catalog, int row) {
+bool UnitSearch::Pick(Session& session, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
         return false;
-    SearchRowNames names = SplitSearchRow(Row(static_cast<std::size_t>(row)));
-    if (!catalog.SelectCategory(names.category))
+    const SearchRowNames names = SplitSearchRow(Row(static_cast<std::size_t>(row)));
+    if (!session.SelectCategory(names.category))
         return false;
-    catalog.Current()->SetInputUnit(names.unit);
-    catalog.Current()->SetOutputUnit(names.unit);
-    pickedCategory_ = std::move(names.category);
-    pickedUnit_ = std::move(names.unit);
+    session.SetInputUnit(names.unit);
+    session.SetOutputUnit(names.unit);
     return true;
 }

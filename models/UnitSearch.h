@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+class Session;
 class UnitCatalog;
 
 class UnitSearch {
@@ -30,11 +31,7 @@ class UnitSearch {
 
     // Double-click on row (-1: none). True when the category and unit became
     // current and the form is to show them.
-    bool Pick(UnitCatalog& catalog, int row);
-
-    // From the last successful pick.
-    const std::string& PickedCategory() const { return pickedCategory_; }
-    const std::string& PickedUnit() const { return pickedUnit_; }
+    bool Pick(Session& session, int row);
 
     // The notations of the coordinate conversion; no category has their name.
     static const std::vector<std::string>& CoordinateEntries();
@@ -59,8 +56,6 @@ class UnitSearch {
     std::vector<std::uint32_t> starts_;
     std::vector<std::uint32_t> rows_;  // entry numbers, ascending
     std::string needle_;               // the folded text rows_ was taken for
-    std::string pickedCategory_;
-    std::string pickedUnit_;
 };
 
 // The category and unit names a search row stands for.

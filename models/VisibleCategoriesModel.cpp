@@ -30,8 +30,8 @@ void VisibleCategoriesModel::SetDisplayAll(bool on) {
 void VisibleCategoriesModel::Ok(UnitCatalog& catalog) const {
     if (!changed_)
         return;
-    catalog.Store().BeginBatch();
+    catalog.Stored().BeginBatch();
     for (const Item& item : items_)
         catalog.SetCategoryVisible(item.name, item.checked ? 1 : 0);
-    catalog.Store().CommitBatch();
+    catalog.Stored().CommitBatch();
 }

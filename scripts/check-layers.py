@@ -5,7 +5,9 @@ Each folder below is a library (or a program) of the build; a folder may
 include its own headers and those of the folders it lists, nothing else. The
 lists are the layers: base at the bottom, the core subsystems on it, the
 models above them, the Qt windows above those, the programs on top. Any
-include outside that, or a cycle between folders, fails the build.
+include outside that, a cycle between folders (the windows' feature folders
+counted one by one), or two files that include each other (a header and its
+source taken as one), fails the build.
 
 Usage: check-layers.py SOURCE_DIR
 """
@@ -62,15 +64,26 @@ def find_cycle(edges):
     return None
 
 
+def room_of(path: str, folder: str) -> str:
+    """The folder, or for the windows the feature folder inside gui/."""
+    rest = path[len(folder) + 1:]
+    if folder == "gui" and "/" in rest:
+        return folder + "/" + rest.split("/", 1)[0]
+    return folder
+
+
 def main() -> int:
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     errors = []
     edges = {}
+    file_edges = {}
     for folder in ALLOWED:
-        for source in sorted((root / folder).glob("*")):
+        for source in sorted((root / folder).rglob("*")):
             if source.suffix not in (".h", ".cpp"):
                 continue
             relative = source.relative_to(root).as_posix()
+            room = room_of(relative, folder)
+            module = relative.rsplit(".", 1)[0]
             text = source.read_text(encoding="utf-8")
             for match in INCLUDE.finditer(text):
                 quote, target = match.groups()
@@ -85,15 +98,25 @@ def main() -> int:
                     errors.append(f'{relative}:{line}: {folder}/ may not include "{target}" '
                                   "(not a layer of the program)")
                     continue
-                if other is None or other == folder:
+                if other is None:
                     continue
-                edges.setdefault(folder, set()).add(other)
+                target_module = target.rsplit(".", 1)[0]
+                if target_module != module:
+                    file_edges.setdefault(module, set()).add(target_module)
+                other_room = room_of(target, other)
+                if other_room != room:
+                    edges.setdefault(room, set()).add(other_room)
+                if other == folder:
+                    continue
                 if other not in ALLOWED[folder]:
                     errors.append(f'{relative}:{line}: {folder}/ may not include "{target}" '
                                   f"({other}/ is not below it)")
     cycle = find_cycle(edges)
     if cycle:
         errors.append("folders include each other: " + " -> ".join(cycle))
+    cycle = find_cycle(file_edges)
+    if cycle:
+        errors.append("files include each other: " + " -> ".join(cycle))
     for error in errors:
         print(error, file=sys.stderr)
     return 1 if errors else 0

@@ -10,17 +10,20 @@
 # Options combine.
 set -euo pipefail
 
-# The icon's PNG sizes (rsvg-convert), the man page (help2man) and the window
+# The icon's PNG sizes (rsvg-convert), the man pages (python3) and the window
 # icon (Qt's SVG module) are made from their sources at build time.
+# vardimo-cli's prompt loads libedit; its header gives the entry points' types.
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libcurl4-openssl-dev
-  librsvg2-bin help2man
+  libcurl4-openssl-dev libedit-dev
+  librsvg2-bin
 )
-package=(dpkg-dev file)
+# debian/rules: debhelper with the bash completion's sequence; lintian checks
+# the result.
+package=(dpkg-dev debhelper devscripts bash-completion lintian file git)
 test=(
-  libgtest-dev libgmock-dev python3 locales "${package[@]}"
+  libgtest-dev libgmock-dev libgeographiclib-dev python3 locales "${package[@]}"
   desktop-file-utils appstream man-db groff-base bash-completion
 )
 fuzz=(clang libclang-rt-14-dev)

@@ -5,6 +5,8 @@
 #   run-benchmarks.sh [BUILD_DIR] [README]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# pinned and load_average: every benchmark runs on the same cores.
+. "$root/bench/common.bash"
 build=${1:-build-bench}
 readme=${2:-$root/bench/README.md}
 out="$build/bench-results"
@@ -22,9 +24,11 @@ cut -d' ' -f1-3 /proc/loadavg >"$out/loadavg.start"
 for exe in "$build"/bench/*_bench; do
   name=$(basename "$exe")
   echo "== $name"
-  "$exe" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+  load_average "$out/${name}_load.txt" start
+  pinned "$exe" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
     --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true \
     --benchmark_out="$out/$name.json" --benchmark_out_format=json
+  load_average "$out/${name}_load.txt" end
 done
 # Whole-process and comparison scripts (bench/*.sh) leave their results in $out.
 for script in "$root"/bench/*.sh; do

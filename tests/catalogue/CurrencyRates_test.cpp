@@ -223,22 +223,24 @@ TEST_F(CurrencyCatalog, AfterARestartTheLastRateReceivedHolds) {
 }
 
 TEST_F(CurrencyCatalog, TheFormsCategoryUnitsAndWalkStayAsTheyWere) {
-    ASSERT_TRUE(catalog.SelectCategory("Distance"));
-    UnitCategory* distance = catalog.Current();
-    ASSERT_TRUE(distance->SetInputUnit("meter"));
-    ASSERT_TRUE(distance->SetOutputUnit("foot"));
-    ASSERT_TRUE(currency->SetInputUnit("Japanese yen"));
-    ASSERT_TRUE(currency->SetOutputUnit("European euro"));
+    Session session(catalog, store);
+    ASSERT_TRUE(session.SelectCategory("Currency"));
+    ASSERT_TRUE(session.SetInputUnit("Japanese yen"));
+    ASSERT_TRUE(session.SetOutputUnit("European euro"));
+    ASSERT_TRUE(session.SelectCategory("Distance"));
+    UnitCategory* distance = session.Current();
+    ASSERT_TRUE(session.SetInputUnit("meter"));
+    ASSERT_TRUE(session.SetOutputUnit("foot"));
     const UnitEntry* first = distance->Units()[0].get();
 
     ApplyRates(catalog, RatesDocument());
 
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
-    EXPECT_EQ(distance->inputUnit->name, "meter");
-    EXPECT_EQ(distance->outputUnit->name, "foot");
-    EXPECT_EQ(ShownInCurrent(catalog, prefs, 30.48), "100");
-    EXPECT_EQ(currency->inputUnit->name, "Japanese yen");
-    EXPECT_EQ(currency->outputUnit->name, "European euro");
+    EXPECT_EQ(session.CurrentCategoryName(), "Distance");
+    EXPECT_EQ(session.InputUnit()->name, "meter");
+    EXPECT_EQ(session.OutputUnit()->name, "foot");
+    EXPECT_EQ(ShownInCurrent(session, prefs, 30.48), "100");
+    EXPECT_EQ(session.InputUnitOf(*currency)->name, "Japanese yen");
+    EXPECT_EQ(session.OutputUnitOf(*currency)->name, "European euro");
     // The units stay where they were: the form's pointers into them hold.
     EXPECT_EQ(distance->Units()[0].get(), first);
 }
@@ -277,7 +279,7 @@ class CurrencyUpdate : public LoopbackServerTest<CurrencyCatalog> {
     }
 
     std::string today = "2018-09-12";  // the updater's clock
-    CurrencyUpdater updater{catalog, prefs};
+    CurrencyUpdater updater{catalog, prefs, store};
 };
 
 TEST_F(CurrencyUpdate, TheBanksDocumentUpdatesDateRatesAndStore) {
@@ -312,7 +314,7 @@ TEST_F(CurrencyUpdate, WithoutAStoredAddressTheBanksHttpsDocumentIsUsed) {
     EXPECT_TRUE(updater.RatesDocumentUrl().starts_with("https://"));
     EXPECT_TRUE(updater.RatesDocumentUrl().ends_with("/stats/eurofxref/eurofxref-daily.xml"));
     store.WriteString("Settings", "RatesDocumentUrl", Url("/rates-2012.xml"));
-    CurrencyUpdater fromStore(catalog, prefs);
+    CurrencyUpdater fromStore(catalog, prefs, store);
     EXPECT_EQ(fromStore.UpdateCurrencyRates(), CatalogResult::Done);
     EXPECT_EQ(prefs.lastUpdateDate, "2012-08-06");
 }
@@ -339,7 +341,7 @@ TEST_P(CurrencyUpdateFailure, FailsAndChangesNothing) {
               CatalogResult::Failed);
     EXPECT_EQ(Take(), before);
     EXPECT_THAT(shown, ElementsAre("Connecting to site...",
-                                   "Could not download curency rates. This may be due to server "
+                                   "Could not download currency rates. This may be due to server "
                                    "being down. Please check your internet connection and try "
                                    "again later."));
 }

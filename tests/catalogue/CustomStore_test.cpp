@@ -346,11 +346,10 @@ TEST_F(Restart, AStoredZeroFactorLeavesTheLastGoodRateAndTheEntry) {
     store.WriteString("CurrencyValues", "United States dollar@Currency?val=0.8", " ");
     store.WriteString("CurrencyValues", "United States dollar@Currency?val=0", " ");
     Run();
-    UnitCategory* currency = catalog->FindCategory("Currency");
     EXPECT_EQ(Unit("Currency", "United States dollar")->factor, 0.8);
-    currency->inputUnit = Unit("Currency", "European euro");
-    currency->outputUnit = Unit("Currency", "United States dollar");
-    EXPECT_DOUBLE_EQ(currency->Convert(1), 1.25);
+    EXPECT_DOUBLE_EQ(ConvertBetween(*Unit("Currency", "European euro"),
+                                    *Unit("Currency", "United States dollar"), 1),
+                     1.25);
     EXPECT_EQ(store.EntryNames("CurrencyValues").size(), 2u);
 }
 

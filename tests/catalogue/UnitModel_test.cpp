@@ -16,13 +16,14 @@ class UnitModel : public testing::Test {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
+    Session session{catalog, store};
 
     std::string Convert(std::string_view category, std::string_view from, std::string_view to,
                         double x) {
-        EXPECT_TRUE(catalog.SelectCategory(category));
-        EXPECT_TRUE(catalog.Current()->SetInputUnit(from));
-        EXPECT_TRUE(catalog.Current()->SetOutputUnit(to));
-        return ShownInCurrent(catalog, prefs, x);
+        EXPECT_TRUE(session.SelectCategory(category));
+        EXPECT_TRUE(session.SetInputUnit(from));
+        EXPECT_TRUE(session.SetOutputUnit(to));
+        return ShownInCurrent(session, prefs, x);
     }
 };
 
@@ -122,22 +123,23 @@ TEST_F(UnitModel, EveryUnitIsFoundAfterManyAdditionsAndRemovals) {
 TEST_F(UnitModel, RemovingWhatTheFormPointsAtLeavesNoDanglingReference) {
     ASSERT_EQ(catalog.AddCategory("Mine", Origin::Custom, Persistence::Stored),
               CatalogResult::Done);
-    ASSERT_TRUE(catalog.SelectCategory("Mine"));
-    ASSERT_EQ(catalog.AddUnitToCurrent("a", " ", 2, 0, false, Origin::Custom, Persistence::Stored),
+    ASSERT_TRUE(session.SelectCategory("Mine"));
+    UnitCategory* mine = session.Current();
+    ASSERT_EQ(mine->AddUnit("a", " ", 2, 0, false, Origin::Custom, Persistence::Stored),
               CatalogResult::Done);
-    ASSERT_EQ(catalog.AddUnitToCurrent("b", " ", 4, 0, false, Origin::Custom, Persistence::Stored),
+    ASSERT_EQ(mine->AddUnit("b", " ", 4, 0, false, Origin::Custom, Persistence::Stored),
               CatalogResult::Done);
-    catalog.Current()->SetInputUnit("a");
-    catalog.Current()->SetOutputUnit("b");
-    EXPECT_EQ(ShownInCurrent(catalog, prefs, 2), "1");
-    EXPECT_EQ(catalog.RemoveUnitFromCurrent("b"), CatalogResult::Done);
-    EXPECT_EQ(catalog.Current()->outputUnit, nullptr);
-    EXPECT_EQ(ShownInCurrent(catalog, prefs, 2), "");
+    session.SetInputUnit("a");
+    session.SetOutputUnit("b");
+    EXPECT_EQ(ShownInCurrent(session, prefs, 2), "1");
+    EXPECT_EQ(mine->RemoveUnit("b"), CatalogResult::Done);
+    EXPECT_EQ(session.OutputUnit(), nullptr);
+    EXPECT_EQ(ShownInCurrent(session, prefs, 2), "");
 
     EXPECT_EQ(catalog.RemoveCategory("Mine"), CatalogResult::Done);
-    EXPECT_EQ(catalog.Current(), nullptr);
-    EXPECT_EQ(ShownInCurrent(catalog, prefs, 2), "");
-    EXPECT_EQ(catalog.CurrentCategoryName(), "");
+    EXPECT_EQ(session.Current(), nullptr);
+    EXPECT_EQ(ShownInCurrent(session, prefs, 2), "");
+    EXPECT_EQ(session.CurrentCategoryName(), "");
     // The category's units' entries went with it.
     EXPECT_TRUE(store.EntryNames("CustomUnits").empty());
     EXPECT_TRUE(store.EntryNames("CustomCategories").empty());
@@ -183,9 +185,10 @@ TEST_F(UnitModel, ConvertInputDispatchesOnTheCategorysKind) {
     };
     for (const Case& c : cases) {
         UnitCategory* category = catalog.FindCategory(c.category);
-        ASSERT_TRUE(category->SetInputUnit(c.from));
-        ASSERT_TRUE(category->SetOutputUnit(c.to));
-        const ConversionOutcome outcome = category->ConvertInput(c.input, false);
+        const UnitEntry* from = category->FindUnit(c.from);
+        const UnitEntry* to = category->FindUnit(c.to);
+        ASSERT_TRUE(from && to);
+        const ConversionOutcome outcome = category->ConvertInput(*from, *to, c.input, false);
         EXPECT_EQ(outcome.kind, c.kind) << c.input;
         if (c.kind == ConversionOutcome::Kind::Value)
             EXPECT_DOUBLE_EQ(outcome.value, c.value) << c.input;
@@ -196,8 +199,8 @@ TEST_F(UnitModel, ConvertInputDispatchesOnTheCategorysKind) {
     }
     ASSERT_EQ(catalog.AddCategory("Bare", Origin::Custom, Persistence::MemoryOnly),
               CatalogResult::Done);
-    EXPECT_EQ(catalog.FindCategory("Bare")->ConvertInput("1").kind,
-              ConversionOutcome::Kind::NoUnits);
+    ASSERT_TRUE(session.SelectCategory("Bare"));
+    EXPECT_EQ(session.ConvertInput("1").kind, ConversionOutcome::Kind::NoUnits);
 }
 
 // Loading what a user stored reads the file and writes nothing; the flags
@@ -229,19 +232,19 @@ TEST_F(UnitModel, VisibilityIsWrittenThrough) {
 }
 
 TEST_F(UnitModel, HistoryKeepsTwentyFiveDistinctPairsNewestFirst) {
-    EXPECT_EQ(catalog.GetHistoryEntry(0), "...");
-    catalog.AddHistoryEntry("A: a >> b");
-    catalog.AddHistoryEntry("C: c >> d");
-    catalog.AddHistoryEntry("A: a >> b");
-    catalog.AddHistoryEntry("abcd");  // four characters or fewer: ignored
-    EXPECT_EQ(catalog.GetHistoryEntry(0), "A: a >> b");
-    EXPECT_EQ(catalog.GetHistoryEntry(1), "C: c >> d");
-    EXPECT_EQ(catalog.GetHistoryEntry(2), "...");
+    EXPECT_EQ(session.GetHistoryEntry(0), "...");
+    session.AddHistoryEntry("A: a >> b");
+    session.AddHistoryEntry("C: c >> d");
+    session.AddHistoryEntry("A: a >> b");
+    session.AddHistoryEntry("abcd");  // four characters or fewer: ignored
+    EXPECT_EQ(session.GetHistoryEntry(0), "A: a >> b");
+    EXPECT_EQ(session.GetHistoryEntry(1), "C: c >> d");
+    EXPECT_EQ(session.GetHistoryEntry(2), "...");
     for (int i = 0; i < 26; ++i)
-        catalog.AddHistoryEntry("pair number " + std::to_string(i));
-    EXPECT_EQ(catalog.GetHistoryEntry(0), "pair number 25");
-    EXPECT_EQ(catalog.GetHistoryEntry(24), "pair number 1");
-    EXPECT_EQ(catalog.GetHistoryEntry(25), "...");
+        session.AddHistoryEntry("pair number " + std::to_string(i));
+    EXPECT_EQ(session.GetHistoryEntry(0), "pair number 25");
+    EXPECT_EQ(session.GetHistoryEntry(24), "pair number 1");
+    EXPECT_EQ(session.GetHistoryEntry(25), "...");
 }
 
 struct BaseCase {
@@ -253,24 +256,39 @@ struct BaseCase {
 
 class NumberBases : public testing::TestWithParam<BaseCase> {};
 
-TEST_P(NumberBases, ConvertsLikeTheCLibraryReads) {
+TEST_P(NumberBases, ConvertWholeNumbersOfTheBaseAndRefuseTheRest) {
     const BaseCase& c = GetParam();
     EXPECT_EQ(UnitCatalog::ConvertNumberBase(c.text, c.from, c.to), c.expected)
         << c.text << " " << c.from << " -> " << c.to;
 }
 
+constexpr const char* kHex = "base-16 (hexadecimal)";
+constexpr const char* kDec = "base-10 (decimal)";
+constexpr const char* kBin = "base-02 (binary)";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberBases,
-    testing::Values(BaseCase{"ff", "base-16 (hexadecimal)", "base-10 (decimal)", "255"},
-                    BaseCase{"0xFF", "base-16 (hexadecimal)", "base-10 (decimal)", "255"},
-                    BaseCase{"-1", "base-10 (decimal)", "base-16 (hexadecimal)", "ffffffff"},
-                    BaseCase{"-1", "base-10 (decimal)", "base-10 (decimal)", "-1"},
-                    BaseCase{"102", "base-02 (binary)", "base-10 (decimal)", "2"},
-                    BaseCase{"", "base-10 (decimal)", "base-16 (hexadecimal)", "0"},
-                    BaseCase{"  +42xyz", "base-10 (decimal)", "base-02 (binary)", "101010"},
+    testing::Values(BaseCase{"ff", kHex, kDec, "255"}, BaseCase{"0xFF", kHex, kDec, "255"},
+                    BaseCase{"-0x10", kHex, kDec, "-16"}, BaseCase{"-1", kDec, kHex, "ffffffff"},
+                    BaseCase{"-1", kDec, kDec, "-1"}, BaseCase{"", kDec, kHex, "0"},
+                    BaseCase{"   ", kDec, kHex, "0"},
+                    // Blanks around the number are no part of it.
+                    BaseCase{"  +42 ", kDec, kBin, "101010"},
+                    // "0x" is where a base-16 number starts being typed.
+                    BaseCase{"0x", kHex, kDec, "0"}, BaseCase{"-0X", kHex, kDec, "0"},
                     BaseCase{"2147483647", "base-10", "base-36", "zik0zj"},
                     BaseCase{"-2147483648", "base-10", "base-16", "80000000"},
-                    BaseCase{"2147483648", "base-10 (decimal)", "base-16", "Error"},
+                    BaseCase{"zik0zj", "base-36", kDec, "2147483647"},
+                    // What the C library reads up to a stray character is a
+                    // wrong answer: refused.
+                    BaseCase{"12abc", kDec, kHex, "Error"}, BaseCase{"ff", kDec, kHex, "Error"},
+                    BaseCase{"3.5", kDec, kHex, "Error"}, BaseCase{"2^10", kDec, kHex, "Error"},
+                    BaseCase{"102", kBin, kDec, "Error"}, BaseCase{"  +42xyz", kDec, kBin, "Error"},
+                    BaseCase{"1 2", kDec, kHex, "Error"}, BaseCase{"-", kDec, kHex, "Error"},
+                    BaseCase{"+-1", kDec, kHex, "Error"}, BaseCase{"0x", kDec, kHex, "Error"},
+                    BaseCase{"10x", kHex, kDec, "Error"}, BaseCase{"0xg", kHex, kDec, "Error"},
+                    BaseCase{"0x-1", kHex, kDec, "Error"}, BaseCase{"00x1", kHex, kDec, "Error"},
+                    BaseCase{"2147483648", kDec, "base-16", "Error"},
                     BaseCase{"99999999999999999999999", "base-10", "base-16", "Error"},
                     BaseCase{"1", "base-01", "base-10", "Error"},
                     BaseCase{"1", "base-10", "base-37", "Error"},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,21 +19,23 @@ std::string Mm(double metres) {
 struct ForwardCase {
     const char* what;
     double latitude, longitude;
-    const char* northing;  // nullptr: not part of the reference
+    const char* northing;
     const char* easting;
     int zone;
     char band;
     int southern;
 };
 
+void PrintTo(const ForwardCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class Forward : public testing::TestWithParam<ForwardCase> {};
 
 TEST_P(Forward, MatchesTheReferencePositionToTheMillimetre) {
     const ForwardCase& c = GetParam();
     const UtmPosition utm = LatLongToUtm(c.latitude, c.longitude, 0);
-    if (c.northing) {
-        EXPECT_EQ(Mm(utm.northing), c.northing);
-    }
+    EXPECT_EQ(Mm(utm.northing), c.northing);
     EXPECT_EQ(Mm(utm.easting), c.easting);
     EXPECT_EQ(utm.zone, c.zone);
     EXPECT_EQ(utm.band, c.band);
@@ -42,24 +45,26 @@ TEST_P(Forward, MatchesTheReferencePositionToTheMillimetre) {
 INSTANTIATE_TEST_SUITE_P(
     ReferencePositions, Forward,
     testing::Values(
-        ForwardCase{"north_west", 33.732075, -84.90558, "3734419.547", "694036.968", 16, 'S', 0},
-        ForwardCase{"south_east", -33.8688, 151.2093, "6250948.345", "334368.632", 56, 'H', 1},
-        ForwardCase{"equator_and_greenwich", 0, 0, "0.000", "166021.550", 31, 'N', 0},
+        ForwardCase{"north_west", 33.732075, -84.90558, "3734419.547", "694036.964", 16, 'S', 0},
+        ForwardCase{"south_east", -33.8688, 151.2093, "6250948.345", "334368.634", 56, 'H', 1},
+        ForwardCase{"equator_and_greenwich", 0, 0, "0.000", "166021.443", 31, 'N', 0},
         // On the central meridian of the Svalbard zone 33 the easting is exact.
-        ForwardCase{"svalbard_central_meridian", 78, 15, nullptr, "500000.000", 33, 'X', 0}),
+        ForwardCase{"svalbard_central_meridian", 78, 15, "8658369.586", "500000.000", 33, 'X', 0},
+        // The Norway exception puts 5 E six degrees west of zone 32's meridian.
+        ForwardCase{"norway_wide_zone", 60, 5, "6658157.202", "276979.926", 32, 'V', 0}),
     [](const testing::TestParamInfo<ForwardCase>& row) { return std::string(row.param.what); });
 
 TEST(Inverse, ReturnsTheReferencePositions) {
-    // Within 1e-6 degrees (about 0.1 m); the series is closer than that here.
-    const LatLong north = UtmToLatLong(3734419.547, 694036.968, 16, 0, 0);
-    EXPECT_NEAR(north.latitude, 33.732075, 1e-6);
-    EXPECT_NEAR(north.longitude, -84.90558, 1e-6);
-    const LatLong south = UtmToLatLong(6250948.345, 334368.632, 56, 1, 0);
-    EXPECT_NEAR(south.latitude, -33.8688, 1e-6);
-    EXPECT_NEAR(south.longitude, 151.2093, 1e-6);
+    // The grid figures are rounded to the millimetre: 1e-8 degrees is 1.1 mm.
+    const LatLong north = UtmToLatLong(3734419.547, 694036.964, 16, 0, 0);
+    EXPECT_NEAR(north.latitude, 33.732075, 1e-8);
+    EXPECT_NEAR(north.longitude, -84.90558, 1e-8);
+    const LatLong south = UtmToLatLong(6250948.345, 334368.634, 56, 1, 0);
+    EXPECT_NEAR(south.latitude, -33.8688, 1e-8);
+    EXPECT_NEAR(south.longitude, 151.2093, 1e-8);
     // The southern flag, not the band, picks the hemisphere: the same figures
     // read as southern land far south of the equator.
-    const LatLong flipped = UtmToLatLong(3734419.547, 694036.968, 16, 1, 0);
+    const LatLong flipped = UtmToLatLong(3734419.547, 694036.964, 16, 1, 0);
     EXPECT_NEAR(flipped.latitude, -56.4946, 1e-4);
     EXPECT_NEAR(flipped.longitude, -83.8478, 1e-4);
 }
@@ -73,15 +78,14 @@ TEST(Inverse, TheZoneMayBeAnyNumber) {
 }
 
 TEST(RoundTrip, ForwardThenInverseAcrossZone15) {
-    // The series loses accuracy away from the central meridian (-93 here):
-    // 1e-8 degrees within 1 degree of it, about 1e-6 at the zone edge.
+    // Exact across the zone (central meridian -93): 1e-11 degrees is 1.1 um.
     for (double latitude = -80; latitude <= 84; latitude += 0.5) {
         for (double offset = -2.9; offset <= 2.9; offset += 0.1) {
             const double longitude = -93 + offset;
             const UtmPosition utm = LatLongToUtm(latitude, longitude, 0);
             ASSERT_EQ(utm.zone, 15);
             const LatLong back = UtmToLatLong(utm.northing, utm.easting, utm.zone, utm.southern, 0);
-            const double tolerance = std::fabs(offset) <= 1.0 ? 1e-8 : 2e-6;
+            const double tolerance = 1e-11;
             EXPECT_NEAR(back.latitude, latitude, tolerance) << latitude << ", " << longitude;
             EXPECT_NEAR(back.longitude, longitude, tolerance) << latitude << ", " << longitude;
         }
@@ -92,8 +96,9 @@ TEST(RoundTrip, EveryEllipsoidRoundTrips) {
     for (int e = 0; e < static_cast<int>(kEllipsoids.size()); ++e) {
         const UtmPosition utm = LatLongToUtm(-33.8688, 151.2093, e);
         const LatLong back = UtmToLatLong(utm.northing, utm.easting, utm.zone, utm.southern, e);
-        EXPECT_NEAR(back.latitude, -33.8688, 1e-7) << kEllipsoids[static_cast<std::size_t>(e)].name;
-        EXPECT_NEAR(back.longitude, 151.2093, 1e-7)
+        EXPECT_NEAR(back.latitude, -33.8688, 1e-11)
+            << kEllipsoids[static_cast<std::size_t>(e)].name;
+        EXPECT_NEAR(back.longitude, 151.2093, 1e-11)
             << kEllipsoids[static_cast<std::size_t>(e)].name;
     }
 }
@@ -200,47 +205,6 @@ TEST(OutOfDomain, WildInputStillGivesAZoneInRange) {
     EXPECT_EQ(farNorth.band, 'Z');
     EXPECT_TRUE(std::isfinite(farNorth.northing));
     EXPECT_GT(farNorth.northing, 9.5e6);
-}
-
-struct DmsCase {
-    double decimal;
-    DmsAngle dms;
-    double back;
-};
-
-class Dms : public testing::TestWithParam<DmsCase> {};
-
-TEST_P(Dms, TruncatesAndComesBack) {
-    const DmsCase& c = GetParam();
-    const DmsAngle dms = DecimalToDms(c.decimal);
-    EXPECT_EQ(dms.degrees, c.dms.degrees) << c.decimal;
-    EXPECT_EQ(dms.minutes, c.dms.minutes) << c.decimal;
-    EXPECT_EQ(dms.seconds, c.dms.seconds) << c.decimal;
-    EXPECT_NEAR(DmsToDecimal(dms), c.back, 1e-12) << c.decimal;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Angles, Dms,
-    testing::Values(
-        // Seconds are truncated, never rounded.
-        DmsCase{33.732075, {33, 43, 55}, 33 + 43 / 60.0 + 55 / 3600.0},
-        DmsCase{-84.90558, {-84, 54, 20}, -(84 + 54 / 60.0 + 20 / 3600.0)},
-        // Between -1 and 0 the sign is lost: degrees 0 cannot carry it.
-        DmsCase{-0.5, {0, 30, 0}, 0.5}, DmsCase{0.0, {0, 0, 0}, 0.0}, DmsCase{-0.0, {0, 0, 0}, 0.0},
-        DmsCase{59.99999, {59, 59, 59}, 59 + 3599 / 3600.0}, DmsCase{180.0, {180, 0, 0}, 180.0},
-        DmsCase{-180.0, {-180, 0, 0}, -180.0},
-        // Degrees beyond the int range saturate rather than overflow.
-        DmsCase{1e300, {std::numeric_limits<int>::max(), 0, 0}, 2147483647.0},
-        DmsCase{-1e300, {std::numeric_limits<int>::min(), 0, 0}, -2147483648.0},
-        DmsCase{std::numeric_limits<double>::quiet_NaN(), {0, 0, 0}, 0.0}));
-
-TEST(Dms, AnyWholeNumbersTheUserTypedAreAccepted) {
-    EXPECT_DOUBLE_EQ(DmsToDecimal({1, 90, 0}), 2.5);
-    EXPECT_DOUBLE_EQ(DmsToDecimal({-1, 30, 0}), -1.5);
-    EXPECT_DOUBLE_EQ(DmsToDecimal({-1, 0, 7200}), -3.0);
-    // Only the degrees carry the sign; negative minutes just subtract.
-    EXPECT_DOUBLE_EQ(DmsToDecimal({0, -30, 0}), -0.5);
-    EXPECT_DOUBLE_EQ(DmsToDecimal({std::numeric_limits<int>::min(), 0, 0}), -2147483648.0);
 }
 
 }  // namespace

@@ -413,19 +413,20 @@ TEST_P(HelpRequest, WritesTheHelpAndGivesZero) {
     const std::string help = testing::internal::GetCapturedStdout();
     EXPECT_EQ(value, 0);
     EXPECT_EQ(code, 0);
+    // Written for the person typing, with what is worked out where.
     for (const char* line :
-         {"Help on the function:", "KX_MATH_EXPRESSION_LENGTH = 1024", "KX_eval_math_expression",
-          "code version 1.02",
-          "sin(-50.01+x^(sin(y/21.11)-(cos(t)^z)^3.11))-exp(1e-0.6)+x-y*z/t-0010.0100",
-          "Result of the example should be -11.6857",
-          "sin(-50.01+10^(sin(-0.1/21.11)-(cos(12)^0.1)^3.11))",
-          "Result of the example should be 0.358661",
-          "Then result of the functions will be equal to 0.", "-58.00019e-12",
-          "NOTE: 03.123 = 3.123.", "Allowable operators: '+', '-', '*', '/' and '^' (power).",
-          "So, please use more brackets or pow() function instead of '^',", "sin(x+y)/(z^t)",
-          "sin(x+y)/power(z,t)", "log(10)/sin(-0.118^t)", "tg(15.017e-3)"}) {
+         {"Expressions: what the value box takes", "at most 1023 characters",
+          "2+3/4                       a mixed number: 2 3/4 = 2.75",
+          "sin(-50.01+10^(sin(-0.1/21.11)-(cos(12)^0.1)^3.11))", "0.358661", "-58.00019e-12",
+          "03.123 = 3.123.", "Operators: '+', '-', '*', '/' and '^' (power).",
+          "Angles are in radians", "vardimo-cli eval EXPRESSION x y z t",
+          "write 2*(-3) and 2^(-1), not 2*-3 and 2^-1.", "sin(x+y)/(z^t)", "sin(x+y)/power(z,t)",
+          "log(10)/sin(-0.118^t)", "tg(15.017e-3)"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
+    // Not the documentation of a C interface.
+    for (const char* line : {"ME_TYPE", "KX_MATH_EXPRESSION_LENGTH", "eval_math_expression"})
+        EXPECT_EQ(help.find(line), std::string::npos) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, HelpRequest,

@@ -1,8 +1,10 @@
 // ConvertNumberBase on arbitrary text between bases 2 to 36, against a
 // reference built on the C library's strtoll and std::to_chars: the 32-bit
 // value in the output base, two's complement outside base 10, "Error" past
-// the 32-bit range or for a base outside 2..36. Unit names the input spells
+// the 32-bit range, for a base outside 2..36 and for anything but blanks
+// after what strtoll reads (a lone "0x" in base 16 aside). Unit names the input spells
 // out itself are fed too, for crashes only.
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstddef>
@@ -18,7 +20,17 @@ namespace {
 
 std::string Reference(const std::string& text, int from, int to) {
     errno = 0;
-    const long long value = std::strtoll(text.c_str(), nullptr, from);
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, from);
+    const std::size_t read = static_cast<std::size_t>(end - text.c_str());
+    std::string_view rest = std::string_view(text).substr(read);
+    if (from == 16 && read > 0 && text[read - 1] == '0' && !rest.empty() &&
+        (rest[0] == 'x' || rest[0] == 'X') &&
+        (read == 1 || !std::isalnum(static_cast<unsigned char>(text[read - 2])))) {
+        rest.remove_prefix(1);
+    }
+    if (rest.find_first_not_of(" \t\n\v\f\r") != std::string_view::npos)
+        return "Error";
     if (errno == ERANGE || value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max()) {
         return "Error";

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <functional>
 
-#include "gui/ConversionFormWidget.h"
-#include "gui/CoordinatesDialog.h"
-#include "gui/HistoryPane.h"
-#include "gui/MainWindow.h"
-#include "gui/SearchUnitsPane.h"
+#include "gui/dialogs/CoordinatesDialog.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/HistoryPane.h"
+#include "gui/panes/SearchUnitsPane.h"
+#include "gui/window/MainWindow.h"
 #include "support/ProgramUnderTest.h"
 
 namespace {
@@ -86,14 +86,15 @@ class AccessibilityTest : public QObject {
         const QMap<QObject*, QString> names = FocusableNames(&dialog);
         QVERIFY2(Unnamed(names).isEmpty(), qPrintable(Unnamed(names).join(", ")));
         const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
-        QCOMPARE(fields.size(), 11);
+        QCOMPARE(fields.size(), 13);
         QStringList fieldNames;
         for (QLineEdit* field : fields) {
             QVERIFY2(names.contains(field), qPrintable(field->objectName()));
             fieldNames << names.value(field).trimmed();
         }
-        for (const char* expected : {"Latitude", "Longitude", "Latitude minutes",
-                                     "Longitude seconds", "Northing", "Zone Number"})
+        for (const char* expected :
+             {"Position", "Latitude", "Longitude", "Latitude minutes", "Longitude seconds",
+              "Northing", "Zone Number", "MGRS reference"})
             QVERIFY2(fieldNames.contains(expected), qPrintable(fieldNames.join(" | ")));
     }
 };

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "base/SettingsStore.h"
-#include "gui/AppContext.h"
-#include "gui/ConversionFormWidget.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/session/AppContext.h"
 #include "support/WidgetTestSupport.h"
 
 class ConversionViewTest : public QObject {

@@ -9,9 +9,9 @@
 #include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/ControlIds.h"
-#include "gui/CurrencyPage.h"
-#include "gui/RatesDownloader.h"
+#include "gui/common/ControlIds.h"
+#include "gui/currency/RatesDownloader.h"
+#include "gui/preferences/CurrencyPage.h"
 #include "support/HttpTestServer.h"
 #include "support/WidgetTestSupport.h"
 
@@ -27,7 +27,7 @@ struct Program {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
-    CurrencyUpdater updater{catalog, prefs};
+    CurrencyUpdater updater{catalog, prefs, store};
     RatesDownloader rates{updater};
 };
 

@@ -8,9 +8,10 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/ControlIds.h"
-#include "gui/CustomCategoriesDialog.h"
-#include "gui/CustomUnitsDialog.h"
+#include "gui/common/ControlIds.h"
+#include "gui/dialogs/CustomCategoriesDialog.h"
+#include "gui/dialogs/CustomUnitsDialog.h"
+#include "models/Session.h"
 #include "support/WidgetTestSupport.h"
 
 class CustomDialogsTest : public QObject {
@@ -20,6 +21,7 @@ class CustomDialogsTest : public QObject {
         MemorySettingsStore store;
         Preferences prefs;
         UnitCatalog catalog(store);
+        Session session(catalog, store);
         CustomCategoriesDialog dialog(catalog);
         QCOMPARE(dialog.windowTitle(), QString("Add / Remove Categories"));
         dialog.show();
@@ -58,6 +60,7 @@ class CustomDialogsTest : public QObject {
         MemorySettingsStore store;
         Preferences prefs;
         UnitCatalog catalog(store);
+        Session session(catalog, store);
         CustomCategoriesDialog dialog(catalog);
         dialog.show();
         auto* list = FindControl<QComboBox>(&dialog, CustomCategoriesModel::kCategoryList);
@@ -75,8 +78,9 @@ class CustomDialogsTest : public QObject {
         MemorySettingsStore store;
         Preferences prefs;
         UnitCatalog catalog(store);
+        Session session(catalog, store);
         ModalDialogGuard guard;
-        CustomUnitsDialog dialog(catalog);
+        CustomUnitsDialog dialog(session);
         dialog.show();
         auto* name = FindControl<QLineEdit>(&dialog, CustomUnitsModel::kNameEdit);
         auto* coefficient = FindControl<QLineEdit>(&dialog, CustomUnitsModel::kCoefficientEdit);
@@ -99,8 +103,9 @@ class CustomDialogsTest : public QObject {
         MemorySettingsStore store;
         Preferences prefs;
         UnitCatalog catalog(store);
+        Session session(catalog, store);
         catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored);
-        CustomUnitsDialog dialog(catalog);
+        CustomUnitsDialog dialog(session);
         dialog.show();
         auto* categories = FindControl<QComboBox>(&dialog, CustomUnitsModel::kCategoryList);
         auto* sources = FindControl<QComboBox>(&dialog, CustomUnitsModel::kSourceList);
@@ -110,9 +115,9 @@ class CustomDialogsTest : public QObject {
         QVERIFY(preview->isReadOnly());
 
         categories->setCurrentText("Distance");
-        QCOMPARE(catalog.CurrentCategoryName(), std::string("Distance"));
+        QCOMPARE(session.CurrentCategoryName(), std::string("Distance"));
         sources->setCurrentText("meter");
-        QCOMPARE(catalog.Current()->inputUnit->name, std::string("meter"));
+        QCOMPARE(session.InputUnit()->name, std::string("meter"));
         QTest::keyClicks(FindControl<QLineEdit>(&dialog, CustomUnitsModel::kNameEdit), "triple");
         auto* coefficient = FindControl<QLineEdit>(&dialog, CustomUnitsModel::kCoefficientEdit);
         coefficient->setText("3");

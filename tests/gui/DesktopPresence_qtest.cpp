@@ -11,11 +11,11 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "gui/AboutDialog.h"
-#include "gui/AppContext.h"
-#include "gui/Application.h"
-#include "gui/MainWindow.h"
-#include "gui/WindowPlacement.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/session/AppContext.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/WindowPlacement.h"
 #include "models/WindowPlacement.h"
 #include "support/ProgramUnderTest.h"
 

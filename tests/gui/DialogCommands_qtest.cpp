@@ -5,10 +5,10 @@
 #include <QTest>
 #include <memory>
 
-#include "gui/Application.h"
-#include "gui/ControlIds.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/MainWindow.h"
+#include "gui/common/ControlIds.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
 #include "models/CommandIds.h"
 #include "models/CustomCategoriesModel.h"
 #include "support/ProgramUnderTest.h"

@@ -6,7 +6,8 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/ExportImportDialogs.h"
+#include "gui/dialogs/ExportImportDialogs.h"
+#include "models/Session.h"
 #include "support/WidgetTestSupport.h"
 
 namespace {
@@ -125,10 +126,11 @@ class ExportImportCommandsTest : public QObject {
         MemorySettingsStore store;
         Preferences prefs;
         UnitCatalog catalog(store);
+        Session session(catalog, store);
         catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored);
-        catalog.SelectCategory("Cooking");
-        catalog.AddUnitToCurrent("cup", " ", 250.0, 0.0, false, Origin::Custom,
-                                 Persistence::Stored);
+        session.SelectCategory("Cooking");
+        session.Current()->AddUnit("cup", " ", 250.0, 0.0, false, Origin::Custom,
+                                   Persistence::Stored);
         ChooseFile(folder.path(), "kitchen");
         MessageBoxRecorder boxes;
         ExportConversions(nullptr, store);

@@ -1,5 +1,6 @@
 // The Favourites pane in the running main window: starring with Ctrl+D and
-// from History, a restart, picking, reordering and removing.
+// from History, a restart, picking, reordering and removing, and the refill
+// a hidden pane leaves until it is shown.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,10 +9,14 @@
 #include <memory>
 
 #include "base/SettingsStore.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/FavouritesPane.h"
-#include "gui/HistoryPane.h"
-#include "gui/MainWindow.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/FavouritesPane.h"
+#include "gui/panes/HistoryPane.h"
+#include "gui/panes/PaneFrame.h"
+#include "gui/session/AppContext.h"
+#include "gui/window/MainWindow.h"
+#include "models/Session.h"
+#include "support/FavouritesTestStore.h"
 #include "support/ProgramUnderTest.h"
 
 class FavouritesPaneTest : public QObject {
@@ -26,9 +31,12 @@ class FavouritesPaneTest : public QObject {
 
     // Start-up writes the store once the window has painted.
     void Start() { QVERIFY(program_->Start(Until::Painted)); }
+    // The pane starts behind History's tab; it is brought to the front to be
+    // read, as it fills only where it can be seen.
     void Restart() {
         Frame()->close();
         Start();
+        Frame()->FavouritesDock()->raise();
     }
     void ShowPair(const QString& category, const QString& in, const QString& out) {
         const int row = View()->Chooser()->findText(category);
@@ -88,6 +96,20 @@ class FavouritesPaneTest : public QObject {
         QVERIFY(Rows().isEmpty());
     }
 
+    void aHiddenPaneCatchesUpOnlyWhenShown() {
+        FavouritesPane* pane = Frame()->FavouritesDock();
+        Frame()->HistoryDock()->raise();
+        QVERIFY(!PaneSeen(*pane));
+        // Starred behind the pane's back; the form's change that follows
+        // leaves the hidden list as it was.
+        QVERIFY(Frame()->Doc().UserSession().Favs().Add({"Mass", "gram", "pound"}));
+        ShowPair("Distance", "inch", "millimeter");
+        QVERIFY(Rows().isEmpty());
+        pane->raise();
+        QTRY_VERIFY(PaneSeen(*pane));
+        QCOMPARE(Rows(), QStringList{QStringLiteral("Mass: gram → pound")});
+    }
+
     void historyMenuAddsDragReordersAndDeleteRemoves() {
         ShowPair("Pressure", "psi", "bar");
         HistoryPane* history = Frame()->HistoryDock();
@@ -120,6 +142,28 @@ class FavouritesPaneTest : public QObject {
         QCOMPARE(Rows(), (QStringList{moved[0], moved[2]}));
         Restart();
         QCOMPARE(Rows(), (QStringList{moved[0], moved[2]}));
+    }
+
+    // A store an older version or a hand edit left: far past a thousand
+    // pairs, under a Count of ten. A star in the window keeps them all.
+    void aStarKeepsFiveThousandPairsUnderACountOfTen() {
+        Frame()->close();
+        {
+            FileSettingsStore store(StoreFile().toStdString());
+            QVERIFY(WriteFavouritePairs(store, 5000, 10, "Mass", "gram", "pound"));
+        }
+        Start();
+        Frame()->FavouritesDock()->raise();
+        QTRY_COMPARE(List()->count(), 5000);
+        ShowPair("Distance", "inch", "millimeter");
+        PressCtrlD();
+        QCOMPARE(List()->count(), 5001);
+        QCOMPARE(Rows().last(), QStringLiteral("Distance: inch → millimeter"));
+        FileSettingsStore after(StoreFile().toStdString());
+        const Favourites stored(after);
+        QCOMPARE(stored.Pairs().size(), std::size_t{5001});
+        QCOMPARE(stored.Pairs()[4999].inputUnit, std::string("gram 4999"));
+        QCOMPARE(stored.Pairs()[5000].inputUnit, std::string("inch"));
     }
 };
 

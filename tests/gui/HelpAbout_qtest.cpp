@@ -1,18 +1,22 @@
 #include <QDesktopServices>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "gui/AboutDialog.h"
-#include "gui/ControlIds.h"
-#include "gui/HelpDialog.h"
-#include "gui/Picture.h"
+#include "base/Version.h"
+#include "gui/common/ControlIds.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/HelpDialog.h"
+#include "gui/looks/Picture.h"
 #include "models/AboutText.h"
 #include "models/HelpText.h"
 #include "support/WidgetTestSupport.h"
@@ -70,7 +74,7 @@ class HelpAboutTest : public QObject {
             if (run.format.hasProperty(QTextFormat::ForegroundBrush))
                 coloured << run.text;
         }
-        QCOMPARE(bold, (QStringList{"Use", "Find", "Preferences", "Customizations"}));
+        QCOMPARE(bold, (QStringList{"Use", "Find", "Preferences", "Customizations", "Keyboard"}));
         QCOMPARE(coloured, QStringList{HelpDialog::SettingsFolderText()});
         QVERIFY(HelpDialog::SettingsFolderText().endsWith("/Vardimo/"));
         QTextCharFormat folderFormat;
@@ -81,7 +85,7 @@ class HelpAboutTest : public QObject {
 
         store.WriteString("Settings", "ManualPage", "https://example.org/manual.pdf");
         auto* manual = FindControl<QPushButton>(&dialog, help::kManualButton);
-        QCOMPARE(manual->text(), QString("Online Manual (pdf)"));
+        QCOMPARE(manual->text(), QString("&Manual"));
         QVERIFY(manual->font().bold());
         QCOMPARE(manual->font().pixelSize(), 14);
         QVERIFY(manual->fontMetrics().horizontalAdvance(manual->text()) < manual->width());
@@ -101,7 +105,7 @@ class HelpAboutTest : public QObject {
         QCOMPARE(dialog.windowTitle(), QString("About Zentrik Converter"));
         bool hasVersion = false;
         for (QLabel* label : dialog.findChildren<QLabel*>())
-            hasVersion |= label->text() == "Zentrik Vardimo Version 6.0";
+            hasVersion |= label->text() == "Zentrik Vardimo Version " VARDIMO_VERSION;
         QVERIFY(hasVersion);
 
         QWidget* noticeLine = FindControl<QWidget>(&dialog, about::kNoticeLine);
@@ -133,6 +137,42 @@ class HelpAboutTest : public QObject {
         QCOMPARE(opened_,
                  (QList<QUrl>{QUrl("https://example.org/product"), QUrl("https://example.org/")}));
         QCOMPARE(guard.Count(), 0);
+    }
+
+    void aboutShowsTheLicenceAndItsWholeText() {
+        MemorySettingsStore store;
+        AboutDialog dialog(store);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* notice = FindControl<QPlainTextEdit>(&dialog, about::kNoticeBox);
+        QVERIFY(notice->toPlainText().contains("GNU General Public License"));
+        QVERIFY(notice->toPlainText().contains("version 3 of the License, or (at your option)"));
+        auto* line = FindControl<QLabel>(&dialog, about::kNoticeLine);
+        QCOMPARE(line->text(), QString("GNU GPL 3 or later"));
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
+
+        auto* button = dialog.findChild<QPushButton*>("LicenceButton");
+        QVERIFY(button);
+        QVERIFY(!button->geometry().intersects(
+            FindControl<QWidget>(&dialog, about::kPictureArea)->geometry()));
+        QVERIFY(!button->geometry().intersects(line->geometry()));
+        QFile license(VARDIMO_SOURCE_DIR "/LICENSE");
+        QVERIFY(license.open(QIODevice::ReadOnly));
+        const QString expected = QString::fromUtf8(license.readAll());
+        QString shown;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                caption = d->windowTitle();
+                if (auto* text = d->findChild<QPlainTextEdit*>())
+                    shown = text->toPlainText();
+                d->reject();
+            }
+        });
+        button->click();
+        QCOMPARE(caption, QString("Licence"));
+        QCOMPARE(shown.size(), expected.size());
+        QVERIFY(shown == expected);
     }
 
     void pictureLoadsBothResources() {

@@ -1,25 +1,32 @@
 // The main window driven from the keyboard alone, as a user who never takes
 // the mouse would: focus, Tab, the panes' keys and the accelerators.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
+#include <QTabBar>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
 #include <memory>
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
-#include "gui/AfterFirstPaint.h"
-#include "gui/AppContext.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/HistoryPane.h"
-#include "gui/MainWindow.h"
-#include "gui/PaneFrame.h"
-#include "gui/SearchUnitsPane.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/HistoryPane.h"
+#include "gui/panes/PaneFrame.h"
+#include "gui/panes/SearchUnitsPane.h"
+#include "gui/ribbon/RibbonBar.h"
+#include "gui/session/AppContext.h"
+#include "gui/window/AfterFirstPaint.h"
+#include "gui/window/MainWindow.h"
 #include "models/CommandIds.h"
+#include "models/RibbonLayout.h"
 #include "models/UnitSearch.h"
 #include "support/ProgramUnderTest.h"
 #include "support/WidgetTestSupport.h"
@@ -35,6 +42,30 @@ void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
     QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Alt pressed and let go alone, as a user starts the ribbon's key tips.
+void TapAlt() {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt);
+}
+
+// The letter as the keyboard sends it, lower case.
+void Type(std::string_view letter) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClicks(
+        focus, QString::fromUtf8(letter.data(), static_cast<qsizetype>(letter.size())).toLower());
+}
+
+QStringList BadgesShown(const RibbonBar& ribbon) {
+    QStringList shown;
+    for (const QLabel* badge : ribbon.findChildren<QLabel*>(QStringLiteral("KeyTip")))
+        shown << badge->text();
+    shown.sort();
+    return shown;
 }
 
 }  // namespace
@@ -58,6 +89,28 @@ class KeyboardTest : public QObject {
         QVERIFY2(row >= 0, qPrintable(name));
         view_->Chooser()->setCurrentIndex(row);
         emit view_->Chooser()->activated(row);
+    }
+    // Back to the value box once a dialog has closed.
+    void FocusTheValue() {
+        QApplication::setActiveWindow(frame_);
+        view_->InputBox()->setFocus();
+        QTRY_COMPARE(Focused(), QStringLiteral("InputBox"));
+    }
+    void KeyTips(std::string_view tab, std::string_view element) {
+        TapAlt();
+        Type(tab);
+        Type(element);
+    }
+    // Whether the keys open a modal dialog of the class; it is closed again.
+    bool OpensModal(const char* className, const std::function<void()>& keys) {
+        bool opened = false;
+        WhenModalOpens(className, [&](QWidget* dialog) {
+            opened = true;
+            dialog->close();
+        });
+        keys();
+        FocusTheValue();
+        return opened;
     }
     QString Shown() const {
         return view_->InputList()->currentItem()->text() + " >> " +
@@ -196,6 +249,95 @@ class KeyboardTest : public QObject {
         QCOMPARE(view_->InputList()->currentRow(), out);
         QCOMPARE(view_->OutputList()->currentRow(), in);
         QCOMPARE(pane->Search()->Edit()->text(), QString());  // no "i" typed
+    }
+
+    // Alt, then a tab's letter, shows a tip on every element of that tab:
+    // none is reachable only by the mouse.
+    void everyRibbonCommandShowsItsTip() {
+        Start();
+        for (const RibbonTab& tab : RibbonTabs()) {
+            QStringList expected;
+            for (const RibbonElement& element : tab.elements) {
+                if (element.kind != RibbonElement::Kind::Separator)
+                    expected << QString::fromUtf8(element.keyTip.data(),
+                                                  static_cast<qsizetype>(element.keyTip.size()));
+            }
+            expected.sort();
+            TapAlt();
+            Type(tab.keyTip);
+            QCOMPARE(BadgesShown(*frame_->Ribbon()), expected);
+            Press(Qt::Key_Escape);
+            QVERIFY(!frame_->Ribbon()->KeyTipsActive());
+        }
+    }
+
+    // After Alt, F the tips stayed up and took the next letter, whatever it
+    // was; a letter that is no tip now ends them and is typed where the
+    // focus is.
+    void keyTipsEndOnALetterThatIsNoTip() {
+        Start();
+        RibbonBar* ribbon = frame_->Ribbon();
+        QCOMPARE(Focused(), QStringLiteral("InputBox"));
+        TapAlt();
+        Type("F");
+        QVERIFY(ribbon->KeyTipsActive());
+        QCOMPARE(ribbon->Tabs()->tabText(ribbon->Tabs()->currentIndex()), QStringLiteral("File"));
+        Type("7");
+        QVERIFY(!ribbon->KeyTipsActive());
+        QVERIFY(BadgesShown(*ribbon).isEmpty());
+        QCOMPARE(view_->InputBox()->text(), QStringLiteral("7"));
+        // At the tabs' level the same: no tab has the tip 8.
+        TapAlt();
+        QVERIFY(ribbon->KeyTipsActive());
+        Type("8");
+        QVERIFY(!ribbon->KeyTipsActive());
+        QCOMPARE(view_->InputBox()->text(), QStringLiteral("78"));
+        // Shift on its way to a capital keeps them; Ctrl+I after them
+        // still inverts the units, and types nothing.
+        TapAlt();
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift);
+        QVERIFY(ribbon->KeyTipsActive());
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
+        const int in = view_->InputList()->currentRow();
+        const int out = view_->OutputList()->currentRow();
+        Press(Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(!ribbon->KeyTipsActive());
+        QCOMPARE(view_->InputList()->currentRow(), out);
+        QCOMPARE(view_->OutputList()->currentRow(), in);
+        QCOMPARE(view_->InputBox()->text(), QStringLiteral("78"));
+    }
+
+    void keyTipsRunTheCommandsThatHadNone() {
+        Start();
+        // View: the pane toggles and the looks.
+        KeyTips("V", "H");
+        QVERIFY(!frame_->HistoryShown());
+        KeyTips("V", "E");
+        QVERIFY(frame_->SearchPane()->isHidden());
+        bool lookMenu = false;
+        QTimer::singleShot(100, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                lookMenu =
+                    menu->actions().size() == static_cast<qsizetype>(ApplicationLooks().size());
+                menu->close();
+            }
+        });
+        KeyTips("V", "L");
+        QVERIFY(lookMenu);
+        QVERIFY(OpensModal("CoordinatesDialog", [this] { KeyTips("F", "C"); }));
+        QVERIFY(OpensModal("AboutDialog", [this] { KeyTips("H", "A"); }));
+        // None of the letters reached the value box.
+        QCOMPARE(view_->InputBox()->text(), QStringLiteral("1"));
+    }
+
+    // The common commands have a key of their own, and their tooltips say it.
+    void shortcutsRunTheirCommandsAndTheTooltipsSayThem() {
+        Start();
+        const QString tip = frame_->Ribbon()->Element(cmd::ID_COORDINATES)->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("(Ctrl+G)")), qPrintable(tip));
+        QVERIFY(frame_->Ribbon()->Element(cmd::ID_INVERTUNITS)->toolTip().contains("(Ctrl+I)"));
+        QVERIFY(!frame_->Ribbon()->Element(cmd::ID_MODIFY_UNITS)->toolTip().contains("(Ctrl"));
+        QVERIFY(OpensModal("CoordinatesDialog", [] { Press(Qt::Key_G, Qt::ControlModifier); }));
     }
 
     void missingCalculatorIsNamed() {

@@ -1,23 +1,36 @@
 // The application looks and the pictures drawn in their colours.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTest>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "gui/Looks.h"
-#include "gui/Picture.h"
-#include "gui/RibbonIcons.h"
+#include "gui/looks/Looks.h"
+#include "gui/looks/Picture.h"
+#include "gui/panes/PaneFrame.h"
+#include "gui/ribbon/RibbonBar.h"
+#include "gui/ribbon/RibbonIcons.h"
 #include "models/RibbonLayout.h"
 
 namespace {
 
-// WCAG relative luminance of an sRGB colour.
+// WCAG relative luminance of an sRGB colour, worked out here again rather
+// than taken from the looks under test.
 double Luminance(const QColor& c) {
     auto channel = [](double v) {
         return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
@@ -25,7 +38,7 @@ double Luminance(const QColor& c) {
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-double ContrastRatio(const QColor& a, const QColor& b) {
+double Contrast(const QColor& a, const QColor& b) {
     const double la = Luminance(a);
     const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -52,11 +65,18 @@ Coverage CoverageOver(const QPixmap& pixmap, const QColor& background) {
                 static_cast<float>(a * pixel.redF() + (1 - a) * background.redF()),
                 static_cast<float>(a * pixel.greenF() + (1 - a) * background.greenF()),
                 static_cast<float>(a * pixel.blueF() + (1 - a) * background.blueF()));
-            if (ContrastRatio(shown, background) >= 3.0)
+            if (Contrast(shown, background) >= 3.0)
                 ++result.legible;
         }
     }
     return result;
+}
+
+// One row a look, by id.
+void EveryLook() {
+    QTest::addColumn<int>("id");
+    for (const LookScheme& look : LookSchemes())
+        QTest::addRow("look %d", look.id) << look.id;
 }
 
 }  // namespace
@@ -102,7 +122,7 @@ class LooksTest : public QObject {
         QFETCH(QColor, text);
         ApplyLookStyle(id == 205 ? 206 : 205);  // start from another style
         ApplyLookStyle(id);
-        QCOMPARE(QApplication::style()->name().toLower(), style);
+        QCOMPARE(LookStyleName().toLower(), style);
         const QPalette p = QApplication::palette();
         QCOMPARE(p.color(QPalette::Window), window);
         QCOMPARE(p.color(QPalette::Button), button);
@@ -113,11 +133,7 @@ class LooksTest : public QObject {
 
     // Text reads at WCAG AA (4.5:1) on its background in every look, and
     // disabled text is plainly fainter than enabled text yet still there.
-    void textContrastInEveryLook_data() {
-        QTest::addColumn<int>("id");
-        for (const LookScheme& look : LookSchemes())
-            QTest::addRow("look %d", look.id) << look.id;
-    }
+    void textContrastInEveryLook_data() { EveryLook(); }
     void textContrastInEveryLook() {
         QFETCH(int, id);
         const QPalette p = PaletteOf(*FindLookScheme(id));
@@ -129,8 +145,8 @@ class LooksTest : public QObject {
             {QPalette::ToolTipText, QPalette::ToolTipBase},
         };
         for (const auto& [text, background] : pairs) {
-            const double enabled = ContrastRatio(p.color(QPalette::Active, text),
-                                                 p.color(QPalette::Active, background));
+            const double enabled =
+                Contrast(p.color(QPalette::Active, text), p.color(QPalette::Active, background));
             const QString what = QStringLiteral("roles %1 on %2: enabled %3")
                                      .arg(static_cast<int>(text))
                                      .arg(static_cast<int>(background))
@@ -138,12 +154,148 @@ class LooksTest : public QObject {
             QVERIFY2(enabled >= 4.5, qPrintable(what));
             if (text == QPalette::HighlightedText || text == QPalette::ToolTipText)
                 continue;  // no disabled form of their own
-            const double disabled = ContrastRatio(p.color(QPalette::Disabled, text),
-                                                  p.color(QPalette::Disabled, background));
+            const double disabled = Contrast(p.color(QPalette::Disabled, text),
+                                             p.color(QPalette::Disabled, background));
             const QString both = what + QStringLiteral(", disabled %1").arg(disabled, 0, 'f', 2);
             QVERIFY2(disabled <= 0.6 * enabled, qPrintable(both));
             QVERIFY2(disabled >= 1.5, qPrintable(both));
         }
+    }
+
+    // What is not text must still be seen (3:1): the focus ring against
+    // every background a control sits on, an unchecked box's edge against
+    // the box and the window (1.1:1 in the dark look once); the ribbon
+    // panels' captions are text (they fell below 3:1 drawn disabled).
+    void ringsEdgesAndCaptionsInEveryLook_data() { EveryLook(); }
+    void ringsEdgesAndCaptionsInEveryLook() {
+        QFETCH(int, id);
+        const QPalette p = PaletteOf(*FindLookScheme(id));
+        struct Pair {
+            const char* what;
+            QColor colour;
+            QPalette::ColorRole background;
+            double least;
+        };
+        const Pair pairs[] = {
+            {"focus ring on window", FocusRingColour(p), QPalette::Window, 3.0},
+            {"focus ring on base", FocusRingColour(p), QPalette::Base, 3.0},
+            {"focus ring on button", FocusRingColour(p), QPalette::Button, 3.0},
+            {"check box edge on base", CheckBoxEdgeColour(p), QPalette::Base, 3.0},
+            {"check box edge on window", CheckBoxEdgeColour(p), QPalette::Window, 3.0},
+            {"caption on window", CaptionColour(p), QPalette::Window, 4.5},
+        };
+        for (const Pair& pair : pairs) {
+            const double ratio = Contrast(pair.colour, p.color(pair.background));
+            QVERIFY2(ratio >= pair.least,
+                     qPrintable(QStringLiteral("%1: %2").arg(pair.what).arg(ratio, 0, 'f', 2)));
+        }
+        // Fainter than the commands above it.
+        QVERIFY(Contrast(CaptionColour(p), p.color(QPalette::Window)) <
+                Contrast(p.color(QPalette::WindowText), p.color(QPalette::Window)));
+    }
+
+    // As drawn: the focused control wears a ring two pixels wide in the
+    // ring's colour, and an unchecked box's edge stands out from the box and
+    // from what is round it, in every look.
+    void focusedControlsWearTheRing_data() { EveryLook(); }
+    void focusedControlsWearTheRing() {
+        QFETCH(int, id);
+        ApplyLookStyle(id);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* list = new QListWidget;
+        list->addItems({"meter", "foot"});
+        auto* edit = new QLineEdit("1");
+        auto* combo = new QComboBox;
+        combo->addItem("Distance");
+        auto* button = new QPushButton("&Add");
+        auto* slider = new QSlider(Qt::Horizontal);
+        auto* check = new QCheckBox("&Invert");
+        // A pane's list has no frame: the pane draws the ring round it.
+        auto* paneList = new QListWidget;
+        paneList->setFrameShape(QFrame::NoFrame);
+        auto* pane = new PaneFrame(paneList);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{list, edit, combo, button, slider, check, pane})
+            layout->addWidget(w);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QColor ring = FocusRingColour(QApplication::palette());
+        // The ring of `drawn` round r while `widget` has the focus.
+        auto ringAt = [&](QWidget* widget, const QRect& r, QWidget* drawn = nullptr) {
+            widget->setFocus();
+            if (!QTest::qWaitFor([widget] { return widget->hasFocus(); }))
+                return QStringLiteral("%1 took no focus").arg(widget->metaObject()->className());
+            const QImage shown = (drawn ? drawn : widget)->grab().toImage();
+            const int x = r.center().x();
+            const int y = r.center().y();
+            const QPoint points[] = {{x, r.top()},        {x, r.top() + 1},  {x, r.bottom()},
+                                     {x, r.bottom() - 1}, {r.left(), y},     {r.left() + 1, y},
+                                     {r.right(), y},      {r.right() - 1, y}};
+            for (const QPoint& point : points) {
+                if (shown.pixelColor(point) != ring)
+                    return QStringLiteral("%1 at %2,%3: %4 not %5")
+                        .arg(widget->metaObject()->className())
+                        .arg(point.x())
+                        .arg(point.y())
+                        .arg(shown.pixelColor(point).name(), ring.name());
+            }
+            return QString();
+        };
+        for (QWidget* w : std::initializer_list<QWidget*>{list, edit, combo, button, slider}) {
+            const QString problem = ringAt(w, w->rect());
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        const QRect focusRect =
+            check->style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, check);
+        const QString problem = ringAt(check, focusRect);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QString paneProblem = ringAt(paneList, pane->rect(), pane);
+        QVERIFY2(paneProblem.isEmpty(), qPrintable(paneProblem));
+
+        // The unchecked box: its edge's middle against the inside and the
+        // window beside it.
+        edit->setFocus();
+        const QRect box =
+            check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+        const QImage shown = check->grab().toImage();
+        const QColor edge = shown.pixelColor(box.left(), box.center().y());
+        const QColor inside = shown.pixelColor(box.center());
+        const QColor beside = QApplication::palette().color(QPalette::Window);
+        const QString what = QStringLiteral("edge %1, inside %2, window %3")
+                                 .arg(edge.name(), inside.name(), beside.name());
+        QVERIFY2(Contrast(edge, inside) >= 3.0, qPrintable(what));
+        QVERIFY2(Contrast(edge, beside) >= 3.0, qPrintable(what));
+    }
+
+    // The captions as the ribbon paints them, in a light and the dark look.
+    void ribbonCaptionsAsPainted_data() {
+        QTest::addColumn<int>("id");
+        for (int id : {219, 216, 205})
+            QTest::addRow("look %d", id) << id;
+    }
+    void ribbonCaptionsAsPainted() {
+        QFETCH(int, id);
+        ApplyLookStyle(id);
+        RibbonBar ribbon;
+        ribbon.resize(900, 120);
+        ribbon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ribbon));
+        auto* caption = ribbon.findChild<QLabel*>(QStringLiteral("EditCaption"));
+        QVERIFY(caption);
+        QVERIFY(caption->isEnabled());
+        const QImage shown = caption->grab().toImage();
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        double strongest = 1;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                strongest = std::max(strongest, Contrast(shown.pixelColor(x, y), window));
+        }
+        QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest, 'f', 2)));
     }
 
     // The menu texts live with the ribbon's layout, the colours here: one id,
@@ -162,12 +314,12 @@ class LooksTest : public QObject {
     void idsWithoutARowKeepTheOffice2007SchemeShown() {
         ApplyLookStyle(216);
         ApplyLookStyle(212);
-        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+        QCOMPARE(LookStyleName().toLower(), QStringLiteral("fusion"));
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x535353));
         // Without an Office 2007 scheme on show they take the blue one.
         ApplyLookStyle(205);
         ApplyLookStyle(213);
-        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+        QCOMPARE(LookStyleName().toLower(), QStringLiteral("fusion"));
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xd5e4f2));
         QCOMPARE(QApplication::palette().color(QPalette::ButtonText), QColor(0x15428b));
     }
@@ -176,11 +328,7 @@ class LooksTest : public QObject {
     // 6-pixel square) at 3:1 or more against the panel and button colours of
     // the look in use, the dark look included: pictures in fixed dark ink
     // vanished there. Disabled pictures still come from the style.
-    void picturesStandOutInEveryLook_data() {
-        QTest::addColumn<int>("id");
-        for (const LookScheme& look : LookSchemes())
-            QTest::addRow("look %d", look.id) << look.id;
-    }
+    void picturesStandOutInEveryLook_data() { EveryLook(); }
     void picturesStandOutInEveryLook() {
         QFETCH(int, id);
         ApplyLookStyle(id);

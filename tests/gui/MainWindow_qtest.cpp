@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -21,17 +22,17 @@
 #include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/AfterFirstPaint.h"
-#include "gui/AllUnitsPane.h"
-#include "gui/AppContext.h"
-#include "gui/Application.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/HistoryPane.h"
-#include "gui/MainWindow.h"
-#include "gui/QuickConvertBar.h"
-#include "gui/RibbonBar.h"
-#include "gui/SearchUnitsPane.h"
-#include "gui/StatusBar.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/form/QuickConvertBar.h"
+#include "gui/panes/AllUnitsPane.h"
+#include "gui/panes/HistoryPane.h"
+#include "gui/panes/SearchUnitsPane.h"
+#include "gui/ribbon/RibbonBar.h"
+#include "gui/session/AppContext.h"
+#include "gui/window/AfterFirstPaint.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/StatusBar.h"
 #include "models/CommandIds.h"
 #include "support/HttpTestServer.h"
 #include "support/ProgramUnderTest.h"
@@ -396,7 +397,7 @@ class MainWindowTest : public QObject {
     // follows the form at once.
     void panesOutOfSightCatchUpWhenShown() {
         Program p(StoreFile());
-        const std::pair<QDockWidget*, QListWidget*> panes[] = {
+        const std::pair<QDockWidget*, QAbstractItemView*> panes[] = {
             {p.frame->HistoryDock(), p.frame->HistoryDock()->List()},
             {p.frame->AllUnitsDock(), p.frame->AllUnitsDock()->List()}};
         for (auto [pane, list] : panes) {
@@ -417,13 +418,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(history->List()->item(0)->text(),
                  QStringLiteral("Temperature: Kelvin >> degree Celsius"));
         QCOMPARE(history->List()->item(1)->text(), QStringLiteral("Distance: meter >> foot"));
-        QListWidget* allUnits = p.frame->AllUnitsDock()->List();
+        QTableWidget* allUnits = p.frame->AllUnitsDock()->List();
         p.frame->AllUnitsDock()->raise();
-        QTRY_COMPARE(allUnits->count(), p.view->OutputList()->count());
-        QVERIFY(!allUnits
-                     ->findItems(p.view->OutputBox()->text() + QStringLiteral("  "),
-                                 Qt::MatchStartsWith)
-                     .isEmpty());
+        QTRY_COMPARE(allUnits->rowCount(), p.view->OutputList()->count());
+        QVERIFY(!allUnits->findItems(p.view->OutputBox()->text(), Qt::MatchExactly).isEmpty());
     }
 
     void invertAndCopyOutput() {

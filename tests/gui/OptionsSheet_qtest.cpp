@@ -5,18 +5,20 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 
 #include "base/Preferences.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/ControlIds.h"
-#include "gui/CurrencyPage.h"
-#include "gui/PreferencesDialog.h"
-#include "gui/RatesDownloader.h"
-#include "gui/ResultFormatPage.h"
+#include "gui/common/ControlIds.h"
+#include "gui/currency/RatesDownloader.h"
+#include "gui/preferences/CurrencyPage.h"
+#include "gui/preferences/PreferencesDialog.h"
+#include "gui/preferences/ResultFormatPage.h"
 #include "support/HttpTestServer.h"
 #include "support/RecordingStore.h"
 #include "support/WidgetTestSupport.h"
@@ -49,9 +51,9 @@ class OptionsSheetTest : public QObject {
             font = tabs->widget(2)->font();
             SheetButton(sheet, QDialogButtonBox::Cancel)->click();
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, {});
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, store, prefs, nullptr, {});
         QCOMPARE(titles,
-                 (QStringList{"General", "Result Format", "Visible Categories", "Currency"}));
+                 (QStringList{"&General", "&Result Format", "&Visible Categories", "C&urrency"}));
         QCOMPARE(buttons.size(), 2);
         QVERIFY(buttons.contains("OK") && buttons.contains("Cancel"));
         QCOMPARE(font.family(), QString("Verdana"));
@@ -68,7 +70,7 @@ class OptionsSheetTest : public QObject {
         UnitCatalog catalog(store);
         WhenModalOpens("PreferencesDialog",
                        [](QWidget* sheet) { SheetButton(sheet, QDialogButtonBox::Ok)->click(); });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, {});
+        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, store, prefs, nullptr, {});
         QVERIFY(outcome.accepted);
         QVERIFY(!outcome.visibilityChanged);
         std::vector<std::string> expected = {
@@ -93,7 +95,8 @@ class OptionsSheetTest : public QObject {
             FindControl<QSlider>(sheet, 1030)->setValue(40);
             SheetButton(sheet, QDialogButtonBox::Cancel)->click();
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, nullptr);
+        PreferencesOutcome outcome =
+            RunPreferences(nullptr, catalog, store, prefs, &mainWindow, nullptr);
         QVERIFY(!outcome.accepted);
         QVERIFY(store.writes.empty());
         QCOMPARE(prefs.onTop, 0);
@@ -122,7 +125,8 @@ class OptionsSheetTest : public QObject {
             FindControl<QCheckBox>(sheet, 1022)->click();
             SheetButton(sheet, QDialogButtonBox::Ok)->click();
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, &mainWindow, nullptr);
+        PreferencesOutcome outcome =
+            RunPreferences(nullptr, catalog, store, prefs, &mainWindow, nullptr);
         QVERIFY(outcome.accepted);
         QVERIFY(outcome.visibilityChanged);
         QCOMPARE(preview, QString("1.23e+002"));
@@ -145,7 +149,7 @@ class OptionsSheetTest : public QObject {
         Preferences prefs;
         prefs.currencyTimeout = 12;
         UnitCatalog catalog(store);
-        CurrencyUpdater updater(catalog, prefs);
+        CurrencyUpdater updater(catalog, prefs, store);
         // A download that never ends until it is told to stop.
         updater.SetRatesDocumentUrl(server.Url("/stall"));
         RatesDownloader rates(updater);
@@ -155,7 +159,7 @@ class OptionsSheetTest : public QObject {
         QString timeoutText;
         WhenModalOpens("PreferencesDialog", [&](QWidget* sheet) {
             QCOMPARE(FindControl<QLabel>(sheet, 1028)->text(),
-                     QString("Connection timeout (12 sec)"));
+                     QString("Connection &timeout (12 sec)"));
             FindControl<QSlider>(sheet, 1030)->setValue(40);
             timeoutText = FindControl<QLabel>(sheet, 1028)->text();
             QTimer::singleShot(300, sheet, [&, sheet] {
@@ -172,18 +176,57 @@ class OptionsSheetTest : public QObject {
                 SheetButton(sheet, QDialogButtonBox::Ok)->click();
             });
         });
-        PreferencesOutcome outcome = RunPreferences(nullptr, catalog, prefs, nullptr, &rates);
+        PreferencesOutcome outcome =
+            RunPreferences(nullptr, catalog, store, prefs, nullptr, &rates);
         QVERIFY(outcome.accepted);
         QVERIFY(!rates.Running());
         QVERIFY(!closedWhileBusy);
-        QCOMPARE(timeoutText, QString("Connection timeout (40 sec)"));
+        QCOMPARE(timeoutText, QString("Connection &timeout (40 sec)"));
         QCOMPARE(connecting, QString("Connecting to site..."));
-        QVERIFY(afterCancel.startsWith("Could not download curency rates."));
+        QVERIFY(afterCancel.startsWith("Could not download currency rates."));
         QCOMPARE(prefs.currencyTimeout, 40);
     }
 
     // Clicking one option turns the one that was on off, on both pages
     // that use radio groups, from the stored value onwards.
+    // The third column was cut at the list's right edge. Whole columns
+    // only, at least three of them, and still whole once the sheet grows.
+    void visibleCategoriesShowWholeColumns() {
+        MemorySettingsStore store;
+        Preferences prefs;
+        UnitCatalog catalog(store);
+        std::unique_ptr<PreferencesDialog> sheet =
+            BuildPreferences(nullptr, catalog, store, prefs, nullptr, nullptr);
+        sheet->findChild<QTabWidget*>()->setCurrentIndex(2);
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
+        auto* list = FindControl<QListWidget>(sheet.get(), 1021);
+        auto cutColumns = [list](int& whole) {
+            QStringList cut;
+            QSet<int> columns;
+            const QRect shown = list->viewport()->rect();
+            for (int row = 0; row < list->count(); ++row) {
+                const QRect item = list->visualItemRect(list->item(row));
+                if (!item.intersects(shown))
+                    continue;
+                if (item.left() < shown.left() || item.right() > shown.right())
+                    cut << list->item(row)->text();
+                else
+                    columns.insert(item.left());
+            }
+            whole = static_cast<int>(columns.size());
+            return cut;
+        };
+        for (int wider : {0, 90, 260}) {
+            sheet->resize(sheet->width() + wider, sheet->height());
+            QTest::qWait(0);
+            int whole = 0;
+            const QStringList cut = cutColumns(whole);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+            QVERIFY2(whole >= 3, qPrintable(QString::number(whole)));
+        }
+    }
+
     void radioGroupsAreExclusive() {
         RecordingStore store;
         Preferences prefs;

@@ -16,11 +16,11 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/AppContext.h"
-#include "gui/Application.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/MainWindow.h"
-#include "gui/SearchUnitsPane.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/SearchUnitsPane.h"
+#include "gui/session/AppContext.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
 #include "support/ProgramUnderTest.h"
 
 namespace {

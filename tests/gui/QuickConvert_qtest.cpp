@@ -7,13 +7,14 @@
 #include <memory>
 
 #include "catalogue/UnitCatalog.h"
-#include "gui/AppContext.h"
-#include "gui/Application.h"
-#include "gui/ConversionFormWidget.h"
-#include "gui/HistoryPane.h"
-#include "gui/MainWindow.h"
-#include "gui/QuickConvertBar.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/form/QuickConvertBar.h"
+#include "gui/panes/HistoryPane.h"
+#include "gui/session/AppContext.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
 #include "models/HistoryRows.h"
+#include "models/Session.h"
 #include "support/ProgramUnderTest.h"
 
 class QuickConvertTest : public QObject {
@@ -42,7 +43,7 @@ class QuickConvertTest : public QObject {
         QCOMPARE(view->InputBox()->text(), QStringLiteral("60"));
         QCOMPARE(view->OutputBox()->text(), QStringLiteral("96.56064"));
         QCOMPARE(frame->windowTitle(), QStringLiteral("Velocity: Zentrik Converter"));
-        QCOMPARE(app_->Window()->Doc().Catalog().GetHistoryEntry(0),
+        QCOMPARE(app_->Window()->Doc().UserSession().GetHistoryEntry(0),
                  HistoryEntryText("Velocity", "mile/hour", "kilometer/hour"));
         QVERIFY(frame->QuickConvertField()->Choices()->isHidden());
     }

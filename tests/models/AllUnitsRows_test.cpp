@@ -10,6 +10,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/ConversionForm.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ class AllUnits : public testing::Test {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
-    ConversionForm form{catalog, prefs};
+    Session session{catalog, store};
+    ConversionForm form{session, prefs};
     AllUnitsRows rows;
 
     void Show(std::string_view category, std::string_view inputUnit, std::string typed) {
@@ -27,7 +29,7 @@ class AllUnits : public testing::Test {
         form.PickCategory(FindPrefix(form.Categories(), category));
         form.SelectUnitRows(FindPrefix(form.Units(), inputUnit), 0);
         form.EditInput(std::move(typed));
-        rows.Update(catalog, form, prefs);
+        rows.Update(session, form, prefs);
     }
 
     std::string ValueIn(std::string_view unit) const {
@@ -91,7 +93,7 @@ TEST_F(AllUnits, AFaultyInputLeavesEveryValueEmptyAndSaysWhy) {
     for (const AllUnitsRow& row : rows.Rows())
         EXPECT_EQ(row.value, "") << row.unit;
     form.EditInput("3");
-    rows.Update(catalog, form, prefs);
+    rows.Update(session, form, prefs);
     EXPECT_TRUE(rows.Fault().empty());
     EXPECT_EQ(ValueIn("meter"), "3");
 }
@@ -106,9 +108,60 @@ TEST_F(AllUnits, RowsCarryTheAbbreviationAndFollowAChangeOfCategory) {
     EXPECT_EQ(ValueIn("degree Celsius"), "-273.15");
 }
 
+struct TinyCase {
+    const char* name;
+    const char* typed;  // meters
+    int format;
+    int precision;
+    const char* unit;
+    const char* expected;
+};
+
+class AllUnitsTiny : public AllUnits, public testing::WithParamInterface<TinyCase> {};
+
+// Under Fixed, "0.00" for a value that is not zero read as zero; the row
+// says the value lies below the last place shown. Zero itself, a value the
+// digits do reach and the other formats are as the output box writes them.
+TEST_P(AllUnitsTiny, FixedSaysWhenTheDigitsShownCannotReachTheValue) {
+    const TinyCase& c = GetParam();
+    prefs.format = c.format;
+    prefs.precision = c.precision;
+    Show("Distance", "meter", c.typed);
+    EXPECT_EQ(ValueIn(c.unit), c.expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Values, AllUnitsTiny,
+    testing::Values(
+        TinyCase{"a_small_value_is_below_the_last_place", "4", 2, 2, "kilometer", "< 0.01"},
+        TinyCase{"a_negative_one_above_minus_it", "-4", 2, 2, "kilometer", "> -0.01"},
+        TinyCase{"three_places", "4", 2, 3, "kilometer", "0.004"},
+        TinyCase{"no_places", "400", 2, 0, "kilometer", "< 1"},
+        TinyCase{"rounding_up_reaches_the_last_place", "6", 2, 2, "kilometer", "0.01"},
+        TinyCase{"zero_is_zero", "0", 2, 2, "kilometer", "0.00"},
+        TinyCase{"scientific_writes_it", "4", 1, 2, "kilometer", "4.00e-003"},
+        TinyCase{"auto_writes_it", "4", 0, 2, "kilometer", "0.004"}),
+    [](const testing::TestParamInfo<TinyCase>& row) { return std::string(row.param.name); });
+// clang-format on
+
+TEST(AllUnitsAlignment, ValuesLineUpOnTheirPointElseTheExponentElseTheEnd) {
+    for (const auto& [value, point] : {std::pair<const char*, std::size_t>{"6.5616798", 1},
+                                       {"65.616798", 2},
+                                       {"-273.15", 4},
+                                       {"1.5000e+000", 1},
+                                       {"1e+010", 1},
+                                       {"255", 3},
+                                       {"ff", 2},
+                                       {"< 0.01", 3},
+                                       {"", 0}}) {
+        EXPECT_EQ(AlignmentPoint(value), point) << value;
+    }
+}
+
 TEST_F(AllUnits, NoInputUnitOrCategoryMeansNoRows) {
     Show("Distance", "meter", "1");
-    rows.Update(catalog.Current(), form.Units(), -1, "1", prefs);
+    rows.Update(session.Current(), form.Units(), -1, "1", prefs);
     EXPECT_TRUE(rows.Rows().empty());
     rows.Update(nullptr, form.Units(), 0, "1", prefs);
     EXPECT_TRUE(rows.Rows().empty());

@@ -11,6 +11,7 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ class FormModel : public testing::Test {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
-    ConversionForm form{catalog, prefs};
+    Session session{catalog, store};
+    ConversionForm form{session, prefs};
     int historySignals = 0;
     std::string title;
 
@@ -63,23 +65,23 @@ TEST_F(FormModel, FirstCategoryAndUnitAreTheAlphabeticallyFirst) {
             first = category->name;
     }
     EXPECT_EQ(form.Categories()[static_cast<std::size_t>(form.CategoryIndex())], first);
-    EXPECT_EQ(catalog.CurrentCategoryName(), first);
+    EXPECT_EQ(session.CurrentCategoryName(), first);
     EXPECT_EQ(form.InputIndex(), 0);
     EXPECT_EQ(form.OutputIndex(), 0);
-    for (const auto& unit : catalog.Current()->Units())
+    for (const auto& unit : session.Current()->Units())
         EXPECT_LE(Lower(form.Units()[0]), Lower(unit->name));
     EXPECT_EQ(title, first + ": Zentrik Converter");
     // The same unit on both sides is converted but never recorded.
     EXPECT_EQ(form.OutputText(), "1");
-    EXPECT_EQ(catalog.GetHistoryEntry(0), "...");
+    EXPECT_EQ(session.GetHistoryEntry(0), "...");
     EXPECT_EQ(historySignals, 0);
 }
 
 TEST_F(FormModel, KeystrokeGivesTheFourTextsAndOneHistoryEntry) {
     Show("Distance", "meter", "foot");
     const int pairsShown = historySignals;
-    unsigned changes = form.EditInput("1");
-    EXPECT_TRUE(changes & ConversionForm::kResult);
+    ConversionForm::Changes changes = form.EditInput("1");
+    EXPECT_TRUE(changes.Has(ConversionForm::Change::Result));
     EXPECT_EQ(form.OutputText(), "3.2808399");
     EXPECT_EQ(form.InputLabel(), "meter \r\nm");
     EXPECT_EQ(form.OutputLabel(), "foot \r\nft");
@@ -90,16 +92,16 @@ TEST_F(FormModel, KeystrokeGivesTheFourTextsAndOneHistoryEntry) {
     // Typing digit by digit keeps one entry for the pair, at the front, and
     // tells the history's pane nothing new.
     EXPECT_EQ(historySignals, pairsShown);
-    EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: meter >> foot");
-    for (std::size_t i = 1; i < UnitCatalog::kHistorySize; ++i)
-        EXPECT_NE(catalog.GetHistoryEntry(i), "Distance: meter >> foot");
+    EXPECT_EQ(session.GetHistoryEntry(0), "Distance: meter >> foot");
+    for (std::size_t i = 1; i < Session::kHistorySize; ++i)
+        EXPECT_NE(session.GetHistoryEntry(i), "Distance: meter >> foot");
     EXPECT_EQ(form.InputText(), "125");
     // Another pair goes in front; the first pair again moves back to the top.
     form.PickOutputUnit(Row(form.Units(), "inch"));
-    EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: meter >> inch");
+    EXPECT_EQ(session.GetHistoryEntry(0), "Distance: meter >> inch");
     form.PickOutputUnit(Row(form.Units(), "foot"));
-    EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: meter >> foot");
-    EXPECT_EQ(catalog.GetHistoryEntry(1), "Distance: meter >> inch");
+    EXPECT_EQ(session.GetHistoryEntry(0), "Distance: meter >> foot");
+    EXPECT_EQ(session.GetHistoryEntry(1), "Distance: meter >> inch");
     EXPECT_EQ(historySignals, pairsShown + 2);
 }
 
@@ -131,7 +133,7 @@ TEST_F(FormModel, FaultyExpressionShowsTheMessageAndStillRecords) {
         EXPECT_EQ(form.StatusText(), form.OutputText());
         EXPECT_EQ(form.InputLabel(), "meter \r\nm");
     }
-    EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: meter >> foot");
+    EXPECT_EQ(session.GetHistoryEntry(0), "Distance: meter >> foot");
 }
 
 TEST_F(FormModel, TheInputIsAnExpression) {
@@ -179,8 +181,9 @@ TEST_F(FormModel, NumbersBypassTheEvaluator) {
     Show("Numbers", "base-16 (hexadecimal)", "base-10 (decimal)");
     form.EditInput("ff");
     EXPECT_EQ(form.OutputText(), "255");
+    // No digit of the base: refused, not read as the 0 before it.
     form.EditInput("zz");
-    EXPECT_EQ(form.OutputText(), "0");
+    EXPECT_EQ(form.OutputText(), "Error");
     Show("Numbers", "base-10 (decimal)", "base-02 (binary)");
     form.EditInput("99999999999");
     EXPECT_EQ(form.OutputText(), "Error");
@@ -195,7 +198,7 @@ TEST_F(FormModel, InvertTwiceRestoresThePairAndKeepsTheInput) {
     EXPECT_EQ(form.InputIndex(), out);
     EXPECT_EQ(form.OutputIndex(), in);
     EXPECT_EQ(form.OutputText(), "0.6096");
-    EXPECT_EQ(catalog.GetHistoryEntry(0), "Distance: foot >> meter");
+    EXPECT_EQ(session.GetHistoryEntry(0), "Distance: foot >> meter");
     form.Invert();
     EXPECT_EQ(form.InputIndex(), in);
     EXPECT_EQ(form.InputText(), "2");
@@ -207,15 +210,15 @@ TEST_F(FormModel, NoSelectionLeavesEverythingAsItWas) {
     const std::string output = form.OutputText();
     const std::string status = form.StatusText();
     form.SelectUnitRows(-1, 0);
-    EXPECT_EQ(form.EditInput("7"), ConversionForm::kNothing);
+    EXPECT_TRUE(form.EditInput("7").Empty());
     EXPECT_EQ(form.OutputText(), output);
     EXPECT_EQ(form.StatusText(), status);
 }
 
 TEST_F(FormModel, CategoryChangeBeforeFirstShowingDoesNothing) {
-    ConversionForm unshown(catalog, prefs);
+    ConversionForm unshown(session, prefs);
     unshown.FillCategoryChooser();
-    EXPECT_EQ(unshown.PickCategory(1) & ConversionForm::kUnitItems, 0u);
+    EXPECT_FALSE(unshown.PickCategory(1).Has(ConversionForm::Change::UnitItems));
     EXPECT_TRUE(unshown.Units().empty());
 }
 
@@ -225,21 +228,21 @@ TEST_F(FormModel, SelectionFromAPaneMakesAHiddenCategoryVisible) {
     // Exact names: "Temperature Difference" stays in the chooser and begins alike.
     ASSERT_EQ(std::find(form.Categories().begin(), form.Categories().end(), "Temperature"),
               form.Categories().end());
-    ASSERT_TRUE(catalog.SelectCategory("Temperature"));
-    catalog.Current()->SetInputUnit("Kelvin");
-    catalog.Current()->SetOutputUnit("degree Celsius");
+    ASSERT_TRUE(session.SelectCategory("Temperature"));
+    session.SetInputUnit("Kelvin");
+    session.SetOutputUnit("degree Celsius");
     form.ApplyCatalogSelection();
     EXPECT_EQ(form.Categories()[static_cast<std::size_t>(form.CategoryIndex())], "Temperature");
     EXPECT_EQ(form.Units()[static_cast<std::size_t>(form.InputIndex())], "Kelvin");
     EXPECT_EQ(form.Units()[static_cast<std::size_t>(form.OutputIndex())], "degree Celsius");
     EXPECT_EQ(store.ReadInt("Visibility", "Temperature", -1), 1);
-    EXPECT_EQ(catalog.GetHistoryEntry(0), "Temperature: Kelvin >> degree Celsius");
+    EXPECT_EQ(session.GetHistoryEntry(0), "Temperature: Kelvin >> degree Celsius");
 }
 
 TEST_F(FormModel, RestoreLastConversionReappliesTheNewestEntry) {
-    catalog.AddHistoryEntry("Temperature: Kelvin >> degree Fahrenheit");
+    session.AddHistoryEntry("Temperature: Kelvin >> degree Fahrenheit");
     form.RestoreLastConversion();
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Temperature");
+    EXPECT_EQ(session.CurrentCategoryName(), "Temperature");
     EXPECT_EQ(form.InputLabel(), "Kelvin \r\nK");
     EXPECT_EQ(form.OutputText(), "-457.87");
 }
@@ -248,9 +251,9 @@ TEST_F(FormModel, RestoreLastConversionStopsOnStaleOrPlaceholderEntries) {
     Show("Distance", "meter", "foot");
     const std::string output = form.OutputText();
     for (const char* entry : {"Gone: a >> b", "Distance meter foot"}) {
-        catalog.AddHistoryEntry(entry);
-        EXPECT_EQ(form.RestoreLastConversion(), ConversionForm::kNothing) << entry;
-        EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
+        session.AddHistoryEntry(entry);
+        EXPECT_TRUE(form.RestoreLastConversion().Empty()) << entry;
+        EXPECT_EQ(session.CurrentCategoryName(), "Distance");
         EXPECT_EQ(form.OutputText(), output);
     }
 }

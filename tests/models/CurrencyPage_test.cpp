@@ -27,7 +27,7 @@ TEST(CurrencyPage, UpdateTexts) {
     EXPECT_EQ(model.StatusText(), "Connecting to site...");
     model.FinishUpdate(CatalogResult::Failed, "2012-08-06");
     EXPECT_EQ(model.StatusText(),
-              "Could not download curency rates. This may be due to server being down. Please "
+              "Could not download currency rates. This may be due to server being down. Please "
               "check your internet connection and try again later.");
     model.FinishUpdate(CatalogResult::Done, "2012-08-07");
     EXPECT_EQ(model.StatusText(), "Download success. Currency last updated 2012-08-07");

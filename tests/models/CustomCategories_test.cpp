@@ -7,6 +7,7 @@
 #include "catalogue/NameRules.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/CustomCategoriesModel.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ class CustomCategories : public testing::Test {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
+    Session session{catalog, store};
 };
 
 struct NameCase {
@@ -100,10 +102,10 @@ TEST_F(CustomCategories, RemovingABuiltInIsRefusedAndChangesNothing) {
 TEST_F(CustomCategories, RemovingACustomCategoryTakesItsStoredUnitsAlong) {
     ASSERT_EQ(catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored),
               CatalogResult::Done);
-    catalog.SelectCategory("Cooking");
-    ASSERT_EQ(
-        catalog.AddUnitToCurrent("cup", " ", 1.0, 0.0, false, Origin::Custom, Persistence::Stored),
-        CatalogResult::Done);
+    session.SelectCategory("Cooking");
+    ASSERT_EQ(session.Current()->AddUnit("cup", " ", 1.0, 0.0, false, Origin::Custom,
+                                         Persistence::Stored),
+              CatalogResult::Done);
     ASSERT_EQ(store.EntryNames("CustomUnits").size(), 1u);
     CustomCategoriesModel model(catalog);
     std::string name = "Cooking";

@@ -6,6 +6,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/CustomUnitsModel.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -14,20 +15,23 @@ class CustomUnits : public testing::Test {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
+    Session session{catalog, store};
 };
 
 TEST_F(CustomUnits, OpensOnTheFirstCategoryWithItsFirstSourceAsInputUnit) {
     catalog.AddCategory("aardvarks", Origin::Custom, Persistence::MemoryOnly);
-    catalog.SelectCategory("aardvarks");
-    catalog.AddUnitToCurrent("Zero", " ", 1.0, 0.0, false, Origin::Custom, Persistence::MemoryOnly);
-    catalog.AddUnitToCurrent("one", " ", 2.0, 0.0, false, Origin::Custom, Persistence::MemoryOnly);
-    catalog.SelectCategory("Distance");
-    CustomUnitsModel model(catalog);
+    session.SelectCategory("aardvarks");
+    session.Current()->AddUnit("Zero", " ", 1.0, 0.0, false, Origin::Custom,
+                               Persistence::MemoryOnly);
+    session.Current()->AddUnit("one", " ", 2.0, 0.0, false, Origin::Custom,
+                               Persistence::MemoryOnly);
+    session.SelectCategory("Distance");
+    CustomUnitsModel model(session);
     EXPECT_EQ(model.SelectedCategory(), "aardvarks");
-    EXPECT_EQ(catalog.CurrentCategoryName(), "aardvarks");
+    EXPECT_EQ(session.CurrentCategoryName(), "aardvarks");
     EXPECT_EQ(model.SourceNames(), (std::vector<std::string>{"one", "Zero"}));
     EXPECT_EQ(model.SelectedSource(), "one");
-    EXPECT_EQ(catalog.Current()->inputUnit->name, "one");
+    EXPECT_EQ(session.InputUnit()->name, "one");
     EXPECT_EQ(model.Coefficient(), "1");
     EXPECT_EQ(model.Name(), "");
     EXPECT_TRUE(model.SourceControlsEnabled());
@@ -47,7 +51,7 @@ class AddUnit : public CustomUnits, public testing::WithParamInterface<AddCase> 
 
 TEST_P(AddUnit, FactorFromSourceCoefficientAndInvert) {
     const AddCase& c = GetParam();
-    CustomUnitsModel model(catalog);
+    CustomUnitsModel model(session);
     ASSERT_TRUE(model.SelectCategory(c.category));
     model.SelectSource(c.source);
     model.SetName("new unit");
@@ -82,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddCase{"", "Distance", "meter", "2.5e1", false, 2500.0, 0}));
 
 TEST_F(CustomUnits, PreviewNamesBothUnitsAndTheInvertedForm) {
-    CustomUnitsModel model(catalog);
+    CustomUnitsModel model(session);
     model.SelectCategory("Distance");
     model.SelectSource("meter");
     model.SetName("triple meter");
@@ -99,7 +103,7 @@ TEST_F(CustomUnits, PreviewNamesBothUnitsAndTheInvertedForm) {
 TEST_F(CustomUnits, AnEmptyCategoryDisablesSourcesAndTakesItsBaseUnit) {
     ASSERT_EQ(catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored),
               CatalogResult::Done);
-    CustomUnitsModel model(catalog);
+    CustomUnitsModel model(session);
     ASSERT_TRUE(model.SelectCategory("Cooking"));
     EXPECT_FALSE(model.SourceControlsEnabled());
     EXPECT_EQ(model.Preview(), "");
@@ -115,7 +119,7 @@ TEST_F(CustomUnits, AnEmptyCategoryDisablesSourcesAndTakesItsBaseUnit) {
 }
 
 TEST_F(CustomUnits, RefusalsKeepTheDialogOpenAndStoreNothing) {
-    CustomUnitsModel model(catalog);
+    CustomUnitsModel model(session);
     model.SelectCategory("Distance");
     model.SelectSource("meter");
     const std::size_t unitsBefore = catalog.FindCategory("Distance")->UnitCount();
@@ -152,7 +156,7 @@ TEST_F(CustomUnits, RefusalsKeepTheDialogOpenAndStoreNothing) {
 }
 
 TEST_F(CustomUnits, ZeroOnTheInvertedPathIsRefusedToo) {
-    CustomUnitsModel model(catalog);
+    CustomUnitsModel model(session);
     model.SelectCategory("Distance");
     model.SelectSource("meter");
     model.SetName("nothing");
@@ -163,11 +167,11 @@ TEST_F(CustomUnits, ZeroOnTheInvertedPathIsRefusedToo) {
 }
 
 TEST_F(CustomUnits, RemoveActsOnTheSelectedSource) {
-    catalog.SelectCategory("Distance");
-    ASSERT_EQ(catalog.AddUnitToCurrent("my yard", " ", 91.44, 0.0, false, Origin::Custom,
-                                       Persistence::Stored),
+    session.SelectCategory("Distance");
+    ASSERT_EQ(session.Current()->AddUnit("my yard", " ", 91.44, 0.0, false, Origin::Custom,
+                                         Persistence::Stored),
               CatalogResult::Done);
-    CustomUnitsModel model(catalog);
+    CustomUnitsModel model(session);
     model.SelectCategory("Distance");
     model.SelectSource("meter");
     DialogMessage refused = model.Remove();
@@ -186,11 +190,11 @@ TEST_F(CustomUnits, RemoveActsOnTheSelectedSource) {
 }
 
 TEST_F(CustomUnits, UnknownCategoryChangesNothing) {
-    CustomUnitsModel model(catalog);
+    CustomUnitsModel model(session);
     model.SelectCategory("Distance");
     EXPECT_FALSE(model.SelectCategory("Nope"));
     EXPECT_EQ(model.SelectedCategory(), "Distance");
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
+    EXPECT_EQ(session.CurrentCategoryName(), "Distance");
 }
 
 TEST(CustomUnitsFilters, TypedCharacters) {

@@ -2,6 +2,7 @@
 
 #include "models/AboutText.h"
 #include "models/HelpText.h"
+#include "models/RibbonLayout.h"
 
 namespace {
 
@@ -20,7 +21,33 @@ TEST(HelpText, HeadingsFirstOccurBeforeTheirSectionsAndTheFolderOnce) {
     EXPECT_EQ(text.find(folder), text.rfind(folder));
     EXPECT_NE(text.find("written to the " + folder + " folder."), std::string::npos);
     EXPECT_EQ(text.find("%APPDATA%"), std::string::npos);
-    EXPECT_EQ(text.rfind("customizations."), text.size() - 15);
+    EXPECT_NE(text.find("customizations.\r\n\r\nKeyboard\r\n"), std::string::npos);
+}
+
+// Texts of other programs' menus and habits, out of place in this one.
+TEST(HelpText, NamesOnlyWhatThisProgramHas) {
+    const std::string text = help::Text("/f/");
+    for (const char* foreign : {"menu Options", "Edit menu", "menu View", "windows calculator",
+                                "Online Manual", "(pdf)", "bottom right"})
+        EXPECT_EQ(text.find(foreign), std::string::npos) << foreign;
+    EXPECT_NE(text.find("Under Edit > Preferences (Ctrl+P)"), std::string::npos);
+}
+
+// The keys a user can learn only from Help: each tab's tips and the
+// shortcuts, as the ribbon and the window take them.
+TEST(HelpText, ListsTheKeyTipsAndTheShortcuts) {
+    const std::string text = help::Text("/f/");
+    for (const char* line :
+         {"F File: L Launch Calculator, C Convert Coordinates, X Exit, E Export Custom "
+          "Conversions, I Import Custom Conversions\r\n",
+          "V View: S Status Bar, H History, E Search Bar, L Look\r\n",
+          "Ctrl+G\tConvert coordinates\r\n", "F6\tFocus the next pane\r\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+    for (const Accelerator& accelerator : AcceleratorTable()) {
+        EXPECT_NE(text.find(std::string(accelerator.key) + "\t"), std::string::npos)
+            << accelerator.key;
+    }
 }
 
 TEST(AboutLayout, PictureAreaIsTwentyPixelsBelowTheNoticeLine) {

@@ -6,20 +6,21 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "models/Session.h"
 #include "support/RecordingStore.h"
 #include "support/TempDir.h"
 
 namespace {
 
-std::vector<std::string> Rows(const UnitCatalog& catalog) {
+std::vector<std::string> Rows(const Session& session) {
     std::vector<std::string> rows;
-    for (std::size_t i = 0; i < UnitCatalog::kHistorySize; ++i)
-        rows.push_back(catalog.GetHistoryEntry(i));
+    for (std::size_t i = 0; i < Session::kHistorySize; ++i)
+        rows.push_back(session.GetHistoryEntry(i));
     return rows;
 }
 
 std::vector<std::string> Padded(std::vector<std::string> rows) {
-    rows.resize(UnitCatalog::kHistorySize, "...");
+    rows.resize(Session::kHistorySize, "...");
     return rows;
 }
 
@@ -30,8 +31,9 @@ class History : public testing::Test {
 
     std::vector<std::string> LoadedRows() {
         UnitCatalog catalog(store);
-        catalog.LoadHistory();
-        return Rows(catalog);
+        Session session(catalog, store);
+        session.LoadHistory();
+        return Rows(session);
     }
 };
 
@@ -41,9 +43,10 @@ TEST_F(History, AFirstStartShowsTwentyFivePlaceholders) {
 
 TEST_F(History, StoringWritesAllTwentyFiveKeysInOneWrite) {
     UnitCatalog catalog(store);
-    catalog.AddHistoryEntry("Distance: meter >> foot");
+    Session session(catalog, store);
+    session.AddHistoryEntry("Distance: meter >> foot");
     int before = store.persists;
-    EXPECT_TRUE(catalog.StoreHistory());
+    EXPECT_TRUE(session.StoreHistory());
     EXPECT_EQ(store.persists - before, 1);
     std::vector<std::string> keys = store.EntryNames("History");
     ASSERT_EQ(keys.size(), 25u);
@@ -57,10 +60,11 @@ TEST_F(History, StoringWritesAllTwentyFiveKeysInOneWrite) {
 TEST_F(History, OrderAndDuplicatesSurviveARestart) {
     {
         UnitCatalog catalog(store);
-        catalog.AddHistoryEntry("Distance: meter >> foot");
-        catalog.AddHistoryEntry("Temperature: degree Celsius >> Kelvin");
-        catalog.AddHistoryEntry("Distance: meter >> foot");
-        ASSERT_TRUE(catalog.StoreHistory());
+        Session session(catalog, store);
+        session.AddHistoryEntry("Distance: meter >> foot");
+        session.AddHistoryEntry("Temperature: degree Celsius >> Kelvin");
+        session.AddHistoryEntry("Distance: meter >> foot");
+        ASSERT_TRUE(session.StoreHistory());
     }
     EXPECT_EQ(LoadedRows(),
               Padded({"Distance: meter >> foot", "Temperature: degree Celsius >> Kelvin"}));
@@ -69,9 +73,10 @@ TEST_F(History, OrderAndDuplicatesSurviveARestart) {
 TEST_F(History, TheTwentySixthPairPushesOutTheOldest) {
     {
         UnitCatalog catalog(store);
+        Session session(catalog, store);
         for (int i = 1; i <= 26; ++i)
-            catalog.AddHistoryEntry("Distance: pair " + std::to_string(i));
-        ASSERT_TRUE(catalog.StoreHistory());
+            session.AddHistoryEntry("Distance: pair " + std::to_string(i));
+        ASSERT_TRUE(session.StoreHistory());
     }
     std::vector<std::string> rows = LoadedRows();
     EXPECT_EQ(rows.front(), "Distance: pair 26");
@@ -97,8 +102,9 @@ TEST_P(StoredHistory, LoadsFromTwentyFourDownToZero) {
     for (const auto& [key, text] : GetParam().stored)
         store.WriteString("History", key, text);
     UnitCatalog catalog(store);
-    catalog.LoadHistory();
-    EXPECT_EQ(Rows(catalog), Padded(GetParam().expected));
+    Session session(catalog, store);
+    session.LoadHistory();
+    EXPECT_EQ(Rows(session), Padded(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,8 +133,9 @@ TEST(HistoryFailure, AStoreThatCannotBeWrittenIsReported) {
     store.refuseWrites = true;
     Preferences prefs;
     UnitCatalog catalog(store);
-    catalog.AddHistoryEntry("Distance: meter >> foot");
-    EXPECT_FALSE(catalog.StoreHistory());
+    Session session(catalog, store);
+    session.AddHistoryEntry("Distance: meter >> foot");
+    EXPECT_FALSE(session.StoreHistory());
 }
 
 TEST(HistoryFile, SurvivesTheIniFileWithAwkwardTexts) {
@@ -139,14 +146,16 @@ TEST(HistoryFile, SurvivesTheIniFileWithAwkwardTexts) {
     {
         FileSettingsStore store(dir / "Vardimo.INI");
         UnitCatalog catalog(store);
+        Session session(catalog, store);
         for (auto it = texts.rbegin(); it != texts.rend(); ++it)
-            catalog.AddHistoryEntry(*it);
-        ASSERT_TRUE(catalog.StoreHistory());
+            session.AddHistoryEntry(*it);
+        ASSERT_TRUE(session.StoreHistory());
     }
     FileSettingsStore store(dir / "Vardimo.INI");
     UnitCatalog catalog(store);
-    catalog.LoadHistory();
-    EXPECT_EQ(Rows(catalog), Padded(texts));
+    Session session(catalog, store);
+    session.LoadHistory();
+    EXPECT_EQ(Rows(session), Padded(texts));
 }
 
 }  // namespace

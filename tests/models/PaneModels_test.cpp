@@ -11,6 +11,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/HistoryRows.h"
+#include "models/Session.h"
 #include "models/UnitSearch.h"
 
 namespace {
@@ -20,6 +21,7 @@ class Panes : public testing::Test {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
+    Session session{catalog, store};
     UnitSearch search;
 
     int RowOf(std::string_view text) {
@@ -38,32 +40,32 @@ class Panes : public testing::Test {
 };
 
 TEST_F(Panes, HistoryRowsAreAlwaysTwentyFive) {
-    auto rows = HistoryRows(catalog);
+    auto rows = HistoryRows(session);
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(rows.front(), "...");
-    catalog.AddHistoryEntry("Distance: meter >> foot");
-    rows = HistoryRows(catalog);
+    session.AddHistoryEntry("Distance: meter >> foot");
+    rows = HistoryRows(session);
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(rows[0], "Distance: meter >> foot");
     EXPECT_EQ(rows[1], "...");
 }
 
 TEST_F(Panes, HistoryDoubleClickMakesThePairCurrent) {
-    catalog.AddHistoryEntry("Temperature: Kelvin >> degree Celsius");
-    catalog.SelectCategory("Distance");
-    ASSERT_TRUE(PickHistoryRow(catalog, 0));
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Temperature");
-    EXPECT_EQ(catalog.Current()->inputUnit->name, "Kelvin");
-    EXPECT_EQ(catalog.Current()->outputUnit->name, "degree Celsius");
+    session.AddHistoryEntry("Temperature: Kelvin >> degree Celsius");
+    session.SelectCategory("Distance");
+    ASSERT_TRUE(PickHistoryRow(session, 0));
+    EXPECT_EQ(session.CurrentCategoryName(), "Temperature");
+    EXPECT_EQ(session.InputUnit()->name, "Kelvin");
+    EXPECT_EQ(session.OutputUnit()->name, "degree Celsius");
 }
 
 TEST_F(Panes, HistoryDoubleClickOnNothingUsefulChangesNothing) {
-    catalog.AddHistoryEntry("Removed: a >> b");
-    catalog.SelectCategory("Distance");
-    EXPECT_FALSE(PickHistoryRow(catalog, 0));  // category gone
-    EXPECT_FALSE(PickHistoryRow(catalog, 1));  // placeholder
-    EXPECT_FALSE(PickHistoryRow(catalog, -1));
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
+    session.AddHistoryEntry("Removed: a >> b");
+    session.SelectCategory("Distance");
+    EXPECT_FALSE(PickHistoryRow(session, 0));  // category gone
+    EXPECT_FALSE(PickHistoryRow(session, 1));  // placeholder
+    EXPECT_FALSE(PickHistoryRow(session, -1));
+    EXPECT_EQ(session.CurrentCategoryName(), "Distance");
 }
 
 struct SplitCase {
@@ -97,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Panes, SearchListsEveryUnitHiddenCategoriesIncluded) {
     catalog.SetCategoryVisible("Temperature", 0);
-    catalog.SelectCategory("Distance");
+    session.SelectCategory("Distance");
     search.Build(catalog);
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
+    EXPECT_EQ(session.CurrentCategoryName(), "Distance");
     EXPECT_NE(RowOf("Temperature >> Kelvin [K]"), -1);
     EXPECT_NE(RowOf("Numbers >> base-02 (binary)"), -1);
     EXPECT_NE(RowOf("Coordinate >> UTM (northing, easting, zone, hemisphere) "), -1);
@@ -313,13 +315,13 @@ TEST_P(SearchRowText, RowReadsAsTheUnitAndPicksIt) {
     rows = Shown(search);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), c.row), 1);
 
-    catalog.SelectCategory("Currency");
-    ASSERT_EQ(search.Pick(catalog, RowOf(c.row)), c.category != nullptr);
+    session.SelectCategory("Currency");
+    ASSERT_EQ(search.Pick(session, RowOf(c.row)), c.category != nullptr);
     if (!c.category)
         return;
-    EXPECT_EQ(catalog.CurrentCategoryName(), c.category);
-    EXPECT_EQ(catalog.Current()->inputUnit->name, c.unit);
-    EXPECT_EQ(catalog.Current()->outputUnit->name, c.unit);
+    EXPECT_EQ(session.CurrentCategoryName(), c.category);
+    EXPECT_EQ(session.InputUnit()->name, c.unit);
+    EXPECT_EQ(session.OutputUnit()->name, c.unit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panes, SearchRowText, testing::ValuesIn(kRowTexts),
@@ -344,30 +346,30 @@ TEST_F(Panes, RebuildKeepsNoUpperCaseOfTheRowsBefore) {
 
 TEST_F(Panes, PickSelectsTheNameWithoutItsAbbreviation) {
     search.Build(catalog);
-    catalog.SelectCategory("Currency");
-    ASSERT_TRUE(search.Pick(catalog, RowOf("Distance >> meter [m]")));
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Distance");
-    EXPECT_EQ(catalog.Current()->inputUnit->name, "meter");
-    EXPECT_EQ(catalog.Current()->outputUnit->name, "meter");
-    ASSERT_TRUE(search.Pick(catalog, RowOf("Numbers >> base-16 (hexadecimal)")));
-    EXPECT_EQ(catalog.Current()->inputUnit->name, "base-16 (hexadecimal)");
+    session.SelectCategory("Currency");
+    ASSERT_TRUE(search.Pick(session, RowOf("Distance >> meter [m]")));
+    EXPECT_EQ(session.CurrentCategoryName(), "Distance");
+    EXPECT_EQ(session.InputUnit()->name, "meter");
+    EXPECT_EQ(session.OutputUnit()->name, "meter");
+    ASSERT_TRUE(search.Pick(session, RowOf("Numbers >> base-16 (hexadecimal)")));
+    EXPECT_EQ(session.InputUnit()->name, "base-16 (hexadecimal)");
 }
 
 TEST_F(Panes, PickOfACoordinateNotationOrAMissingCategoryDoesNothing) {
     search.Build(catalog);
-    catalog.SelectCategory("Currency");
-    EXPECT_FALSE(search.Pick(catalog, RowOf("Coordinate >> latitude and longitude (decimal)")));
-    EXPECT_FALSE(search.Pick(catalog, -1));
+    session.SelectCategory("Currency");
+    EXPECT_FALSE(search.Pick(session, RowOf("Coordinate >> latitude and longitude (decimal)")));
+    EXPECT_FALSE(search.Pick(session, -1));
     catalog.AddCategory("Mine", Origin::Custom, Persistence::MemoryOnly);
-    catalog.SelectCategory("Mine");
-    catalog.AddUnitToCurrent("thing", " ", 1, 0, false, Origin::Custom, Persistence::MemoryOnly);
+    session.SelectCategory("Mine");
+    session.Current()->AddUnit("thing", " ", 1, 0, false, Origin::Custom, Persistence::MemoryOnly);
     search.Build(catalog);
     int row = RowOf("Mine >> thing");
     ASSERT_NE(row, -1);
     catalog.RemoveCategory("Mine");
-    catalog.SelectCategory("Currency");
-    EXPECT_FALSE(search.Pick(catalog, row));
-    EXPECT_EQ(catalog.CurrentCategoryName(), "Currency");
+    session.SelectCategory("Currency");
+    EXPECT_FALSE(search.Pick(session, row));
+    EXPECT_EQ(session.CurrentCategoryName(), "Currency");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "models/ConversionForm.h"
 #include "models/HistoryRows.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ class QuickModel : public testing::Test {
     MemorySettingsStore store;
     Preferences prefs;
     UnitCatalog catalog{store};
-    ConversionForm form{catalog, prefs};
-    QuickConvert quick{catalog, form, prefs};
+    Session session{catalog, store};
+    ConversionForm form{session, prefs};
+    QuickConvert quick{session, form, prefs};
 
     void SetUp() override {
         form.SetShown(true);
@@ -34,15 +36,15 @@ class QuickModel : public testing::Test {
 };
 
 TEST_F(QuickModel, APhraseSetsTheFormAndTheHistory) {
-    const unsigned changes = quick.Enter("60 mph to km/h");
-    EXPECT_TRUE(changes & ConversionForm::kChooserSelection);
-    EXPECT_TRUE(changes & ConversionForm::kResult);
+    const ConversionForm::Changes changes = quick.Enter("60 mph to km/h");
+    EXPECT_TRUE(changes.Has(ConversionForm::Change::ChooserSelection));
+    EXPECT_TRUE(changes.Has(ConversionForm::Change::Result));
     EXPECT_EQ(Category(), "Velocity");
     EXPECT_EQ(In(), "mile/hour");
     EXPECT_EQ(Out(), "kilometer/hour");
     EXPECT_EQ(form.InputText(), "60");
     EXPECT_EQ(form.OutputText(), "96.56064");
-    EXPECT_EQ(catalog.GetHistoryEntry(0),
+    EXPECT_EQ(session.GetHistoryEntry(0),
               HistoryEntryText("Velocity", "mile/hour", "kilometer/hour"));
     EXPECT_TRUE(quick.Choices().empty());
     EXPECT_EQ(quick.Message(), "");
@@ -68,7 +70,7 @@ TEST_F(QuickModel, WithoutATargetTheOutputUnitStays) {
 
 TEST_F(QuickModel, AnAmbiguousWordIsPickedFromItsCandidates) {
     quick.Enter("1 m to yd");
-    EXPECT_EQ(quick.Enter("2 fm to m"), ConversionForm::kNothing);
+    EXPECT_TRUE(quick.Enter("2 fm to m").Empty());
     EXPECT_EQ(In(), "meter");  // the form is left as it was
     ASSERT_EQ(quick.Choices().size(), 2U);
     EXPECT_EQ(quick.Choices()[0], "fathom [fm] (Distance)");
@@ -85,11 +87,11 @@ TEST_F(QuickModel, AnAmbiguousWordIsPickedFromItsCandidates) {
 
 TEST_F(QuickModel, ARefusedPhraseLeavesTheFormAlone) {
     quick.Enter("1 m to yd");
-    EXPECT_EQ(quick.Enter("5 ft to s"), ConversionForm::kNothing);
+    EXPECT_TRUE(quick.Enter("5 ft to s").Empty());
     EXPECT_EQ(Category(), "Distance");
     EXPECT_EQ(Out(), "yard");
     EXPECT_NE(quick.Message().find("'s' is a unit of"), std::string::npos) << quick.Message();
-    EXPECT_EQ(quick.Choose(5), ConversionForm::kNothing);
+    EXPECT_TRUE(quick.Choose(5).Empty());
 }
 
 // A unit removed after it was offered is no pick; nothing is left dangling.
@@ -101,7 +103,7 @@ TEST_F(QuickModel, ACandidateRemovedMeanwhileIsNoPick) {
     ASSERT_EQ(quick.Choices().size(), 3U);
     ASSERT_EQ(quick.Choices()[2], "old fathom [fm] (Distance)");
     distance->RemoveUnit("old fathom");
-    EXPECT_EQ(quick.Choose(2), ConversionForm::kNothing);
+    EXPECT_TRUE(quick.Choose(2).Empty());
     EXPECT_EQ(quick.Message(), "'old fathom' is no longer in the catalogue");
     EXPECT_EQ(Out(), "yard");
     EXPECT_TRUE(quick.Choices().empty());

@@ -1,4 +1,4 @@
-// What the output box shows for x in the catalogue's current category.
+// What the output box shows for x converted between two units.
 #pragma once
 
 #include <string>
@@ -6,9 +6,17 @@
 #include "base/Preferences.h"
 #include "base/ResultText.h"
 #include "catalogue/UnitCatalog.h"
+#include "models/Session.h"
 
-inline std::string ShownInCurrent(const UnitCatalog& catalog, const Preferences& prefs, double x) {
-    if (!catalog.Current() || !catalog.Current()->inputUnit || !catalog.Current()->outputUnit)
+// Empty when either unit is unset.
+inline std::string Shown(const UnitEntry* in, const UnitEntry* out, const Preferences& prefs,
+                         double x) {
+    if (!in || !out)
         return {};
-    return FormatResult(catalog.Current()->Convert(x), prefs.format, prefs.precision);
+    return FormatResult(ConvertBetween(*in, *out, x), prefs.format, prefs.precision);
+}
+
+// The same for the pair the session shows in its current category.
+inline std::string ShownInCurrent(const Session& session, const Preferences& prefs, double x) {
+    return Shown(session.InputUnit(), session.OutputUnit(), prefs, x);
 }

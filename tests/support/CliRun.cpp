@@ -9,7 +9,8 @@
 
 extern char** environ;
 
-CliProcess::CliProcess(const std::vector<std::string>& args) : dir_(std::make_unique<TempDir>()) {
+CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& input)
+    : dir_(std::make_unique<TempDir>()) {
     std::vector<std::string> command = {VARDIMO_CLI};
     command.insert(command.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -18,8 +19,11 @@ CliProcess::CliProcess(const std::vector<std::string>& args) : dir_(std::make_un
     argv.push_back(nullptr);
     const std::string outFile = (*dir_ / "stdout").string();
     const std::string errFile = (*dir_ / "stderr").string();
+    const std::string inFile = (*dir_ / "stdin").string();
+    WriteFileBytes(inFile, input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inFile.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -56,6 +60,6 @@ void CliProcess::Kill() {
     pid_ = -1;
 }
 
-CliRun RunCli(const std::vector<std::string>& args) {
-    return CliProcess(args).Wait();
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input) {
+    return CliProcess(args, input).Wait();
 }

@@ -15,15 +15,16 @@ struct CliRun {
     std::string err;
 };
 
-// Runs vardimo-cli with args (no shell in between) in the test's environment.
-CliRun RunCli(const std::vector<std::string>& args);
+// Runs vardimo-cli with args (no shell in between) in the test's environment,
+// input on its standard input (empty unless given; never the terminal).
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "");
 
 // A vardimo-cli started and not yet waited for, so that several run at once
 // or one can be killed part way. The destructor kills and reaps one that is
 // still running.
 class CliProcess {
   public:
-    explicit CliProcess(const std::vector<std::string>& args);
+    explicit CliProcess(const std::vector<std::string>& args, const std::string& input = "");
     ~CliProcess();
     CliProcess(const CliProcess&) = delete;
     CliProcess& operator=(const CliProcess&) = delete;

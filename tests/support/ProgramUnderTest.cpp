@@ -2,9 +2,9 @@
 
 #include <QTest>
 
-#include "gui/AfterFirstPaint.h"
-#include "gui/Application.h"
-#include "gui/MainWindow.h"
+#include "gui/window/AfterFirstPaint.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
 
 bool StartProgram(std::unique_ptr<Application>& app, const QString& storeFile, Until until) {
     app = std::make_unique<Application>();

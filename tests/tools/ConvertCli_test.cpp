@@ -102,6 +102,13 @@ const ConvertCase kConvertCases[] = {
     {"a phrase in the stored format",
      {"6'2\"", "cm", "--format", "2", "--precision", "1"},
      "188.0"},
+    // Rows whose factor is their legal definition, to every digit shown.
+    {"the EC therm is 105506000 joule exactly",
+     {"1", "therm (EC)", "joule", "--format", "2", "--precision", "0"},
+     "105506000"},
+    {"the darcy is 1 cP by 1 cm2 over 1 s by 1 atm",
+     {"1", "darcy", "meter²", "--format", "1", "--precision", "12"},
+     "9.869232667160e-013"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliCases, testing::ValuesIn(kConvertCases),
@@ -168,7 +175,17 @@ const FailureCase kFailureCases[] = {
     {"a number too large for 32 bits",
      {"2147483648", "base-10 (decimal)", "base-16 (hexadecimal)"},
      1,
-     {}},
+     {"within 32 bits"}},
+    // The C library would read 12, 0 and 2 of these and print them.
+    {"letters after decimal digits",
+     {"12abc", "base-10 (decimal)", "base-16 (hexadecimal)"},
+     1,
+     {"'12abc' is not a whole number in base-10 (decimal)"}},
+    {"hexadecimal digits in base 10",
+     {"ff", "base-10 (decimal)", "base-16 (hexadecimal)"},
+     1,
+     {"'ff' is not"}},
+    {"a digit past the base", {"102", "base-02 (binary)", "base-10 (decimal)"}, 1, {"'102'"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertCliFailures, testing::ValuesIn(kFailureCases),

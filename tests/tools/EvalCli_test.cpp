@@ -76,7 +76,7 @@ TEST(EvalCommandDiagnostics, WritesTheRecordsBeforeTheErrorLine) {
 TEST(EvalCommandHelp, HelpTextThenZero) {
     const CliRun run = RunCli({"eval", "help"});
     EXPECT_EQ(run.exit, 0);
-    EXPECT_NE(run.out.find("Help on the function:"), std::string::npos);
+    EXPECT_NE(run.out.find("Expressions: what the value box takes"), std::string::npos);
     EXPECT_EQ(run.out.substr(run.out.size() - 2), "0\n");
     EXPECT_EQ(run.err, "");
 }

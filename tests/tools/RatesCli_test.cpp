@@ -146,7 +146,7 @@ TEST_F(RatesCli, TodaysRatesAreNotFetchedAgainUnlessForced) {
     EXPECT_EQ(forced.exit, 1);
     ASSERT_FALSE(forced.lines.empty());
     EXPECT_EQ(forced.lines[0],
-              "Could not download curency rates. This may be due to server being down. Please "
+              "Could not download currency rates. This may be due to server being down. Please "
               "check your internet connection and try again later.");
     EXPECT_THAT(forced.err, HasSubstr("vardimo-cli rates: "));
     EXPECT_EQ(Store().ReadString("Settings", "LastUpdateDate", ""), today);

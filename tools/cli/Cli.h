@@ -2,32 +2,41 @@
 // lives in its own file and registers itself with VARDIMO_CLI_COMMAND.
 #pragma once
 
-#include <functional>
-#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-class SettingsStore;
+#include "models/Session.h"
+#include "tools/cli/CliWriter.h"
+
+// The catalogue as the program holds it at start: the built-in table with
+// the stored customisations and currency factors laid over it.
+inline constexpr unsigned kCliCatalogue =
+    Session::kCatalogue | Session::kCustomisations | Session::kRates;
 
 struct CliContext {
     std::vector<std::string> args;  // the subcommand's arguments, without global options
     std::string storePath;          // --store FILE, or the per-user store
     std::string storeText;          // the store file's bytes, read before the command ran
-    std::ostream& out;
-    std::ostream& err;
+    CliWriter& out;
+    CliWriter& err;
 
-    // The store the program uses (or --store), opened on first use.
-    SettingsStore& Store();
-
-    std::unique_ptr<SettingsStore> store;  // opened by Store()
+    // A session over the bytes main read (a store that cannot be read stops
+    // every command there): nothing a command does reaches the file.
+    std::unique_ptr<Session> Open(const Session::What& what) const;
+    std::unique_ptr<Session> Open(unsigned parts) const { return Open(Session::Parts(parts)); }
+    // A session on the file itself, for a command that changes the store.
+    std::unique_ptr<Session> OpenForWriting(unsigned parts) const;
 };
 
+// Literals and a plain function, so that registering the commands at start
+// copies nothing to the heap.
 struct CliCommand {
-    std::string name;
-    std::string usage;  // one or more lines for --help
-    std::function<int(CliContext&)> run;
+    std::string_view name;
+    std::string_view usage;  // one or more lines for --help
+    int (*run)(CliContext&);
 };
 
 // Exit statuses shared by every subcommand.
@@ -41,7 +50,6 @@ inline constexpr int kExitUsage = 2;    // bad arguments, unknown names
 std::optional<std::string> FileOperand(const std::vector<std::string>& args, std::string& error);
 
 bool RegisterCliCommand(CliCommand command);
-const std::vector<CliCommand>& CliCommands();
 
 #define VARDIMO_CLI_CAT2(a, b) a##b
 #define VARDIMO_CLI_CAT(a, b) VARDIMO_CLI_CAT2(a, b)

@@ -1,8 +1,5 @@
 // vardimo-cli categories: one tab-separated row per category.
-#include <iostream>
-
 #include "tools/cli/Cli.h"
-#include "tools/cli/CliCatalog.h"
 
 namespace {
 
@@ -11,13 +8,11 @@ int Categories(CliContext& c) {
         c.err << "vardimo-cli categories: takes no arguments (see vardimo-cli --help)\n";
         return kExitUsage;
     }
-    auto opened = CliCatalog::Open(c);
-    std::string out;
+    auto opened = c.Open(kCliCatalogue);
     for (const auto& category : opened->Catalog().Categories()) {
-        out.append(category->name).append("\t").append(std::to_string(category->UnitCount()));
-        out.append("\t").append(std::to_string(category->visible)).append("\n");
+        c.out << category->name << '\t' << category->UnitCount() << '\t'
+              << static_cast<int>(category->visible) << '\n';
     }
-    c.out << out;
     return kExitOk;
 }
 
@@ -25,6 +20,6 @@ int Categories(CliContext& c) {
 
 VARDIMO_CLI_COMMAND("categories",
                     "  categories\n"
-                    "      Lists every category: name, number of units and visible (0/1),\n"
-                    "      tab-separated, in the catalogue's order.",
+                    "      Lists every category in the catalogue's order: name, number of units\n"
+                    "      and visible (0 or 1), tab-separated. Exit status 0; 2 for an argument.",
                     Categories);

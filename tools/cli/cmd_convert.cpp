@@ -1,17 +1,18 @@
 // vardimo-cli convert VALUE FROM TO: the conversion form in one command; or
 // convert PHRASE [TO], a conversion written out ("5 ft 11 in to cm").
+#include <unistd.h>
+
 #include <cmath>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
-#include "catalogue/PhraseReader.h"
+#include "catalogue/UnitLookup.h"
 #include "evaluator/EvaluatorHelp.h"
 #include "tools/cli/Cli.h"
-#include "tools/cli/CliCatalog.h"
+#include "tools/cli/Phrases.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct ConvertArgs {
     std::string category;
     std::optional<int> format;
     std::optional<int> precision;
+    bool json = false;
 };
 
 // A negative VALUE ("-40") is a positional argument, not an option.
@@ -37,6 +39,10 @@ std::optional<ConvertArgs> ParseArgs(const std::vector<std::string>& args, std::
         }
         if (optionsEnded || !IsOption(args[i])) {
             parsed.positional.push_back(args[i]);
+            continue;
+        }
+        if (args[i] == "--json") {
+            parsed.json = true;
             continue;
         }
         std::string name = args[i];
@@ -72,7 +78,11 @@ std::optional<ConvertArgs> ParseArgs(const std::vector<std::string>& args, std::
         }
     }
     if (parsed.positional.empty() || parsed.positional.size() > 3) {
-        error = "convert takes VALUE FROM TO, or PHRASE [TO]";
+        error = "convert takes VALUE FROM TO, PHRASE [TO], or - for phrases on standard input";
+        return std::nullopt;
+    }
+    if (parsed.json && parsed.positional.size() == 3) {
+        error = "--json goes with phrases, not with VALUE FROM TO";
         return std::nullopt;
     }
     return parsed;
@@ -85,38 +95,36 @@ void ApplyFormat(const ConvertArgs& args, Preferences& prefs) {
         prefs.precision = *args.precision;
 }
 
-// PHRASE, or PHRASE TO with the target apart ("5 ft 11 in" cm). A word the
-// reader cannot settle is answered with its candidates, one a line.
-int ConvertPhrase(CliContext& c, const ConvertArgs& args, CliCatalog& opened) {
+// PHRASE, or PHRASE TO with the target apart ("5 ft 11 in" cm), or "-":
+// one phrase a line from standard input, at a prompt when it is a terminal.
+int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
     UnitCatalog& catalog = opened.Catalog();
-    const UnitCategory* category = nullptr;
+    PhraseOptions options;
     if (!args.category.empty()) {
-        category = catalog.FindCategory(args.category);
-        if (category == nullptr) {
+        options.category = catalog.FindCategory(args.category);
+        if (options.category == nullptr) {
             c.err << "vardimo-cli convert: unknown category '" << args.category
                   << "' (see vardimo-cli categories)\n";
             return kExitUsage;
         }
     }
+    Preferences& prefs = opened.Prefs();
+    ApplyFormat(args, prefs);
+    options.format = prefs.format;
+    options.precision = prefs.precision;
+    options.json = args.json;
+    const PhraseAnswerer answerer(catalog, options);
+    if (args.positional.size() == 1 && args.positional[0] == "-") {
+        if (::isatty(STDIN_FILENO) == 1)
+            return AnswerInteractively(c, answerer, options);
+        return AnswerLines(c, answerer, options, stdin);
+    }
     std::string phrase = args.positional[0];
     if (args.positional.size() == 2)
         phrase += " to " + args.positional[1];
-    const PhraseReading reading = PhraseReader(catalog).Read(phrase, category);
-    if (reading.kind != PhraseReading::Kind::Conversion) {
-        c.err << "vardimo-cli convert: " << reading.message << "\n";
-        for (const PhraseCandidate& candidate : reading.candidates)
-            c.err << "  " << candidate.label << "\n";
-        if (reading.kind == PhraseReading::Kind::Ambiguous) {
-            const bool acrossCategories = reading.candidates.front().choice.category !=
-                                          reading.candidates.back().choice.category;
-            c.err << (acrossCategories ? "choose with --category, or write the full name\n"
-                                       : "write the full name\n");
-        }
-        return reading.faultCode != 0 ? kExitFailure : kExitUsage;
-    }
-    ApplyFormat(args, opened.prefs);
-    c.out << PhraseResultText(reading, opened.prefs.format, opened.prefs.precision) << "\n";
-    return kExitOk;
+    const PhraseAnswer answer = answerer.Answer(phrase);
+    WriteAnswer(c, options, 0, phrase, answer);
+    return answer.ok ? kExitOk : answer.status;
 }
 
 int Convert(CliContext& c) {
@@ -128,21 +136,26 @@ int Convert(CliContext& c) {
     }
     if (args->positional.size() < 3) {
         // A phrase may use any word of the catalogue.
-        auto whole = CliCatalog::Open(c);
+        auto whole = c.Open(kCliCatalogue | Session::kPreferences);
         return ConvertPhrase(c, *args, *whole);
     }
-    auto opened =
-        CliCatalog::OpenForPair(c, args->category, args->positional[1], args->positional[2]);
+    // One conversion needs one category: the one named, or the one the pair
+    // settles on; no history.
+    Session::What what = Session::Parts(kCliCatalogue | Session::kPreferences);
+    if (!args->category.empty())
+        what.onlyCategory = args->category;
+    else
+        what.onlyPair = {args->positional[1], args->positional[2]};
+    auto opened = c.Open(what);
     UnitCatalog& catalog = opened->Catalog();
+    const Preferences& prefs = opened->Prefs();
     const auto match =
         FindUnitPair(catalog, args->category, args->positional[1], args->positional[2], error);
     if (!match) {
-        c.err << "vardimo-cli convert: " << error;
+        c.err << "vardimo-cli convert: " << Lines{error};
         return kExitUsage;
     }
-    ApplyFormat(*args, opened->prefs);
-    match->category->SetInputUnit(match->from->name);
-    match->category->SetOutputUnit(match->to->name);
+    ApplyFormat(*args, opened->Prefs());
     const std::string& text = args->positional[0];
     // The evaluator answers "help" with its help text and the value 0, which
     // is not a value to convert.
@@ -151,12 +164,13 @@ int Convert(CliContext& c) {
               << "' is not a value (see vardimo-cli eval help)\n";
         return kExitFailure;
     }
-    const ConversionOutcome outcome = match->category->ConvertInput(text, false);
+    const ConversionOutcome outcome =
+        match->category->ConvertInput(*match->from, *match->to, text, false);
     switch (outcome.kind) {
         case ConversionOutcome::Kind::Value: {
             char result[kFormattedDoubleCapacity];
-            char* end = FormatResultTo(result, result + sizeof result, outcome.value,
-                                       opened->prefs.format, opened->prefs.precision);
+            char* end = FormatResultTo(result, result + sizeof result, outcome.value, prefs.format,
+                                       prefs.precision);
             c.out << std::string_view(result,
                                       static_cast<std::size_t>((end ? end : result) - result))
                   << "\n";
@@ -167,6 +181,8 @@ int Convert(CliContext& c) {
             break;
         case ConversionOutcome::Kind::BadDigits:
             c.out << outcome.text << "\n";
+            c.err << "vardimo-cli convert: '" << text << "' is not a whole number in "
+                  << match->from->name << ": only its digits, an optional sign, within 32 bits\n";
             return kExitFailure;
         case ConversionOutcome::Kind::Fault:
             c.err << "vardimo-cli convert: error " << outcome.faultCode << ": " << outcome.text
@@ -183,13 +199,17 @@ int Convert(CliContext& c) {
 VARDIMO_CLI_COMMAND(
     "convert",
     "  convert VALUE FROM TO [--category NAME] [--format 0|1|2] [--precision N]\n"
+    "  convert PHRASE [TO] [--json] [--category NAME] [--format F] [--precision N]\n"
+    "  convert - [--json] [--category NAME] [--format F] [--precision N]\n"
     "      Converts VALUE from unit FROM to unit TO and prints what the output box\n"
     "      shows. Units are full names or unambiguous abbreviations; --category\n"
-    "      picks the category when the units exist in several. --format (0 auto,\n"
-    "      1 scientific, 2 fixed) and --precision override the stored result format.\n"
-    "      In \"Numbers\", VALUE is a whole number written in the FROM base.\n"
-    "      VALUE is anything the input box accepts: a number or an expression\n"
-    "      (7/8, 2+3/4, sqrt(2)). Exit status 1 when the evaluator reports a\n"
-    "      fault (printed as \"error N: message\") or a base conversion gives\n"
-    "      \"Error\"; 2 for unknown or ambiguous units and bad options.",
+    "      picks the category when the units exist in several; --format and\n"
+    "      --precision override the stored result format (see Options). VALUE is\n"
+    "      anything the input box accepts: a number or an expression (7/8, 2+3/4,\n"
+    "      sqrt(2)); in \"Numbers\" a whole number written in the FROM base. With\n"
+    "      PHRASE (and TO, the units wanted, apart) or - it reads phrases as\n"
+    "      vardimo-cli PHRASE and vardimo-cli - do. Exit status 0; 1 when the\n"
+    "      evaluator reports a fault (printed as \"error N: message\"), a base\n"
+    "      conversion gives \"Error\" or a line of - fails; 2 for unknown or\n"
+    "      ambiguous units and bad options.",
     Convert);

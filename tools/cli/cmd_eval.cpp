@@ -1,6 +1,5 @@
 // vardimo-cli eval: the input box's evaluator on one expression.
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +43,8 @@ int RunEval(CliContext& c) {
     int code = 0;
     // The evaluator writes the help text and its records on the C streams;
     // flush ours first so that the lines keep their order.
-    c.out.flush();
-    c.err.flush();
+    c.out.Flush();
+    c.err.Flush();
     const double value =
         eval_math_expression_xyzt(operands[0].c_str(), variables[0], variables[1], variables[2],
                                   variables[3], code, diagnostics ? 1 : 0);
@@ -54,11 +53,12 @@ int RunEval(CliContext& c) {
     char message[KX_MATH_EXPRESSION_LENGTH];
     math_expression_error_text(message, code);
     if (tsv) {
-        c.out << FormatRoundTrip(value) << '\t' << code << '\t' << message << '\n';
+        c.out << FormatRoundTrip(value) << '\t' << code << '\t' << std::string_view(message)
+              << '\n';
     } else if (code == 0) {
         c.out << FormatRoundTrip(value) << '\n';
     } else {
-        c.err << "error " << code << ": " << message << '\n';
+        c.err << "error " << code << ": " << std::string_view(message) << '\n';
     }
     return code == 0 ? kExitOk : kExitFailure;
 }
@@ -67,9 +67,11 @@ int RunEval(CliContext& c) {
 
 VARDIMO_CLI_COMMAND("eval",
                     "  eval [--tsv] [--diagnostics] EXPRESSION [x [y [z [t]]]]\n"
-                    "      Evaluates an expression of the input box (\"help\" lists the syntax)\n"
-                    "      and prints its value with 17 significant digits; a fault prints\n"
-                    "      \"error N: message\" on standard error. --tsv prints\n"
-                    "      value<TAB>code<TAB>message whatever the outcome; --diagnostics\n"
-                    "      writes the evaluator's fault records to standard error.",
+                    "      Evaluates an expression of the input box with the variables x, y, z\n"
+                    "      and t (0 unless given) and prints its value with 17 significant\n"
+                    "      digits; a fault prints \"error N: message\" on standard error.\n"
+                    "      eval help describes the operators, functions and constants. --tsv\n"
+                    "      prints value<TAB>code<TAB>message whatever the outcome;\n"
+                    "      --diagnostics writes the evaluator's fault records to standard\n"
+                    "      error. Exit status 0; 1 for a fault; 2 for bad arguments.",
                     RunEval);

@@ -1,11 +1,14 @@
-#include <ostream>
-
 #include "base/SettingsStore.h"
 #include "models/ExportImport.h"
 #include "tools/cli/Cli.h"
 
 VARDIMO_CLI_COMMAND(
-    "export", "  export [--] FILE     write the stored custom categories and units to FILE (.zvc)",
+    "export",
+    "  export [--] FILE\n"
+    "      Writes the stored custom categories and units to FILE (.zvc, ISO 8859-1)\n"
+    "      and prints the counts; names that encoding cannot carry are named on\n"
+    "      standard error and left out. Exit status 0; 1 when FILE cannot be\n"
+    "      written; 2 for bad arguments.",
     [](CliContext& c) {
         std::string error;
         const std::optional<std::string> file = FileOperand(c.args, error);
@@ -13,7 +16,7 @@ VARDIMO_CLI_COMMAND(
             c.err << "vardimo-cli: export: " << error << "; usage: vardimo-cli export [--] FILE\n";
             return kExitUsage;
         }
-        ExportResult result = ExportCustomConversions(c.Store(), *file);
+        ExportResult result = ExportCustomConversions(c.OpenForWriting(0)->Store(), *file);
         if (!result.ok) {
             c.err << "vardimo-cli: export: " << result.error << '\n';
             return kExitFailure;

@@ -1,23 +1,20 @@
 // vardimo-cli favourites: the pinned unit pairs, one a line, in the user's order.
-#include <ostream>
-
 #include "models/Favourites.h"
 #include "tools/cli/Cli.h"
-#include "tools/cli/CliCatalog.h"
 
 VARDIMO_CLI_COMMAND(
     "favourites",
-    "  favourites           print the favourite unit pairs in their order, one a line:\n"
-    "                       \"category: input unit → output unit\", with \" (unavailable)\"\n"
-    "                       after a pair whose category or units are gone",
+    "  favourites\n"
+    "      Prints the favourite unit pairs in their order, one a line:\n"
+    "      \"category: input unit → output unit\", with \" (unavailable)\" after a pair\n"
+    "      whose category or units are gone. Exit status 0; 2 for an argument.",
     [](CliContext& c) {
         if (!c.args.empty()) {
             c.err << "vardimo-cli: usage: vardimo-cli favourites\n";
             return kExitUsage;
         }
-        auto opened = CliCatalog::Open(c);
-        const Favourites favourites(c.Store());
-        for (const FavouriteRow& row : favourites.Rows(opened->Catalog()))
+        auto opened = c.Open(kCliCatalogue | Session::kFavourites);
+        for (const FavouriteRow& row : opened->Favs().Rows(opened->Catalog()))
             c.out << row.text << '\n';
         return kExitOk;
     });

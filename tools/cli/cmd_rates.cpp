@@ -1,7 +1,6 @@
 // vardimo-cli rates: the currency factors the program would use, and the
 // update that the Currency page's Update Now runs.
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "base/NumberText.h"
@@ -45,7 +44,7 @@ std::optional<std::string> ParseRatesArgs(const std::vector<std::string>& args, 
     return std::nullopt;
 }
 
-void PrintCurrencyRows(const UnitCatalog& catalog, std::ostream& out) {
+void PrintCurrencyRows(const UnitCatalog& catalog, CliWriter& out) {
     const UnitCategory* currency = catalog.FindCategory(kCurrencyCategory);
     if (!currency)
         return;
@@ -58,26 +57,25 @@ void PrintCurrencyRows(const UnitCatalog& catalog, std::ostream& out) {
 
 VARDIMO_CLI_COMMAND(
     "rates",
-    "  rates                       the date and age of the last rates received, then one\n"
-    "                              line per currency: name, code, factor in euros\n"
-    "                              (tab-separated); the store is only read\n"
+    "  rates\n"
     "  rates --update [--timeout S] [--url URL] [--force]\n"
-    "                              download the bank's rates as Update Now does (not when\n"
-    "                              today's are already in; --force: anyway), print the\n"
-    "                              outcome, then the currencies; exit 1 when it failed",
+    "      Prints the date and age of the last rates received, then one line per\n"
+    "      currency: name, code, factor in euros (tab-separated); the store is\n"
+    "      only read. --update first downloads the bank's rates as Update Now does\n"
+    "      (not when today's are already in; --force: anyway) and prints the\n"
+    "      outcome. Exit status 0; 1 when the download failed; 2 for bad\n"
+    "      arguments.",
     [](CliContext& c) {
         RatesArgs args;
         if (auto error = ParseRatesArgs(c.args, args)) {
             c.err << "vardimo-cli rates: " << *error << '\n';
             return kExitUsage;
         }
-        SettingsStore& store = c.Store();
-        Preferences prefs;
-        prefs.Load(store);
         // What the program holds at start: custom units in the Currency
         // category and the stored rates over the built-in factors.
-        UnitCatalog catalog(store);
-        catalog.LoadCustomizations();
+        auto opened = c.OpenForWriting(kCliCatalogue | Session::kPreferences);
+        UnitCatalog& catalog = opened->Catalog();
+        Preferences& prefs = opened->Prefs();
 
         if (!args.update) {
             c.out
@@ -86,7 +84,7 @@ VARDIMO_CLI_COMMAND(
             PrintCurrencyRows(catalog, c.out);
             return kExitOk;
         }
-        CurrencyUpdater updater(catalog, prefs);
+        CurrencyUpdater& updater = opened->Updater();
         // Options of this run only; the stored settings stay.
         if (args.timeoutSeconds)
             prefs.currencyTimeout = *args.timeoutSeconds;

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <clocale>
-#include <iostream>
+#include <cstdio>
 #include <string_view>
 
-#include "base/SettingsStore.h"
+#include "base/Version.h"
 #include "tools/cli/Cli.h"
 
 namespace {
@@ -13,11 +13,65 @@ std::vector<CliCommand>& Registry() {
     return commands;
 }
 
-void PrintHelp(std::ostream& out) {
-    out << "Usage: vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
-           "       vardimo-cli [--store FILE] PHRASE\n\n"
-           "Converts units and works on the per-user store that the Vardimo program uses\n"
-           "($XDG_CONFIG_HOME/Vardimo/Vardimo.INI). --store FILE names another store file.\n\n"
+const CliCommand* Named(std::string_view name) {
+    for (const CliCommand& c : Registry()) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+void PrintHelp(CliWriter& out) {
+    out << "Usage: vardimo-cli [OPTIONS] PHRASE\n"
+           "       vardimo-cli [OPTIONS] [-]\n"
+           "       vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
+           "       vardimo-cli help [COMMAND]\n"
+           "       vardimo-cli --version\n"
+           "\n"
+           "Converts units, number bases, currencies and coordinates, and works on the\n"
+           "per-user store that the Vardimo program uses.\n"
+           "\n"
+           "Phrases:\n"
+           "  PHRASE\n"
+           "      A conversion written as one would say it, quoted as one argument: one or\n"
+           "      more NUMBER UNIT terms of one category, added together, then \"to\" (or\n"
+           "      \"in\", \"as\", \"->\") and the unit or units wanted: \"60 mph to km/h\",\n"
+           "      \"5 ft 11 in to cm\", \"180 cm to ft in\", \"98.6 °F to °C\". Units are names\n"
+           "      or abbreviations; NUMBER is anything the input box accepts (7/8,\n"
+           "      2+3/4). A word that means several units is never guessed: the message\n"
+           "      lists them. The answer is printed in the stored result format.\n"
+           "  -\n"
+           "      Reads one phrase a line from standard input; so does no argument when\n"
+           "      standard input is not a terminal. Each answer is printed on its own\n"
+           "      line as soon as it is known; blank lines and lines starting with # are\n"
+           "      skipped; a line that fails prints nothing on standard output and its\n"
+           "      reason on standard error as \"line N: reason\", and the rest go on.\n"
+           "      Lines longer than 4096 bytes, with a NUL byte or not in UTF-8 fail.\n"
+           "      On a terminal it is a prompt with line editing and a history kept in\n"
+           "      $XDG_STATE_HOME/Vardimo/history; quit, Ctrl+D or Ctrl+C leaves it.\n"
+           "\n"
+           "Options:\n"
+           "  --store FILE\n"
+           "      Uses FILE as the store instead of $XDG_CONFIG_HOME/Vardimo/Vardimo.INI.\n"
+           "  --category NAME\n"
+           "      Reads the units of phrases in category NAME only.\n"
+           "  --format 0|1|2\n"
+           "      Prints results automatic (0), scientific (1) or fixed (2) instead of\n"
+           "      the stored format.\n"
+           "  --precision N\n"
+           "      Prints results with N digits (0 to 20) instead of the stored number.\n"
+           "  --json\n"
+           "      Prints one JSON object a phrase on standard output: line, input,\n"
+           "      value, unit (the first unit wanted), text (what is printed without\n"
+           "      --json), category and reading (how the phrase was read); for a phrase\n"
+           "      that fails, line, input and error with its kind (unknown, ambiguous,\n"
+           "      refused, fault, too-long, nul, encoding), message and candidates. The\n"
+           "      reason still goes to standard error and into the exit status.\n"
+           "  -h, --help\n"
+           "      Prints this help; help COMMAND or COMMAND --help prints a command's.\n"
+           "  -V, --version\n"
+           "      Prints the version.\n"
+           "\n"
            "Commands:\n";
     std::vector<const CliCommand*> sorted;
     for (const CliCommand& c : Registry())
@@ -25,28 +79,69 @@ void PrintHelp(std::ostream& out) {
     std::sort(sorted.begin(), sorted.end(),
               [](const CliCommand* a, const CliCommand* b) { return a->name < b->name; });
     for (const CliCommand* c : sorted)
-        out << c->usage << '\n';
-    out << "\nExit status: 0 success; 1 the operation failed; 2 bad arguments or unknown names.\n";
+        out << Lines{c->usage} << '\n';
+    out << "\n"
+           "Exit status:\n"
+           "  0\n"
+           "      Success: the command did its work; every phrase was answered.\n"
+           "  1\n"
+           "      The operation ran and failed: an evaluator fault, a file that cannot\n"
+           "      be read or written, a failed download, a phrase line that failed.\n"
+           "  2\n"
+           "      Bad arguments or options, unknown or ambiguous names: nothing was done.\n";
+}
+
+// help COMMAND and COMMAND --help.
+int PrintCommandHelp(CliWriter& out, CliWriter& err, std::string_view name) {
+    const CliCommand* command = Named(name);
+    if (command == nullptr) {
+        err << "vardimo-cli help: no command '" << name << "' (see vardimo-cli --help)\n";
+        return kExitUsage;
+    }
+    out << "Usage: vardimo-cli [--store FILE]\n" << Lines{command->usage} << '\n';
+    return kExitOk;
+}
+
+bool HasDigit(const std::string& a) {
+    return std::any_of(a.begin(), a.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// The arguments convert gets when args are a phrase ("-" added when no
+// phrase is named), or nothing when they are a command's.
+std::optional<std::vector<std::string>> PhraseArguments(const std::vector<std::string>& args) {
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--category" || a == "--format" || a == "--precision") {
+            ++i;
+        } else if (a == "--json" || a.rfind("--category=", 0) == 0 ||
+                   a.rfind("--format=", 0) == 0 || a.rfind("--precision=", 0) == 0) {
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.size() > 1 || (positional.size() == 1 && positional[0] != "-" &&
+                                  (!HasDigit(positional[0]) || Named(positional[0]))))
+        return std::nullopt;
+    std::vector<std::string> result = args;
+    if (positional.empty())
+        result.push_back("-");
+    return result;
 }
 
 }  // namespace
 
-SettingsStore& CliContext::Store() {
-    if (!store) {
-        store = std::make_unique<FileSettingsStore>(storePath.empty()
-                                                        ? FileSettingsStore::DefaultPath()
-                                                        : std::filesystem::path(storePath));
-    }
-    return *store;
+std::unique_ptr<Session> CliContext::Open(const Session::What& what) const {
+    return Session::Open(StoreSource::Snapshot(storeText), what);
+}
+
+std::unique_ptr<Session> CliContext::OpenForWriting(unsigned parts) const {
+    return Session::Open(StoreSource::File(storePath), Session::Parts(parts));
 }
 
 bool RegisterCliCommand(CliCommand command) {
-    Registry().push_back(std::move(command));
+    Registry().push_back(command);
     return true;
-}
-
-const std::vector<CliCommand>& CliCommands() {
-    return Registry();
 }
 
 std::optional<std::string> FileOperand(const std::vector<std::string>& args, std::string& error) {
@@ -71,6 +166,8 @@ std::optional<std::string> FileOperand(const std::vector<std::string>& args, std
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
+    CliWriter out(stdout);
+    CliWriter err(stderr);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string storePath;
     // Global options come before "--"; what follows it belongs to the command.
@@ -86,44 +183,50 @@ int main(int argc, char** argv) {
             ++i;
         }
     }
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        PrintHelp(args.empty() ? std::cerr : std::cout);
-        return args.empty() ? kExitUsage : kExitOk;
+    if (!args.empty() && (args[0] == "--version" || args[0] == "-V")) {
+        out << "vardimo-cli " VARDIMO_VERSION "\n";
+        return kExitOk;
     }
-    auto named = [&](std::string_view name) {
-        return std::find_if(Registry().begin(), Registry().end(),
-                            [&](const CliCommand& c) { return c.name == name; });
-    };
-    auto command = named(args[0]);
-    std::vector<std::string> commandArgs(args.begin() + 1, args.end());
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+        if (args.size() == 2 && args[0] == "help")
+            return PrintCommandHelp(out, err, args[1]);
+        if (args.size() > 1) {
+            err << "vardimo-cli: help takes at most one COMMAND\n";
+            return kExitUsage;
+        }
+        PrintHelp(out);
+        return kExitOk;
+    }
     // vardimo-cli "60 mph to km/h": one argument with a number in it, and no
-    // command of that name, is a phrase to convert.
-    if (command == Registry().end() && args.size() == 1 &&
-        std::any_of(args[0].begin(), args[0].end(),
-                    [](char ch) { return ch >= '0' && ch <= '9'; })) {
-        command = named("convert");
-        commandArgs = args;
+    // command of that name, is a phrase to convert; "-", or no argument at
+    // all, reads phrases from standard input. Options of phrases may come
+    // before or after.
+    const std::optional<std::vector<std::string>> phrase = PhraseArguments(args);
+    auto command = phrase ? Named("convert") : Named(args[0]);
+    std::vector<std::string> commandArgs =
+        phrase ? *phrase : std::vector<std::string>(args.begin() + 1, args.end());
+    if (command == nullptr && args.size() > 1 && HasDigit(args[0])) {
+        err << "vardimo-cli: one PHRASE a call; for several, one a line on standard input "
+               "(printf '%s\\n' PHRASE... | vardimo-cli)\n";
+        return kExitUsage;
     }
-    if (command == Registry().end()) {
-        std::cerr << "vardimo-cli: unknown command '" << args[0] << "' (see vardimo-cli --help)\n";
+    if (command == nullptr) {
+        err << "vardimo-cli: unknown command '" << args[0] << "' (see vardimo-cli --help)\n";
         return kExitUsage;
     }
     const auto optionsEnd = std::find(commandArgs.begin(), commandArgs.end(), "--");
-    if (std::find(commandArgs.begin(), optionsEnd, "--help") != optionsEnd) {
-        std::cout << "Usage: vardimo-cli [--store FILE]\n" << command->usage << '\n';
-        return kExitOk;
-    }
+    if (std::find(commandArgs.begin(), optionsEnd, "--help") != optionsEnd)
+        return PrintCommandHelp(out, err, command->name);
     // Every command starts from the store, even one that only reads it: a
     // store that cannot be read is reported once, here, and nothing runs.
     const std::filesystem::path path =
-        storePath.empty() ? FileSettingsStore::DefaultPath() : std::filesystem::path(storePath);
+        storePath.empty() ? StoreSource::DefaultPath() : std::filesystem::path(storePath);
     std::string storeText;
     std::string error;
-    if (!ReadStoreFile(path, storeText, error)) {
-        std::cerr << "vardimo-cli: cannot use the store '" << path.string() << "': " << error
-                  << '\n';
+    if (!StoreSource::ReadFile(path, storeText, error)) {
+        err << "vardimo-cli: cannot use the store '" << path.string() << "': " << error << '\n';
         return kExitFailure;
     }
-    CliContext context{commandArgs, storePath, std::move(storeText), std::cout, std::cerr, nullptr};
+    CliContext context{commandArgs, storePath, std::move(storeText), out, err};
     return command->run(context);
 }

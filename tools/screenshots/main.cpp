@@ -12,11 +12,12 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
-#include "gui/AboutDialog.h"
-#include "gui/CustomCategoriesDialog.h"
-#include "gui/CustomUnitsDialog.h"
-#include "gui/HelpDialog.h"
-#include "gui/PreferencesDialog.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/CustomCategoriesDialog.h"
+#include "gui/dialogs/CustomUnitsDialog.h"
+#include "gui/dialogs/HelpDialog.h"
+#include "gui/preferences/PreferencesDialog.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     Preferences prefs;
     prefs.lastUpdateDate = "2012-08-06";
     UnitCatalog catalog(store);
+    Session session(catalog, store);
     catalog.AddCategory("Cooking", Origin::Custom, Persistence::Stored);
 
     {
@@ -60,7 +62,7 @@ int main(int argc, char* argv[]) {
         Save(&dialog, "categories");
     }
     {
-        CustomUnitsDialog dialog(catalog);
+        CustomUnitsDialog dialog(session);
         auto* categories = dialog.findChild<QComboBox*>("1049");
         categories->setCurrentText("Distance");
         dialog.findChild<QComboBox*>("1050")->setCurrentText("meter");
@@ -71,7 +73,7 @@ int main(int argc, char* argv[]) {
     {
         // Without a downloader Update Now is disabled: no download happens.
         std::unique_ptr<PreferencesDialog> sheet =
-            BuildPreferences(nullptr, catalog, prefs, nullptr, nullptr);
+            BuildPreferences(nullptr, catalog, store, prefs, nullptr, nullptr);
         const char* names[] = {"preferences-general", "preferences-result-format",
                                "preferences-visible", "preferences-currency"};
         for (int page = 0; page < 4; ++page) {

@@ -1,0 +1,30 @@
+// The evaluator's door: the input box's text becomes a number or a fault.
+// Callers know nothing of expression syntax or of the C-style entry below it;
+// they get a value, or the fault with the message the user is shown in its
+// place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "evaluator/EvaluatorFaults.h"
+
+namespace evaluator {
+
+struct Result {
+    double value = 0.0;  // the value when Ok(); 0 after a fault
+    Fault fault = Fault::None;
+    std::string message;  // the fault's text; empty when Ok()
+
+    bool Ok() const { return fault == Fault::None; }
+};
+
+// Skip for a text whose fault has already been reported once (the output box
+// reports it; the panes that evaluate the same text again stay quiet).
+enum class FaultRecord : bool { Skip, Write };
+
+// With FaultRecord::Write a fault also writes its record to standard error.
+// A NUL in the text ends the expression there.
+Result Evaluate(std::string_view text, FaultRecord record = FaultRecord::Write);
+
+}  // namespace evaluator

@@ -1,0 +1,57 @@
+#include "gui/dialogs/CustomCategoriesDialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/common/ControlIds.h"
+#include "gui/common/DialogMessageBox.h"
+
+using M = CustomCategoriesModel;
+
+CustomCategoriesDialog::CustomCategoriesDialog(UnitCatalog& catalog, QWidget* parent)
+    : QDialog(parent), model_(catalog) {
+    setObjectName("CustomCategoriesDialog");
+    setWindowTitle("Add / Remove Categories");
+
+    auto* addGroup = new QGroupBox("Add &Categories ", this);
+    name_ = WithControlId(new QLineEdit(addGroup), M::kNameEdit);
+    name_->setAccessibleName("New category name");
+    auto* add = WithControlId(new QPushButton("&Add", addGroup), M::kAddButton);
+    add->setDefault(true);
+    auto* addRow = new QHBoxLayout(addGroup);
+    addRow->addWidget(name_, 1);
+    addRow->addWidget(add);
+
+    auto* removeGroup = new QGroupBox("Remove Ca&tegories ", this);
+    categories_ = WithControlId(new QComboBox(removeGroup), M::kCategoryList);
+    categories_->setAccessibleName("Category to remove");
+    for (const std::string& name : model_.CategoryNames())
+        categories_->addItem(QString::fromStdString(name));
+    categories_->setCurrentIndex(categories_->count() > 0 ? 0 : -1);
+    auto* remove = WithControlId(new QPushButton("Re&move", removeGroup), M::kRemoveButton);
+    remove->setAutoDefault(false);
+    auto* removeRow = new QHBoxLayout(removeGroup);
+    removeRow->addWidget(categories_, 1);
+    removeRow->addWidget(remove);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(addGroup);
+    layout->addWidget(removeGroup);
+    setMinimumWidth(320);
+
+    connect(add, &QPushButton::clicked, this, &CustomCategoriesDialog::OnAdd);
+    connect(remove, &QPushButton::clicked, this, &CustomCategoriesDialog::OnRemove);
+}
+
+void CustomCategoriesDialog::OnAdd() {
+    FinishAction(this, model_.Add(name_->text().toStdString()));
+}
+
+void CustomCategoriesDialog::OnRemove() {
+    std::string selected = categories_->currentText().toStdString();
+    FinishAction(this, model_.Remove(categories_->currentIndex() >= 0 ? &selected : nullptr));
+}

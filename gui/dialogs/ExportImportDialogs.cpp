@@ -1,0 +1,84 @@
+#include "gui/dialogs/ExportImportDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "models/ExportImport.h"
+
+namespace {
+
+QString AskForFile(QWidget* parent, bool saving) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(saving ? "ExportFileDialog" : "ImportFileDialog");
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters;
+    for (const std::string& f : transfer::NameFilters(transfer::kFileFilter))
+        filters << QString::fromStdString(f);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(
+        QString::fromUtf8(transfer::kDefaultSuffix.data(), transfer::kDefaultSuffix.size()));
+    dialog.selectFile(
+        QString::fromUtf8(transfer::kProposedName.data(), transfer::kProposedName.size()));
+    // The save dialog asks before replacing a file (QFileDialog's default).
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+void Tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, std::string_view text) {
+    QMessageBox box(icon, title, QString::fromUtf8(text.data(), static_cast<int>(text.size())),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool Run(QWidget* parent, const TransferFn& work, bool exporting) {
+    QString path = AskForFile(parent, exporting);
+    if (path.isEmpty())
+        return false;
+    transfer::FileOutcome outcome = work(path);
+    std::string shownPath = QDir::toNativeSeparators(path).toStdString();
+    if (!outcome.ok) {
+        Tell(parent, QMessageBox::Warning, "Error",
+             transfer::FileErrorMessage(shownPath, exporting, outcome.error));
+        return false;
+    }
+    // A file that lacks entries must not pass for a complete one.
+    if (!outcome.unwritten.empty())
+        Tell(parent, QMessageBox::Warning, "Error",
+             transfer::UnwrittenMessage(shownPath, outcome.unwritten));
+    Tell(parent, QMessageBox::NoIcon, QApplication::applicationName(),
+         exporting ? std::string(transfer::kExportFinished)
+                   : transfer::ImportFinishedMessage(outcome.categoriesAdded, outcome.unitsAdded));
+    return true;
+}
+
+}  // namespace
+
+bool RunExportCommand(QWidget* parent, const TransferFn& exportTo) {
+    return Run(parent, exportTo, true);
+}
+
+bool RunImportCommand(QWidget* parent, const TransferFn& importFrom) {
+    return Run(parent, importFrom, false);
+}
+
+void ExportConversions(QWidget* parent, const SettingsStore& store) {
+    RunExportCommand(parent, [&store](const QString& path) {
+        ExportResult result = ExportCustomConversions(store, path.toStdString());
+        return transfer::FileOutcome{result.ok, result.error, result.unwritable};
+    });
+}
+
+bool ImportConversions(QWidget* parent, UnitCatalog& catalog) {
+    bool opened = false;
+    RunImportCommand(parent, [&](const QString& path) {
+        ImportResult result = ImportCustomConversions(catalog, path.toStdString());
+        opened = result.opened;
+        return transfer::FileOutcome{
+            result.ok, result.error, {}, result.categoriesAdded, result.unitsAdded};
+    });
+    return opened;
+}

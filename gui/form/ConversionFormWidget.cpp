@@ -1,0 +1,419 @@
+#include "gui/form/ConversionFormWidget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "catalogue/CurrencyRates.h"
+#include "catalogue/UnitCatalog.h"
+#include "gui/currency/RatesDownloader.h"
+#include "gui/dialogs/CoordinatesDialog.h"
+#include "gui/dialogs/CustomCategoriesDialog.h"
+#include "gui/dialogs/CustomUnitsDialog.h"
+#include "gui/dialogs/ExportImportDialogs.h"
+#include "gui/dialogs/HelpDialog.h"
+#include "gui/looks/Picture.h"
+#include "gui/preferences/CurrencyPage.h"
+#include "gui/preferences/PreferencesDialog.h"
+#include "gui/session/AppContext.h"
+#include "models/CommandIds.h"
+#include "models/CommandRouter.h"
+#include "models/Session.h"
+
+namespace {
+
+using Change = ConversionForm::Change;
+
+QString Shown(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+void FillList(QListWidget* list, const std::vector<std::string>& items) {
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items)
+        rows.append(QString::fromStdString(item));
+    list->clear();
+    list->addItems(rows);
+}
+
+// A new name is announced to screen readers: only when it is new (the
+// units, not a keystroke, change it).
+void Rename(QWidget* widget, const std::string& name) {
+    QString text = QString::fromStdString(name);
+    if (widget->accessibleName() != text)
+        widget->setAccessibleName(text);
+}
+
+void SelectRow(QListWidget* list, int row) {
+    if (row < 0) {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+    } else {
+        list->setCurrentRow(row);
+    }
+}
+
+const char kInputTip[] =
+    "Enter your value in the Input Box :\r\n\r\nas Decimal, e.g. 1.75\r\nas Exponent, e.g. "
+    "1.2e-5\r\nas Partial Fraction, e.g. 7/8  or\r\nas Mixed Fraction, e.g. 2+3/4  (for 2¾).";
+const char kInvertTip[] = "Click on the icon to invert currently selected units";
+
+}  // namespace
+
+ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc), model_(doc.UserSession(), doc.Prefs()) {
+    setObjectName(QStringLiteral("ConversionFormWidget"));
+    // Group boxes first, so that the controls they frame lie above them.
+    categoryGroup_ = new QGroupBox(QStringLiteral("Select Category  "), this);
+    unitsGroup_ = new QGroupBox(QStringLiteral("Select Units   "), this);
+    resultGroup_ = new QGroupBox(QStringLiteral("Result  "), this);
+    chooser_ = new QComboBox(this);
+    chooser_->setObjectName(QStringLiteral("CategoryChooser"));
+    chooser_->setMaxVisibleItems(12);
+    inputHeading_ = new QLabel(QStringLiteral("INPUT"), this);
+    outputHeading_ = new QLabel(QStringLiteral("OUTPUT"), this);
+    inputList_ = new QListWidget(this);
+    inputList_->setObjectName(QStringLiteral("InputUnits"));
+    outputList_ = new QListWidget(this);
+    outputList_->setObjectName(QStringLiteral("OutputUnits"));
+    inputBox_ = new QLineEdit(QString::fromStdString(model_.InputText()), this);
+    inputBox_->setObjectName(QStringLiteral("InputBox"));
+    outputBox_ = new QLineEdit(this);
+    outputBox_->setObjectName(QStringLiteral("OutputBox"));
+    outputBox_->setReadOnly(true);
+    inputLabel_ = new QLabel(QStringLiteral("Static"), this);
+    inputLabel_->setObjectName(QStringLiteral("InputLabel"));
+    outputLabel_ = new QLabel(QStringLiteral("Static"), this);
+    outputLabel_->setObjectName(QStringLiteral("OutputLabel"));
+    for (QLabel* label : {inputLabel_, outputLabel_})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    invertIcon_ = new QLabel(this);
+    invertIcon_->setObjectName(QStringLiteral("InvertIcon"));
+    invertIcon_->setFixedSize(32, 32);
+    invertIcon_->installEventFilter(this);
+    logo_ = new QLabel(this);
+    logo_->setObjectName(QStringLiteral("Logo"));
+    ShowPictures();
+    logo_->setFixedSize(218, 75);
+    logo_->setCursor(Qt::PointingHandCursor);
+    logo_->installEventFilter(this);
+    resize(668, 405);  // 445 by 249 dialog units
+
+    // What a screen reader says of each control; the boxes' names carry
+    // their units (Sync), as the labels under them show.
+    chooser_->setAccessibleName(QStringLiteral("Category"));
+    inputList_->setAccessibleName(QStringLiteral("Input unit"));
+    outputList_->setAccessibleName(QStringLiteral("Output unit"));
+    inputBox_->setAccessibleDescription(
+        QStringLiteral("A number, a fraction such as 7/8 or 2+3/4, or an expression"));
+    outputBox_->setAccessibleDescription(QStringLiteral("Ctrl+C copies the result"));
+    invertIcon_->setAccessibleName(QStringLiteral("Invert units"));
+    invertIcon_->setAccessibleDescription(QString::fromUtf8(kInvertTip));
+    logo_->setAccessibleName(QStringLiteral("Home page"));
+
+    model_.historyChanged = [this] { doc_.AnnounceHistoryChange(); };
+    model_.today = [this] { return doc_.Updater().TodayDateText(); };
+    model_.titleChanged = [this](const std::string& title) {
+        emit titleChanged(QString::fromStdString(title));
+    };
+
+    // Only the user's own edits and selections reach the model this way; the
+    // form's own changes are made with signals blocked.
+    connect(inputBox_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Sync(model_.EditInput(text.toStdString())); });
+    connect(inputList_, &QListWidget::currentRowChanged, this,
+            [this](int row) { Sync(model_.PickInputUnit(row)); });
+    connect(outputList_, &QListWidget::currentRowChanged, this,
+            [this](int row) { Sync(model_.PickOutputUnit(row)); });
+    connect(chooser_, &QComboBox::activated, this, [this](int index) {
+        Sync(model_.PickCategory(index));
+        FocusInput();
+    });
+    connect(&doc_, &AppContext::applySelection, this, [this] {
+        Sync(model_.ApplyCatalogSelection());
+        FocusInput();
+    });
+
+    // Tab follows the form as it is used (not the order of creation above).
+    const QList<QWidget*> order = TabOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QList<QWidget*> ConversionFormWidget::TabOrder() const {
+    // A value, its unit, the unit wanted, then the category and the result.
+    return {inputBox_, inputList_, outputList_, chooser_, outputBox_};
+}
+
+void ConversionFormWidget::FocusInput() {
+    // Selected, so that what is typed next replaces the value.
+    inputBox_->setFocus(Qt::OtherFocusReason);
+    inputBox_->selectAll();
+}
+
+// Each dialog command opens its dialog and then runs the After... refresh
+// that belongs to it.
+void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
+    commands.Add(cmd::ID_INVERTUNITS, [this] { Invert(); });
+    commands.Add(cmd::ID_COPYOUTPUT, [this] { CopyOutput(); });
+    commands.Add(cmd::ID_COORDINATES, [this] { CoordinatesDialog::Open(window()); });
+    commands.Add(cmd::ID_PREFERENCES, [this] {
+        PreferencesOutcome outcome = RunPreferences(this, doc_.Catalog(), doc_.Store(),
+                                                    doc_.Prefs(), window(), &doc_.Rates());
+        AfterPreferences(outcome.visibilityChanged);
+    });
+    commands.Add(cmd::ID_MODIFY_UNITS, [this] {
+        const std::string noted = doc_.UserSession().CurrentCategoryName();
+        CustomUnitsDialog dialog(doc_.UserSession(), this);
+        dialog.exec();
+        AfterModifyUnits(noted, dialog.LastResult() == CatalogResult::Done
+                                    ? dialog.ResultCategory().toStdString()
+                                    : std::string());
+    });
+    commands.Add(cmd::ID_MODIFY_CATEGORIES, [this] {
+        const std::string noted = doc_.UserSession().CurrentCategoryName();
+        CustomCategoriesDialog dialog(doc_.Catalog(), this);
+        dialog.exec();
+        AfterModifyCategories(noted, dialog.LastResult() == CatalogResult::Done);
+    });
+    commands.Add(cmd::ID_HELP_CONTENTS, [this] {
+        HelpDialog dialog(doc_.Store(), this);
+        dialog.exec();
+    });
+    commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] { ExportConversions(this, doc_.Store()); });
+    commands.Add(cmd::ID_IMPORT_CONVERSIONS, [this] {
+        // The imports show at once: the chooser is refilled as after a new
+        // category.
+        if (ImportConversions(this, doc_.Catalog())) {
+            AfterModifyCategories(doc_.UserSession().CurrentCategoryName(), true);
+            emit conversionsImported();
+        }
+    });
+}
+
+void ConversionFormWidget::ShowModel(ConversionForm::Changes changes) {
+    if (changes.Empty())
+        return;
+    {
+        const QSignalBlocker block(inputBox_);
+        inputBox_->setText(QString::fromStdString(model_.InputText()));
+    }
+    Sync(changes);
+}
+
+void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
+    if (changes & Change::ChooserItems) {
+        QSignalBlocker block(chooser_);
+        chooser_->clear();
+        for (const std::string& name : model_.Categories())
+            chooser_->addItem(QString::fromStdString(name));
+    }
+    if (changes & (Change::ChooserItems | Change::ChooserSelection)) {
+        QSignalBlocker block(chooser_);
+        chooser_->setCurrentIndex(model_.CategoryIndex());
+    }
+    if (changes & Change::UnitItems) {
+        QSignalBlocker blockIn(inputList_);
+        QSignalBlocker blockOut(outputList_);
+        FillList(inputList_, model_.Units());
+        FillList(outputList_, model_.Units());
+    }
+    if (changes & (Change::UnitItems | Change::UnitSelection)) {
+        QSignalBlocker blockIn(inputList_);
+        QSignalBlocker blockOut(outputList_);
+        if (inputList_->currentRow() != model_.InputIndex())
+            SelectRow(inputList_, model_.InputIndex());
+        if (outputList_->currentRow() != model_.OutputIndex())
+            SelectRow(outputList_, model_.OutputIndex());
+    }
+    if (changes & (Change::UnitItems | Change::UnitSelection | Change::Result)) {
+        Rename(inputBox_, model_.InputBoxName());
+        Rename(outputBox_, model_.OutputBoxName());
+    }
+    if (changes & Change::Result) {
+        inputLabel_->setText(Shown(model_.InputLabel()));
+        outputLabel_->setText(Shown(model_.OutputLabel()));
+        outputBox_->setText(QString::fromStdString(model_.OutputText()));
+        outputBox_->setCursorPosition(0);
+        doc_.SetStatusText(QString::fromStdString(model_.StatusText()));
+        doc_.SetStatusWarning(model_.StatusIsWarning());
+    }
+    // Showing Currency under option 0 fetches the day's rates in the
+    // background, once a day.
+    if ((changes & (Change::ChooserItems | Change::ChooserSelection)) && model_.Shown() &&
+        UpdatesOnSelecting(doc_.Prefs(), doc_.UserSession().CurrentCategoryName()))
+        doc_.Rates().UpdateAutomatically();
+    if (!changes.Empty())
+        emit synced();
+}
+
+void ConversionFormWidget::OnInitialUpdate() {
+    initialWidth_ = width();
+    initialHeight_ = height();
+    model_.SetShown(initialWidth_ != 0 && initialHeight_ != 0);
+
+    // The session has loaded the store (Session::Open); the panes show its
+    // history from here.
+    doc_.AnnounceHistoryChange();
+    // Every category gets its flag written, so after the first start each
+    // has an entry the Visible Categories page and a hand edit can find.
+    doc_.Catalog().StoreVisibilityFlags();
+
+    ConversionForm::Changes changes = model_.FillCategoryChooser();
+    if (doc_.UserSession().TriggerAtStartup() == RatesTrigger::StartUp)
+        doc_.Rates().Update();
+
+    changes |= model_.PickCategory(0);
+    changes |= model_.SelectUnitRows(0, 0);
+    changes |= model_.Recalculate();
+    Sync(changes);
+    if (doc_.Prefs().rememberLast != 0)
+        Sync(model_.RestoreLastConversion());
+
+    const QRect chooser = chooser_->geometry();
+    logo_->setGeometry(width() - 268,
+                       static_cast<int>((chooser.top() + chooser.bottom()) * 0.5 - 30), 218, 75);
+
+    inputBox_->setToolTip(QString::fromUtf8(kInputTip).replace(QStringLiteral("\r\n"), "\n"));
+    inputBox_->setToolTipDuration(30000);
+    invertIcon_->setToolTip(QString::fromUtf8(kInvertTip));
+    invertIcon_->setToolTipDuration(30000);
+    // Every control is placed once now that the form may lay itself out.
+    Layout(width(), height());
+    FocusInput();
+}
+
+void ConversionFormWidget::Invert() {
+    Sync(model_.Invert());
+}
+
+void ConversionFormWidget::CopyOutput() {
+    outputBox_->selectAll();
+    outputBox_->end(true);
+    QApplication::clipboard()->setText(QString::fromStdString(model_.CopyText()));
+}
+
+void ConversionFormWidget::AfterRatesUpdate() {
+    if (doc_.UserSession().CurrentCategoryName() == kCurrencyCategory)
+        Sync(model_.Recalculate());
+}
+
+void ConversionFormWidget::AfterPreferences(bool okWithVisibleTouched) {
+    if (!okWithVisibleTouched)
+        return;
+    ConversionForm::Changes changes = model_.FillCategoryChooser();
+    Sync(changes | model_.PickCategory(0));
+}
+
+void ConversionFormWidget::AfterModifyCategories(const std::string& notedCategory,
+                                                 bool lastChangeDone) {
+    if (lastChangeDone) {
+        ConversionForm::Changes changes = model_.FillCategoryChooser();
+        Sync(changes | model_.PickCategory(0));
+    } else {
+        doc_.UserSession().SelectCategory(notedCategory);
+    }
+}
+
+void ConversionFormWidget::AfterModifyUnits(const std::string& notedCategory,
+                                            const std::string& doneIn) {
+    doc_.UserSession().SelectCategory(notedCategory);
+    if (!doneIn.empty() && doneIn == notedCategory)
+        Sync(model_.OnCategoryChange());
+}
+
+void ConversionFormWidget::ShowPictures() {
+    // The two GIF pictures of the resources, 312 and 310, in the look's
+    // colours. Start-up changes the palette once more without changing
+    // what the pictures look like: they are fitted again only when they would
+    // come out different.
+    const bool dark = DarkWindow(palette());
+    if (picturesDark_ == dark)
+        return;
+    picturesDark_ = dark;
+    Picture picture;
+    if (picture.Load(Picture::kInvertIcon, "GIF"))
+        invertIcon_->setPixmap(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
+    if (picture.Load(Picture::kLogo, "GIF"))
+        logo_->setPixmap(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
+}
+
+void ConversionFormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ShowPictures();
+}
+
+void ConversionFormWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Layout(width(), height());
+}
+
+void ConversionFormWidget::Layout(int cx, int cy) {
+    if (initialWidth_ == 0 || initialHeight_ == 0 || cx < 520 || cy < kMinimumHeight)
+        return;
+    const int a = cx / 2;
+    const int w = a - 55;
+    chooser_->setGeometry(25, 50, w, chooser_->sizeHint().height());
+    categoryGroup_->setGeometry(10, 25, a - 25, 60);
+    inputList_->setGeometry(25, 140, w, cy - 275);
+    outputList_->setGeometry(a + 30, 140, w, cy - 275);
+    unitsGroup_->setGeometry(10, 100, cx - 20, cy - 220);
+    inputHeading_->setGeometry(cx / 4, 120, 50, 18);
+    outputHeading_->setGeometry(3 * cx / 4, 120, 50, 18);
+    resultGroup_->setGeometry(10, cy - 100, cx - 20, 95);
+    inputBox_->setGeometry(25, cy - 72, w, 21);
+    outputBox_->setGeometry(a + 30, cy - 72, w, 21);
+    inputLabel_->setGeometry(25, cy - 47, w, 40);
+    outputLabel_->setGeometry(a + 30, cy - 47, w, 40);
+    invertIcon_->move((cx - invertIcon_->width()) / 2, cy / 2 - 10);
+    logo_->move(cx - logo_->width() - 15, 30);
+}
+
+void ConversionFormWidget::contextMenuEvent(QContextMenuEvent* event) {
+    // The "Edit" menu acts on the edit box that has the focus; the form
+    // itself has nothing to cut, copy or paste.
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QMenu menu(QStringLiteral("Edit"), this);
+    QAction* cut = menu.addAction(QStringLiteral("Cu&t\tCtrl+X"));
+    QAction* copy = menu.addAction(QStringLiteral("&Copy\tCtrl+C"));
+    QAction* paste = menu.addAction(QStringLiteral("&Paste\tCtrl+V"));
+    cut->setEnabled(edit && !edit->isReadOnly() && edit->hasSelectedText());
+    copy->setEnabled(edit && edit->hasSelectedText());
+    paste->setEnabled(edit && !edit->isReadOnly());
+    QAction* chosen = menu.exec(event->globalPos());
+    if (!edit || !chosen)
+        return;
+    if (chosen == cut)
+        edit->cut();
+    else if (chosen == copy)
+        edit->copy();
+    else if (chosen == paste)
+        edit->paste();
+}
+
+bool ConversionFormWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == invertIcon_) {
+            Invert();
+            return true;
+        }
+        if (watched == logo_) {
+            emit logoClicked();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

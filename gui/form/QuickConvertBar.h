@@ -1,0 +1,34 @@
+// The quick-convert field in the ribbon's tab row: a phrase such as "5 ft
+// 11 in to cm" and Enter set the form; a word with several meanings brings a
+// drop-down of its candidates. Ctrl+K puts the focus there.
+#pragma once
+
+#include <QWidget>
+
+#include "models/QuickConvert.h"
+
+class AppContext;
+class ConversionFormWidget;
+class QComboBox;
+class QLineEdit;
+
+class QuickConvertBar : public QWidget {
+    Q_OBJECT
+  public:
+    QuickConvertBar(AppContext& doc, ConversionFormWidget& view, QWidget* parent = nullptr);
+
+    void FocusField();
+
+    QLineEdit* Field() const { return field_; }
+    QComboBox* Choices() const { return choices_; }
+    QuickConvert& Model() { return model_; }
+
+  private:
+    void Show(ConversionForm::Changes changes);
+
+    AppContext& doc_;
+    ConversionFormWidget& view_;
+    QuickConvert model_;
+    QLineEdit* field_;
+    QComboBox* choices_;
+};

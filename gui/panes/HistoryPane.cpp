@@ -1,0 +1,87 @@
+#include "gui/panes/HistoryPane.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include "gui/panes/PaneFrame.h"
+#include "gui/session/AppContext.h"
+#include "models/HistoryRows.h"
+
+HistoryPane::HistoryPane(AppContext& doc, QWidget* parent)
+    : QDockWidget(QStringLiteral("History"), parent), doc_(doc), list_(new QListWidget) {
+    setObjectName(QStringLiteral("HistoryPane"));
+    list_->setObjectName(QStringLiteral("HistoryList"));
+    list_->setAccessibleName(QStringLiteral("Conversion history"));
+    list_->setAccessibleDescription(
+        QStringLiteral("Enter or a double-click brings a conversion back into the form"));
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setSortingEnabled(false);
+    list_->setFrameShape(QFrame::NoFrame);
+    setWidget(new PaneFrame(list_));
+    setFocusProxy(list_);
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { PickRow(list_->row(item)); });
+    connect(&doc_, &AppContext::historyChanged, this, &HistoryPane::Refill);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && rowsDue_)
+            FillRows();
+    });
+    list_->installEventFilter(this);
+    TipTruncatedRows(list_);
+    auto* favourite = new QAction(QStringLiteral("Add to &Favourites"), list_);
+    favourite->setObjectName(QStringLiteral("HistoryAddFavourite"));
+    list_->addAction(favourite);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(favourite, &QAction::triggered, this, [this] {
+        if (const QListWidgetItem* item = list_->currentItem())
+            emit favouriteRequested(item->text());
+    });
+    Refill();
+}
+
+bool HistoryPane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && IsPickKey(event)) {
+        PickRow(list_->currentRow());
+        return true;
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void HistoryPane::Refill() {
+    // A pane out of sight costs a change of the history nothing.
+    if (PaneSeen(*this))
+        FillRows();
+    else
+        rowsDue_ = true;
+}
+
+void HistoryPane::FillRows() {
+    rowsDue_ = false;
+    const std::vector<std::string> rows = HistoryRows(doc_.UserSession());
+    // Rewrites only rows whose text changed: a new pair moves every row.
+    while (list_->count() > static_cast<int>(rows.size()))
+        delete list_->takeItem(list_->count() - 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString text = QString::fromStdString(rows[i]);
+        if (QListWidgetItem* item = list_->item(static_cast<int>(i))) {
+            if (item->text() != text)
+                item->setText(text);
+        } else {
+            list_->addItem(text);
+        }
+    }
+}
+
+void HistoryPane::PickRow(int row) {
+    if (PickHistoryRow(doc_.UserSession(), row))
+        doc_.AnnounceSelection();
+}
+
+void HistoryPane::closeEvent(QCloseEvent* event) {
+    QDockWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closedByUser();
+}

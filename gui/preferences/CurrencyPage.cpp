@@ -1,0 +1,129 @@
+#include "gui/preferences/CurrencyPage.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "base/Preferences.h"
+#include "catalogue/CurrencyRates.h"
+#include "gui/common/ControlIds.h"
+#include "gui/currency/RatesDownloader.h"
+
+using M = CurrencyPageModel;
+
+namespace {
+
+// The label names the slider; its mnemonic, Alt+T, sits on the word
+// "timeout" of whatever the model says.
+QString TimeoutLabel(const std::string& text) {
+    QString label = QString::fromStdString(text).replace(u'&', QStringLiteral("&&"));
+    if (const qsizetype at = label.indexOf(QStringLiteral("timeout")); at >= 0)
+        label.insert(at, u'&');
+    return label;
+}
+
+}  // namespace
+
+CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownloader* rates,
+                           QWidget* parent)
+    : PreferencesPage(parent), prefs_(prefs), store_(store), rates_(rates), model_(prefs) {
+    setObjectName("CurrencyPage");
+    auto* group = new QGroupBox("Update Options ", this);
+    auto* column = new QVBoxLayout(group);
+    options_ = AddRadioGroup(
+        group, column,
+        {{M::kAutomaticOnSelectRadio,
+          "&Automatic (update when currency selected; one update per day)"},
+         {M::kAutomaticOnStartRadio, "Automatic (update on &program start; one update per day)"},
+         {M::kManualRadio, "&Manual (no automatic updates)"}},
+        model_.option);
+
+    updateNow_ = WithControlId(new QPushButton("Update &Now", group), M::kUpdateNowButton);
+    updateNow_->setEnabled(rates_ != nullptr);
+    cancel_ = new QPushButton("&Cancel", group);
+    cancel_->setObjectName(kCancelButtonName);
+    cancel_->setVisible(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(updateNow_);
+    buttons->addWidget(cancel_);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    status_ = WithControlId(new QLabel("<< Last updated date >>", group), M::kStatusText);
+    status_->setAlignment(Qt::AlignCenter);
+    status_->setWordWrap(true);
+    // Room for the failure message, which wraps to two lines or three on a
+    // narrow sheet, so that the page never cuts it off.
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 3 + 4);
+    column->addWidget(status_);
+
+    timeoutText_ = WithControlId(new QLabel(TimeoutLabel("Connection timeout (seconds)"), this),
+                                 M::kTimeoutText);
+    timeout_ = WithControlId(new QSlider(Qt::Horizontal, this), M::kTimeoutSlider);
+    timeoutText_->setBuddy(timeout_);  // names the slider for a screen reader
+    timeout_->setRange(0, M::kMaxTimeout);
+    auto* hint = new QLabel("(Set to 0 for no time limit)", this);
+    hint->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(timeoutText_);
+    layout->addWidget(timeout_);
+    layout->addWidget(hint);
+    layout->addStretch(1);
+
+    status_->setText(QString::fromStdString(model_.StatusText()));
+    timeout_->setValue(model_.timeout);
+    timeoutText_->setText(TimeoutLabel(model_.TimeoutText()));
+
+    connect(timeout_, &QSlider::valueChanged, this, [this](int seconds) {
+        model_.timeout = seconds;
+        timeoutText_->setText(TimeoutLabel(model_.TimeoutText()));
+    });
+    connect(options_, &QButtonGroup::idClicked, this,
+            [this](int option) { model_.option = option; });
+    connect(updateNow_, &QPushButton::clicked, this, &CurrencyPage::OnUpdateNow);
+    if (rates_) {
+        connect(cancel_, &QPushButton::clicked, rates_, &RatesDownloader::Cancel);
+        connect(rates_, &RatesDownloader::finished, this, [this](CatalogResult result) {
+            if (waiting_)
+                OnUpdateEnded(result);
+        });
+    }
+}
+
+void CurrencyPage::OnUpdateNow() {
+    if (!rates_ || waiting_)
+        return;
+    model_.BeginUpdate();
+    status_->setText(QString::fromStdString(model_.StatusText()));
+    // A download already running (the status bar's, or the automatic one)
+    // is awaited like one of the page's own.
+    if (rates_->Update() == RatesDownloader::Start::AlreadyCurrent) {
+        model_.FinishUpdate(CatalogResult::Done, prefs_.lastUpdateDate);
+        status_->setText(QString::fromStdString(model_.StatusText()));
+        return;
+    }
+    waiting_ = true;
+    updateNow_->setEnabled(false);
+    cancel_->setVisible(true);
+    emit busyChanged(true);
+}
+
+void CurrencyPage::OnUpdateEnded(CatalogResult result) {
+    waiting_ = false;
+    emit busyChanged(false);
+    cancel_->setVisible(false);
+    updateNow_->setEnabled(true);
+    model_.FinishUpdate(result, prefs_.lastUpdateDate);
+    status_->setText(QString::fromStdString(model_.StatusText()));
+}
+
+void CurrencyPage::OnOK() {
+    model_.Ok(prefs_, store_);
+}

@@ -1,0 +1,24 @@
+// Page "General" (dialog 315) of the options sheet.
+#pragma once
+
+#include "gui/preferences/PreferencesPage.h"
+#include "models/GeneralModel.h"
+
+class QCheckBox;
+class SettingsStore;
+
+class GeneralPage : public PreferencesPage {
+    Q_OBJECT
+  public:
+    GeneralPage(Preferences& prefs, SettingsStore& store, QWidget* mainWindow,
+                QWidget* parent = nullptr);
+    void OnOK() override;
+
+  private:
+    Preferences& prefs_;
+    SettingsStore& store_;
+    QWidget* mainWindow_;
+    QCheckBox* onTop_;
+    QCheckBox* rememberLast_;
+    QCheckBox* showAbbreviation_;
+};

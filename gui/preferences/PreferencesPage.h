@@ -1,0 +1,17 @@
+// A page of the options sheet. Pages and the sheet meet only here: the
+// sheet holds pages, and a page knows nothing of the sheet.
+#pragma once
+
+#include <QWidget>
+
+class PreferencesPage : public QWidget {
+    Q_OBJECT
+  public:
+    using QWidget::QWidget;
+    virtual void OnOK() = 0;
+
+  signals:
+    // A page runs a long task while the sheet stays open; the sheet then
+    // refuses to close.
+    void busyChanged(bool busy);
+};

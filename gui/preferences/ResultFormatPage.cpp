@@ -1,0 +1,67 @@
+#include "gui/preferences/ResultFormatPage.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "gui/common/ControlIds.h"
+
+using M = ResultFormatModel;
+
+ResultFormatPage::ResultFormatPage(Preferences& prefs, SettingsStore& store, QWidget* parent)
+    : PreferencesPage(parent), prefs_(prefs), store_(store), model_(prefs) {
+    setObjectName("ResultFormatPage");
+    auto* group = new QGroupBox("Select the format of the result  ", this);
+    auto* column = new QVBoxLayout(group);
+    formats_ = AddRadioGroup(group, column,
+                             {{M::kAutoFormatRadio, "&AutoFormat"},
+                              {M::kScientificRadio, "&Scientific"},
+                              {M::kFixedRadio, "&Fixed"}},
+                             model_.Format());
+    precision_ = WithControlId(new QComboBox(group), M::kPrecisionList);
+    for (const std::string& item : M::PrecisionItems())
+        precision_->addItem(QString::fromStdString(item));
+    precision_->setCurrentIndex(model_.PrecisionIndex());
+    auto* precisionRow = new QHBoxLayout;
+    auto* precisionLabel = new QLabel("Set decimal &precision", group);
+    precisionLabel->setBuddy(precision_);  // names the list for a screen reader
+    precisionRow->addWidget(precisionLabel);
+    precisionRow->addWidget(precision_);
+    precisionRow->addStretch(1);
+    column->addLayout(precisionRow);
+
+    auto* previewGroup = new QGroupBox("Preview  ", this);
+    preview_ = WithControlId(new QLabel("Static", previewGroup), M::kPreview);
+    preview_->setAlignment(Qt::AlignCenter);
+    preview_->setFont(QFont("Arial", 13));
+    (new QVBoxLayout(previewGroup))->addWidget(preview_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(previewGroup);
+    layout->addStretch(1);
+
+    UpdatePreview();
+    connect(formats_, &QButtonGroup::idClicked, this, [this](int format) {
+        model_.SetFormat(format);
+        UpdatePreview();
+    });
+    connect(precision_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        model_.SetPrecisionIndex(index);
+        UpdatePreview();
+    });
+}
+
+void ResultFormatPage::UpdatePreview() {
+    if (model_.Format() < 0)
+        return;
+    precision_->setEnabled(model_.PrecisionEnabled());
+    preview_->setText(QString::fromStdString(model_.Preview()));
+}
+
+void ResultFormatPage::OnOK() {
+    model_.Ok(prefs_, store_);
+}

@@ -1,0 +1,34 @@
+// The application object: opens the session (Session::Open), creates the document and the
+// main frame, runs the form's start-up, and makes every orderly end of the
+// program (window closed, desktop session ended, SIGTERM) store the history.
+#pragma once
+
+#include <QApplication>
+#include <QObject>
+#include <memory>
+
+class MainWindow;
+class AppContext;
+class SettingsStore;
+class TermSignalNotifier;
+
+class Application : public QObject {
+    Q_OBJECT
+  public:
+    Application();
+    ~Application() override;
+
+    // store: the settings store to use; null selects the user's own file.
+    // False when the program is to end without a window.
+    bool InitInstance(std::unique_ptr<SettingsStore> store = nullptr);
+
+    MainWindow* Window() const { return frame_.get(); }
+    AppContext* Doc() const { return doc_.get(); }
+
+    static int Run(QApplication& app);
+
+  private:
+    std::unique_ptr<AppContext> doc_;
+    std::unique_ptr<MainWindow> frame_;
+    std::unique_ptr<TermSignalNotifier> term_;
+};

@@ -1,0 +1,467 @@
+#include "gui/window/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <utility>
+#include <vector>
+
+#include "base/Preferences.h"
+#include "base/SettingsStore.h"
+#include "catalogue/CurrencyRates.h"
+#include "catalogue/UnitCatalog.h"
+#include "gui/common/Launch.h"
+#include "gui/currency/RatesDownloader.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/form/ConversionFormWidget.h"
+#include "gui/form/QuickConvertBar.h"
+#include "gui/looks/Looks.h"
+#include "gui/panes/AllUnitsPane.h"
+#include "gui/panes/FavouritesPane.h"
+#include "gui/panes/HistoryPane.h"
+#include "gui/panes/PaneFrame.h"
+#include "gui/panes/SearchUnitsPane.h"
+#include "gui/ribbon/RibbonBar.h"
+#include "gui/ribbon/RibbonIcons.h"
+#include "gui/session/AppContext.h"
+#include "gui/window/AfterFirstPaint.h"
+#include "gui/window/StatusBar.h"
+#include "gui/window/WindowPlacement.h"
+#include "models/CommandIds.h"
+#include "models/RibbonLayout.h"
+#include "models/Session.h"
+
+MainWindow::MainWindow(AppContext& doc, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), look_(ReadSetting(doc.Store(), settings::kApplicationLook)) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Vardimo"));
+    afterFirstPaint_ = new AfterFirstPaint(*this);
+    // The window icon is the application's (Application::InitInstance).
+    ApplyLook(look_);
+
+    ribbon_ = new RibbonBar(this);
+    setMenuWidget(ribbon_);
+    connect(ribbon_, &RibbonBar::command, this, &MainWindow::OnCommand);
+
+    BuildStatusBar();
+    BuildPanes();
+    BuildForm();
+    BuildQuickConvertBar();
+    RegisterFrameCommands();
+    view_->RegisterCommands(commands_);
+    ShowFirstLayout();
+    qApp->installEventFilter(this);
+}
+
+// The status bar, and the download of the rates it shows and cancels.
+void MainWindow::BuildStatusBar() {
+    status_ = new StatusBar(this);
+    setStatusBar(status_);
+    status_->SetPaneText(doc_.StatusText());
+    connect(&doc_, &AppContext::statusTextChanged, status_, &StatusBar::SetPaneText);
+    connect(&doc_, &AppContext::statusWarningChanged, status_, &StatusBar::SetWarning);
+    connect(status_, &StatusBar::leftButtonReleased, this, &MainWindow::OnStatusBarClick);
+    RatesDownloader& rates = doc_.Rates();
+    connect(&rates, &RatesDownloader::started, status_, [this] { status_->ShowDownload(true); });
+    connect(&rates, &RatesDownloader::progress, status_, &StatusBar::SetDownloadProgress);
+    connect(&rates, &RatesDownloader::finished, this, &MainWindow::OnRatesDownloaded);
+    connect(status_->CancelButton(), &QPushButton::clicked, &rates, &RatesDownloader::Cancel);
+}
+
+// The four panes, tabbed together at the right, the History pane in front.
+void MainWindow::BuildPanes() {
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
+                   QMainWindow::AllowNestedDocks);
+    setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::South);
+    searchPane_ = new SearchUnitsPane(doc_, this);
+    historyPane_ = new HistoryPane(doc_, this);
+    allUnitsPane_ = new AllUnitsPane(doc_, this);
+    favouritesPane_ = new FavouritesPane(doc_, this);
+    searchPane_->setWindowIcon(SearchPaneIcon());
+    historyPane_->setWindowIcon(HistoryPaneIcon());
+    for (QDockWidget* pane :
+         {static_cast<QDockWidget*>(searchPane_), static_cast<QDockWidget*>(historyPane_),
+          static_cast<QDockWidget*>(allUnitsPane_), static_cast<QDockWidget*>(favouritesPane_)}) {
+        pane->setAllowedAreas(Qt::AllDockWidgetAreas);
+        // A narrow window must not leave the panes (and the stored layout)
+        // too narrow for their tab titles.
+        pane->setMinimumWidth(PaneMinimumWidth(*pane));
+        pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                          QDockWidget::DockWidgetFloatable);
+    }
+    addDockWidget(Qt::RightDockWidgetArea, historyPane_);
+    tabifyDockWidget(historyPane_, searchPane_);
+    tabifyDockWidget(historyPane_, allUnitsPane_);
+    tabifyDockWidget(historyPane_, favouritesPane_);
+    connect(historyPane_, &HistoryPane::favouriteRequested, this, [this](const QString& entry) {
+        favouritesPane_->AddHistoryEntry(entry.toStdString());
+    });
+    resizeDocks({historyPane_}, {230}, Qt::Horizontal);
+    connect(historyPane_, &HistoryPane::closedByUser, this, [this] {
+        historyShown_ = !historyShown_;
+        UpdateCheckBoxes();
+    });
+    connect(searchPane_, &SearchUnitsPane::closedByUser, this, [this] {
+        searchShown_ = !searchShown_;
+        UpdateCheckBoxes();
+    });
+}
+
+// The conversion form in the middle, and what the panes follow of it.
+void MainWindow::BuildForm() {
+    view_ = new ConversionFormWidget(doc_, this);
+    setCentralWidget(view_);
+    connect(view_, &ConversionFormWidget::titleChanged, this, &QWidget::setWindowTitle);
+    connect(view_, &ConversionFormWidget::synced, this, [this] {
+        // A pane behind another tab costs the keystroke nothing; it catches
+        // up when it is shown.
+        if (PaneSeen(*allUnitsPane_))
+            allUnitsPane_->Refill(view_->Model());
+        // A unit renamed or removed shows in the favourites once they can
+        // be seen.
+        favouritesPane_->Refill();
+    });
+    connect(allUnitsPane_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            allUnitsPane_->Refill(view_->Model());
+    });
+    // The pane's rows are the output list's rows, in the same order.
+    connect(allUnitsPane_, &AllUnitsPane::outputRowPicked, this,
+            [this](int row) { view_->OutputList()->setCurrentRow(row); });
+    connect(view_, &ConversionFormWidget::conversionsImported, this,
+            [this] { searchPane_->Search()->Build(); });
+    connect(view_, &ConversionFormWidget::logoClicked, this, [this] {
+        OpenWebPage(doc_.Store(), settings::kHomePage, QStringLiteral("home"), this);
+    });
+}
+
+void MainWindow::BuildQuickConvertBar() {
+    quickBar_ = new QuickConvertBar(doc_, *view_, ribbon_);
+    ribbon_->AddToTabRow(quickBar_);
+    // Sorting every unit of a large store is no work for the first frame.
+    searchPane_->Search()->HoldBuild();
+    afterFirstPaint_->Add([this] { searchPane_->Search()->ReleaseBuild(); });
+}
+
+// The stored layout over the built one, then the panes and bars the user
+// left shown.
+void MainWindow::ShowFirstLayout() {
+    resize(940, 640);
+    RestoreLayout();
+    ShowPane(historyPane_, historyShown_);
+    ShowPane(searchPane_, searchShown_);
+    status_->setVisible(statusBarShown_);
+    searchPane_->raise();
+    UpdateCheckBoxes();
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::RegisterFrameCommands() {
+    for (int id = cmd::ID_VIEW_APPLOOK_FIRST; id <= cmd::ID_VIEW_APPLOOK_LAST; ++id)
+        commands_.Add(id, [this, id] { ApplyLook(id); });
+    commands_.Add(cmd::ID_CHECK_HISTORY, [this] { ToggleHistory(); });
+    commands_.Add(cmd::ID_FAVOURITE, [this] {
+        favouritesPane_->ToggleCurrent();
+        ShowPane(favouritesPane_, true);
+    });
+    commands_.Add(cmd::ID_CHECK_SEARCHUNITS, [this] { ToggleSearch(); });
+    commands_.Add(cmd::IDC_STATUSBAR, [this] { ToggleStatusBar(); });
+    commands_.Add(cmd::ID_APP_EXIT, [this] { close(); });
+    commands_.Add(cmd::ID_QUICK_CONVERT, [this] { quickBar_->FocusField(); });
+    commands_.Add(cmd::ID_NEXT_PANE, [this] { MoveFocusToPane(1); });
+    commands_.Add(cmd::ID_PREV_PANE, [this] { MoveFocusToPane(-1); });
+    commands_.Add(cmd::ID_EDIT_PASTE, [] {
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            edit->paste();
+    });
+    commands_.Add(cmd::ID_CALCULATOR, [this] { StartCalculator(doc_.Store(), this); });
+    commands_.Add(cmd::ID_APP_ABOUT, [this] {
+        AboutDialog dialog(doc_.Store(), this);
+        dialog.exec();
+    });
+    commands_.Add(cmd::ID_CHECKFORUPDATE, [this] {
+        OpenWebPage(doc_.Store(), settings::kProductPage, QStringLiteral("updates"), this);
+    });
+}
+
+bool MainWindow::OnCommand(int id) {
+    const bool handled = commands_.Dispatch(id);
+    UpdateCheckBoxes();
+    return handled;
+}
+
+void MainWindow::PlaceBeforeShow() {
+    // The window's least size comes from its layout, as show() would set it.
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    move(150, 150);
+    // Neither the place above nor a stored size knows the screens of today.
+    KeepOnScreen(*this);
+    // Changing the flags of a shown window re-creates its native window. The
+    // options are loaded with the form, after the window is shown.
+    setWindowFlag(Qt::WindowStaysOnTopHint, ReadSetting(doc_.Store(), settings::kOnTop) != 0);
+}
+
+void MainWindow::InitialUpdate() {
+    view_->OnInitialUpdate();
+    searchPane_->Search()->Build();
+    // The custom units are loaded now: a pair that lacks one says so.
+    favouritesPane_->Refill();
+    // A platform that frames the window as it creates it may have put the
+    // frame past the screen's edge; an X11 window manager frames it later.
+    KeepOnScreen(*this);
+}
+
+void MainWindow::ApplyLook(int lookId) {
+    if (lookId < cmd::ID_VIEW_APPLOOK_FIRST || lookId > cmd::ID_VIEW_APPLOOK_LAST)
+        lookId = cmd::ID_VIEW_APPLOOK_WIN7;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    look_ = lookId;
+    ApplyLookStyle(lookId);
+    WriteSetting(doc_.Store(), settings::kApplicationLook, lookId);
+    QApplication::restoreOverrideCursor();
+    if (ribbon_)
+        ribbon_->SetCurrentLook(lookId);
+    // The panes' lists take the look's regular font again.
+    if (historyPane_)
+        historyPane_->List()->setFont(QApplication::font());
+    if (searchPane_)
+        searchPane_->Search()->setFont(QApplication::font());
+}
+
+void MainWindow::ShowPane(QWidget* pane, bool show) {
+    pane->setVisible(show);
+    if (show)
+        pane->raise();
+}
+
+void MainWindow::ToggleHistory() {
+    historyShown_ = !historyShown_;
+    ShowPane(historyPane_, historyShown_);
+    update();
+}
+
+void MainWindow::ToggleSearch() {
+    searchShown_ = !searchShown_;
+    ShowPane(searchPane_, searchShown_);
+    update();
+}
+
+void MainWindow::ToggleStatusBar() {
+    statusBarShown_ = !statusBarShown_;
+    status_->setVisible(statusBarShown_);
+    update();
+}
+
+void MainWindow::UpdateCheckBoxes() {
+    ribbon_->SetChecked(cmd::ID_CHECK_HISTORY, historyShown_);
+    ribbon_->SetChecked(cmd::ID_CHECK_SEARCHUNITS, searchShown_);
+    ribbon_->SetChecked(cmd::IDC_STATUSBAR, statusBarShown_);
+    ribbon_->SetCurrentLook(look_);
+}
+
+void MainWindow::OnStatusBarClick() {
+    if (doc_.UserSession().CurrentCategoryName() != kCurrencyCategory)
+        return;
+    showRatesOutcome_ = true;
+    doc_.SetStatusText(QString::fromUtf8(kRatesConnectingText.data(),
+                                         static_cast<qsizetype>(kRatesConnectingText.size())));
+    // Busy: the download in progress reports its outcome when it ends.
+    if (doc_.Rates().Update() == RatesDownloader::Start::AlreadyCurrent)
+        OnRatesDownloaded(CatalogResult::Done);
+}
+
+void MainWindow::OnRatesDownloaded(CatalogResult result) {
+    status_->ShowDownload(false);
+    view_->AfterRatesUpdate();
+    if (showRatesOutcome_) {
+        showRatesOutcome_ = false;
+        doc_.SetStatusText(
+            QString::fromStdString(RatesOutcomeText(result, doc_.Prefs().lastUpdateDate)));
+    }
+    emit currencyUpdateFinished();
+}
+
+void MainWindow::MoveFocusToPane(int step) {
+    QList<QWidget*> panes = {view_->InputBox()};
+    if (historyPane_->isVisible())
+        panes.append(historyPane_->List());
+    if (searchPane_->isVisible())
+        panes.append(searchPane_->Search()->Edit());
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < panes.size(); ++i) {
+        if (panes[i] == QApplication::focusWidget() ||
+            panes[i]->isAncestorOf(QApplication::focusWidget()))
+            at = i;
+    }
+    const qsizetype next = (at + step + panes.size()) % panes.size();
+    QWidget* target = panes[next];
+    if (auto* dock = qobject_cast<QDockWidget*>(target->parentWidget()->parentWidget()))
+        dock->raise();
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QWidget*> MainWindow::TabOrder() const {
+    QList<QWidget*> order = view_->TabOrder();
+    // A docked pane counts while some of it can be seen: a pane behind
+    // another's tab is left out, and a floating one has a Tab of its own.
+    auto seen = [](const QDockWidget* pane) { return !pane->isFloating() && PaneSeen(*pane); };
+    if (seen(historyPane_))
+        order << historyPane_->List();
+    if (seen(searchPane_))
+        order << searchPane_->Search()->Edit() << searchPane_->Search()->List();
+    return order;
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const QList<QWidget*> order = TabOrder();
+    const qsizetype at = order.indexOf(QApplication::focusWidget());
+    if (at < 0)
+        return QMainWindow::focusNextPrevChild(next);
+    const qsizetype count = order.size();
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget* target = order[(at + (next ? step : count - step)) % count];
+        if (target->isEnabled()) {
+            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+void MainWindow::StoreHistory() {
+    doc_.StoreHistory();
+}
+
+void MainWindow::SaveLayout() {
+    SettingsStore& store = doc_.Store();
+    store.BeginBatch();
+    WriteTextSetting(store, settings::kWindowPlacement, saveGeometry().toBase64().toStdString());
+    WriteTextSetting(store, settings::kDockLayout, saveState().toBase64().toStdString());
+    store.CommitBatch();
+}
+
+void MainWindow::childEvent(QChildEvent* event) {
+    // The tab bars of tabbed panes are made by the window as panes are
+    // docked together, four titles to a pane's width: each title stays
+    // whole, and the bar scrolls when they do not all fit.
+    if (event->polished()) {
+        if (auto* bar = qobject_cast<QTabBar*>(event->child())) {
+            bar->setElideMode(Qt::ElideNone);
+            bar->setUsesScrollButtons(true);
+        }
+    }
+    QMainWindow::childEvent(event);
+}
+
+void MainWindow::StoreSession() {
+    // What start-up left for later is done first: the store may be holding
+    // the first start's writes until then. Inside the batch, they go out in
+    // the session's one write.
+    SettingsStore& store = doc_.Store();
+    store.BeginBatch();
+    afterFirstPaint_->RunNow();
+    StoreHistory();
+    SaveLayout();
+    store.CommitBatch();
+}
+
+void MainWindow::RestoreLayout() {
+    const std::string geometry = ReadTextSetting(doc_.Store(), settings::kWindowPlacement);
+    const std::string state = ReadTextSetting(doc_.Store(), settings::kDockLayout);
+    if (!geometry.empty())
+        restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
+    if (!state.empty())
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A download in progress is abandoned: its thread ends at its next
+    // poll, and nothing it fetched reaches the store.
+    doc_.Rates().CancelAndWait();
+    StoreSession();
+    QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::HandleAccelerator(int key, Qt::KeyboardModifiers modifiers) {
+    // Read once: every key press typed into the form looks through them all.
+    static const std::vector<std::pair<QKeySequence, int>> sequences = [] {
+        std::vector<std::pair<QKeySequence, int>> read;
+        for (const Accelerator& accelerator : AcceleratorTable())
+            read.emplace_back(QKeySequence::fromString(
+                                  QString::fromUtf8(accelerator.key.data(),
+                                                    static_cast<qsizetype>(accelerator.key.size())),
+                                  QKeySequence::PortableText),
+                              accelerator.command);
+        return read;
+    }();
+    const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+    for (const auto& [sequence, command] : sequences) {
+        if (sequence == pressed) {
+            OnCommand(command);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MainWindow::OwnsKeysOf(const QWidget* widget) const {
+    if (!widget)
+        return false;
+    const QWidget* window = widget->window();
+    // A floating pane is a window of its own, but still part of this one.
+    return window == this || window == historyPane_ || window == searchPane_;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Keys are taken before the focused control sees them, and only while
+    // this window or one of its floating panes (not a dialog above them) is
+    // the active one.
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!OwnsKeysOf(widget))
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Escape &&
+        doc_.Rates().Running()) {
+        doc_.Rates().Cancel();
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        if (key->key() == Qt::Key_Alt && altAlone_ && !key->isAutoRepeat()) {
+            altAlone_ = false;
+            if (ribbon_->KeyTipsActive())
+                ribbon_->EndKeyTips();
+            else
+                ribbon_->StartKeyTips();
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    altAlone_ = key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == 0;
+    if (ribbon_->KeyTipsActive() && key->key() != Qt::Key_Alt &&
+        ribbon_->HandleKeyTip(key->key(), key->text())) {
+        return true;
+    }
+    // F10 reaches the ribbon as Alt does: its buttons take no Tab focus.
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+        ribbon_->StartKeyTips();
+        return true;
+    }
+    if (HandleAccelerator(key->key(), key->modifiers() & ~Qt::KeypadModifier))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}

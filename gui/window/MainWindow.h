@@ -1,0 +1,122 @@
+// The main window: ribbon, status bar, the History and Search Units panes
+// docked at the right, and the conversion form filling the rest. Every
+// command of the ribbon, the quick access toolbar and the keyboard goes
+// through Commands().
+#pragma once
+
+#include <QMainWindow>
+
+#include "models/CommandRouter.h"
+
+class AfterFirstPaint;
+class AllUnitsPane;
+class FavouritesPane;
+enum class CatalogResult;
+class SearchUnitsPane;
+class HistoryPane;
+class RibbonBar;
+class AppContext;
+class ConversionFormWidget;
+class QuickConvertBar;
+class StatusBar;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(AppContext& doc, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    CommandRouter& Commands() { return commands_; }
+    // Start-up work left until the window's first paint (run at the latest
+    // when the session is stored).
+    AfterFirstPaint& Deferred() const { return *afterFirstPaint_; }
+    // Issues a command as a ribbon element would; false when unhandled.
+    bool OnCommand(int id);
+
+    // The window's place and stacking, set before it is first shown: a
+    // window mapped and then moved is copied and exposed again by the X
+    // server, a wait before its first paint (and a jump a user can see).
+    void PlaceBeforeShow();
+    // The form's start-up (it needs the shown window's size), then the
+    // search list, the favourites, and the window kept on the screen now
+    // that its frame may be known.
+    void InitialUpdate();
+
+    void ApplyLook(int lookId);
+    int CurrentLook() const { return look_; }
+
+    bool HistoryShown() const { return historyShown_; }
+
+    // Writes the history; done on close, at the end of the desktop session
+    // and on SIGTERM. Safe to repeat.
+    void StoreHistory();
+    void SaveLayout();
+    // History and layout at the end of a run, in one write of the store.
+    void StoreSession();
+
+    // The form's controls as it is used, then the controls of the panes that
+    // can be seen.
+    QList<QWidget*> TabOrder() const;
+
+    AppContext& Doc() const { return doc_; }
+    ConversionFormWidget* View() const { return view_; }
+    QuickConvertBar* QuickConvertField() const { return quickBar_; }
+    RibbonBar* Ribbon() const { return ribbon_; }
+    StatusBar* Status() const { return status_; }
+    HistoryPane* HistoryDock() const { return historyPane_; }
+    SearchUnitsPane* SearchPane() const { return searchPane_; }
+    AllUnitsPane* AllUnitsDock() const { return allUnitsPane_; }
+    FavouritesPane* FavouritesDock() const { return favouritesPane_; }
+
+  signals:
+    // A download of the rates ended (after the form showed the new rates).
+    void currencyUpdateFinished();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab walk TabOrder(), whatever the order of creation.
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
+  private:
+    // The constructor's steps, in the order they run: the first paint waits
+    // for what they build before it.
+    void BuildStatusBar();
+    void BuildPanes();
+    void BuildForm();
+    void BuildQuickConvertBar();
+    void ShowFirstLayout();
+    void RegisterFrameCommands();
+    void ToggleHistory();
+    void ToggleSearch();
+    void ToggleStatusBar();
+    void ShowPane(QWidget* pane, bool show);
+    void UpdateCheckBoxes();
+    void RestoreLayout();
+    void MoveFocusToPane(int step);
+    void OnStatusBarClick();
+    void OnRatesDownloaded(CatalogResult result);
+    bool HandleAccelerator(int key, Qt::KeyboardModifiers modifiers);
+    bool OwnsKeysOf(const QWidget* widget) const;
+
+    AppContext& doc_;
+    CommandRouter commands_;
+    int look_;
+    bool historyShown_ = true;
+    bool searchShown_ = true;
+    bool statusBarShown_ = true;
+    bool altAlone_ = false;
+    // The status-bar click asked for the download's outcome text.
+    bool showRatesOutcome_ = false;
+
+    AfterFirstPaint* afterFirstPaint_ = nullptr;
+    RibbonBar* ribbon_ = nullptr;
+    StatusBar* status_ = nullptr;
+    SearchUnitsPane* searchPane_ = nullptr;
+    HistoryPane* historyPane_ = nullptr;
+    AllUnitsPane* allUnitsPane_ = nullptr;
+    FavouritesPane* favouritesPane_ = nullptr;
+    ConversionFormWidget* view_ = nullptr;
+    QuickConvertBar* quickBar_ = nullptr;
+};

@@ -1,0 +1,21 @@
+// A category with an input and an output unit, and the text under which the
+// history and the favourites keep it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct UnitPair {
+    std::string category;
+    std::string inputUnit;
+    std::string outputUnit;
+};
+
+// category + ": " + input + " >> " + output
+std::string HistoryEntryText(std::string_view category, std::string_view inputUnit,
+                             std::string_view outputUnit);
+
+// Splits at the first ": " and the first " >> "; nothing when either is
+// missing, as in the placeholder "...".
+std::optional<UnitPair> SplitHistoryEntry(std::string_view entry);
