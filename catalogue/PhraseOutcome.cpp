@@ -1,4 +1,4 @@
-#include "catalogue/PhraseAnswer.h"
+#include "catalogue/PhraseOutcome.h"
 
 #include <cmath>
 
@@ -19,7 +19,7 @@ std::string PhraseReadingText(const PhraseReading& r) {
     return text;
 }
 
-PhraseAnswer FromPhrase(PhraseAnswer a, int format, int precision) {
+PhraseOutcome FromPhrase(PhraseOutcome a, int format, int precision) {
     const PhraseReading& old = a.phrase;
     a.message = old.message;
     a.faultCode = old.faultCode;
@@ -29,25 +29,25 @@ PhraseAnswer FromPhrase(PhraseAnswer a, int format, int precision) {
                                                         old.candidates.back().choice.category;
     switch (old.kind) {
         case PhraseReading::Kind::Conversion:
-            a.kind = PhraseAnswer::Kind::Answer;
+            a.kind = PhraseOutcome::Kind::Answer;
             a.text = PhraseResultText(old, format, precision);
             if (a.reading.empty())
                 a.reading = PhraseReadingText(old);
             break;
         case PhraseReading::Kind::Ambiguous:
-            a.kind = PhraseAnswer::Kind::Ambiguous;
+            a.kind = PhraseOutcome::Kind::Ambiguous;
             break;
         case PhraseReading::Kind::Unknown:
-            a.kind = PhraseAnswer::Kind::Unknown;
+            a.kind = PhraseOutcome::Kind::Unknown;
             break;
         case PhraseReading::Kind::Refused:
-            a.kind = PhraseAnswer::Kind::Refused;
+            a.kind = PhraseOutcome::Kind::Refused;
             break;
     }
     return a;
 }
 
-PhraseAnswer FromExpression(PhraseAnswer a, int format, int precision) {
+PhraseOutcome FromExpression(PhraseOutcome a, int format, int precision) {
     const ExpressionReading& r = a.expression;
     a.fromExpression = true;
     a.message = r.message;
@@ -58,17 +58,17 @@ PhraseAnswer FromExpression(PhraseAnswer a, int format, int precision) {
                                                       r.candidates.back().meaning.category;
     switch (r.kind) {
         case ExpressionReading::Kind::Answer:
-            a.kind = PhraseAnswer::Kind::Answer;
+            a.kind = PhraseOutcome::Kind::Answer;
             a.text = ExpressionResultText(r, format, precision);
             break;
         case ExpressionReading::Kind::Ambiguous:
-            a.kind = PhraseAnswer::Kind::Ambiguous;
+            a.kind = PhraseOutcome::Kind::Ambiguous;
             break;
         case ExpressionReading::Kind::Unknown:
-            a.kind = PhraseAnswer::Kind::Unknown;
+            a.kind = PhraseOutcome::Kind::Unknown;
             break;
         case ExpressionReading::Kind::Refused:
-            a.kind = PhraseAnswer::Kind::Refused;
+            a.kind = PhraseOutcome::Kind::Refused;
             break;
     }
     return a;
@@ -91,9 +91,9 @@ std::string ExpressionResultText(const ExpressionReading& r, int format, int pre
     return r.answer;
 }
 
-PhraseAnswer ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
-                        const UnitCategory* only, int format, int precision) {
-    PhraseAnswer a;
+PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
+                         const UnitCategory* only, int format, int precision) {
+    PhraseOutcome a;
     a.phrase = PhraseReader(catalog).Read(phrase, only);
     const bool oldAnswers = a.phrase.kind == PhraseReading::Kind::Conversion;
     if (only != nullptr && oldAnswers)
@@ -108,8 +108,10 @@ PhraseAnswer ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
         return FromExpression(std::move(a), format, precision);
     }
     // A word the expression reader finds ambiguous is not settled by the
-    // phrase reader's choice; anything else it refuses, the phrase reader may know.
-    if (r.kind == ExpressionReading::Kind::Ambiguous && oldAnswers)
+    // phrase reader's choice (nor lost behind its refusal); anything else it
+    // refuses, the phrase reader may know.
+    if (r.kind == ExpressionReading::Kind::Ambiguous &&
+        a.phrase.kind != PhraseReading::Kind::Ambiguous)
         return FromExpression(std::move(a), format, precision);
     return FromPhrase(std::move(a), format, precision);
 }

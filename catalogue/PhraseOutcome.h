@@ -12,7 +12,7 @@
 #include "catalogue/PhraseReader.h"
 #include "catalogue/UnitExpression.h"
 
-struct PhraseAnswer {
+struct PhraseOutcome {
     enum class Kind { Answer, Ambiguous, Unknown, Refused };
     Kind kind = Kind::Refused;
     std::string text;     // the result as the output box shows it: "180.34", "6 V"
@@ -28,8 +28,8 @@ struct PhraseAnswer {
 
 // `only`, when given, restricts the phrase reader to that category; the
 // expression reader then answers only what the phrase reader refuses.
-PhraseAnswer ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
-                        const UnitCategory* only, int format, int precision);
+PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
+                         const UnitCategory* only, int format, int precision);
 
 // Whether both readers give one answer for the phrase.
 bool SameAnswer(const PhraseReading& phrase, const ExpressionReading& expression, int format,

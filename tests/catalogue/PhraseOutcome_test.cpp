@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "base/SettingsStore.h"
-#include "catalogue/PhraseAnswer.h"
+#include "catalogue/PhraseOutcome.h"
 #include "catalogue/UnitCatalog.h"
 
 namespace {
 
-using Kind = PhraseAnswer::Kind;
+using Kind = PhraseOutcome::Kind;
 
 struct AnswerCase {
     const char* name;
@@ -26,16 +26,16 @@ std::ostream& operator<<(std::ostream& out, const AnswerCase& c) {
     return out << c.phrase;
 }
 
-class PhraseAnswers : public testing::TestWithParam<AnswerCase> {
+class PhraseOutcomes : public testing::TestWithParam<AnswerCase> {
   protected:
     MemorySettingsStore store;
     UnitCatalog catalog{store};
 };
 
-TEST_P(PhraseAnswers, ComeFromTheRightReader) {
+TEST_P(PhraseOutcomes, ComeFromTheRightReader) {
     const AnswerCase& c = GetParam();
     const UnitCategory* only = *c.category ? catalog.FindCategory(c.category) : nullptr;
-    const PhraseAnswer a = ReadPhrase(catalog, c.phrase, only, 0, 8);
+    const PhraseOutcome a = ReadPhrase(catalog, c.phrase, only, 0, 8);
     ASSERT_EQ(a.kind, c.kind) << a.message;
     if (c.kind == Kind::Answer) {
         EXPECT_EQ(a.text, c.text);
@@ -60,7 +60,7 @@ const AnswerCase kCases[] = {
     {"UnknownAsBefore", "5 fet to m", "", Kind::Unknown, "did you mean foot", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Phrases, PhraseAnswers, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Phrases, PhraseOutcomes, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<AnswerCase>& row) {
                              return std::string(row.param.name);
                          });
@@ -87,7 +87,7 @@ class ConversionPhrases : public testing::TestWithParam<PairCase> {
 // may be any unit expression. 10.5 in is 266.7 mm; 5 mi is 8.04672 km.
 TEST_P(ConversionPhrases, ReadAsAPhrase) {
     const PairCase& c = GetParam();
-    const PhraseAnswer a =
+    const PhraseOutcome a =
         ReadPhrase(catalog, ConversionPhrase(c.value, c.from, c.to), nullptr, 0, 8);
     ASSERT_EQ(a.kind, Kind::Answer) << a.message;
     EXPECT_EQ(a.text, c.text);
