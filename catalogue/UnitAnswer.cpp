@@ -246,8 +246,12 @@ Outcome Answer(std::string_view phrase, const Parsed& source, const Target& targ
             pick.bareUsed = true;
     }
     o.dimension = q.dimension;
-    if (!target.written)
-        return Untargeted(q, pick, format, precision);
+    o.si = q.absolute ? q.kelvin : q.value;
+    if (!target.written) {
+        Outcome u = Untargeted(q, pick, format, precision);
+        u.si = o.si;
+        return u;
+    }
     const std::size_t keywordAt = pick.tokens[target.keyword].at;
     Quantity t;
     Fault targetFault;

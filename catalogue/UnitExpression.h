@@ -139,6 +139,7 @@ struct ExpressionReading {
     const UnitEntry* from = nullptr;
     const UnitEntry* to = nullptr;  // null when no target was written
     double input = 0;               // the number typed, in `from`
+    std::string inputText;          // that number as typed: "98.6", "-40"
 };
 
 class UnitExpressionReader {

@@ -98,6 +98,7 @@ struct Outcome {
     Fault fault;
     std::string answer;
     double value = 0;
+    double si = 0;     // the quantity typed in coherent SI units, to tell readings apart
     std::string unit;  // the unit the value is in; empty for a plain number or a list
     bool mixed = false;
     bool reciprocal = false;

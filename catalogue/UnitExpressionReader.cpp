@@ -131,8 +131,10 @@ bool TryAll(std::string_view phrase, const std::vector<Token>& tokens, const Par
 
 bool Agree(const std::vector<const Tried*>& valid) {
     return std::all_of(valid.begin(), valid.end(), [&](const Tried* t) {
-        return t->outcome.answer == valid.front()->outcome.answer &&
-               t->outcome.dimension == valid.front()->outcome.dimension;
+        const Outcome& a = t->outcome;
+        const Outcome& b = valid.front()->outcome;
+        return a.answer == b.answer && a.dimension == b.dimension &&
+               std::abs(a.si - b.si) <= 1e-12 * std::max(std::abs(a.si), std::abs(b.si));
     });
 }
 
@@ -166,7 +168,8 @@ bool UsesWeak(const std::vector<Token>& tokens, const Tried& t) {
 
 // The form's category, pair and input for a number in one unit converted to
 // one unit of the same category.
-void FormPair(const Parsed& source, const Target& target, const Pick& pick, ExpressionReading& r) {
+void FormPair(std::string_view phrase, const Parsed& source, const Target& target, const Pick& pick,
+              ExpressionReading& r) {
     const Node& root = source.nodes[static_cast<std::size_t>(source.root)];
     const Node* number = nullptr;
     const Node* unit = nullptr;
@@ -201,6 +204,9 @@ void FormPair(const Parsed& source, const Target& target, const Pick& pick, Expr
     r.from = from.unit;
     r.to = to;
     r.input = sign * number->number;
+    const Token& typed = pick.tokens[number->token];
+    r.inputText =
+        (sign < 0 ? "-" : "") + std::string(phrase.substr(typed.at, typed.end - typed.at));
 }
 
 void Decide(const std::vector<Token>& tokens, const Parsed& source, const Target& target,
@@ -242,7 +248,7 @@ void Decide(const std::vector<Token>& tokens, const Parsed& source, const Target
     r.reciprocal = t.outcome.reciprocal;
     r.dimension = t.outcome.dimension;
     r.reading = ReadingText(source, target, pick);
-    FormPair(source, target, pick, r);
+    FormPair(phrase, source, target, pick, r);
     if (r.reciprocal)
         r.reading += " (through the reciprocal)";
 }

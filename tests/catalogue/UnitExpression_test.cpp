@@ -287,6 +287,7 @@ const RefusalCase kRefusals[] = {
     {"Therm", "1 therm to MJ", Kind::Ambiguous, "'therm' is", {}},
     {"CalorieInsideACompound", "1 kcal/h to W", Kind::Ambiguous, "'kcal' is", {}},
     {"BitOrBarnAlone", "1 b", Kind::Ambiguous, "'b' is", {"bit [b] (Data)", "barn [b] (Area)"}},
+    {"SameTextDifferentQuantities", "3 fm", Kind::Ambiguous, "'fm' is", {}},
     // Dimension errors name both dimensions in words.
     {"LengthToTime", "1 m to s", Kind::Refused, "length cannot become time", {}},
     {"SumOfLengthAndTime", "1 m + 1 s", Kind::Refused, "time cannot be added to length", {}},
@@ -449,6 +450,8 @@ TEST_F(UnitExpressionTest, AOneUnitConversionNamesTheFormsPair) {
     EXPECT_EQ(r.to->name, "degree Celsius");
     EXPECT_EQ(r.input, 98.6);
     EXPECT_EQ(reader.Read("-40 C to F").input, -40);
+    EXPECT_EQ(reader.Read("-40 C to F").inputText, "-40");
+    EXPECT_EQ(r.inputText, "98.6");
     EXPECT_EQ(reader.Read("100 km / 2 h to mph").category, nullptr);
     EXPECT_EQ(reader.Read("1 N m to J").category, nullptr);
 }
