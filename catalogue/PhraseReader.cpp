@@ -6,11 +6,14 @@
 #include "base/NumberText.h"
 #include "base/ResultText.h"
 #include "base/Utf8Text.h"
+#include "catalogue/UnitAliases.h"
+#include "catalogue/UnitSpelling.h"
 #include "evaluator/Evaluate.h"
 
 namespace {
 
-// Common written forms of catalogue units. Each points at a unit that
+// Written forms of catalogue units besides the names people use that the
+// unit-expression reader shares (UnitAliases). Each points at a unit that
 // exists; none adds one. `preferred` marks the reading that wins when the
 // rest of the phrase leaves more than one category open: the marks in 6'2"
 // are foot and inch unless another word makes them arc minutes and seconds.
@@ -22,13 +25,6 @@ struct Alias {
 };
 
 constexpr Alias kAliases[] = {
-    {"mph", "Velocity", "mile/hour"},
-    {"kph", "Velocity", "kilometer/hour"},
-    {"kmh", "Velocity", "kilometer/hour"},
-    {"km/hr", "Velocity", "kilometer/hour"},
-    {"lbs", "Mass", "pound"},
-    {"tonne", "Mass", "ton(metric)"},
-    {"tonnes", "Mass", "ton(metric)"},
     {"metre", "Distance", "meter"},
     {"metres", "Distance", "meter"},
     {"kilometre", "Distance", "kilometer"},
@@ -50,43 +46,12 @@ constexpr Alias kAliases[] = {
     {"cu in", "Volume", "inch³"},
     {"cu ft", "Volume", "feet³"},
     {"cu yd", "Volume", "yard³"},
-    {"cc", "Volume", "centimeter³"},
-    {"hr", "Time", "hour"},
-    {"hrs", "Time", "hour"},
-    {"sec", "Time", "second"},
-    {"secs", "Time", "second"},
-    {"mins", "Time", "minute"},
-    {"yr", "Time", "year"},
-    {"yrs", "Time", "year"},
-    {"degC", "Temperature", "degree Celsius"},
-    {"degF", "Temperature", "degree Fahrenheit"},
-    {"deg C", "Temperature", "degree Celsius"},
-    {"deg F", "Temperature", "degree Fahrenheit"},
-    {"° C", "Temperature", "degree Celsius"},
-    {"° F", "Temperature", "degree Fahrenheit"},
-    {"ºC", "Temperature", "degree Celsius"},
-    {"ºF", "Temperature", "degree Fahrenheit"},
-    {"℃", "Temperature", "degree Celsius"},
-    {"℉", "Temperature", "degree Fahrenheit"},
     {"'", "Distance", "foot", true},
     {"′", "Distance", "foot", true},
     {"\"", "Distance", "inch", true},
     {"″", "Distance", "inch", true},
-    {"$", "Currency", "United States dollar"},
-    {"€", "Currency", "European euro"},
-    {"£", "Currency", "British pound sterling"},
-    {"¥", "Currency", "Japanese yen"},
 };
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsAlpha(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 bool IsOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
 }
@@ -104,39 +69,6 @@ std::string Normalised(std::string_view text) {
     if (!out.empty() && out.back() == ' ')
         out.pop_back();
     return out;
-}
-
-// The plural a user would write: the noun before any "/", qualifier or power
-// takes the ending ("miles/hour", "feet (US Survey)", "inches"); "degree
-// Celsius" becomes "degrees Celsius". Empty when there is no sensible one.
-std::string Plural(std::string_view name) {
-    if (name.starts_with("degree "))
-        return "degrees" + std::string(name.substr(6));
-    std::size_t end = name.size();
-    for (std::string_view stop : {"/", " (", "(", "²", "³", "·"})
-        end = std::min(end, name.find(stop));
-    const std::string_view head = name.substr(0, end);
-    const std::string_view rest = name.substr(end);
-    const std::size_t wordStart =
-        head.rfind(' ') == std::string_view::npos ? 0 : head.rfind(' ') + 1;
-    const std::string_view last = head.substr(wordStart);
-    if (last.size() < 3 || !std::all_of(last.begin(), last.end(), IsAlpha) ||
-        std::all_of(last.begin(), last.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) ||
-        last == "feet")
-        return {};
-    std::string plural(head.substr(0, wordStart));
-    if (last == "foot") {
-        plural += "feet";
-    } else if (last.ends_with("s") || last.ends_with("x") || last.ends_with("z") ||
-               last.ends_with("ch") || last.ends_with("sh")) {
-        plural.append(last).append("es");
-    } else if (last.ends_with("y") &&
-               std::string_view("aeiou").find(last[last.size() - 2]) == std::string_view::npos) {
-        plural.append(last.substr(0, last.size() - 1)).append("ies");
-    } else {
-        plural.append(last).append("s");
-    }
-    return plural.append(rest);
 }
 
 // The length of the keyword that starts at `at`, or 0.
@@ -237,23 +169,6 @@ std::string Listed(const std::vector<PhraseCandidate>& candidates) {
     return text;
 }
 
-std::size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] =
-                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0U : 1U)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 bool HasOffsets(const UnitCategory& category) {
     return std::any_of(category.Units().begin(), category.Units().end(),
                        [](const auto& u) { return u->offset != 0; });
@@ -294,12 +209,17 @@ PhraseReader::PhraseReader(const UnitCatalog& catalog) {
             }
         }
     }
-    for (const Alias& alias : kAliases) {
-        UnitCategory* category = catalog.FindCategory(alias.category);
-        const UnitEntry* unit = category ? category->FindUnit(alias.unit) : nullptr;
+    auto addAlias = [&](const char* text, const char* categoryName, const char* unitName,
+                        bool preferred) {
+        UnitCategory* category = catalog.FindCategory(categoryName);
+        const UnitEntry* unit = category ? category->FindUnit(unitName) : nullptr;
         if (unit != nullptr)
-            AddKey(alias.text, Hit{category, unit, alias.preferred});
-    }
+            AddKey(text, Hit{category, unit, preferred});
+    };
+    for (const Alias& alias : kAliases)
+        addAlias(alias.text, alias.category, alias.unit, alias.preferred);
+    for (const UnitAlias& alias : UnitAliases())
+        addAlias(alias.text, alias.category, alias.unit, false);
 }
 
 void PhraseReader::AddKey(std::string key, const Hit& hit) {

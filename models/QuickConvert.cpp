@@ -1,6 +1,8 @@
 #include "models/QuickConvert.h"
 
+#include "base/NumberText.h"
 #include "base/Preferences.h"
+#include "catalogue/PhraseOutcome.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/ConversionForm.h"
 #include "models/Session.h"
@@ -41,6 +43,26 @@ ConversionForm::Changes QuickConvert::Read() {
     // Built for each phrase: the dialogs and imports change the catalogue
     // behind the field's back, and building takes about a millisecond.
     const PhraseReading reading = PhraseReader(session_.Catalog()).Read(phrase_, nullptr, choices);
+    reading_.clear();
+    // The user's picks are the phrase reader's; before any, the expression
+    // reader answers where the phrase reader refuses or reads otherwise.
+    if (picked_.empty()) {
+        const CatalogUnitNames names(session_.Catalog());
+        const ExpressionReading e =
+            UnitExpressionReader(names, prefs_.format, prefs_.precision).Read(phrase_);
+        const bool phraseAnswers = reading.kind == PhraseReading::Kind::Conversion;
+        if (e.kind == ExpressionReading::Kind::Answer) {
+            reading_ = e.reading;
+            if (!phraseAnswers || !SameAnswer(reading, e, prefs_.format, prefs_.precision))
+                return ShowExpression(e);
+        } else if (e.kind == ExpressionReading::Kind::Ambiguous && phraseAnswers) {
+            // Never the phrase reader's silent choice for a word with several meanings.
+            candidates_.clear();
+            labels_.clear();
+            message_ = e.message;
+            return {};
+        }
+    }
     candidates_.clear();
     labels_.clear();
     for (const PhraseCandidate& c : reading.candidates) {
@@ -65,4 +87,36 @@ ConversionForm::Changes QuickConvert::Read() {
     session_.SetOutputUnit(toName);
     ConversionForm::Changes changes = form_.ApplyCatalogSelection();
     return changes | form_.EditInput(reading.InputText());
+}
+
+ConversionForm::Changes QuickConvert::ShowExpression(const ExpressionReading& e) {
+    candidates_.clear();
+    labels_.clear();
+    if (e.category == nullptr || e.from == nullptr) {
+        message_ = e.shown;
+        return {};
+    }
+    message_.clear();
+    const UnitCategory& category = *e.category;
+    session_.SelectCategory(category.name);
+    const UnitEntry* to = e.to != nullptr ? e.to : session_.OutputUnitOf(category);
+    session_.SetInputUnit(e.from->name);
+    session_.SetOutputUnit((to != nullptr ? to : e.from)->name);
+    ConversionForm::Changes changes = form_.ApplyCatalogSelection();
+    return changes | form_.EditInput(e.inputText);
+}
+
+QuickConvert::Preview QuickConvert::Peek(std::string_view phrase) const {
+    const PhraseOutcome a =
+        ReadPhrase(session_.Catalog(), phrase, nullptr, prefs_.format, prefs_.precision);
+    Preview p;
+    if (a.kind != PhraseOutcome::Kind::Answer) {
+        p.error = a.message;
+        return p;
+    }
+    p.reading = a.reading;
+    p.shown = a.expression.kind == ExpressionReading::Kind::Answer
+                  ? a.expression.shown
+                  : std::string(phrase) + " = " + a.text;
+    return p;
 }

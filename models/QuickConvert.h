@@ -1,6 +1,9 @@
 // The quick-convert field without its widgets: a phrase typed there ("60 mph
 // to km/h") becomes the form's category, pair and input; a word the phrase
-// leaves open becomes a list of candidates to pick from.
+// leaves open becomes a list of candidates to pick from. Where the phrase
+// reader refuses a phrase or reads it otherwise, the unit-expression reader
+// answers ("98.6 F to C", "2 A * 3 Ω"): into the form when the answer is one
+// unit of a category to another, beside the field otherwise.
 #pragma once
 
 #include <string>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/PhraseReader.h"
+#include "catalogue/UnitExpression.h"
 #include "models/ConversionForm.h"
 
 class Session;
@@ -27,6 +31,19 @@ class QuickConvert {
     // What the field says beside it: why a phrase was refused, or a mixed
     // result ("5 ft 10.866142 in") the output box cannot show.
     const std::string& Message() const { return message_; }
+    // How the last phrase entered was read ("degree Fahrenheit → degree
+    // Celsius"); empty when it was not.
+    const std::string& Reading() const { return reading_; }
+
+    // What the field shows beside it as each key is typed, before Enter:
+    // the phrase with its answer and how it was read, or why it has no
+    // answer. The form is left as it is.
+    struct Preview {
+        std::string shown;    // "98.6 F → C = 37 C"
+        std::string reading;  // "degree Fahrenheit → degree Celsius"
+        std::string error;    // why there is no answer
+    };
+    Preview Peek(std::string_view phrase) const;
 
   private:
     // A unit by names, so that a pick survives units being removed meanwhile.
@@ -37,6 +54,8 @@ class QuickConvert {
     };
 
     ConversionForm::Changes Read();
+    // The expression reader's answer, where the phrase reader's is not it.
+    ConversionForm::Changes ShowExpression(const ExpressionReading& reading);
 
     Session& session_;
     ConversionForm& form_;
@@ -46,4 +65,5 @@ class QuickConvert {
     std::vector<Named> candidates_;
     std::vector<std::string> labels_;
     std::string message_;
+    std::string reading_;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/SettingsStore.h"
+#include "catalogue/CustomUnitsFixture.h"
 #include "catalogue/PhraseReader.h"
 #include "catalogue/UnitCatalog.h"
 
@@ -12,21 +13,11 @@ namespace {
 
 using Kind = PhraseReading::Kind;
 
-// The catalogue with a user's additions: a unit in a built-in category and a
-// category of their own.
 class PhraseFixture {
   protected:
-    PhraseFixture() {
-        catalog.FindCategory("Distance")
-            ->AddUnit("smoot", " ", 170.18, 0, false, Origin::Custom, Persistence::MemoryOnly);
-        catalog.AddCategory("Pizza", Origin::Custom, Persistence::MemoryOnly);
-        UnitCategory* pizza = catalog.FindCategory("Pizza");
-        pizza->AddUnit("slice", "sl", 1, 0, false, Origin::Custom, Persistence::MemoryOnly);
-        pizza->AddUnit("pie", " ", 8, 0, false, Origin::Custom, Persistence::MemoryOnly);
-    }
-
     MemorySettingsStore store;
     UnitCatalog catalog{store};
+    bool customised = AddCustomUnits(catalog);
 };
 
 struct PhraseCase {

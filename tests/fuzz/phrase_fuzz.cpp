@@ -1,7 +1,8 @@
-// The phrase reader on arbitrary text. Besides crashes, leaks and undefined
-// behaviour: a conversion's units all lie in its category and give a result
-// text; a word asked about offers at least two units, and picking one of
-// them settles that word; every refusal says why.
+// Both phrase readers on arbitrary text. Besides crashes, leaks, hangs and
+// undefined behaviour: a conversion's units all lie in its category and give
+// a result text; a word asked about offers at least two units, and picking
+// one of them settles that word; every refusal says why; nothing longer than
+// the limit is answered.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/PhraseReader.h"
 #include "catalogue/UnitCatalog.h"
+#include "catalogue/UnitExpression.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ struct Fixture {
     MemorySettingsStore store;
     UnitCatalog catalog{store};
     PhraseReader reader{catalog};
+    CatalogUnitNames names{catalog};
+    UnitExpressionReader expressions{names};
 };
 
 Fixture& Shared() {
@@ -31,6 +35,30 @@ void Check(bool ok) {
 
 bool InCategory(const UnitCategory* category, const UnitEntry* unit) {
     return category != nullptr && unit != nullptr && category->FindUnit(unit->name) == unit;
+}
+
+void CheckExpression(std::string_view phrase) {
+    const UnitExpressionReader& reader = Shared().expressions;
+    const ExpressionReading r = reader.Read(phrase);
+    switch (r.kind) {
+        case ExpressionReading::Kind::Answer:
+            Check(phrase.size() <= kMaxExpressionLength && !r.answer.empty());
+            break;
+        case ExpressionReading::Kind::Ambiguous: {
+            Check(r.candidates.size() >= 2 && !r.message.empty());
+            const WordCandidate& first = r.candidates.front();
+            Check(first.offset < phrase.size() && !first.meaning.label.empty());
+            const WordChoice pick{first.offset, first.meaning.label};
+            const ExpressionReading again = reader.Read(phrase, std::span(&pick, 1));
+            Check(again.kind != ExpressionReading::Kind::Ambiguous ||
+                  again.candidates.front().offset != first.offset);
+            break;
+        }
+        case ExpressionReading::Kind::Unknown:
+        case ExpressionReading::Kind::Refused:
+            Check(!r.message.empty());
+            break;
+    }
 }
 
 }  // namespace
@@ -62,5 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(!r.message.empty());
             break;
     }
+    CheckExpression(phrase);
     return 0;
 }

@@ -109,4 +109,41 @@ TEST_F(QuickModel, ACandidateRemovedMeanwhileIsNoPick) {
     EXPECT_TRUE(quick.Choices().empty());
 }
 
+// Where the phrase reader reads a phrase otherwise or refuses it, the
+// expression reader answers: into the form for one unit to another of its
+// category (98.6 °F is 37 °C, not faradays), beside the field otherwise.
+TEST_F(QuickModel, TheExpressionReaderAnswersWhatThePhraseReaderMisreads) {
+    quick.Enter("98.6 F to C");
+    EXPECT_EQ(Category(), "Temperature");
+    EXPECT_EQ(In(), "degree Fahrenheit");
+    EXPECT_EQ(Out(), "degree Celsius");
+    EXPECT_EQ(form.InputText(), "98.6");
+    EXPECT_EQ(form.OutputText(), "37");
+    EXPECT_EQ(quick.Reading(), "degree Fahrenheit → degree Celsius");
+    EXPECT_EQ(quick.Message(), "");
+
+    quick.Enter("2 A * 3 Ω");
+    EXPECT_EQ(Category(), "Temperature");  // no category holds the product: the form stays
+    EXPECT_EQ(quick.Message(), "2 A * 3 Ω = 6 V");
+    EXPECT_EQ(quick.Reading(), "ampere·ohm");
+}
+
+TEST_F(QuickModel, AWordWithSeveralMeaningsIsAskedNotGuessed) {
+    quick.Enter("1 m to yd");
+    quick.Enter("1 ton to kg");
+    EXPECT_EQ(Category(), "Distance");
+    EXPECT_NE(quick.Message().find("ton(long) (Mass)"), std::string::npos) << quick.Message();
+}
+
+// As each key is typed: the answer and the reading, the form untouched.
+TEST_F(QuickModel, PeekShowsTheAnswerAndTheReadingWithoutTheForm) {
+    quick.Enter("1 m to yd");
+    const QuickConvert::Preview p = quick.Peek("98.6 °F to °C");
+    EXPECT_EQ(p.shown, "98.6 °F → °C = 37 °C");
+    EXPECT_EQ(p.reading, "degree Fahrenheit → degree Celsius");
+    EXPECT_EQ(p.error, "");
+    EXPECT_EQ(Category(), "Distance");
+    EXPECT_NE(quick.Peek("98.6 °F to").error, "");
+}
+
 }  // namespace

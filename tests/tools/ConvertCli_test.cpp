@@ -75,6 +75,15 @@ TEST_P(ConvertCliCases, PrintsWhatTheOutputBoxShows) {
 
 const ConvertCase kConvertCases[] = {
     {"abbreviations", {"1", "ft", "m"}, "0.3048"},
+    // Where the phrase reader or the pair lookup refuses or reads otherwise,
+    // the unit-expression reader answers: 98.6 °F is 37 °C, not faradays.
+    {"bare F and C as temperatures", {"98.6", "F", "C"}, "37"},
+    {"a phrase with bare F and C", {"-40 C to F"}, "-40"},
+    {"a mixed number as the value", {"10 1/2", "in", "mm"}, "266.7"},
+    {"a unit the lookup has under another spelling", {"1", "kWh", "J"}, "3600000"},
+    {"units written as expressions", {"1", "m/s^2", "ft/s^2"}, "3.2808399"},
+    {"a product in its named unit", {"2 A * 3 Ω"}, "6 V"},
+    {"arithmetic with quantities", {"100 km / 2 h to mph"}, "31.06856"},
     {"a fraction as the value", {"7/8", "in", "mm"}, "22.225"},
     {"a mixed number written as a sum", {"2+3/4", "ft", "in"}, "33"},
     {"full names", {"1", "stone", "pound"}, "14"},
@@ -132,6 +141,18 @@ TEST_P(ConvertCliFailures, ExplainOnStandardErrorWithAStatus) {
 }
 
 const FailureCase kFailureCases[] = {
+    {"a ton is asked about, not guessed",
+     {"1 ton to kg"},
+     2,
+     {"  ton (Mass)\n", "  ton(long) (Mass)\n", "  ton(metric) [t] (Mass)\n"}},
+    {"both gallons of mpg",
+     {"5 L/100km to mpg"},
+     2,
+     {"mile/gallon(US) [mi/gal (US)]", "mile/gallon(UK) [mi/gal (UK)]"}},
+    {"the three kilocalories",
+     {"1", "kcal", "kJ"},
+     2,
+     {"kilocalorie (IT)", "kilocalorie (th)", "kilocalorie (mean)"}},
     {"an unknown unit", {"1", "furlongs", "m"}, 2, {"unknown unit 'furlongs'"}},
     {"a name in the wrong case suggests the unit",
      {"1", "Meter", "ft"},
@@ -359,6 +380,15 @@ TEST_F(ConvertCli, CategoriesCountUnitsAndShowVisibility) {
     EXPECT_EQ(hidden, 20);
     EXPECT_EQ(lines[14], "Data Transfer\t152\t1");
     EXPECT_EQ(lines[1], "Amount of Substance\t4\t0");
+}
+
+// --explain adds how the phrase was read, on a line of its own.
+TEST_F(ConvertCli, ExplainSaysHowThePhraseWasRead) {
+    const CliRun run = Cli({"98.6 F to C", "--explain"});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out, "37\nread as: degree Fahrenheit → degree Celsius\n");
+    const CliRun pair = Convert({"1", "kWh", "J", "--explain"});
+    EXPECT_EQ(pair.out, "3600000\nread as: kilowatt hour → joule\n");
 }
 
 }  // namespace

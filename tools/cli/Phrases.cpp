@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/TerminalText.h"
+#include "catalogue/PhraseOutcome.h"
 
 namespace {
 
@@ -125,13 +126,47 @@ PhraseAnswer Failure(const char* kind, std::string message) {
 
 }  // namespace
 
+// The unit-expression reader's answer, or its question about a word.
+PhraseAnswer FromExpression(const ExpressionReading& e, const PhraseOptions& options) {
+    PhraseAnswer a;
+    if (e.kind != ExpressionReading::Kind::Answer) {
+        a.kind = "ambiguous";
+        a.message = e.message;
+        for (const WordCandidate& candidate : e.candidates)
+            a.candidates.push_back(candidate.meaning.label);
+        a.hint = "write the full name";
+        a.status = kExitUsage;
+        return a;
+    }
+    a.ok = true;
+    a.text = ExpressionResultText(e, options.format, options.precision);
+    a.value = e.value;
+    a.unit = e.to != nullptr ? e.to->name : e.unit;
+    a.category = e.category != nullptr ? e.category->name : "";
+    a.reading = e.reading;
+    return a;
+}
+
 PhraseAnswerer::PhraseAnswerer(const UnitCatalog& catalog, const PhraseOptions& options)
-    : reader_(catalog), options_(options) {}
+    : reader_(catalog),
+      names_(catalog),
+      expressions_(names_, options.format, options.precision),
+      options_(options) {}
 
 PhraseAnswer PhraseAnswerer::Answer(std::string_view phrase) const {
     // The one call that reads a phrase: every answer of the command line
     // comes through here.
     const PhraseReading reading = reader_.Read(phrase, options_.category);
+    const bool phraseAnswers = reading.kind == PhraseReading::Kind::Conversion;
+    if (options_.category == nullptr || !phraseAnswers) {
+        const ExpressionReading e = expressions_.Read(phrase);
+        const bool answers = e.kind == ExpressionReading::Kind::Answer;
+        if ((answers &&
+             !(phraseAnswers && SameAnswer(reading, e, options_.format, options_.precision))) ||
+            (e.kind == ExpressionReading::Kind::Ambiguous &&
+             reading.kind != PhraseReading::Kind::Ambiguous))
+            return FromExpression(e, options_);
+    }
     PhraseAnswer a;
     if (reading.kind != PhraseReading::Kind::Conversion) {
         a.kind = KindWord(reading.kind, reading.faultCode);
@@ -162,7 +197,9 @@ void WriteAnswer(CliContext& c, const PhraseOptions& options, std::size_t line,
     if (options.json)
         c.out << JsonLine(line, input, answer) << '\n';
     else if (answer.ok)
-        c.out << answer.text << '\n';
+        c.out << Lines{answer.text} << '\n';
+    if (answer.ok && options.explain && !options.json)
+        c.out << "read as: " << Lines{answer.reading} << '\n';
     if (answer.ok)
         return;
     // Batch lines are named by number, so that a script can match them up.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/PhraseReader.h"
+#include "catalogue/UnitExpression.h"
 #include "tools/cli/Cli.h"
 
 // How the answers are written: the result format and the category chosen on
@@ -21,6 +22,7 @@ struct PhraseOptions {
     int format = 0;
     int precision = 0;
     bool json = false;
+    bool explain = false;  // text answers add how the phrase was read
 };
 
 // One phrase's answer, or why there is none.
@@ -41,7 +43,10 @@ struct PhraseAnswer {
     int status = kExitOk;  // the exit status this failure alone would give
 };
 
-// Answers phrases over one catalogue; the words are indexed once.
+// Answers phrases over one catalogue; the words are indexed once. The
+// unit-expression reader answers where the phrase reader refuses a phrase
+// or reads it otherwise ("98.6 F to C", "2 A * 3 Ω"); an ambiguity it finds
+// is never settled by the phrase reader's choice.
 class PhraseAnswerer {
   public:
     PhraseAnswerer(const UnitCatalog& catalog, const PhraseOptions& options);
@@ -49,6 +54,8 @@ class PhraseAnswerer {
 
   private:
     PhraseReader reader_;
+    CatalogUnitNames names_;
+    UnitExpressionReader expressions_;
     PhraseOptions options_;
 };
 

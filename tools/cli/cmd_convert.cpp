@@ -9,6 +9,8 @@
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
+#include "catalogue/PhraseOutcome.h"
+#include "catalogue/UnitAliases.h"
 #include "catalogue/UnitLookup.h"
 #include "currency/CurrencyUpdater.h"
 #include "evaluator/EvaluatorHelp.h"
@@ -23,6 +25,7 @@ struct ConvertArgs {
     std::optional<int> format;
     std::optional<int> precision;
     bool json = false;
+    bool explain = false;
 };
 
 // A negative VALUE ("-40") is a positional argument, not an option.
@@ -44,6 +47,10 @@ std::optional<ConvertArgs> ParseArgs(const std::vector<std::string>& args, std::
         }
         if (args[i] == "--json") {
             parsed.json = true;
+            continue;
+        }
+        if (args[i] == "--explain") {
+            parsed.explain = true;
             continue;
         }
         std::string name = args[i];
@@ -125,6 +132,7 @@ int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
     options.format = prefs.format;
     options.precision = prefs.precision;
     options.json = args.json;
+    options.explain = args.explain;
     const PhraseAnswerer answerer(catalog, options);
     if (args.positional.size() == 1 && args.positional[0] == "-") {
         if (::isatty(STDIN_FILENO) == 1)
@@ -135,6 +143,50 @@ int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
     if (args.positional.size() == 2)
         phrase += " to " + args.positional[1];
     const PhraseAnswer answer = answerer.Answer(phrase);
+    WriteAnswer(c, options, 0, phrase, answer);
+    return answer.ok ? kExitOk : answer.status;
+}
+
+// A unit written as an expression (m/s^2, N m, kWh is a name): the pair
+// lookup knows names only.
+bool Compound(std::string_view unit) {
+    static constexpr std::string_view kMarks[] = {" ", "*", "/", "^", "(", "·", "⋅", "×",
+                                                  "÷", "²", "³", "⁻", "0", "1", "2", "3",
+                                                  "4", "5", "6", "7", "8", "9"};
+    for (std::string_view mark : kMarks) {
+        if (unit.find(mark) != std::string_view::npos)
+            return true;
+    }
+    return unit == "kWh" || unit == "Wh";
+}
+
+// A word the collision table gives several meanings (kcal, ton, mpg): the
+// expression reader names them.
+bool Shared(std::string_view word) {
+    for (const UnitCollision& c : UnitCollisions()) {
+        if (word == c.text && c.meanings[1] != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// VALUE FROM TO that the pair lookup cannot read ("5 miles km", "1 kWh J")
+// or reads otherwise (F, C, au, ton): FROM and TO as unit expressions, VALUE
+// as a phrase's number. Nothing when the expression reader refuses too: the
+// pair lookup then says why, as it always has.
+std::optional<int> ConvertAsPhrase(CliContext& c, const ConvertArgs& args) {
+    auto whole = c.Open(kCliCatalogue | Session::kPreferences);
+    Preferences& prefs = whole->Prefs();
+    ApplyFormat(args, prefs);
+    PhraseOptions options;
+    options.format = prefs.format;
+    options.precision = prefs.precision;
+    options.explain = args.explain;
+    const std::string phrase =
+        ConversionPhrase(args.positional[0], args.positional[1], args.positional[2]);
+    const PhraseAnswer answer = PhraseAnswerer(whole->Catalog(), options).Answer(phrase);
+    if (!answer.ok && answer.kind != "ambiguous")
+        return std::nullopt;
     WriteAnswer(c, options, 0, phrase, answer);
     return answer.ok ? kExitOk : answer.status;
 }
@@ -151,6 +203,16 @@ int Convert(CliContext& c) {
         auto whole = c.Open(kCliCatalogue | Session::kPreferences);
         return ConvertPhrase(c, *args, *whole);
     }
+    // "10 1/2" is ten and a half as a phrase's number; the input box, which
+    // drops blanks, would read 101/2.
+    const std::string& value = args->positional[0];
+    const std::size_t first = value.find_first_not_of(' ');
+    const bool blankInside =
+        first != std::string::npos && value.find(' ', first) < value.find_last_not_of(' ');
+    if (args->category.empty() && blankInside) {
+        if (const std::optional<int> status = ConvertAsPhrase(c, *args))
+            return *status;
+    }
     // One conversion needs one category: the one named, or the one the pair
     // settles on; no history.
     Session::What what = Session::Parts(kCliCatalogue | Session::kPreferences);
@@ -163,6 +225,16 @@ int Convert(CliContext& c) {
     const Preferences& prefs = opened->Prefs();
     const auto match =
         FindUnitPair(catalog, args->category, args->positional[1], args->positional[2], error);
+    // A pair the lookup settles with a word the collision table reads
+    // otherwise (98.6 F C is no faraday), or a unit written as an expression.
+    const bool settledByTable =
+        InCollisionTable(args->positional[1]) || InCollisionTable(args->positional[2]);
+    const bool compound = Compound(args->positional[1]) || Compound(args->positional[2]) ||
+                          Shared(args->positional[1]) || Shared(args->positional[2]);
+    if (args->category.empty() && (match ? settledByTable : compound)) {
+        if (const std::optional<int> status = ConvertAsPhrase(c, *args))
+            return *status;
+    }
     if (!match) {
         c.err << "vardimo-cli convert: " << Lines{error};
         return kExitUsage;

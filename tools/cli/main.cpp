@@ -114,7 +114,7 @@ std::optional<std::vector<std::string>> PhraseArguments(const std::vector<std::s
         const std::string& a = args[i];
         if (a == "--category" || a == "--format" || a == "--precision") {
             ++i;
-        } else if (a == "--json" || a.rfind("--category=", 0) == 0 ||
+        } else if (a == "--json" || a == "--explain" || a.rfind("--category=", 0) == 0 ||
                    a.rfind("--format=", 0) == 0 || a.rfind("--precision=", 0) == 0) {
         } else {
             positional.push_back(a);

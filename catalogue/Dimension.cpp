@@ -1,0 +1,174 @@
+#include "catalogue/Dimension.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMaxPower = 60;
+
+// Names for the dimensions people have words for; anything else is written
+// as a product of the base quantities.
+struct Named {
+    Dimension dimension;
+    const char* words;
+};
+
+constexpr Named kNamed[] = {
+    {Dimension::Of(1), "length"},
+    {Dimension::Of(0, 1), "mass"},
+    {Dimension::Of(0, 0, 1), "time"},
+    {Dimension::Of(0, 0, 0, 1), "current"},
+    {Dimension::Of(0, 0, 0, 0, 1), "temperature"},
+    {Dimension::Of(0, 0, 0, 0, 0, 1), "amount of substance"},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 1), "luminous intensity"},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 1), "angle"},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 2), "solid angle"},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 0, 1), "information"},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 0, 0, 1), "currency"},
+    {Dimension::Of(2), "area"},
+    {Dimension::Of(3), "volume"},
+    {Dimension::Of(-2), "fuel economy (length/volume)"},
+    {Dimension::Of(1, 0, -1), "velocity"},
+    {Dimension::Of(1, 0, -2), "acceleration"},
+    {Dimension::Of(0, 0, -1), "frequency"},
+    {Dimension::Of(1, 1, -2), "force"},
+    {Dimension::Of(2, 1, -2), "energy or torque"},
+    {Dimension::Of(2, 1, -3), "power"},
+    {Dimension::Of(-1, 1, -2), "pressure"},
+    {Dimension::Of(-3, 1), "density"},
+    {Dimension::Of(3, 0, -1), "flow"},
+    {Dimension::Of(0, 0, 1, 1), "charge"},
+    {Dimension::Of(2, 1, -3, -1), "voltage"},
+    {Dimension::Of(2, 1, -3, -2), "resistance"},
+    {Dimension::Of(-2, -1, 4, 2), "capacitance"},
+    {Dimension::Of(-2, -1, 3, 2), "conductance"},
+    {Dimension::Of(2, 1, -2, -2), "inductance"},
+    {Dimension::Of(2, 1, -2, -1), "magnetic flux"},
+    {Dimension::Of(0, 1, -2, -1), "magnetic flux density"},
+    {Dimension::Of(0, 0, -1, 0, 0, 0, 0, 1), "angular velocity"},
+    {Dimension::Of(0, 0, -1, 0, 0, 0, 0, 0, 1), "data rate"},
+    {Dimension::Of(-3, 0, 0, 0, 0, 1), "molar concentration"},
+    {Dimension::Of(2, 0, -2), "specific energy"},
+    {Dimension::Of(2, 1, -2, 0, 0, -1), "molar energy"},
+    {Dimension::Of(0, 1, -3), "heat flux"},
+    {Dimension::Of(-1, 1, -3), "power per volume"},
+    {Dimension::Of(-2, 0, 0, 0, 0, 0, 1, 2), "illuminance"},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 1, 2), "luminous flux"},
+    {Dimension::Of(-1, 0, 1), "permeability"},
+    {Dimension::Of(0, 1, -2), "surface tension"},
+    {Dimension::Of(0, 1, -3, 0, -1), "thermal conductance"},
+    {Dimension::Of(-1, 1, -1), "dynamic viscosity"},
+    {Dimension::Of(2, 0, -1), "kinematic viscosity"},
+    {Dimension::Of(2, 0, -3), "absorbed dose rate"},
+};
+
+constexpr const char* kBaseWords[kBaseQuantities] = {
+    "length", "mass",  "time",  "current",     "temperature",
+    "amount", "light", "angle", "information", "currency",
+};
+
+void AppendPower(std::string& out, const std::string& word, int power) {
+    if (!out.empty() && out.back() != '/')
+        out += "·";
+    out += word;
+    if (power == 2)
+        out += "²";
+    else if (power == 3)
+        out += "³";
+    else if (power != 1)
+        out += "^" + std::to_string(power);
+}
+
+}  // namespace
+
+bool Dimension::IsNumber() const {
+    for (std::int8_t p : power) {
+        if (p != 0)
+            return false;
+    }
+    return ownPower == 0;
+}
+
+std::optional<Dimension> Multiply(const Dimension& a, const Dimension& b) {
+    if (a.ownPower != 0 && b.ownPower != 0 && a.own != b.own)
+        return std::nullopt;
+    Dimension d;
+    for (std::size_t i = 0; i < kBaseQuantities; ++i) {
+        const int p = a.power[i] + b.power[i];
+        if (std::abs(p) > kMaxPower)
+            return std::nullopt;
+        d.power[i] = static_cast<std::int8_t>(p);
+    }
+    const int own = a.ownPower + b.ownPower;
+    if (std::abs(own) > kMaxPower)
+        return std::nullopt;
+    d.ownPower = static_cast<std::int8_t>(own);
+    d.own = own == 0 ? 0 : (a.ownPower != 0 ? a.own : b.own);
+    return d;
+}
+
+std::optional<Dimension> Divide(const Dimension& a, const Dimension& b) {
+    const std::optional<Dimension> inverse = Power(b, -1);
+    return inverse ? Multiply(a, *inverse) : std::nullopt;
+}
+
+std::optional<Dimension> Power(const Dimension& a, int n) {
+    if (std::abs(n) > kMaxPower)
+        return std::nullopt;
+    Dimension d;
+    for (std::size_t i = 0; i < kBaseQuantities; ++i) {
+        const int p = a.power[i] * n;
+        if (std::abs(p) > kMaxPower)
+            return std::nullopt;
+        d.power[i] = static_cast<std::int8_t>(p);
+    }
+    const int own = a.ownPower * n;
+    if (std::abs(own) > kMaxPower)
+        return std::nullopt;
+    d.ownPower = static_cast<std::int8_t>(own);
+    d.own = own == 0 ? 0 : a.own;
+    return d;
+}
+
+std::optional<Dimension> Root(const Dimension& a, int n) {
+    if (n <= 0)
+        return std::nullopt;
+    Dimension d;
+    for (std::size_t i = 0; i < kBaseQuantities; ++i) {
+        if (a.power[i] % n != 0)
+            return std::nullopt;
+        d.power[i] = static_cast<std::int8_t>(a.power[i] / n);
+    }
+    if (a.ownPower % n != 0)
+        return std::nullopt;
+    d.ownPower = static_cast<std::int8_t>(a.ownPower / n);
+    d.own = d.ownPower == 0 ? 0 : a.own;
+    return d;
+}
+
+std::string DimensionWords(const Dimension& d, std::span<const std::string> ownNames) {
+    if (d.IsNumber())
+        return "a plain number";
+    for (const Named& named : kNamed) {
+        if (named.dimension == d)
+            return named.words;
+    }
+    std::string top;
+    std::string bottom;
+    for (std::size_t i = 0; i < kBaseQuantities; ++i) {
+        if (d.power[i] > 0)
+            AppendPower(top, kBaseWords[i], d.power[i]);
+        else if (d.power[i] < 0)
+            AppendPower(bottom, kBaseWords[i], -d.power[i]);
+    }
+    if (d.ownPower != 0) {
+        const std::string name =
+            d.own >= 1 && d.own <= ownNames.size() ? ownNames[d.own - 1] : "a quantity of its own";
+        AppendPower(d.ownPower > 0 ? top : bottom, name, std::abs(d.ownPower));
+    }
+    if (top.empty())
+        top = "1";
+    return bottom.empty()
+               ? top
+               : top + "/" + (bottom.find("·") != std::string::npos ? "(" + bottom + ")" : bottom);
+}

@@ -1,0 +1,123 @@
+#include "catalogue/PhraseOutcome.h"
+
+#include <cmath>
+
+#include "base/ResultText.h"
+
+namespace {
+
+// The phrase reader's reading in words, for the answers only it gives.
+std::string PhraseReadingText(const PhraseReading& r) {
+    std::string text;
+    for (const PhraseTerm& term : r.terms)
+        text += (text.empty() ? "" : " + ") + term.unit->name;
+    if (r.targets.empty())
+        return text;
+    text += " →";
+    for (const UnitEntry* target : r.targets)
+        text += " " + target->name;
+    return text;
+}
+
+PhraseOutcome FromPhrase(PhraseOutcome a, int format, int precision) {
+    const PhraseReading& old = a.phrase;
+    a.message = old.message;
+    a.faultCode = old.faultCode;
+    for (const PhraseCandidate& c : old.candidates)
+        a.candidates.push_back(c.label);
+    a.acrossCategories = !old.candidates.empty() && old.candidates.front().choice.category !=
+                                                        old.candidates.back().choice.category;
+    switch (old.kind) {
+        case PhraseReading::Kind::Conversion:
+            a.kind = PhraseOutcome::Kind::Answer;
+            a.text = PhraseResultText(old, format, precision);
+            if (a.reading.empty())
+                a.reading = PhraseReadingText(old);
+            break;
+        case PhraseReading::Kind::Ambiguous:
+            a.kind = PhraseOutcome::Kind::Ambiguous;
+            break;
+        case PhraseReading::Kind::Unknown:
+            a.kind = PhraseOutcome::Kind::Unknown;
+            break;
+        case PhraseReading::Kind::Refused:
+            a.kind = PhraseOutcome::Kind::Refused;
+            break;
+    }
+    return a;
+}
+
+PhraseOutcome FromExpression(PhraseOutcome a, int format, int precision) {
+    const ExpressionReading& r = a.expression;
+    a.fromExpression = true;
+    a.message = r.message;
+    a.candidates.clear();
+    for (const WordCandidate& c : r.candidates)
+        a.candidates.push_back(c.meaning.label);
+    a.acrossCategories = !r.candidates.empty() && r.candidates.front().meaning.category !=
+                                                      r.candidates.back().meaning.category;
+    switch (r.kind) {
+        case ExpressionReading::Kind::Answer:
+            a.kind = PhraseOutcome::Kind::Answer;
+            a.text = ExpressionResultText(r, format, precision);
+            break;
+        case ExpressionReading::Kind::Ambiguous:
+            a.kind = PhraseOutcome::Kind::Ambiguous;
+            break;
+        case ExpressionReading::Kind::Unknown:
+            a.kind = PhraseOutcome::Kind::Unknown;
+            break;
+        case ExpressionReading::Kind::Refused:
+            a.kind = PhraseOutcome::Kind::Refused;
+            break;
+    }
+    return a;
+}
+
+}  // namespace
+
+bool SameAnswer(const PhraseReading& old, const ExpressionReading& r, int format, int precision) {
+    if (old.targets.size() > 1 || r.mixed)
+        return PhraseResultText(old, format, precision) == r.answer;
+    const double value = old.targets.empty()
+                             ? old.quantity
+                             : ConvertBetween(*old.From(), *old.targets.front(), old.quantity);
+    return std::abs(value - r.value) <= 1e-9 * std::max(std::abs(value), std::abs(r.value));
+}
+
+std::string ExpressionResultText(const ExpressionReading& r, int format, int precision) {
+    if (r.targeted && !r.mixed && !r.reciprocal)
+        return FormatResult(r.value, format, precision);
+    return r.answer;
+}
+
+PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
+                         const UnitCategory* only, int format, int precision) {
+    PhraseOutcome a;
+    a.phrase = PhraseReader(catalog).Read(phrase, only);
+    const bool oldAnswers = a.phrase.kind == PhraseReading::Kind::Conversion;
+    if (only != nullptr && oldAnswers)
+        return FromPhrase(std::move(a), format, precision);
+    const CatalogUnitNames names(catalog);
+    a.expression = UnitExpressionReader(names, format, precision).Read(phrase);
+    const ExpressionReading& r = a.expression;
+    if (r.kind == ExpressionReading::Kind::Answer) {
+        a.reading = r.reading;
+        if (oldAnswers && SameAnswer(a.phrase, r, format, precision))
+            return FromPhrase(std::move(a), format, precision);
+        return FromExpression(std::move(a), format, precision);
+    }
+    // A word the expression reader finds ambiguous is not settled by the
+    // phrase reader's choice (nor lost behind its refusal); anything else it
+    // refuses, the phrase reader may know.
+    if (r.kind == ExpressionReading::Kind::Ambiguous &&
+        a.phrase.kind != PhraseReading::Kind::Ambiguous)
+        return FromExpression(std::move(a), format, precision);
+    return FromPhrase(std::move(a), format, precision);
+}
+
+std::string ConversionPhrase(std::string_view value, std::string_view from, std::string_view to) {
+    std::string phrase = "(";
+    phrase.append(value).append(") (").append(from).append(") to ").append(to);
+    return phrase;
+}
