@@ -37,22 +37,37 @@ ConversionForm::ConversionForm(Session& session, const Preferences& prefs)
 
 ConversionForm::Changes ConversionForm::EditInput(std::string text) {
     input_ = std::move(text);
-    return Recalculate();
+    const Changes changes = Recalculate();
+    if (changes & Change::Result)
+        RecordShownPair();
+    return changes;
+}
+
+ConversionForm::Changes ConversionForm::Selected(Changes changes) {
+    if (changes & Change::Result)
+        restPending_ = true;
+    return changes;
+}
+
+void ConversionForm::SelectionRested() {
+    if (restPending_)
+        RecordShownPair();
 }
 
 ConversionForm::Changes ConversionForm::PickInputUnit(int index) {
     inputIndex_ = InRange(index, units_.size()) ? index : -1;
-    return Change::UnitSelection | Recalculate();
+    return Selected(Change::UnitSelection | Recalculate());
 }
 
 ConversionForm::Changes ConversionForm::PickOutputUnit(int index) {
     outputIndex_ = InRange(index, units_.size()) ? index : -1;
-    return Change::UnitSelection | Recalculate();
+    return Selected(Change::UnitSelection | Recalculate());
 }
 
 ConversionForm::Changes ConversionForm::PickCategory(int index) {
     Changes changes = SelectCategoryRow(index);
-    return changes | OnCategoryChange();
+    changes |= OnCategoryChange();
+    return Selected(changes);
 }
 
 ConversionForm::Changes ConversionForm::SelectCategoryRow(int index) {
@@ -145,8 +160,16 @@ ConversionForm::Changes ConversionForm::Recalculate() {
         status_ =
             ConversionStatusText(category->name, input_, in.name, output_, out.name, age.text);
     }
-    RecordConversion(category->name, in.name, out.name);
     return Change::Result;
+}
+
+void ConversionForm::RecordShownPair() {
+    restPending_ = false;
+    if (!InRange(inputIndex_, units_.size()) || !InRange(outputIndex_, units_.size()) ||
+        !session_.Current())
+        return;
+    RecordConversion(session_.CurrentCategoryName(), units_[static_cast<std::size_t>(inputIndex_)],
+                     units_[static_cast<std::size_t>(outputIndex_)]);
 }
 
 void ConversionForm::RecordConversion(std::string_view category, std::string_view inputName,
@@ -217,7 +240,11 @@ ConversionForm::Changes ConversionForm::ApplyCatalogSelection() {
     // A unit the category lacks (or never had) leaves its list unselected.
     changes |= SelectUnitRows(inputName.empty() ? -1 : FindPrefix(units_, inputName),
                               outputName.empty() ? -1 : FindPrefix(units_, outputName));
-    return changes | Recalculate();
+    const Changes result = Recalculate();
+    // A pick from a pane is a conversion the user chose: recorded at once.
+    if (result & Change::Result)
+        RecordShownPair();
+    return changes | result;
 }
 
 ConversionForm::Changes ConversionForm::RestoreLastConversion() {
@@ -228,5 +255,5 @@ ConversionForm::Changes ConversionForm::RestoreLastConversion() {
 
 ConversionForm::Changes ConversionForm::Invert() {
     std::swap(inputIndex_, outputIndex_);
-    return Change::UnitSelection | Recalculate();
+    return Selected(Change::UnitSelection | Recalculate());
 }

@@ -52,6 +52,17 @@ class ConversionForm {
     Changes PickCategory(int index);
     Changes Invert();
 
+    // A pair enters the history when the user converts with it: a value
+    // typed or pasted, a pick from a pane or the quick field. A selection
+    // made in the chooser or the lists is recorded only once it has rested
+    // for kRestMilliseconds, so that an arrow walk through a list leaves one
+    // row, not one per step. The widget owns the timer: it (re)starts it
+    // while RestPending() after a pick and calls SelectionRested when it
+    // runs out.
+    static constexpr int kRestMilliseconds = 1000;
+    bool RestPending() const { return restPending_; }
+    void SelectionRested();
+
     Changes Recalculate();
     Changes OnCategoryChange();
     Changes FillCategoryChooser();
@@ -87,10 +98,15 @@ class ConversionForm {
     std::string Label(std::string_view name, std::string_view abbreviation) const;
     void RecordConversion(std::string_view category, std::string_view inputName,
                           std::string_view outputName);
+    // Records the pair shown, if the last recalculation showed one.
+    void RecordShownPair();
+    // A selection by the user: its pair waits for the rest.
+    Changes Selected(Changes changes);
 
     Session& session_;
     const Preferences& prefs_;
     bool shown_ = false;
+    bool restPending_ = false;
 
     std::vector<std::string> categories_;
     int categoryIndex_ = -1;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
@@ -132,12 +133,16 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
     // form's own changes are made with signals blocked.
     connect(inputBox_, &QLineEdit::textEdited, this,
             [this](const QString& text) { Sync(model_.EditInput(text.toStdString())); });
+    restTimer_ = new QTimer(this);
+    restTimer_->setSingleShot(true);
+    restTimer_->setInterval(ConversionForm::kRestMilliseconds);
+    connect(restTimer_, &QTimer::timeout, this, [this] { model_.SelectionRested(); });
     connect(inputList_, &QListWidget::currentRowChanged, this,
-            [this](int row) { Sync(model_.PickInputUnit(row)); });
+            [this](int row) { SyncSelection(model_.PickInputUnit(row)); });
     connect(outputList_, &QListWidget::currentRowChanged, this,
-            [this](int row) { Sync(model_.PickOutputUnit(row)); });
+            [this](int row) { SyncSelection(model_.PickOutputUnit(row)); });
     connect(chooser_, &QComboBox::activated, this, [this](int index) {
-        Sync(model_.PickCategory(index));
+        SyncSelection(model_.PickCategory(index));
         FocusInput();
     });
     connect(&doc_, &AppContext::applySelection, this, [this] {
@@ -210,6 +215,12 @@ void ConversionFormWidget::ShowModel(ConversionForm::Changes changes) {
         inputBox_->setText(QString::fromStdString(model_.InputText()));
     }
     Sync(changes);
+}
+
+void ConversionFormWidget::SyncSelection(ConversionForm::Changes changes) {
+    Sync(changes);
+    if (model_.RestPending())
+        restTimer_->start();
 }
 
 void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
@@ -295,7 +306,7 @@ void ConversionFormWidget::OnInitialUpdate() {
 }
 
 void ConversionFormWidget::Invert() {
-    Sync(model_.Invert());
+    SyncSelection(model_.Invert());
 }
 
 void ConversionFormWidget::CopyOutput() {

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTimer;
 
 class ConversionFormWidget : public QWidget {
     Q_OBJECT
@@ -82,6 +83,8 @@ class ConversionFormWidget : public QWidget {
 
   private:
     void Sync(ConversionForm::Changes changes);
+    // A selection by the user: shown, and its pair recorded once it rests.
+    void SyncSelection(ConversionForm::Changes changes);
     void Layout(int cx, int cy);
     void ShowPictures();
 
@@ -107,4 +110,6 @@ class ConversionFormWidget : public QWidget {
     QLabel* outputLabel_;
     QLabel* invertIcon_;
     QLabel* logo_;
+    // Runs out when a selection has rested; the model then records its pair.
+    QTimer* restTimer_;
 };

@@ -345,6 +345,8 @@ bool MainWindow::focusNextPrevChild(bool next) {
 }
 
 void MainWindow::StoreHistory() {
+    // A selection the window closes on has rested as long as it ever will.
+    view_->Model().SelectionRested();
     doc_.StoreHistory();
 }
 

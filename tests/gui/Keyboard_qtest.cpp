@@ -136,16 +136,44 @@ class KeyboardTest : public QObject {
         QCOMPARE(view_->OutputList()->currentItem()->text().toStdString(), first.unit);
     }
 
+    // Five steps down a unit list are a walk, not five conversions: the
+    // history gains the pair the walk rests on, after the rest, and no other.
+    void anArrowWalkThroughAUnitListLeavesOneHistoryRow() {
+        Start();
+        ChooseCategory("Distance");
+        QListWidget* history = frame_->HistoryDock()->List();
+        frame_->HistoryDock()->raise();
+        QTRY_COMPARE(history->count(), 25);
+        QCOMPARE(history->item(0)->text(), QStringLiteral("..."));
+        view_->OutputList()->setFocus();
+        for (int i = 0; i < 5; ++i)
+            Press(Qt::Key_Down);
+        QCOMPARE(view_->OutputList()->currentRow(), 5);
+        QCOMPARE(history->item(0)->text(), QStringLiteral("..."));
+        const QString rested = QStringLiteral("Distance: ") + Shown();
+        QTRY_COMPARE(history->item(0)->text(), rested);
+        QCOMPARE(history->item(1)->text(), QStringLiteral("..."));
+        // Typing a value records at once, with no rest.
+        Press(Qt::Key_Up);
+        view_->InputBox()->setFocus();
+        QTest::keyClicks(view_->InputBox(), "7");
+        QCOMPARE(history->item(0)->text(), QStringLiteral("Distance: ") + Shown());
+        QCOMPARE(history->item(1)->text(), rested);
+        QCOMPARE(history->item(2)->text(), QStringLiteral("..."));
+    }
+
     void enterPicksAHistoryRow() {
         Start();
         ChooseCategory("Distance");
         view_->OutputList()->setCurrentRow(2);  // a pair of two units is kept
         const QString first = Shown();
-        ChooseCategory("Mass");
-        QVERIFY(Shown() != first);
         QListWidget* history = frame_->HistoryDock()->List();
         frame_->HistoryDock()->raise();
         QTRY_VERIFY(history->isVisible());
+        // Kept once the selection has rested.
+        QTRY_COMPARE(history->item(0)->text(), QStringLiteral("Distance: ") + first);
+        ChooseCategory("Mass");
+        QVERIFY(Shown() != first);
         history->setFocus();
         const auto rows = history->findItems(QStringLiteral("Distance: "), Qt::MatchStartsWith);
         QCOMPARE(rows.size(), 1);

@@ -414,6 +414,7 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(history->List()->count(), 25);
         QCOMPARE(history->List()->item(0)->text(), QStringLiteral("Distance: meter >> foot"));
         p.ShowPair("Temperature", "Kelvin", "degree Celsius");
+        QTest::keyClick(p.view->InputBox(), '0');  // a conversion enters the history
         QCOMPARE(history->List()->item(0)->text(),
                  QStringLiteral("Temperature: Kelvin >> degree Celsius"));
         QCOMPARE(history->List()->item(1)->text(), QStringLiteral("Distance: meter >> foot"));
@@ -461,6 +462,8 @@ class MainWindowTest : public QObject {
     void historyDoubleClickBringsThePairBack() {
         Program p(StoreFile());
         p.ShowPair("Temperature", "Kelvin", "degree Celsius");
+        p.view->InputBox()->selectAll();
+        QTest::keyClick(p.view->InputBox(), '1');  // a conversion enters the history
         p.ChooseCategory("Distance");
         HistoryPane* pane = p.frame->HistoryDock();
         pane->raise();
