@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,6 +64,12 @@ void SelectRow(QListWidget* list, int row) {
     } else {
         list->setCurrentRow(row);
     }
+}
+
+// A key that searches a list by its text: a letter, a digit or a sign, not
+// Space (which opens the chooser) nor Enter.
+bool TypesAhead(const QString& text) {
+    return text.size() == 1 && text[0].isPrint() && !text[0].isSpace();
 }
 
 const char kInputTip[] =
@@ -143,8 +150,12 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
             [this](int row) { SyncSelection(model_.PickOutputUnit(row)); });
     connect(chooser_, &QComboBox::activated, this, [this](int index) {
         SyncSelection(model_.PickCategory(index));
-        FocusInput();
+        // A category typed into the closed chooser ("Di" for Distance) may
+        // not be finished: the focus stays for the next letter.
+        if (!typingAhead_)
+            FocusInput();
     });
+    chooser_->installEventFilter(this);
     connect(&doc_, &AppContext::applySelection, this, [this] {
         Sync(model_.ApplyCatalogSelection());
         FocusInput();
@@ -415,6 +426,15 @@ void ConversionFormWidget::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool ConversionFormWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == chooser_ && event->type() == QEvent::KeyPress &&
+        TypesAhead(static_cast<QKeyEvent*>(event)->text())) {
+        // The chooser searches by the typed prefix and reports the category
+        // found as activated, within this call.
+        typingAhead_ = true;
+        chooser_->event(event);
+        typingAhead_ = false;
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == invertIcon_) {

@@ -92,6 +92,8 @@ class ConversionFormWidget : public QWidget {
     ConversionForm model_;
     int initialWidth_ = 0;
     int initialHeight_ = 0;
+    // A key typed into the chooser is being handled.
+    bool typingAhead_ = false;
     // Whether the pictures shown were fitted to a dark window; unset before
     // the first.
     std::optional<bool> picturesDark_;

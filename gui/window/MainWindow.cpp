@@ -464,6 +464,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         ribbon_->StartKeyTips();
         return true;
     }
+    // Ctrl+C copies what is selected in the text field with the focus, and
+    // the output only when nothing is.
+    if (key->matches(QKeySequence::Copy)) {
+        auto* field = qobject_cast<QLineEdit*>(widget);
+        if (field && field->hasSelectedText())
+            return QMainWindow::eventFilter(watched, event);
+    }
     if (HandleAccelerator(key->key(), key->modifiers() & ~Qt::KeypadModifier))
         return true;
     return QMainWindow::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 // The main window driven from the keyboard alone, as a user who never takes
 // the mouse would: focus, Tab, the panes' keys and the accelerators.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -18,8 +19,10 @@
 #include "gui/panes/SearchUnitsPane.h"
 #include "gui/session/AppContext.h"
 #include "gui/window/AfterFirstPaint.h"
+#include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 #include "models/CommandIds.h"
+#include "models/Session.h"
 #include "models/UnitSearch.h"
 #include "support/ProgramUnderTest.h"
 #include "support/WidgetTestSupport.h"
@@ -182,6 +185,48 @@ class KeyboardTest : public QObject {
         Press(Qt::Key_Return);
         QCOMPARE(view_->Chooser()->currentText(), QStringLiteral("Distance"));
         QCOMPARE(Shown(), first);
+    }
+
+    // Letters typed into the chooser or a list select by the typed prefix
+    // and leave the focus where it is; none of them reaches the value box.
+    void typeAheadSelectsByPrefixAndKeepsTheFocus() {
+        Start();
+        const QString value = view_->InputBox()->text();
+        view_->Chooser()->setFocus();
+        QTest::keyClicks(view_->Chooser(), "Di");
+        QVERIFY2(view_->Chooser()->currentText().startsWith("Di"),
+                 qPrintable(view_->Chooser()->currentText()));
+        QCOMPARE(Focused(), QStringLiteral("CategoryChooser"));
+        QCOMPARE(view_->InputBox()->text(), value);
+        // The form follows the chooser.
+        QCOMPARE(view_->InputList()->item(0)->text().isEmpty(), false);
+        QCOMPARE(program_->App()->Doc()->UserSession().CurrentCategoryName(),
+                 view_->Chooser()->currentText().toStdString());
+
+        ChooseCategory("Distance");
+        for (QListWidget* list : {view_->InputList(), view_->OutputList()}) {
+            list->setFocus();
+            QTest::keyClicks(list, "yar");
+            QCOMPARE(list->currentItem()->text(), QStringLiteral("yard"));
+            QCOMPARE(QApplication::focusWidget(), list);
+        }
+        QCOMPARE(view_->InputBox()->text(), value);
+    }
+
+    // Ctrl+C in a text field with a selection copies the selection; the
+    // output only when nothing is selected.
+    void ctrlCCopiesTheSelectionOfTheFocusedField() {
+        Start();
+        SearchUnitsWidget* search = frame_->SearchPane()->Search();
+        search->Edit()->setFocus();
+        QTest::keyClicks(search->Edit(), "furlong");
+        search->Edit()->setSelection(0, 3);
+        QApplication::clipboard()->clear();
+        Press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("fur"));
+        search->Edit()->deselect();
+        Press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), view_->OutputBox()->text());
     }
 
     void f1OpensHelp() {

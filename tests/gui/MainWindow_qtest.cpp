@@ -437,14 +437,22 @@ class MainWindowTest : public QObject {
         QCOMPARE(p.view->OutputList()->currentRow(), in);
         QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("0.3048"));
         QCOMPARE(p.view->InputBox()->text(), QStringLiteral("1"));
-        // Ctrl+I inverts back; Ctrl+C in the input box copies the output box.
+        // Ctrl+I inverts back; Ctrl+C in the input box copies the output box
+        // while nothing is selected there, and the selection when there is.
         p.view->InputBox()->setFocus();
-        p.view->InputBox()->selectAll();
+        p.view->InputBox()->deselect();
         QTest::keyClick(p.view->InputBox(), Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(p.view->InputList()->currentRow(), in);
         QApplication::clipboard()->clear();
         QTest::keyClick(p.view->InputBox(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.2808399"));
+        QTest::keyClicks(p.view->InputBox(), "25");
+        p.view->InputBox()->setSelection(0, 1);
+        QTest::keyClick(p.view->InputBox(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1"));
+        // The ribbon's Copy Output copies the output whatever is selected.
+        QVERIFY(p.frame->OnCommand(cmd::ID_COPYOUTPUT));
+        QCOMPARE(QApplication::clipboard()->text(), p.view->OutputBox()->text());
     }
 
     void categoryChangeListsTheUnitsAndRetitles() {
