@@ -27,8 +27,10 @@ constexpr RibbonElement kEdit[] = {
 };
 constexpr RibbonElement kView[] = {
     {K::CheckBox, "Status Bar", IDC_STATUSBAR, -1, "S", "Show or hide the status bar"},
-    {K::CheckBox, "History", ID_CHECK_HISTORY, -1, "", "Show or hide the dockable conversion history window"},
-    {K::CheckBox, "Search Bar", ID_CHECK_SEARCHUNITS, -1, "", "Show or hide the search units window"},
+    {K::CheckBox, "History", ID_CHECK_HISTORY, -1, "", "Show or hide the dockable conversion history window (Ctrl+Shift+H goes to it)"},
+    {K::CheckBox, "Search Units", ID_CHECK_SEARCHUNITS, -1, "", "Show or hide the search units window (Ctrl+Shift+S goes to it)"},
+    {K::CheckBox, "All Units", ID_CHECK_ALLUNITS, -1, "", "Show or hide the input in every unit (Ctrl+Shift+A goes to it)"},
+    {K::CheckBox, "Favourites", ID_CHECK_FAVOURITES, -1, "", "Show or hide the starred unit pairs (Ctrl+Shift+F goes to it)"},
 };
 constexpr RibbonElement kHelp[] = {
     {K::Button, "About", ID_APP_ABOUT, 11, "", "Display program information, version number and copyright\nAbout"},
@@ -53,6 +55,8 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+I", ID_INVERTUNITS}, {"F6", ID_NEXT_PANE}, {"Ctrl+P", ID_PREFERENCES},
     {"Shift+F6", ID_PREV_PANE}, {"Ctrl+K", ID_QUICK_CONVERT}, {"F1", ID_HELP_CONTENTS},
     {"Ctrl+Q", ID_APP_EXIT}, {"Ctrl+D", ID_FAVOURITE},
+    {"Ctrl+Shift+H", ID_GOTO_HISTORY}, {"Ctrl+Shift+S", ID_GOTO_SEARCHUNITS},
+    {"Ctrl+Shift+A", ID_GOTO_ALLUNITS}, {"Ctrl+Shift+F", ID_GOTO_FAVOURITES},
 };
 
 constexpr ApplicationLook kLooks[] = {

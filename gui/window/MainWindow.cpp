@@ -105,14 +105,17 @@ void MainWindow::BuildPanes() {
         favouritesPane_->AddHistoryEntry(entry.toStdString());
     });
     resizeDocks({historyPane_}, {230}, Qt::Horizontal);
-    connect(historyPane_, &HistoryPane::closedByUser, this, [this] {
-        historyShown_ = !historyShown_;
-        UpdateCheckBoxes();
-    });
-    connect(searchPane_, &SearchUnitsPane::closedByUser, this, [this] {
-        searchShown_ = !searchShown_;
-        UpdateCheckBoxes();
-    });
+    // The View tab's check boxes follow the panes, however they were closed.
+    for (QDockWidget* pane : Panes())
+        connect(pane, &QDockWidget::visibilityChanged, this, [this] { UpdateCheckBoxes(); });
+}
+
+QList<QDockWidget*> MainWindow::Panes() const {
+    return {historyPane_, searchPane_, allUnitsPane_, favouritesPane_};
+}
+
+bool MainWindow::HistoryShown() const {
+    return !historyPane_->isHidden();
 }
 
 // The conversion form in the middle, and what the panes follow of it.
@@ -156,8 +159,8 @@ void MainWindow::BuildQuickConvertBar() {
 void MainWindow::ShowFirstLayout() {
     resize(940, 640);
     RestoreLayout();
-    ShowPane(historyPane_, historyShown_);
-    ShowPane(searchPane_, searchShown_);
+    ShowPane(historyPane_, true);
+    ShowPane(searchPane_, true);
     status_->setVisible(statusBarShown_);
     searchPane_->raise();
     UpdateCheckBoxes();
@@ -170,12 +173,20 @@ MainWindow::~MainWindow() {
 void MainWindow::RegisterFrameCommands() {
     for (int id = cmd::ID_VIEW_APPLOOK_FIRST; id <= cmd::ID_VIEW_APPLOOK_LAST; ++id)
         commands_.Add(id, [this, id] { ApplyLook(id); });
-    commands_.Add(cmd::ID_CHECK_HISTORY, [this] { ToggleHistory(); });
+    const int toggles[] = {cmd::ID_CHECK_HISTORY, cmd::ID_CHECK_SEARCHUNITS, cmd::ID_CHECK_ALLUNITS,
+                           cmd::ID_CHECK_FAVOURITES};
+    const int goTos[] = {cmd::ID_GOTO_HISTORY, cmd::ID_GOTO_SEARCHUNITS, cmd::ID_GOTO_ALLUNITS,
+                         cmd::ID_GOTO_FAVOURITES};
+    const QList<QDockWidget*> panes = Panes();
+    for (qsizetype i = 0; i < panes.size(); ++i) {
+        QDockWidget* pane = panes[i];
+        commands_.Add(toggles[i], [this, pane] { TogglePane(pane); });
+        commands_.Add(goTos[i], [this, pane] { GoToPane(pane); });
+    }
     commands_.Add(cmd::ID_FAVOURITE, [this] {
         favouritesPane_->ToggleCurrent();
         ShowPane(favouritesPane_, true);
     });
-    commands_.Add(cmd::ID_CHECK_SEARCHUNITS, [this] { ToggleSearch(); });
     commands_.Add(cmd::IDC_STATUSBAR, [this] { ToggleStatusBar(); });
     commands_.Add(cmd::ID_APP_EXIT, [this] { close(); });
     commands_.Add(cmd::ID_QUICK_CONVERT, [this] { quickBar_->FocusField(); });
@@ -250,16 +261,19 @@ void MainWindow::ShowPane(QWidget* pane, bool show) {
         pane->raise();
 }
 
-void MainWindow::ToggleHistory() {
-    historyShown_ = !historyShown_;
-    ShowPane(historyPane_, historyShown_);
+void MainWindow::TogglePane(QDockWidget* pane) {
+    if (pane->isHidden())
+        GoToPane(pane);
+    else
+        pane->hide();
     update();
 }
 
-void MainWindow::ToggleSearch() {
-    searchShown_ = !searchShown_;
-    ShowPane(searchPane_, searchShown_);
-    update();
+void MainWindow::GoToPane(QDockWidget* pane) {
+    ShowPane(pane, true);
+    if (pane->isFloating())
+        pane->activateWindow();
+    pane->setFocus(Qt::ShortcutFocusReason);
 }
 
 void MainWindow::ToggleStatusBar() {
@@ -269,8 +283,12 @@ void MainWindow::ToggleStatusBar() {
 }
 
 void MainWindow::UpdateCheckBoxes() {
-    ribbon_->SetChecked(cmd::ID_CHECK_HISTORY, historyShown_);
-    ribbon_->SetChecked(cmd::ID_CHECK_SEARCHUNITS, searchShown_);
+    if (!favouritesPane_)
+        return;  // the panes are still being built
+    ribbon_->SetChecked(cmd::ID_CHECK_HISTORY, !historyPane_->isHidden());
+    ribbon_->SetChecked(cmd::ID_CHECK_SEARCHUNITS, !searchPane_->isHidden());
+    ribbon_->SetChecked(cmd::ID_CHECK_ALLUNITS, !allUnitsPane_->isHidden());
+    ribbon_->SetChecked(cmd::ID_CHECK_FAVOURITES, !favouritesPane_->isHidden());
     ribbon_->SetChecked(cmd::IDC_STATUSBAR, statusBarShown_);
     ribbon_->SetCurrentLook(look_);
 }
@@ -298,22 +316,25 @@ void MainWindow::OnRatesDownloaded(CatalogResult result) {
 }
 
 void MainWindow::MoveFocusToPane(int step) {
-    QList<QWidget*> panes = {view_->InputBox()};
-    if (historyPane_->isVisible())
-        panes.append(historyPane_->List());
-    if (searchPane_->isVisible())
-        panes.append(searchPane_->Search()->Edit());
+    // The form, then every open pane; one behind another's tab comes in
+    // front when it is reached, a closed one is left out.
+    QList<QWidget*> stops = {view_};
+    for (QDockWidget* pane : Panes()) {
+        if (!pane->isHidden())
+            stops.append(pane);
+    }
+    QWidget* focus = QApplication::focusWidget();
     qsizetype at = 0;
-    for (qsizetype i = 0; i < panes.size(); ++i) {
-        if (panes[i] == QApplication::focusWidget() ||
-            panes[i]->isAncestorOf(QApplication::focusWidget()))
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        if (stops[i] == focus || stops[i]->isAncestorOf(focus))
             at = i;
     }
-    const qsizetype next = (at + step + panes.size()) % panes.size();
-    QWidget* target = panes[next];
-    if (auto* dock = qobject_cast<QDockWidget*>(target->parentWidget()->parentWidget()))
-        dock->raise();
-    target->setFocus(Qt::OtherFocusReason);
+    const qsizetype next = (at + step + stops.size()) % stops.size();
+    if (next == 0) {
+        view_->FocusInput();
+        return;
+    }
+    GoToPane(static_cast<QDockWidget*>(stops[next]));
 }
 
 QList<QWidget*> MainWindow::TabOrder() const {

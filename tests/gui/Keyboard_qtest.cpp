@@ -1,8 +1,10 @@
 // The main window driven from the keyboard alone, as a user who never takes
 // the mouse would: focus, Tab, the panes' keys and the accelerators.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -14,9 +16,12 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/AllUnitsPane.h"
+#include "gui/panes/FavouritesPane.h"
 #include "gui/panes/HistoryPane.h"
 #include "gui/panes/PaneFrame.h"
 #include "gui/panes/SearchUnitsPane.h"
+#include "gui/ribbon/RibbonBar.h"
 #include "gui/session/AppContext.h"
 #include "gui/window/AfterFirstPaint.h"
 #include "gui/window/Application.h"
@@ -227,6 +232,76 @@ class KeyboardTest : public QObject {
         search->Edit()->deselect();
         Press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), view_->OutputBox()->text());
+    }
+
+    // F6 walks the form and every open pane, bringing a pane behind another
+    // tab in front; Shift+F6 walks back; a closed pane is left out.
+    void f6WalksTheFormAndTheOpenPanes() {
+        Start();
+        const QStringList all{"InputBox", "HistoryList", "SearchEdit", "AllUnitsList",
+                              "FavouritesList"};
+        QStringList walked{Focused()};
+        for (int i = 0; i < all.size(); ++i) {
+            Press(Qt::Key_F6);
+            walked << Focused();
+            QWidget* pane = QApplication::focusWidget();
+            while (pane && !qobject_cast<QDockWidget*>(pane))
+                pane = pane->parentWidget();
+            QVERIFY2(!pane || PaneSeen(*pane), qPrintable(Focused()));
+        }
+        QCOMPARE(walked, all + QStringList{"InputBox"});
+        Press(Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(Focused(), QStringLiteral("FavouritesList"));
+
+        frame_->SearchPane()->close();
+        QVERIFY(!frame_->Ribbon()->Element(cmd::ID_CHECK_SEARCHUNITS)->isChecked());
+        view_->FocusInput();
+        walked = QStringList{Focused()};
+        for (int i = 0; i < 4; ++i) {
+            Press(Qt::Key_F6);
+            walked << Focused();
+        }
+        QCOMPARE(walked, (QStringList{"InputBox", "HistoryList", "AllUnitsList", "FavouritesList",
+                                      "InputBox"}));
+    }
+
+    // Each pane has a View check box named as the pane is, checked while the
+    // pane is open, and a shortcut (named in the box's tooltip) that opens
+    // it, brings it in front and gives it the focus.
+    void everyPaneHasAToggleAndAShortcut() {
+        Start();
+        struct Row {
+            QDockWidget* pane;
+            int toggle;
+            QString shortcut;
+            QString focus;
+        };
+        const Row rows[] = {
+            {frame_->HistoryDock(), cmd::ID_CHECK_HISTORY, "Ctrl+Shift+H", "HistoryList"},
+            {frame_->SearchPane(), cmd::ID_CHECK_SEARCHUNITS, "Ctrl+Shift+S", "SearchEdit"},
+            {frame_->AllUnitsDock(), cmd::ID_CHECK_ALLUNITS, "Ctrl+Shift+A", "AllUnitsList"},
+            {frame_->FavouritesDock(), cmd::ID_CHECK_FAVOURITES, "Ctrl+Shift+F", "FavouritesList"},
+        };
+        for (const Row& row : rows) {
+            QAbstractButton* box = frame_->Ribbon()->Element(row.toggle);
+            QVERIFY(box);
+            QCOMPARE(box->text(), row.pane->windowTitle());
+            QVERIFY2(box->toolTip().contains(row.shortcut), qPrintable(box->toolTip()));
+            QVERIFY(box->isChecked());
+            row.pane->close();  // its own close button
+            QVERIFY(!box->isChecked());
+            box->click();
+            QVERIFY(box->isChecked());
+            QVERIFY(!row.pane->isHidden());
+            box->click();
+            QVERIFY(row.pane->isHidden());
+
+            view_->FocusInput();
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(row.shortcut));
+            QVERIFY(box->isChecked());
+            QTRY_VERIFY(PaneSeen(*row.pane));
+            QCOMPARE(Focused(), row.focus);
+        }
     }
 
     void f1OpensHelp() {
