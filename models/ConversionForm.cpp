@@ -1,5 +1,6 @@
 #include "models/ConversionForm.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/ListOrder.h"
@@ -245,6 +246,30 @@ ConversionForm::Changes ConversionForm::ApplyCatalogSelection() {
     if (result & Change::Result)
         RecordShownPair();
     return changes | result;
+}
+
+ConversionForm::Changes ConversionForm::RefillKeepingSelection() {
+    auto nameAt = [](const std::vector<std::string>& names, int index) {
+        return InRange(index, names.size()) ? names[static_cast<std::size_t>(index)]
+                                            : std::string();
+    };
+    auto rowOf = [](const std::vector<std::string>& names, const std::string& name) {
+        const auto found = std::find(names.begin(), names.end(), name);
+        return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+    };
+    const std::string category = nameAt(categories_, categoryIndex_);
+    const std::string input = nameAt(units_, inputIndex_);
+    const std::string output = nameAt(units_, outputIndex_);
+    Changes changes = FillCategoryChooser();
+    const int row = rowOf(categories_, category);
+    changes |= SelectCategoryRow(row < 0 ? 0 : row);
+    changes |= OnCategoryChange();
+    if (row < 0)
+        return changes;
+    const int in = rowOf(units_, input);
+    const int out = rowOf(units_, output);
+    changes |= SelectUnitRows(in < 0 ? 0 : in, out < 0 ? 0 : out);
+    return changes | Recalculate();
 }
 
 ConversionForm::Changes ConversionForm::RestoreLastConversion() {

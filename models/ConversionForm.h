@@ -68,6 +68,11 @@ class ConversionForm {
     Changes FillCategoryChooser();
     Changes ApplyCatalogSelection();
     Changes RestoreLastConversion();
+    // After categories or units were added, removed or imported: the chooser
+    // and the lists are read again, and the category, the two units and the
+    // value shown stay as they were wherever they still exist (a category
+    // gone gives way to the first one).
+    Changes RefillKeepingSelection();
     // Selects a chooser row without raising the category change (-1: none).
     Changes SelectCategoryRow(int index);
     Changes SelectUnitRows(int inputIndex, int outputIndex);

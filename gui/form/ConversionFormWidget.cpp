@@ -193,28 +193,33 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
         const std::string noted = doc_.UserSession().CurrentCategoryName();
         CustomUnitsDialog dialog(doc_.UserSession(), this);
         dialog.exec();
-        AfterModifyUnits(noted, dialog.LastResult() == CatalogResult::Done
-                                    ? dialog.ResultCategory().toStdString()
-                                    : std::string());
+        AfterCatalogueChange(noted);
     });
     commands.Add(cmd::ID_MODIFY_CATEGORIES, [this] {
         const std::string noted = doc_.UserSession().CurrentCategoryName();
         CustomCategoriesDialog dialog(doc_.Catalog(), this);
         dialog.exec();
-        AfterModifyCategories(noted, dialog.LastResult() == CatalogResult::Done);
+        AfterCatalogueChange(noted);
     });
     commands.Add(cmd::ID_HELP_CONTENTS, [this] {
         HelpDialog dialog(doc_.Store(), this);
         dialog.exec();
     });
-    commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] { ExportConversions(this, doc_.Store()); });
+    // Their closing message goes to the status bar: no box to dismiss.
+    commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] {
+        ExportConversions(this, doc_.Store(),
+                          [this](const QString& text) { doc_.SetStatusText(text); });
+    });
     commands.Add(cmd::ID_IMPORT_CONVERSIONS, [this] {
-        // The imports show at once: the chooser is refilled as after a new
-        // category.
-        if (ImportConversions(this, doc_.Catalog())) {
-            AfterModifyCategories(doc_.UserSession().CurrentCategoryName(), true);
+        QString finished;
+        if (ImportConversions(this, doc_.Catalog(),
+                              [&finished](const QString& text) { finished = text; })) {
+            // The imports show at once, the form as it was.
+            AfterCatalogueChange(doc_.UserSession().CurrentCategoryName());
             emit conversionsImported();
         }
+        if (!finished.isEmpty())
+            doc_.SetStatusText(finished);
     });
 }
 
@@ -338,21 +343,10 @@ void ConversionFormWidget::AfterPreferences(bool okWithVisibleTouched) {
     Sync(changes | model_.PickCategory(0));
 }
 
-void ConversionFormWidget::AfterModifyCategories(const std::string& notedCategory,
-                                                 bool lastChangeDone) {
-    if (lastChangeDone) {
-        ConversionForm::Changes changes = model_.FillCategoryChooser();
-        Sync(changes | model_.PickCategory(0));
-    } else {
-        doc_.UserSession().SelectCategory(notedCategory);
-    }
-}
-
-void ConversionFormWidget::AfterModifyUnits(const std::string& notedCategory,
-                                            const std::string& doneIn) {
+void ConversionFormWidget::AfterCatalogueChange(const std::string& notedCategory) {
+    // The dialogs select categories of their own in the session.
     doc_.UserSession().SelectCategory(notedCategory);
-    if (!doneIn.empty() && doneIn == notedCategory)
-        Sync(model_.OnCategoryChange());
+    Sync(model_.RefillKeepingSelection());
 }
 
 void ConversionFormWidget::ShowPictures() {

@@ -40,11 +40,9 @@ class ConversionFormWidget : public QWidget {
     QList<QWidget*> TabOrder() const;
     // After the Preferences sheet: okWithVisibleTouched as the sheet reports.
     void AfterPreferences(bool okWithVisibleTouched);
-    // After the Add / Remove Categories dialog.
-    void AfterModifyCategories(const std::string& notedCategory, bool lastChangeDone);
-    // After the Add / Remove Units dialog; doneIn is the category of the
-    // dialog's last successful change (empty when none).
-    void AfterModifyUnits(const std::string& notedCategory, const std::string& doneIn);
+    // After the Add / Remove dialogs and an import: the form shows what the
+    // catalogue now holds, keeping its category, units and value.
+    void AfterCatalogueChange(const std::string& notedCategory);
 
     // After the model was changed from outside the form (the quick-convert
     // field): copies the input text and whatever `changes` name.
