@@ -141,7 +141,8 @@ class KeyboardTest : public QObject {
         Press(Qt::Key_Enter, Qt::KeypadModifier);
         const SearchRowNames first = SplitSearchRow(search->RowText(0).toStdString());
         QCOMPARE(view_->Chooser()->currentText().toStdString(), first.category);
-        QCOMPARE(view_->OutputList()->currentItem()->text().toStdString(), first.unit);
+        QCOMPARE(view_->InputList()->currentItem()->text().toStdString(), first.unit);
+        QVERIFY(view_->OutputList()->currentItem()->text().toStdString() != first.unit);
     }
 
     // Five steps down a unit list are a walk, not five conversions: the

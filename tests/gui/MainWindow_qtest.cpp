@@ -501,7 +501,8 @@ class MainWindowTest : public QObject {
         Program::DoubleClickRow(search->List(), 0);
         QCOMPARE(p.view->Chooser()->currentText(), QStringLiteral("Temperature"));
         QCOMPARE(p.view->InputList()->currentItem()->text(), QStringLiteral("Kelvin"));
-        QCOMPARE(p.view->OutputList()->currentItem()->text(), QStringLiteral("Kelvin"));
+        // Not Kelvin on both sides: the first other unit.
+        QCOMPARE(p.view->OutputList()->currentItem()->text(), QStringLiteral("degree Celsius"));
         QCOMPARE(Store()->ReadInt("Visibility", "Temperature", -1), 1);
         // Text matching nothing empties the list; deleting it shows all again.
         search->Edit()->clear();
