@@ -248,6 +248,23 @@ ConversionForm::Changes ConversionForm::ApplyCatalogSelection() {
     return changes | result;
 }
 
+void ConversionForm::StoreLastValue(SettingsStore& store) const {
+    if (prefs_.rememberLast != 0)
+        WriteTextSetting(store, settings::kLastValue, input_);
+}
+
+ConversionForm::Changes ConversionForm::RestoreLastValue(const SettingsStore& store) {
+    if (prefs_.rememberLast == 0)
+        return {};
+    std::string value = ReadTextSetting(store, settings::kLastValue);
+    // A hand-edited store may hold anything: the box takes one line.
+    if (value.empty() || value.size() >= 1024 || value.find_first_of("\r\n") != std::string::npos)
+        return {};
+    input_ = std::move(value);
+    // The value shown, not a new conversion: the history is as it was.
+    return Recalculate();
+}
+
 ConversionForm::Changes ConversionForm::RefillKeepingSelection() {
     auto nameAt = [](const std::vector<std::string>& names, int index) {
         return InRange(index, names.size()) ? names[static_cast<std::size_t>(index)]

@@ -12,6 +12,7 @@
 #include "base/FlagSet.h"
 
 class Session;
+class SettingsStore;
 struct Preferences;
 
 class ConversionForm {
@@ -68,6 +69,10 @@ class ConversionForm {
     Changes FillCategoryChooser();
     Changes ApplyCatalogSelection();
     Changes RestoreLastConversion();
+    // With RememberLast: the input text is kept at exit and brought back at
+    // the next start, in a key of its own.
+    void StoreLastValue(SettingsStore& store) const;
+    Changes RestoreLastValue(const SettingsStore& store);
     // After categories or units were added, removed or imported: the chooser
     // and the lists are read again, and the category, the two units and the
     // value shown stay as they were wherever they still exist (a category

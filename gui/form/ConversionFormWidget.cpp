@@ -305,8 +305,10 @@ void ConversionFormWidget::OnInitialUpdate() {
     changes |= model_.SelectUnitRows(0, 0);
     changes |= model_.Recalculate();
     Sync(changes);
-    if (doc_.Prefs().rememberLast != 0)
+    if (doc_.Prefs().rememberLast != 0) {
         Sync(model_.RestoreLastConversion());
+        ShowModel(model_.RestoreLastValue(doc_.Store()));
+    }
 
     const QRect chooser = chooser_->geometry();
     logo_->setGeometry(width() - 268,

@@ -158,11 +158,13 @@ void MainWindow::BuildQuickConvertBar() {
 // left shown.
 void MainWindow::ShowFirstLayout() {
     resize(940, 640);
-    RestoreLayout();
-    ShowPane(historyPane_, true);
-    ShowPane(searchPane_, true);
+    // A stored layout brings back the panes as they were, the one in front
+    // included; the first start shows History and Search Units in front.
+    if (!RestoreLayout()) {
+        ShowPane(historyPane_, true);
+        ShowPane(searchPane_, true);
+    }
     status_->setVisible(statusBarShown_);
-    searchPane_->raise();
     UpdateCheckBoxes();
 }
 
@@ -220,7 +222,9 @@ void MainWindow::PlaceBeforeShow() {
     ensurePolished();
     if (layout())
         layout()->activate();
-    move(150, 150);
+    // The first start's place; later ones keep where the window was left.
+    if (!placementRestored_)
+        move(150, 150);
     // Neither the place above nor a stored size knows the screens of today.
     KeepOnScreen(*this);
     // Changing the flags of a shown window re-creates its native window. The
@@ -400,17 +404,18 @@ void MainWindow::StoreSession() {
     store.BeginBatch();
     afterFirstPaint_->RunNow();
     StoreHistory();
+    view_->Model().StoreLastValue(store);
     SaveLayout();
     store.CommitBatch();
 }
 
-void MainWindow::RestoreLayout() {
+bool MainWindow::RestoreLayout() {
     const std::string geometry = ReadTextSetting(doc_.Store(), settings::kWindowPlacement);
     const std::string state = ReadTextSetting(doc_.Store(), settings::kDockLayout);
     if (!geometry.empty())
-        restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
-    if (!state.empty())
-        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
+        placementRestored_ =
+            restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
+    return !state.empty() && restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

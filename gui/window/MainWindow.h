@@ -98,7 +98,8 @@ class MainWindow : public QMainWindow {
     void ToggleStatusBar();
     void ShowPane(QWidget* pane, bool show);
     void UpdateCheckBoxes();
-    void RestoreLayout();
+    // False when no stored pane layout was applied.
+    bool RestoreLayout();
     void MoveFocusToPane(int step);
     void OnStatusBarClick();
     void OnRatesDownloaded(CatalogResult result);
@@ -109,6 +110,7 @@ class MainWindow : public QMainWindow {
     CommandRouter commands_;
     int look_;
     bool statusBarShown_ = true;
+    bool placementRestored_ = false;
     bool altAlone_ = false;
     // The status-bar click asked for the download's outcome text.
     bool showRatesOutcome_ = false;

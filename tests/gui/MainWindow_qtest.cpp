@@ -24,7 +24,9 @@
 #include "gui/form/ConversionFormWidget.h"
 #include "gui/form/QuickConvertBar.h"
 #include "gui/panes/AllUnitsPane.h"
+#include "gui/panes/FavouritesPane.h"
 #include "gui/panes/HistoryPane.h"
+#include "gui/panes/PaneFrame.h"
 #include "gui/panes/SearchUnitsPane.h"
 #include "gui/ribbon/RibbonBar.h"
 #include "gui/session/AppContext.h"
@@ -657,12 +659,50 @@ class MainWindowTest : public QObject {
             QVERIFY(!frame->SearchPane()->isVisible());
             frame->close();
         }
-        // Every start shows all three, whatever they were at exit.
+        // The next start brings the panes back as they were left (a closed
+        // one stays closed, its box unchecked); the status bar is shown.
         Program p(StoreFile());
-        for (int id : {cmd::ID_CHECK_HISTORY, cmd::ID_CHECK_SEARCHUNITS, cmd::IDC_STATUSBAR})
-            QVERIFY(p.frame->Ribbon()->Element(id)->isChecked());
-        QVERIFY(p.frame->SearchPane()->isVisible());
+        QVERIFY(p.frame->Ribbon()->Element(cmd::ID_CHECK_HISTORY)->isChecked());
+        QVERIFY(!p.frame->Ribbon()->Element(cmd::ID_CHECK_SEARCHUNITS)->isChecked());
+        QVERIFY(p.frame->SearchPane()->isHidden());
+        QVERIFY(p.frame->Ribbon()->Element(cmd::IDC_STATUSBAR)->isChecked());
         QVERIFY(p.frame->Status()->isVisible());
+    }
+
+    // A restart brings back the value (with Remember last), where the window
+    // was, and the pane in front; the history still holds pairs only.
+    void aRestartBringsBackTheValueThePlaceAndTheFrontPane() {
+        QPoint place;
+        {
+            Program p(StoreFile());
+            p.ShowPair("Distance", "meter", "foot");
+            p.view->InputBox()->selectAll();
+            QTest::keyClicks(p.view->InputBox(), "2*21");
+            // Fits the offscreen screen (800 pixels wide), so that it is not
+            // brought back onto it.
+            p.frame->resize(700, 500);
+            p.frame->move(60, 40);
+            place = p.frame->pos();
+            p.frame->FavouritesDock()->raise();
+            QTRY_VERIFY(PaneSeen(*p.frame->FavouritesDock()));
+            p.frame->close();
+        }
+        QCOMPARE(Store()->ReadString("Settings", "LastValue", ""), std::string("2*21"));
+        QCOMPARE(Store()->ReadString("History", "0", ""), std::string("Distance: meter >> foot"));
+        {
+            Program p(StoreFile());
+            QCOMPARE(p.view->InputBox()->text(), QStringLiteral("2*21"));
+            QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("137.79528"));
+            QCOMPARE(p.view->OutputList()->currentItem()->text(), QStringLiteral("foot"));
+            QCOMPARE(p.frame->pos(), place);
+            QTRY_VERIFY(PaneSeen(*p.frame->FavouritesDock()));
+            QVERIFY(!PaneSeen(*p.frame->SearchPane()));
+            p.frame->close();
+        }
+        // Without Remember last the form starts as on a first run.
+        Store()->WriteInt("Settings", "RememberLast", 0);
+        Program p(StoreFile());
+        QCOMPARE(p.view->InputBox()->text(), QStringLiteral("1"));
     }
 
     void lookAndPlacementAreRestored() {
