@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QToolButton>
 
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
@@ -86,7 +87,9 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
     categoryGroup_ = new QGroupBox(QStringLiteral("Select Category  "), this);
     unitsGroup_ = new QGroupBox(QStringLiteral("Select Units   "), this);
     resultGroup_ = new QGroupBox(QStringLiteral("Result  "), this);
-    chooser_ = new QComboBox(this);
+    // Inside its frame, whose title labels it for a screen reader (a combo
+    // box's own name is read as its current category).
+    chooser_ = new QComboBox(categoryGroup_);
     chooser_->setObjectName(QStringLiteral("CategoryChooser"));
     chooser_->setMaxVisibleItems(12);
     inputHeading_ = new QLabel(QStringLiteral("INPUT"), this);
@@ -106,10 +109,15 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
     outputLabel_->setObjectName(QStringLiteral("OutputLabel"));
     for (QLabel* label : {inputLabel_, outputLabel_})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    invertIcon_ = new QLabel(this);
+    // A button to a screen reader and to the mouse; the keyboard has Ctrl+I,
+    // so Tab passes it by as before.
+    invertIcon_ = new QToolButton(this);
     invertIcon_->setObjectName(QStringLiteral("InvertIcon"));
     invertIcon_->setFixedSize(32, 32);
-    invertIcon_->installEventFilter(this);
+    invertIcon_->setIconSize(QSize(32, 32));
+    invertIcon_->setAutoRaise(true);
+    invertIcon_->setFocusPolicy(Qt::NoFocus);
+    connect(invertIcon_, &QToolButton::clicked, this, [this] { Invert(); });
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Logo"));
     ShowPictures();
@@ -310,7 +318,7 @@ void ConversionFormWidget::OnInitialUpdate() {
         ShowModel(model_.RestoreLastValue(doc_.Store()));
     }
 
-    const QRect chooser = chooser_->geometry();
+    const QRect chooser(chooser_->mapTo(this, QPoint(0, 0)), chooser_->size());
     logo_->setGeometry(width() - 268,
                        static_cast<int>((chooser.top() + chooser.bottom()) * 0.5 - 30), 218, 75);
 
@@ -362,7 +370,7 @@ void ConversionFormWidget::ShowPictures() {
     picturesDark_ = dark;
     Picture picture;
     if (picture.Load(Picture::kInvertIcon, "GIF"))
-        invertIcon_->setPixmap(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
+        invertIcon_->setIcon(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
     if (picture.Load(Picture::kLogo, "GIF"))
         logo_->setPixmap(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
 }
@@ -383,8 +391,9 @@ void ConversionFormWidget::Layout(int cx, int cy) {
         return;
     const int a = cx / 2;
     const int w = a - 55;
-    chooser_->setGeometry(25, 50, w, chooser_->sizeHint().height());
     categoryGroup_->setGeometry(10, 25, a - 25, 60);
+    // At 25, 50 in the form.
+    chooser_->setGeometry(15, 25, w, chooser_->sizeHint().height());
     inputList_->setGeometry(25, 140, w, cy - 275);
     outputList_->setGeometry(a + 30, 140, w, cy - 275);
     unitsGroup_->setGeometry(10, 100, cx - 20, cy - 220);
@@ -433,10 +442,6 @@ bool ConversionFormWidget::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == invertIcon_) {
-            Invert();
-            return true;
-        }
         if (watched == logo_) {
             emit logoClicked();
             return true;

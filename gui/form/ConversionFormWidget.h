@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTimer;
+class QToolButton;
 
 class ConversionFormWidget : public QWidget {
     Q_OBJECT
@@ -56,7 +57,7 @@ class ConversionFormWidget : public QWidget {
     QLineEdit* OutputBox() const { return outputBox_; }
     QLabel* InputLabel() const { return inputLabel_; }
     QLabel* OutputLabel() const { return outputLabel_; }
-    QLabel* InvertIcon() const { return invertIcon_; }
+    QToolButton* InvertIcon() const { return invertIcon_; }
     QLabel* Logo() const { return logo_; }
 
     // 380 rather than the 400 the form was drawn for: with the ribbon and the
@@ -108,7 +109,7 @@ class ConversionFormWidget : public QWidget {
     QLineEdit* outputBox_;
     QLabel* inputLabel_;
     QLabel* outputLabel_;
-    QLabel* invertIcon_;
+    QToolButton* invertIcon_;
     QLabel* logo_;
     // Runs out when a selection has rested; the model then records its pair.
     QTimer* restTimer_;
