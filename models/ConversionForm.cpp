@@ -9,6 +9,7 @@
 #include "catalogue/CategoryKind.h"
 #include "catalogue/CurrencyRates.h"
 #include "catalogue/UnitCatalog.h"
+#include "evaluator/EvaluatorFaults.h"
 #include "models/HistoryRows.h"
 #include "models/Session.h"
 
@@ -41,7 +42,15 @@ ConversionForm::Changes ConversionForm::EditInput(std::string text) {
     const Changes changes = Recalculate();
     if (changes & Change::Result)
         RecordShownPair();
+    faultWaits_ = lastWasFault_ && (changes & Change::Result);
     return changes;
+}
+
+ConversionForm::Changes ConversionForm::ShowWaitingFault() {
+    if (!faultWaits_)
+        return {};
+    faultWaits_ = false;
+    return Change::Result;
 }
 
 ConversionForm::Changes ConversionForm::Selected(Changes changes) {
@@ -142,11 +151,16 @@ ConversionForm::Changes ConversionForm::Recalculate() {
             output_ = outcome.text;
             break;
         case ConversionOutcome::Kind::Fault:
-            output_ = std::string(kErrorPrefix) + outcome.text;
+            output_ =
+                std::string(kErrorPrefix) +
+                evaluator::ExplainFault(static_cast<evaluator::Fault>(outcome.faultCode), input_);
             break;
         case ConversionOutcome::Kind::NoUnits:
             return {};
     }
+    // Any other recalculation shows its fault at once.
+    lastWasFault_ = outcome.kind == ConversionOutcome::Kind::Fault;
+    faultWaits_ = false;
     inputLabel_ = Label(in.name, in.abbreviation);
     outputLabel_ = Label(out.name, out.abbreviation);
     statusWarning_ = false;

@@ -64,6 +64,14 @@ class ConversionForm {
     bool RestPending() const { return restPending_; }
     void SelectionRested();
 
+    // A faulty expression typed is said only once the typing pauses for
+    // kFaultPauseMilliseconds, not at every key on the way to a good one
+    // ("sqrt(" before "sqrt(2)"): while FaultWaits() the widget leaves the
+    // output box empty and runs its timer, then calls ShowWaitingFault.
+    static constexpr int kFaultPauseMilliseconds = 700;
+    bool FaultWaits() const { return faultWaits_; }
+    Changes ShowWaitingFault();
+
     Changes Recalculate();
     Changes OnCategoryChange();
     Changes FillCategoryChooser();
@@ -117,6 +125,8 @@ class ConversionForm {
     const Preferences& prefs_;
     bool shown_ = false;
     bool restPending_ = false;
+    bool lastWasFault_ = false;
+    bool faultWaits_ = false;
 
     std::vector<std::string> categories_;
     int categoryIndex_ = -1;

@@ -152,6 +152,10 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
     restTimer_->setSingleShot(true);
     restTimer_->setInterval(ConversionForm::kRestMilliseconds);
     connect(restTimer_, &QTimer::timeout, this, [this] { model_.SelectionRested(); });
+    faultTimer_ = new QTimer(this);
+    faultTimer_->setSingleShot(true);
+    faultTimer_->setInterval(ConversionForm::kFaultPauseMilliseconds);
+    connect(faultTimer_, &QTimer::timeout, this, [this] { Sync(model_.ShowWaitingFault()); });
     connect(inputList_, &QListWidget::currentRowChanged, this,
             [this](int row) { SyncSelection(model_.PickInputUnit(row)); });
     connect(outputList_, &QListWidget::currentRowChanged, this,
@@ -279,10 +283,17 @@ void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
     if (changes & Change::Result) {
         inputLabel_->setText(Shown(model_.InputLabel()));
         outputLabel_->setText(Shown(model_.OutputLabel()));
-        outputBox_->setText(QString::fromStdString(model_.OutputText()));
-        outputBox_->setCursorPosition(0);
-        doc_.SetStatusText(QString::fromStdString(model_.StatusText()));
-        doc_.SetStatusWarning(model_.StatusIsWarning());
+        if (model_.FaultWaits()) {
+            // Said when the typing pauses; until then no stale result.
+            outputBox_->clear();
+            faultTimer_->start();
+        } else {
+            faultTimer_->stop();
+            outputBox_->setText(QString::fromStdString(model_.OutputText()));
+            outputBox_->setCursorPosition(0);
+            doc_.SetStatusText(QString::fromStdString(model_.StatusText()));
+            doc_.SetStatusWarning(model_.StatusIsWarning());
+        }
     }
     // Showing Currency under option 0 fetches the day's rates in the
     // background, once a day.

@@ -113,4 +113,6 @@ class ConversionFormWidget : public QWidget {
     QLabel* logo_;
     // Runs out when a selection has rested; the model then records its pair.
     QTimer* restTimer_;
+    // Runs out when the typing has paused on a faulty expression.
+    QTimer* faultTimer_;
 };

@@ -314,8 +314,10 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(p.frame->HistoryDock()->List()->item(0)->text(),
                      QStringLiteral("Distance: meter >> foot"));
         // A faulty expression shows its message instead of a number.
+        // It is said once the typing pauses, not at the key.
         QTest::keyClick(p.view->InputBox(), 'x');
-        QVERIFY(p.view->OutputBox()->text().startsWith(QStringLiteral("Error: ")));
+        QCOMPARE(p.view->OutputBox()->text(), QString());
+        QTRY_VERIFY(p.view->OutputBox()->text().startsWith(QStringLiteral("Error: ")));
         QCOMPARE(p.StatusText(), p.view->OutputBox()->text());
     }
 

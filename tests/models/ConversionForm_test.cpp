@@ -173,6 +173,36 @@ TEST_F(FormModel, FaultyExpressionShowsTheMessageAndStillRecords) {
     EXPECT_EQ(session.GetHistoryEntry(0), "Distance: meter >> foot");
 }
 
+// The output box says what is wrong in words, and where; a typed fault
+// waits for the pause, a good value never does.
+TEST_F(FormModel, FaultsAreSaidInWordsWithTheirPlaceAfterAPause) {
+    Show("Distance", "meter", "foot");
+    const std::pair<const char*, const char*> cases[] = {
+        {"2*-3", "Error: A number is missing before '-' (character 3)"},
+        {"sqrt(2", "Error: A bracket is opened and not closed (character 5)"},
+        {"(1+2))", "Error: A bracket is closed that was not opened (character 6)"},
+        {"1+", "Error: A number is missing at the end (character 2)"},
+        {"3..2", "Error: A number has a second decimal point (character 3)"},
+        {"2#3", "Error: This character is not understood (character 2)"},
+        {"1/0", "Error: Division by zero"},
+        {"", "Error: Type a number or an expression"},
+    };
+    for (const auto& [input, said] : cases) {
+        form.EditInput(input);
+        EXPECT_EQ(form.OutputText(), said) << input;
+        EXPECT_TRUE(form.FaultWaits()) << input;
+        EXPECT_TRUE(form.ShowWaitingFault().Has(ConversionForm::Change::Result));
+        EXPECT_FALSE(form.FaultWaits());
+    }
+    form.EditInput("2*3");
+    EXPECT_FALSE(form.FaultWaits());
+    EXPECT_TRUE(form.ShowWaitingFault().Empty());
+    // A fault met by a pick rather than typing is said at once.
+    form.EditInput("2*-3");
+    form.PickOutputUnit(Row(form.Units(), "inch"));
+    EXPECT_FALSE(form.FaultWaits());
+}
+
 TEST_F(FormModel, TheInputIsAnExpression) {
     Show("Distance", "meter", "centimeter");
     const std::pair<const char*, const char*> cases[] = {{"1.75", "175"},
