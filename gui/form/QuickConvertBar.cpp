@@ -33,6 +33,7 @@ QuickConvertBar::QuickConvertBar(AppContext& doc, ConversionFormWidget& view, QW
     choices_ = new QComboBox(this);
     choices_->setObjectName(QStringLiteral("quickChoices"));
     choices_->setAccessibleName(QStringLiteral("Which unit is meant"));
+    choices_->view()->setAccessibleName(QStringLiteral("Units the word may mean"));
     choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     choices_->hide();
 

@@ -1,16 +1,20 @@
 // What a screen reader finds: the window's accessible tree, walked as an
 // assistive technology walks it.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <functional>
 
 #include "gui/dialogs/CoordinatesDialog.h"
+#include "gui/dialogs/HelpDialog.h"
 #include "gui/form/ConversionFormWidget.h"
+#include "gui/form/QuickConvertBar.h"
 #include "gui/panes/HistoryPane.h"
 #include "gui/panes/SearchUnitsPane.h"
 #include "gui/session/AppContext.h"
@@ -133,6 +137,20 @@ class AccessibilityTest : public QObject {
                  qPrintable(labels.join(" | ")));
         QCOMPARE(QAccessible::queryAccessibleInterface(view->InvertIcon())->role(),
                  QAccessible::Button);
+        // The quick field's "Which one?" list and the Help text are named.
+        QuickConvertBar* bar = frame->QuickConvertField();
+        QTest::keyClicks(bar->Field(), "2 fm to m");
+        QTest::keyClick(bar->Field(), Qt::Key_Return);
+        QTRY_VERIFY(bar->Choices()->isVisible());
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(bar->Choices()->view())->text(QAccessible::Name),
+            QString("Units the word may mean"));
+        bar->Choices()->hidePopup();
+        HelpDialog help(frame->Doc().Store());
+        QTextEdit* text = help.findChild<QTextEdit*>();
+        QVERIFY(text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+                 QString("Help text"));
     }
 
     void everyFieldOfTheCoordinatesDialogHasAName() {
