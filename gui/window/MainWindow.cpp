@@ -170,6 +170,10 @@ void MainWindow::ShowFirstLayout() {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    // The panes are hidden as the window's children are destroyed, after
+    // this part of the window is gone: their signals must not reach it.
+    for (QDockWidget* pane : Panes())
+        disconnect(pane, nullptr, this, nullptr);
 }
 
 void MainWindow::RegisterFrameCommands() {
