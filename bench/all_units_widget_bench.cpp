@@ -20,9 +20,9 @@ namespace {
 
 void BM_AllUnitsPaneKeystroke(benchmark::State& state) {
     Application app;
-    app.InitInstance(std::make_unique<MemorySettingsStore>());
+    app.Start(std::make_unique<MemorySettingsStore>());
     MainWindow* frame = app.Window();
-    ConversionFormWidget* view = frame->View();
+    ConversionFormWidget* view = frame->Form();
     const int row = view->Chooser()->findText(QStringLiteral("Distance"));
     view->Chooser()->setCurrentIndex(row);
     emit view->Chooser()->activated(row);

@@ -24,8 +24,8 @@ namespace {
 // output box holds the new text) and the repaint runs off the clock.
 void TypeIntoTheWindow(benchmark::State& state, bool handlerOnly) {
     Application app;
-    app.InitInstance(std::make_unique<MemorySettingsStore>());
-    ConversionFormWidget* view = app.Window()->View();
+    app.Start(std::make_unique<MemorySettingsStore>());
+    ConversionFormWidget* view = app.Window()->Form();
     QListWidget* in = view->InputList();
     QListWidget* out = view->OutputList();
     in->setCurrentRow(0);

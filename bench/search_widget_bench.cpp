@@ -53,7 +53,7 @@ struct SearchWindow {
     QLineEdit* edit = nullptr;
 
     SearchWindow() {
-        app.InitInstance(StoreOfCustomUnits());
+        app.Start(StoreOfCustomUnits());
         SearchUnitsPane* pane = app.Window()->SearchPane();
         pane->raise();
         search = pane->Search();

@@ -319,7 +319,7 @@ RatesRequest CurrencyUpdater::Request() const {
 
 CatalogResult CurrencyUpdater::DownloadCurrencyRates() {
     ratesText_.clear();
-    return Apply(FetchRates(webGrab_, Request()));
+    return Apply(FetchRates(http_, Request()));
 }
 
 CatalogResult CurrencyUpdater::Apply(const FetchedRates& fetched) {

@@ -196,7 +196,7 @@ class CurrencyUpdater {
     const std::string& RatesText() const { return ratesText_; }
 
     // The client of the one-call updates (its status text says why one failed).
-    HttpClient& WebGrab() { return webGrab_; }
+    HttpClient& Http() { return http_; }
 
   private:
     UnitCatalog& catalog_;
@@ -205,5 +205,5 @@ class CurrencyUpdater {
     DateClock clock_;
     std::string url_;
     std::string ratesText_;
-    HttpClient webGrab_;
+    HttpClient http_;
 };

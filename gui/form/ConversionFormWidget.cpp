@@ -26,7 +26,7 @@
 #include "gui/looks/Picture.h"
 #include "gui/preferences/CurrencyPage.h"
 #include "gui/preferences/PreferencesDialog.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "models/CommandIds.h"
 #include "models/CommandRouter.h"
 #include "models/Session.h"
@@ -80,8 +80,8 @@ const char kInvertTip[] = "Click on the icon to invert currently selected units"
 
 }  // namespace
 
-ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
-    : QWidget(parent), doc_(doc), model_(doc.UserSession(), doc.Prefs()) {
+ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
+    : QWidget(parent), session_(doc), model_(doc.UserSession(), doc.Prefs()) {
     setObjectName(QStringLiteral("ConversionFormWidget"));
     // Group boxes first, so that the controls they frame lie above them.
     categoryGroup_ = new QGroupBox(QStringLiteral("Select Category  "), this);
@@ -138,8 +138,8 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
     invertIcon_->setAccessibleDescription(QString::fromUtf8(kInvertTip));
     logo_->setAccessibleName(QStringLiteral("Home page"));
 
-    model_.historyChanged = [this] { doc_.AnnounceHistoryChange(); };
-    model_.today = [this] { return doc_.Updater().TodayDateText(); };
+    model_.historyChanged = [this] { session_.AnnounceHistoryChange(); };
+    model_.today = [this] { return session_.Updater().TodayDateText(); };
     model_.titleChanged = [this](const std::string& title) {
         emit titleChanged(QString::fromStdString(title));
     };
@@ -168,7 +168,7 @@ ConversionFormWidget::ConversionFormWidget(AppContext& doc, QWidget* parent)
             FocusInput();
     });
     chooser_->installEventFilter(this);
-    connect(&doc_, &AppContext::applySelection, this, [this] {
+    connect(&session_, &WindowSession::applySelection, this, [this] {
         Sync(model_.ApplyCatalogSelection());
         FocusInput();
     });
@@ -197,41 +197,41 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
     commands.Add(cmd::ID_COPYOUTPUT, [this] { CopyOutput(); });
     commands.Add(cmd::ID_COORDINATES, [this] { CoordinatesDialog::Open(window()); });
     commands.Add(cmd::ID_PREFERENCES, [this] {
-        PreferencesOutcome outcome = RunPreferences(this, doc_.Catalog(), doc_.Store(),
-                                                    doc_.Prefs(), window(), &doc_.Rates());
+        PreferencesOutcome outcome = RunPreferences(this, session_.Catalog(), session_.Store(),
+                                                    session_.Prefs(), window(), &session_.Rates());
         AfterPreferences(outcome.visibilityChanged);
     });
     commands.Add(cmd::ID_MODIFY_UNITS, [this] {
-        const std::string noted = doc_.UserSession().CurrentCategoryName();
-        CustomUnitsDialog dialog(doc_.UserSession(), this);
+        const std::string noted = session_.UserSession().CurrentCategoryName();
+        CustomUnitsDialog dialog(session_.UserSession(), this);
         dialog.exec();
         AfterCatalogueChange(noted);
     });
     commands.Add(cmd::ID_MODIFY_CATEGORIES, [this] {
-        const std::string noted = doc_.UserSession().CurrentCategoryName();
-        CustomCategoriesDialog dialog(doc_.Catalog(), this);
+        const std::string noted = session_.UserSession().CurrentCategoryName();
+        CustomCategoriesDialog dialog(session_.Catalog(), this);
         dialog.exec();
         AfterCatalogueChange(noted);
     });
     commands.Add(cmd::ID_HELP_CONTENTS, [this] {
-        HelpDialog dialog(doc_.Store(), this);
+        HelpDialog dialog(session_.Store(), this);
         dialog.exec();
     });
     // Their closing message goes to the status bar: no box to dismiss.
     commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] {
-        ExportConversions(this, doc_.Store(),
-                          [this](const QString& text) { doc_.SetStatusText(text); });
+        ExportConversions(this, session_.Store(),
+                          [this](const QString& text) { session_.SetStatusText(text); });
     });
     commands.Add(cmd::ID_IMPORT_CONVERSIONS, [this] {
         QString finished;
-        if (ImportConversions(this, doc_.Catalog(),
+        if (ImportConversions(this, session_.Catalog(),
                               [&finished](const QString& text) { finished = text; })) {
             // The imports show at once, the form as it was.
-            AfterCatalogueChange(doc_.UserSession().CurrentCategoryName());
+            AfterCatalogueChange(session_.UserSession().CurrentCategoryName());
             emit conversionsImported();
         }
         if (!finished.isEmpty())
-            doc_.SetStatusText(finished);
+            session_.SetStatusText(finished);
     });
 }
 
@@ -291,42 +291,42 @@ void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
             faultTimer_->stop();
             outputBox_->setText(QString::fromStdString(model_.OutputText()));
             outputBox_->setCursorPosition(0);
-            doc_.SetStatusText(QString::fromStdString(model_.StatusText()));
-            doc_.SetStatusWarning(model_.StatusIsWarning());
+            session_.SetStatusText(QString::fromStdString(model_.StatusText()));
+            session_.SetStatusWarning(model_.StatusIsWarning());
         }
     }
     // Showing Currency under option 0 fetches the day's rates in the
     // background, once a day.
     if ((changes & (Change::ChooserItems | Change::ChooserSelection)) && model_.Shown() &&
-        UpdatesOnSelecting(doc_.Prefs(), doc_.UserSession().CurrentCategoryName()))
-        doc_.Rates().UpdateAutomatically();
+        UpdatesOnSelecting(session_.Prefs(), session_.UserSession().CurrentCategoryName()))
+        session_.Rates().UpdateAutomatically();
     if (!changes.Empty())
         emit synced();
 }
 
-void ConversionFormWidget::OnInitialUpdate() {
+void ConversionFormWidget::FirstShow() {
     initialWidth_ = width();
     initialHeight_ = height();
     model_.SetShown(initialWidth_ != 0 && initialHeight_ != 0);
 
     // The session has loaded the store (Session::Open); the panes show its
     // history from here.
-    doc_.AnnounceHistoryChange();
+    session_.AnnounceHistoryChange();
     // Every category gets its flag written, so after the first start each
     // has an entry the Visible Categories page and a hand edit can find.
-    doc_.Catalog().StoreVisibilityFlags();
+    session_.Catalog().StoreVisibilityFlags();
 
     ConversionForm::Changes changes = model_.FillCategoryChooser();
-    if (doc_.UserSession().TriggerAtStartup() == RatesTrigger::StartUp)
-        doc_.Rates().Update();
+    if (session_.UserSession().TriggerAtStartup() == RatesTrigger::StartUp)
+        session_.Rates().Update();
 
     changes |= model_.PickCategory(0);
     changes |= model_.SelectUnitRows(0, 0);
     changes |= model_.Recalculate();
     Sync(changes);
-    if (doc_.Prefs().rememberLast != 0) {
+    if (session_.Prefs().rememberLast != 0) {
         Sync(model_.RestoreLastConversion());
-        ShowModel(model_.RestoreLastValue(doc_.Store()));
+        ShowModel(model_.RestoreLastValue(session_.Store()));
     }
 
     const QRect chooser(chooser_->mapTo(this, QPoint(0, 0)), chooser_->size());
@@ -353,7 +353,7 @@ void ConversionFormWidget::CopyOutput() {
 }
 
 void ConversionFormWidget::AfterRatesUpdate() {
-    if (doc_.UserSession().CurrentCategoryName() == kCurrencyCategory)
+    if (session_.UserSession().CurrentCategoryName() == kCurrencyCategory)
         Sync(model_.Recalculate());
 }
 
@@ -366,7 +366,7 @@ void ConversionFormWidget::AfterPreferences(bool okWithVisibleTouched) {
 
 void ConversionFormWidget::AfterCatalogueChange(const std::string& notedCategory) {
     // The dialogs select categories of their own in the session.
-    doc_.UserSession().SelectCategory(notedCategory);
+    session_.UserSession().SelectCategory(notedCategory);
     Sync(model_.RefillKeepingSelection());
 }
 

@@ -7,7 +7,7 @@
 
 #include "models/ConversionForm.h"
 
-class AppContext;
+class WindowSession;
 class CommandRouter;
 class QComboBox;
 class QGroupBox;
@@ -20,7 +20,7 @@ class QToolButton;
 class ConversionFormWidget : public QWidget {
     Q_OBJECT
   public:
-    explicit ConversionFormWidget(AppContext& doc, QWidget* parent = nullptr);
+    explicit ConversionFormWidget(WindowSession& doc, QWidget* parent = nullptr);
 
     // The form's own commands, registered with the frame's router.
     void RegisterCommands(CommandRouter& commands);
@@ -28,7 +28,7 @@ class ConversionFormWidget : public QWidget {
     // The start-up of the form, once, when it is first shown: settings,
     // history and customisations, first category, last conversion, pictures
     // and tips. The frame does the rest (search list, placement).
-    void OnInitialUpdate();
+    void FirstShow();
 
     void Invert();
     void CopyOutput();
@@ -87,7 +87,7 @@ class ConversionFormWidget : public QWidget {
     void Layout(int cx, int cy);
     void ShowPictures();
 
-    AppContext& doc_;
+    WindowSession& session_;
     ConversionForm model_;
     int initialWidth_ = 0;
     int initialHeight_ = 0;

@@ -8,12 +8,12 @@
 #include <QSignalBlocker>
 
 #include "gui/form/ConversionFormWidget.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 
-QuickConvertBar::QuickConvertBar(AppContext& doc, ConversionFormWidget& view, QWidget* parent)
+QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view, QWidget* parent)
     : QWidget(parent),
-      doc_(doc),
-      view_(view),
+      session_(doc),
+      form_(view),
       model_(doc.UserSession(), view.Model(), doc.Prefs()) {
     setObjectName(QStringLiteral("QuickConvertBar"));
     field_ = new QLineEdit(this);
@@ -80,11 +80,11 @@ void QuickConvertBar::FocusField() {
 }
 
 void QuickConvertBar::Show(ConversionForm::Changes changes) {
-    view_.ShowModel(changes);
+    form_.ShowModel(changes);
     const QString message = QString::fromStdString(model_.Message());
     field_->setToolTip(message);
     if (!message.isEmpty())
-        doc_.SetStatusText(message);
+        session_.SetStatusText(message);
 
     const QSignalBlocker block(choices_);
     choices_->clear();

@@ -7,7 +7,7 @@
 
 #include "models/QuickConvert.h"
 
-class AppContext;
+class WindowSession;
 class ConversionFormWidget;
 class QComboBox;
 class QLineEdit;
@@ -15,7 +15,7 @@ class QLineEdit;
 class QuickConvertBar : public QWidget {
     Q_OBJECT
   public:
-    QuickConvertBar(AppContext& doc, ConversionFormWidget& view, QWidget* parent = nullptr);
+    QuickConvertBar(WindowSession& doc, ConversionFormWidget& view, QWidget* parent = nullptr);
 
     void FocusField();
 
@@ -31,8 +31,8 @@ class QuickConvertBar : public QWidget {
     // The "Which one?" box goes: its question is answered or dropped.
     void DropChoices();
 
-    AppContext& doc_;
-    ConversionFormWidget& view_;
+    WindowSession& session_;
+    ConversionFormWidget& form_;
     QuickConvert model_;
     QLineEdit* field_;
     QComboBox* choices_;

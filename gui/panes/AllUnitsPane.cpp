@@ -6,10 +6,10 @@
 #include <QListWidget>
 
 #include "gui/panes/PaneFrame.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 
-AllUnitsPane::AllUnitsPane(AppContext& doc, QWidget* parent)
-    : QDockWidget(QStringLiteral("All Units"), parent), doc_(doc), list_(new QListWidget) {
+AllUnitsPane::AllUnitsPane(WindowSession& doc, QWidget* parent)
+    : QDockWidget(QStringLiteral("All Units"), parent), session_(doc), list_(new QListWidget) {
     setObjectName(QStringLiteral("AllUnitsPane"));
     list_->setObjectName(QStringLiteral("AllUnitsList"));
     list_->setAccessibleName(QStringLiteral("The input in every unit"));
@@ -35,7 +35,7 @@ AllUnitsPane::AllUnitsPane(AppContext& doc, QWidget* parent)
 }
 
 void AllUnitsPane::Refill(const ConversionForm& form) {
-    rows_.Update(doc_.UserSession(), form, doc_.Prefs());
+    rows_.Update(session_.UserSession(), form, session_.Prefs());
     const std::vector<AllUnitsRow>& rows = rows_.Rows();
     // Rewrites only rows whose text changed: this runs on every keystroke.
     while (list_->count() > static_cast<int>(rows.size()))

@@ -7,14 +7,14 @@
 
 #include "models/AllUnitsRows.h"
 
-class AppContext;
+class WindowSession;
 class ConversionForm;
 class QListWidget;
 
 class AllUnitsPane : public QDockWidget {
     Q_OBJECT
   public:
-    explicit AllUnitsPane(AppContext& doc, QWidget* parent = nullptr);
+    explicit AllUnitsPane(WindowSession& doc, QWidget* parent = nullptr);
 
     QListWidget* List() const { return list_; }
     const AllUnitsRows& Model() const { return rows_; }
@@ -28,7 +28,7 @@ class AllUnitsPane : public QDockWidget {
     void outputRowPicked(int row);
 
   private:
-    AppContext& doc_;
+    WindowSession& session_;
     AllUnitsRows rows_;
     QListWidget* list_;
 };

@@ -4,12 +4,12 @@
 #include <QListWidget>
 
 #include "gui/panes/PaneFrame.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "models/Session.h"
 
-FavouritesPane::FavouritesPane(AppContext& doc, QWidget* parent)
+FavouritesPane::FavouritesPane(WindowSession& doc, QWidget* parent)
     : QDockWidget(QStringLiteral("Favourites"), parent),
-      doc_(doc),
+      session_(doc),
       favourites_(doc.UserSession().Favs()),
       list_(new QListWidget) {
     setObjectName(QStringLiteral("FavouritesPane"));
@@ -39,7 +39,7 @@ FavouritesPane::FavouritesPane(AppContext& doc, QWidget* parent)
 }
 
 void FavouritesPane::ToggleCurrent() {
-    favourites_.Toggle(doc_.UserSession().CurrentPair());
+    favourites_.Toggle(session_.UserSession().CurrentPair());
     Refill();
 }
 
@@ -58,7 +58,7 @@ void FavouritesPane::Refill() {
 
 void FavouritesPane::FillRows() {
     rowsDue_ = false;
-    const std::vector<FavouriteRow> rows = favourites_.Rows(doc_.Catalog());
+    const std::vector<FavouriteRow> rows = favourites_.Rows(session_.Catalog());
     // Rewrites rows in place: this runs after every change of the form the
     // pane is seen at, also while the list is handling its own double-click.
     while (list_->count() > static_cast<int>(rows.size()))
@@ -77,8 +77,8 @@ void FavouritesPane::FillRows() {
 }
 
 void FavouritesPane::PickRow(int row) {
-    if (doc_.UserSession().PickFavourite(favourites_, row))
-        doc_.AnnounceSelection();
+    if (session_.UserSession().PickFavourite(favourites_, row))
+        session_.AnnounceSelection();
 }
 
 bool FavouritesPane::eventFilter(QObject* watched, QEvent* event) {

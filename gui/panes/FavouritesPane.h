@@ -7,13 +7,13 @@
 
 #include "models/Favourites.h"
 
-class AppContext;
+class WindowSession;
 class QListWidget;
 
 class FavouritesPane : public QDockWidget {
     Q_OBJECT
   public:
-    explicit FavouritesPane(AppContext& doc, QWidget* parent = nullptr);
+    explicit FavouritesPane(WindowSession& doc, QWidget* parent = nullptr);
 
     QListWidget* List() const { return list_; }
     const Favourites& Model() const { return favourites_; }
@@ -32,7 +32,7 @@ class FavouritesPane : public QDockWidget {
   private:
     void FillRows();
 
-    AppContext& doc_;
+    WindowSession& session_;
     Favourites& favourites_;  // the session's
     QListWidget* list_;
     bool rowsDue_ = false;  // a refill was asked for while out of sight

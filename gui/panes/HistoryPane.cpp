@@ -5,11 +5,11 @@
 #include <QListWidget>
 
 #include "gui/panes/PaneFrame.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "models/HistoryRows.h"
 
-HistoryPane::HistoryPane(AppContext& doc, QWidget* parent)
-    : QDockWidget(QStringLiteral("History"), parent), doc_(doc), list_(new QListWidget) {
+HistoryPane::HistoryPane(WindowSession& doc, QWidget* parent)
+    : QDockWidget(QStringLiteral("History"), parent), session_(doc), list_(new QListWidget) {
     setObjectName(QStringLiteral("HistoryPane"));
     list_->setObjectName(QStringLiteral("HistoryList"));
     list_->setAccessibleName(QStringLiteral("Conversion history"));
@@ -23,7 +23,7 @@ HistoryPane::HistoryPane(AppContext& doc, QWidget* parent)
     setFocusProxy(list_);
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { PickRow(list_->row(item)); });
-    connect(&doc_, &AppContext::historyChanged, this, &HistoryPane::Refill);
+    connect(&session_, &WindowSession::historyChanged, this, &HistoryPane::Refill);
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && rowsDue_)
             FillRows();
@@ -59,7 +59,7 @@ void HistoryPane::Refill() {
 
 void HistoryPane::FillRows() {
     rowsDue_ = false;
-    const std::vector<std::string> rows = HistoryRows(doc_.UserSession());
+    const std::vector<std::string> rows = HistoryRows(session_.UserSession());
     // Rewrites only rows whose text changed: a new pair moves every row.
     while (list_->count() > static_cast<int>(rows.size()))
         delete list_->takeItem(list_->count() - 1);
@@ -75,6 +75,6 @@ void HistoryPane::FillRows() {
 }
 
 void HistoryPane::PickRow(int row) {
-    if (PickHistoryRow(doc_.UserSession(), row))
-        doc_.AnnounceSelection();
+    if (PickHistoryRow(session_.UserSession(), row))
+        session_.AnnounceSelection();
 }

@@ -4,13 +4,13 @@
 
 #include <QDockWidget>
 
-class AppContext;
+class WindowSession;
 class QListWidget;
 
 class HistoryPane : public QDockWidget {
     Q_OBJECT
   public:
-    explicit HistoryPane(AppContext& doc, QWidget* parent = nullptr);
+    explicit HistoryPane(WindowSession& doc, QWidget* parent = nullptr);
 
     QListWidget* List() const { return list_; }
     // Shows the history's rows; while the pane cannot be seen (closed, or
@@ -28,7 +28,7 @@ class HistoryPane : public QDockWidget {
   private:
     void FillRows();
 
-    AppContext& doc_;
+    WindowSession& session_;
     QListWidget* list_;
     bool rowsDue_ = true;
 };

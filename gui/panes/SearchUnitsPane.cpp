@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "gui/panes/PaneFrame.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ void SearchRowsModel::Reset() {
     endResetModel();
 }
 
-SearchUnitsWidget::SearchUnitsWidget(AppContext& doc, QWidget* parent)
-    : QWidget(parent), doc_(doc), rows_(search_), edit_(new QLineEdit), list_(new QListView) {
+SearchUnitsWidget::SearchUnitsWidget(WindowSession& doc, QWidget* parent)
+    : QWidget(parent), session_(doc), rows_(search_), edit_(new QLineEdit), list_(new QListView) {
     setObjectName(QStringLiteral("SearchUnitsWidget"));
     edit_->setObjectName(QStringLiteral("SearchEdit"));
     list_->setObjectName(QStringLiteral("SearchList"));
@@ -129,7 +129,7 @@ void SearchUnitsWidget::BuildIfStale() {
     if (!stale_)
         return;
     stale_ = false;
-    search_.Build(doc_.Catalog());
+    search_.Build(session_.Catalog());
     rows_.Reset();
 }
 
@@ -167,11 +167,11 @@ void SearchUnitsWidget::ShowRow(int row) {
 }
 
 void SearchUnitsWidget::Pick(int row) {
-    if (search_.Pick(doc_.UserSession(), row))
-        doc_.AnnounceSelection();
+    if (search_.Pick(session_.UserSession(), row))
+        session_.AnnounceSelection();
 }
 
-SearchUnitsPane::SearchUnitsPane(AppContext& doc, QWidget* parent)
+SearchUnitsPane::SearchUnitsPane(WindowSession& doc, QWidget* parent)
     : QDockWidget(QStringLiteral("Search Units"), parent), search_(new SearchUnitsWidget(doc)) {
     setObjectName(QStringLiteral("SearchUnitsPane"));
     setWidget(new PaneFrame(search_));

@@ -9,7 +9,7 @@
 
 #include "models/UnitSearch.h"
 
-class AppContext;
+class WindowSession;
 class QLineEdit;
 class QListView;
 
@@ -48,7 +48,7 @@ class SearchRowsModel : public QAbstractListModel {
 class SearchUnitsWidget : public QWidget {
     Q_OBJECT
   public:
-    explicit SearchUnitsWidget(AppContext& doc, QWidget* parent = nullptr);
+    explicit SearchUnitsWidget(WindowSession& doc, QWidget* parent = nullptr);
 
     // The catalogue changed: the rows are built again now if the pane is
     // shown, else when it is first shown or first typed in (with 100,000
@@ -80,7 +80,7 @@ class SearchUnitsWidget : public QWidget {
     void ShowRow(int row);
     void BuildIfStale();
 
-    AppContext& doc_;
+    WindowSession& session_;
     UnitSearch search_;
     SearchRowsModel rows_;
     QLineEdit* edit_;
@@ -92,7 +92,7 @@ class SearchUnitsWidget : public QWidget {
 class SearchUnitsPane : public QDockWidget {
     Q_OBJECT
   public:
-    explicit SearchUnitsPane(AppContext& doc, QWidget* parent = nullptr);
+    explicit SearchUnitsPane(WindowSession& doc, QWidget* parent = nullptr);
     SearchUnitsWidget* Search() const { return search_; }
 
   private:

@@ -110,6 +110,6 @@ void CurrencyPage::OnUpdateEnded(CatalogResult result) {
     status_->setText(QString::fromStdString(model_.StatusText()));
 }
 
-void CurrencyPage::OnOK() {
+void CurrencyPage::Apply() {
     model_.Ok(prefs_, store_);
 }

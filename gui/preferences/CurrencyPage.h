@@ -17,7 +17,7 @@ class CurrencyPage : public PreferencesPage {
     // without it, Update Now is disabled.
     CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownloader* rates,
                  QWidget* parent = nullptr);
-    void OnOK() override;
+    void Apply() override;
 
     static constexpr const char* kCancelButtonName = "CancelUpdate";
 

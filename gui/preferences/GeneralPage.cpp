@@ -31,7 +31,7 @@ GeneralPage::GeneralPage(Preferences& prefs, SettingsStore& store, QWidget* main
     rememberLast_->setChecked(model.rememberLast);
 }
 
-void GeneralPage::OnOK() {
+void GeneralPage::Apply() {
     GeneralModel model(prefs_);
     model.showAbbreviation = showAbbreviation_->isChecked();
     model.onTop = onTop_->isChecked();

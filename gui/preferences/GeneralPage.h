@@ -12,7 +12,7 @@ class GeneralPage : public PreferencesPage {
   public:
     GeneralPage(Preferences& prefs, SettingsStore& store, QWidget* mainWindow,
                 QWidget* parent = nullptr);
-    void OnOK() override;
+    void Apply() override;
 
   private:
     Preferences& prefs_;

@@ -52,7 +52,7 @@ void PreferencesDialog::accept() {
     if (busy_)
         return;
     for (PreferencesPage* page : pages_)
-        page->OnOK();
+        page->Apply();
     QDialog::accept();
 }
 

@@ -8,7 +8,7 @@ class PreferencesPage : public QWidget {
     Q_OBJECT
   public:
     using QWidget::QWidget;
-    virtual void OnOK() = 0;
+    virtual void Apply() = 0;
 
   signals:
     // A page runs a long task while the sheet stays open; the sheet then

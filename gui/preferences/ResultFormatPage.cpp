@@ -62,6 +62,6 @@ void ResultFormatPage::UpdatePreview() {
     preview_->setText(QString::fromStdString(model_.Preview()));
 }
 
-void ResultFormatPage::OnOK() {
+void ResultFormatPage::Apply() {
     model_.Ok(prefs_, store_);
 }

@@ -12,7 +12,7 @@ class ResultFormatPage : public PreferencesPage {
     Q_OBJECT
   public:
     ResultFormatPage(Preferences& prefs, SettingsStore& store, QWidget* parent = nullptr);
-    void OnOK() override;
+    void Apply() override;
 
   private:
     void UpdatePreview();

@@ -52,6 +52,6 @@ void VisibleCategoriesPage::OnDisplayAll(bool on) {
     displayAll_->setChecked(model_.DisplayAll());
 }
 
-void VisibleCategoriesPage::OnOK() {
+void VisibleCategoriesPage::Apply() {
     model_.Ok(catalog_);
 }

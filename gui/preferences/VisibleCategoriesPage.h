@@ -11,7 +11,7 @@ class VisibleCategoriesPage : public PreferencesPage {
     Q_OBJECT
   public:
     explicit VisibleCategoriesPage(UnitCatalog& catalog, QWidget* parent = nullptr);
-    void OnOK() override;
+    void Apply() override;
     bool Changed() const { return model_.Changed(); }
 
   protected:

@@ -7,7 +7,7 @@
 #include "base/Version.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/ribbon/RibbonIcons.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/AfterFirstPaint.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/TermSignal.h"
@@ -18,14 +18,14 @@ Application::Application() = default;
 
 Application::~Application() {
     // A program ended before its first paint still writes its start-up.
-    if (frame_)
-        frame_->Deferred().RunNow();
+    if (window_)
+        window_->Deferred().RunNow();
     // The frame refers to the document: it goes first.
-    frame_.reset();
-    doc_.reset();
+    window_.reset();
+    session_.reset();
 }
 
-bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
+bool Application::Start(std::unique_ptr<SettingsStore> store) {
     // QApplication adopted the user's locale for the C library; numbers are
     // read and written locale-independently, but keep printf-family calls in
     // third-party code honest too.
@@ -38,43 +38,43 @@ bool Application::InitInstance(std::unique_ptr<SettingsStore> store) {
     QGuiApplication::setDesktopFileName(QStringLiteral("vardimo"));
 
     // Everything the window shows, loaded before the frame is made.
-    doc_ = std::make_unique<AppContext>(
+    session_ = std::make_unique<WindowSession>(
         Session::Open(store ? StoreSource::Given(std::move(store)) : StoreSource::ProgramFile(),
                       Session::Parts(Session::kWindow)));
     // Start-up writes the look and every category's visibility; one file
     // write for all of them instead of one durable rewrite each, made after
     // the first paint (nothing is written when nothing changed).
-    doc_->Store().BeginBatch();
-    frame_ = std::make_unique<MainWindow>(*doc_);
-    frame_->PlaceBeforeShow();
+    session_->Store().BeginBatch();
+    window_ = std::make_unique<MainWindow>(*session_);
+    window_->PlaceBeforeShow();
     // The form's start-up needs the form's real size, which it has once the
     // window is shown; nothing is painted before the event loop runs.
-    frame_->show();
-    frame_->InitialUpdate();
+    window_->show();
+    window_->InitialUpdate();
     // " :" here, ": " after a category change: both the program's own titles, kept.
-    frame_->setWindowTitle(QString::fromStdString(doc_->UserSession().CurrentCategoryName()) +
-                           QStringLiteral(" :Zentrik Converter"));
+    window_->setWindowTitle(QString::fromStdString(session_->UserSession().CurrentCategoryName()) +
+                            QStringLiteral(" :Zentrik Converter"));
     // The window system shows the icon in the title bar, not in the
     // window's first frame.
-    frame_->Deferred().Add([] { QApplication::setWindowIcon(ApplicationIcon()); });
+    window_->Deferred().Add([] { QApplication::setWindowIcon(ApplicationIcon()); });
     // A first start creates and syncs the file, and with a large store
     // (100,000 custom units) rewriting it is a wait the user would see: the
     // start-up's writes wait for the first paint, and a change made before it
     // takes them along in its own write.
-    doc_->Store().DeferBatch();
-    frame_->Deferred().Add([this] { doc_->Store().Flush(); });
+    session_->Store().DeferBatch();
+    window_->Deferred().Add([this] { session_->Store().Flush(); });
 
     // The end of the desktop session and SIGTERM are orderly closes too.
-    connect(qApp, &QGuiApplication::commitDataRequest, frame_.get(),
-            [this](QSessionManager&) { frame_->StoreSession(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, window_.get(),
+            [this](QSessionManager&) { window_->StoreSession(); });
     term_ = std::make_unique<TermSignalNotifier>();
-    connect(term_.get(), &TermSignalNotifier::terminateRequested, frame_.get(), &QWidget::close);
+    connect(term_.get(), &TermSignalNotifier::terminateRequested, window_.get(), &QWidget::close);
     return true;
 }
 
 int Application::Run(QApplication& app) {
     Application vardimo;
-    if (!vardimo.InitInstance())
+    if (!vardimo.Start())
         return 1;
     return app.exec();
 }

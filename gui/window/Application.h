@@ -8,7 +8,7 @@
 #include <memory>
 
 class MainWindow;
-class AppContext;
+class WindowSession;
 class SettingsStore;
 class TermSignalNotifier;
 
@@ -20,15 +20,15 @@ class Application : public QObject {
 
     // store: the settings store to use; null selects the user's own file.
     // False when the program is to end without a window.
-    bool InitInstance(std::unique_ptr<SettingsStore> store = nullptr);
+    bool Start(std::unique_ptr<SettingsStore> store = nullptr);
 
-    MainWindow* Window() const { return frame_.get(); }
-    AppContext* Doc() const { return doc_.get(); }
+    MainWindow* Window() const { return window_.get(); }
+    WindowSession* Context() const { return session_.get(); }
 
     static int Run(QApplication& app);
 
   private:
-    std::unique_ptr<AppContext> doc_;
-    std::unique_ptr<MainWindow> frame_;
+    std::unique_ptr<WindowSession> session_;
+    std::unique_ptr<MainWindow> window_;
     std::unique_ptr<TermSignalNotifier> term_;
 };

@@ -31,7 +31,7 @@
 #include "gui/panes/SearchUnitsPane.h"
 #include "gui/ribbon/RibbonBar.h"
 #include "gui/ribbon/RibbonIcons.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/AfterFirstPaint.h"
 #include "gui/window/StatusBar.h"
 #include "gui/window/WindowPlacement.h"
@@ -39,12 +39,14 @@
 #include "models/RibbonLayout.h"
 #include "models/Session.h"
 
-MainWindow::MainWindow(AppContext& doc, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), look_(ReadSetting(doc.Store(), settings::kApplicationLook)) {
+MainWindow::MainWindow(WindowSession& doc, QWidget* parent)
+    : QMainWindow(parent),
+      session_(doc),
+      look_(ReadSetting(doc.Store(), settings::kApplicationLook)) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Vardimo"));
     afterFirstPaint_ = new AfterFirstPaint(*this);
-    // The window icon is the application's (Application::InitInstance).
+    // The window icon is the application's (Application::Start).
     ApplyLook(look_);
 
     ribbon_ = new RibbonBar(this);
@@ -56,7 +58,7 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
     BuildForm();
     BuildQuickConvertBar();
     RegisterFrameCommands();
-    view_->RegisterCommands(commands_);
+    form_->RegisterCommands(commands_);
     ShowFirstLayout();
     qApp->installEventFilter(this);
 }
@@ -65,11 +67,11 @@ MainWindow::MainWindow(AppContext& doc, QWidget* parent)
 void MainWindow::BuildStatusBar() {
     status_ = new StatusBar(this);
     setStatusBar(status_);
-    status_->SetPaneText(doc_.StatusText());
-    connect(&doc_, &AppContext::statusTextChanged, status_, &StatusBar::SetPaneText);
-    connect(&doc_, &AppContext::statusWarningChanged, status_, &StatusBar::SetWarning);
+    status_->SetPaneText(session_.StatusText());
+    connect(&session_, &WindowSession::statusTextChanged, status_, &StatusBar::SetPaneText);
+    connect(&session_, &WindowSession::statusWarningChanged, status_, &StatusBar::SetWarning);
     connect(status_, &StatusBar::leftButtonReleased, this, &MainWindow::OnStatusBarClick);
-    RatesDownloader& rates = doc_.Rates();
+    RatesDownloader& rates = session_.Rates();
     connect(&rates, &RatesDownloader::started, status_, [this] { status_->ShowDownload(true); });
     connect(&rates, &RatesDownloader::progress, status_, &StatusBar::SetDownloadProgress);
     connect(&rates, &RatesDownloader::finished, this, &MainWindow::OnRatesDownloaded);
@@ -81,10 +83,10 @@ void MainWindow::BuildPanes() {
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
                    QMainWindow::AllowNestedDocks);
     setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::South);
-    searchPane_ = new SearchUnitsPane(doc_, this);
-    historyPane_ = new HistoryPane(doc_, this);
-    allUnitsPane_ = new AllUnitsPane(doc_, this);
-    favouritesPane_ = new FavouritesPane(doc_, this);
+    searchPane_ = new SearchUnitsPane(session_, this);
+    historyPane_ = new HistoryPane(session_, this);
+    allUnitsPane_ = new AllUnitsPane(session_, this);
+    favouritesPane_ = new FavouritesPane(session_, this);
     searchPane_->setWindowIcon(SearchPaneIcon());
     historyPane_->setWindowIcon(HistoryPaneIcon());
     for (QDockWidget* pane :
@@ -120,34 +122,34 @@ bool MainWindow::HistoryShown() const {
 
 // The conversion form in the middle, and what the panes follow of it.
 void MainWindow::BuildForm() {
-    view_ = new ConversionFormWidget(doc_, this);
-    setCentralWidget(view_);
-    connect(view_, &ConversionFormWidget::titleChanged, this, &QWidget::setWindowTitle);
-    connect(view_, &ConversionFormWidget::synced, this, [this] {
+    form_ = new ConversionFormWidget(session_, this);
+    setCentralWidget(form_);
+    connect(form_, &ConversionFormWidget::titleChanged, this, &QWidget::setWindowTitle);
+    connect(form_, &ConversionFormWidget::synced, this, [this] {
         // A pane behind another tab costs the keystroke nothing; it catches
         // up when it is shown.
         if (PaneSeen(*allUnitsPane_))
-            allUnitsPane_->Refill(view_->Model());
+            allUnitsPane_->Refill(form_->Model());
         // A unit renamed or removed shows in the favourites once they can
         // be seen.
         favouritesPane_->Refill();
     });
     connect(allUnitsPane_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
-            allUnitsPane_->Refill(view_->Model());
+            allUnitsPane_->Refill(form_->Model());
     });
     // The pane's rows are the output list's rows, in the same order.
     connect(allUnitsPane_, &AllUnitsPane::outputRowPicked, this,
-            [this](int row) { view_->OutputList()->setCurrentRow(row); });
-    connect(view_, &ConversionFormWidget::conversionsImported, this,
+            [this](int row) { form_->OutputList()->setCurrentRow(row); });
+    connect(form_, &ConversionFormWidget::conversionsImported, this,
             [this] { searchPane_->Search()->Build(); });
-    connect(view_, &ConversionFormWidget::logoClicked, this, [this] {
-        OpenWebPage(doc_.Store(), settings::kHomePage, QStringLiteral("home"), this);
+    connect(form_, &ConversionFormWidget::logoClicked, this, [this] {
+        OpenWebPage(session_.Store(), settings::kHomePage, QStringLiteral("home"), this);
     });
 }
 
 void MainWindow::BuildQuickConvertBar() {
-    quickBar_ = new QuickConvertBar(doc_, *view_, ribbon_);
+    quickBar_ = new QuickConvertBar(session_, *form_, ribbon_);
     ribbon_->AddToTabRow(quickBar_);
     // Sorting every unit of a large store is no work for the first frame.
     searchPane_->Search()->HoldBuild();
@@ -202,16 +204,16 @@ void MainWindow::RegisterFrameCommands() {
         if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             edit->paste();
     });
-    commands_.Add(cmd::ID_CALCULATOR, [this] { StartCalculator(doc_.Store(), this); });
+    commands_.Add(cmd::ID_CALCULATOR, [this] { StartCalculator(session_.Store(), this); });
     commands_.Add(cmd::ID_APP_ABOUT, [this] {
-        AboutDialog dialog(doc_.Store(), this);
+        AboutDialog dialog(session_.Store(), this);
         dialog.exec();
     });
     commands_.Add(cmd::ID_CHECKFORUPDATE, [this] {
-        OpenWebPage(doc_.Store(), settings::kProductPage, QStringLiteral("updates"), this);
+        OpenWebPage(session_.Store(), settings::kProductPage, QStringLiteral("updates"), this);
     });
     commands_.Add(cmd::ID_FACEBOOK, [this] {
-        OpenWebPage(doc_.Store(), settings::kSocialPage, QStringLiteral("community"), this);
+        OpenWebPage(session_.Store(), settings::kSocialPage, QStringLiteral("community"), this);
     });
 }
 
@@ -233,11 +235,11 @@ void MainWindow::PlaceBeforeShow() {
     KeepOnScreen(*this);
     // Changing the flags of a shown window re-creates its native window. The
     // options are loaded with the form, after the window is shown.
-    setWindowFlag(Qt::WindowStaysOnTopHint, ReadSetting(doc_.Store(), settings::kOnTop) != 0);
+    setWindowFlag(Qt::WindowStaysOnTopHint, ReadSetting(session_.Store(), settings::kOnTop) != 0);
 }
 
 void MainWindow::InitialUpdate() {
-    view_->OnInitialUpdate();
+    form_->FirstShow();
     searchPane_->Search()->Build();
     // The custom units are loaded now: a pair that lacks one says so.
     favouritesPane_->Refill();
@@ -252,7 +254,7 @@ void MainWindow::ApplyLook(int lookId) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     look_ = lookId;
     ApplyLookStyle(lookId);
-    WriteSetting(doc_.Store(), settings::kApplicationLook, lookId);
+    WriteSetting(session_.Store(), settings::kApplicationLook, lookId);
     QApplication::restoreOverrideCursor();
     if (ribbon_)
         ribbon_->SetCurrentLook(lookId);
@@ -302,23 +304,23 @@ void MainWindow::UpdateCheckBoxes() {
 }
 
 void MainWindow::OnStatusBarClick() {
-    if (doc_.UserSession().CurrentCategoryName() != kCurrencyCategory)
+    if (session_.UserSession().CurrentCategoryName() != kCurrencyCategory)
         return;
     showRatesOutcome_ = true;
-    doc_.SetStatusText(QString::fromUtf8(kRatesConnectingText.data(),
-                                         static_cast<qsizetype>(kRatesConnectingText.size())));
+    session_.SetStatusText(QString::fromUtf8(kRatesConnectingText.data(),
+                                             static_cast<qsizetype>(kRatesConnectingText.size())));
     // Busy: the download in progress reports its outcome when it ends.
-    if (doc_.Rates().Update() == RatesDownloader::Start::AlreadyCurrent)
+    if (session_.Rates().Update() == RatesDownloader::Start::AlreadyCurrent)
         OnRatesDownloaded(CatalogResult::Done);
 }
 
 void MainWindow::OnRatesDownloaded(CatalogResult result) {
     status_->ShowDownload(false);
-    view_->AfterRatesUpdate();
+    form_->AfterRatesUpdate();
     if (showRatesOutcome_) {
         showRatesOutcome_ = false;
-        doc_.SetStatusText(
-            QString::fromStdString(RatesOutcomeText(result, doc_.Prefs().lastUpdateDate)));
+        session_.SetStatusText(
+            QString::fromStdString(RatesOutcomeText(result, session_.Prefs().lastUpdateDate)));
     }
     emit currencyUpdateFinished();
 }
@@ -326,7 +328,7 @@ void MainWindow::OnRatesDownloaded(CatalogResult result) {
 void MainWindow::MoveFocusToPane(int step) {
     // The form, then every open pane; one behind another's tab comes in
     // front when it is reached, a closed one is left out.
-    QList<QWidget*> stops = {view_};
+    QList<QWidget*> stops = {form_};
     for (QDockWidget* pane : Panes()) {
         if (!pane->isHidden())
             stops.append(pane);
@@ -339,14 +341,14 @@ void MainWindow::MoveFocusToPane(int step) {
     }
     const qsizetype next = (at + step + stops.size()) % stops.size();
     if (next == 0) {
-        view_->FocusInput();
+        form_->FocusInput();
         return;
     }
     GoToPane(static_cast<QDockWidget*>(stops[next]));
 }
 
 QList<QWidget*> MainWindow::TabOrder() const {
-    QList<QWidget*> order = view_->TabOrder();
+    QList<QWidget*> order = form_->TabOrder();
     // A docked pane counts while some of it can be seen: a pane behind
     // another's tab is left out, and a floating one has a Tab of its own.
     auto seen = [](const QDockWidget* pane) { return !pane->isFloating() && PaneSeen(*pane); };
@@ -375,12 +377,12 @@ bool MainWindow::focusNextPrevChild(bool next) {
 
 void MainWindow::StoreHistory() {
     // A selection the window closes on has rested as long as it ever will.
-    view_->Model().SelectionRested();
-    doc_.StoreHistory();
+    form_->Model().SelectionRested();
+    session_.StoreHistory();
 }
 
 void MainWindow::SaveLayout() {
-    SettingsStore& store = doc_.Store();
+    SettingsStore& store = session_.Store();
     store.BeginBatch();
     WriteTextSetting(store, settings::kWindowPlacement, saveGeometry().toBase64().toStdString());
     WriteTextSetting(store, settings::kDockLayout, saveState().toBase64().toStdString());
@@ -404,18 +406,18 @@ void MainWindow::StoreSession() {
     // What start-up left for later is done first: the store may be holding
     // the first start's writes until then. Inside the batch, they go out in
     // the session's one write.
-    SettingsStore& store = doc_.Store();
+    SettingsStore& store = session_.Store();
     store.BeginBatch();
     afterFirstPaint_->RunNow();
     StoreHistory();
-    view_->Model().StoreLastValue(store);
+    form_->Model().StoreLastValue(store);
     SaveLayout();
     store.CommitBatch();
 }
 
 bool MainWindow::RestoreLayout() {
-    const std::string geometry = ReadTextSetting(doc_.Store(), settings::kWindowPlacement);
-    const std::string state = ReadTextSetting(doc_.Store(), settings::kDockLayout);
+    const std::string geometry = ReadTextSetting(session_.Store(), settings::kWindowPlacement);
+    const std::string state = ReadTextSetting(session_.Store(), settings::kDockLayout);
     if (!geometry.empty())
         placementRestored_ =
             restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
@@ -425,7 +427,7 @@ bool MainWindow::RestoreLayout() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A download in progress is abandoned: its thread ends at its next
     // poll, and nothing it fetched reaches the store.
-    doc_.Rates().CancelAndWait();
+    session_.Rates().CancelAndWait();
     StoreSession();
     QMainWindow::closeEvent(event);
 }
@@ -471,8 +473,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Escape &&
-        doc_.Rates().Running()) {
-        doc_.Rates().Cancel();
+        session_.Rates().Running()) {
+        session_.Rates().Cancel();
         return true;
     }
     if (event->type() == QEvent::KeyRelease) {

@@ -16,7 +16,7 @@ enum class CatalogResult;
 class SearchUnitsPane;
 class HistoryPane;
 class RibbonBar;
-class AppContext;
+class WindowSession;
 class ConversionFormWidget;
 class QuickConvertBar;
 class StatusBar;
@@ -24,7 +24,7 @@ class StatusBar;
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit MainWindow(AppContext& doc, QWidget* parent = nullptr);
+    explicit MainWindow(WindowSession& doc, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     CommandRouter& Commands() { return commands_; }
@@ -62,8 +62,8 @@ class MainWindow : public QMainWindow {
     // can be seen.
     QList<QWidget*> TabOrder() const;
 
-    AppContext& Doc() const { return doc_; }
-    ConversionFormWidget* View() const { return view_; }
+    WindowSession& Context() const { return session_; }
+    ConversionFormWidget* Form() const { return form_; }
     QuickConvertBar* QuickConvertField() const { return quickBar_; }
     RibbonBar* Ribbon() const { return ribbon_; }
     StatusBar* Status() const { return status_; }
@@ -106,7 +106,7 @@ class MainWindow : public QMainWindow {
     bool HandleAccelerator(int key, Qt::KeyboardModifiers modifiers);
     bool OwnsKeysOf(const QWidget* widget) const;
 
-    AppContext& doc_;
+    WindowSession& session_;
     CommandRouter commands_;
     int look_;
     bool statusBarShown_ = true;
@@ -122,6 +122,6 @@ class MainWindow : public QMainWindow {
     HistoryPane* historyPane_ = nullptr;
     AllUnitsPane* allUnitsPane_ = nullptr;
     FavouritesPane* favouritesPane_ = nullptr;
-    ConversionFormWidget* view_ = nullptr;
+    ConversionFormWidget* form_ = nullptr;
     QuickConvertBar* quickBar_ = nullptr;
 };

@@ -33,13 +33,13 @@ long long MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-class WebGrabServer : public LoopbackServerTest<> {
+class DownloadServer : public LoopbackServerTest<> {
   protected:
     HttpClient grab;
     std::string output;
 };
 
-TEST_F(WebGrabServer, ALongBodyArrivesWholeInBlocksOfAtMost4095BytesWithProgressTexts) {
+TEST_F(DownloadServer, ALongBodyArrivesWholeInBlocksOfAtMost4095BytesWithProgressTexts) {
     std::vector<std::string> texts;
     ASSERT_TRUE(grab.GetFile(Url("/large"), output, {}, [&](const std::string& text) {
         texts.push_back(text);
@@ -97,9 +97,9 @@ void PrintTo(const DownloadCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class WebGrabCases : public WebGrabServer, public testing::WithParamInterface<DownloadCase> {};
+class DownloadCases : public DownloadServer, public testing::WithParamInterface<DownloadCase> {};
 
-TEST_P(WebGrabCases, ReturnsTheOutcomeAndKeepsTheBody) {
+TEST_P(DownloadCases, ReturnsTheOutcomeAndKeepsTheBody) {
     const DownloadCase& c = GetParam();
     EXPECT_EQ(grab.GetFile(Url(c.path), output), c.ok) << grab.StatusText();
     EXPECT_EQ(grab.ResponseCode(), c.responseCode);
@@ -121,7 +121,7 @@ auto BodyAtMost8MiB() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Loopback, WebGrabCases,
+    Loopback, DownloadCases,
     testing::Values(
         DownloadCase{"TheRatesDocumentArrivesAsSent", "/rates.xml", true, 200,
                      BodyIsRatesDocument(), ""},
@@ -151,13 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                      BodyAtMost8MiB(), "Refused"}),
     [](const testing::TestParamInfo<DownloadCase>& row) { return row.param.name; });
 
-TEST_F(WebGrabServer, NothingListeningIsAFailureWithTheReason) {
+TEST_F(DownloadServer, NothingListeningIsAFailureWithTheReason) {
     EXPECT_FALSE(grab.GetFile(UnusedLoopbackUrl(), output));
     EXPECT_EQ(grab.ResponseCode(), 0);
     EXPECT_FALSE(grab.StatusText().empty());
 }
 
-TEST_F(WebGrabServer, OnlyHttpAndHttpsAreFetched) {
+TEST_F(DownloadServer, OnlyHttpAndHttpsAreFetched) {
     TempDir dir;
     WriteFileBytes(dir / "secret", "local file");
     EXPECT_FALSE(grab.GetFile("file://" + (dir / "secret").string(), output));
@@ -166,9 +166,9 @@ TEST_F(WebGrabServer, OnlyHttpAndHttpsAreFetched) {
 
 // The bound covers the whole download: a server that stalls after its
 // headers and one that drips a byte every 50 ms are both cut off in time.
-class WebGrabTimeout : public WebGrabServer, public testing::WithParamInterface<const char*> {};
+class DownloadTimeout : public DownloadServer, public testing::WithParamInterface<const char*> {};
 
-TEST_P(WebGrabTimeout, TheTimeOutEndsTheDownloadWithinTwiceItsLength) {
+TEST_P(DownloadTimeout, TheTimeOutEndsTheDownloadWithinTwiceItsLength) {
     constexpr int kTimeoutMs = 2000;
     grab.SetTimeout(kTimeoutMs);
     auto start = Clock::now();
@@ -179,14 +179,14 @@ TEST_P(WebGrabTimeout, TheTimeOutEndsTheDownloadWithinTwiceItsLength) {
     EXPECT_THAT(grab.StatusText(), HasSubstr("timed out"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Loopback, WebGrabTimeout, testing::Values("/stall", "/drip?n=100&ms=50"),
+INSTANTIATE_TEST_SUITE_P(Loopback, DownloadTimeout, testing::Values("/stall", "/drip?n=100&ms=50"),
                          [](const testing::TestParamInfo<const char*>& row) {
                              return std::string(row.param).starts_with("/stall")
                                         ? "StallAfterHeaders"
                                         : "DripOfBytes";
                          });
 
-TEST_F(WebGrabServer, ANewTimeOutAppliesToTheNextDownload) {
+TEST_F(DownloadServer, ANewTimeOutAppliesToTheNextDownload) {
     // 20 bytes, one every 50 ms: about a second.
     const std::string drip = Url("/drip?n=20&ms=50");
     grab.SetTimeout(300);
@@ -208,7 +208,7 @@ TEST_F(WebGrabServer, ANewTimeOutAppliesToTheNextDownload) {
     EXPECT_EQ(output, std::string(20, 'd'));
 }
 
-TEST_F(WebGrabServer, CancelFromAnotherThreadEndsAStalledDownload) {
+TEST_F(DownloadServer, CancelFromAnotherThreadEndsAStalledDownload) {
     std::thread canceller([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         grab.Cancel();
@@ -223,7 +223,7 @@ TEST_F(WebGrabServer, CancelFromAnotherThreadEndsAStalledDownload) {
     EXPECT_TRUE(grab.GetFile(Url("/rates.xml"), output));
 }
 
-TEST_F(WebGrabServer, TheCancelCheckRunsWhileNothingArrivesAndCanEndTheDownload) {
+TEST_F(DownloadServer, TheCancelCheckRunsWhileNothingArrivesAndCanEndTheDownload) {
     int calls = 0;
     auto start = Clock::now();
     grab.SetCancelCheck([&] {
@@ -237,7 +237,7 @@ TEST_F(WebGrabServer, TheCancelCheckRunsWhileNothingArrivesAndCanEndTheDownload)
     EXPECT_EQ(grab.StatusText(), "Download cancelled");
 }
 
-TEST_F(WebGrabServer, TheSessionAndItsConnectionAreReusedUntilClose) {
+TEST_F(DownloadServer, TheSessionAndItsConnectionAreReusedUntilClose) {
     std::string first;
     ASSERT_TRUE(grab.GetFile(Url("/conn"), first, "TestAgent/1.0"));
     ASSERT_TRUE(grab.HasSession());
@@ -278,7 +278,7 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
-TEST_F(WebGrabServer, TheProxyIsTakenFromTheEnvironment) {
+TEST_F(DownloadServer, TheProxyIsTakenFromTheEnvironment) {
     ScopedEnv proxy("http_proxy", Url("").c_str());
     ScopedEnv noProxy("no_proxy", nullptr);
     ScopedEnv noProxyUpper("NO_PROXY", nullptr);
@@ -301,9 +301,9 @@ void PrintTo(const StatusCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class WebGrabStatusTexts : public testing::TestWithParam<StatusCase> {};
+class DownloadStatusTexts : public testing::TestWithParam<StatusCase> {};
 
-TEST_P(WebGrabStatusTexts, EachEventHasItsText) {
+TEST_P(DownloadStatusTexts, EachEventHasItsText) {
     const StatusCase& c = GetParam();
     std::vector<std::string> shown;
     HttpSession session("", [&](const std::string& text) { shown.push_back(text); });
@@ -322,7 +322,7 @@ std::string AsyncResult(std::uint32_t result, std::uint32_t error) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, WebGrabStatusTexts,
+    Table, DownloadStatusTexts,
     testing::Values(StatusCase{"Resolving", 10, "example.org", "Resolving name for example.org"},
                     StatusCase{"Resolved", 11, "example.org", "Resolved name for example.org"},
                     StatusCase{"Connecting", 20, "", "Connecting to socket address "},

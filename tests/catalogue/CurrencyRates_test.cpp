@@ -410,7 +410,7 @@ TEST_F(CurrencyUpdate, TheStoredTimeOutBoundsTheDownload) {
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(UpdateFrom(Url("/stall")), CatalogResult::Failed);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_EQ(updater.WebGrab().Timeout(), 1000);
+    EXPECT_EQ(updater.Http().Timeout(), 1000);
     EXPECT_EQ(updater.RatesText(), "");
 }
 

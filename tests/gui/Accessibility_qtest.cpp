@@ -17,7 +17,7 @@
 #include "gui/form/QuickConvertBar.h"
 #include "gui/panes/HistoryPane.h"
 #include "gui/panes/SearchUnitsPane.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/MainWindow.h"
 #include "support/ProgramUnderTest.h"
 
@@ -110,7 +110,7 @@ class AccessibilityTest : public QObject {
         walk(QAccessible::queryAccessibleInterface(frame));
         QCOMPARE(bars.size(), 1);
         QCOMPARE(bars[0]->text(QAccessible::Name), QString("Status"));
-        const QString status = frame->Doc().StatusText();
+        const QString status = frame->Context().StatusText();
         QVERIFY(status.contains(" = "));
         bool read = false;
         std::function<void(QAccessibleInterface*)> readIn = [&](QAccessibleInterface* node) {
@@ -146,7 +146,7 @@ class AccessibilityTest : public QObject {
             QAccessible::queryAccessibleInterface(bar->Choices()->view())->text(QAccessible::Name),
             QString("Units the word may mean"));
         bar->Choices()->hidePopup();
-        HelpDialog help(frame->Doc().Store());
+        HelpDialog help(frame->Context().Store());
         QTextEdit* text = help.findChild<QTextEdit*>();
         QVERIFY(text);
         QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),

@@ -28,8 +28,8 @@ class AllUnitsPaneTest : public QObject {
     Q_OBJECT
   private:
     std::unique_ptr<ProgramUnderTest> program_;
-    MainWindow* frame_ = nullptr;
-    ConversionFormWidget* view_ = nullptr;
+    MainWindow* window_ = nullptr;
+    ConversionFormWidget* form_ = nullptr;
     QListWidget* list_ = nullptr;
 
     void Pick(QListWidget* units, const QString& name) {
@@ -38,9 +38,9 @@ class AllUnitsPaneTest : public QObject {
         units->setCurrentItem(items.first());  // raises currentRowChanged as a click does
     }
     void Type(const QString& text) {
-        view_->InputBox()->setFocus();
-        view_->InputBox()->selectAll();
-        QTest::keyClicks(view_->InputBox(), text);
+        form_->InputBox()->setFocus();
+        form_->InputBox()->selectAll();
+        QTest::keyClicks(form_->InputBox(), text);
     }
     QString RowText(const QString& label) const {
         const int row = RowEndingWith(list_, label);
@@ -51,36 +51,36 @@ class AllUnitsPaneTest : public QObject {
     void init() {
         program_ = std::make_unique<ProgramUnderTest>();
         QVERIFY(program_->Start());
-        frame_ = program_->Window();
-        view_ = program_->Form();
-        frame_->AllUnitsDock()->raise();
-        list_ = frame_->AllUnitsDock()->List();
-        const int row = view_->Chooser()->findText(QStringLiteral("Distance"));
-        view_->Chooser()->setCurrentIndex(row);
-        emit view_->Chooser()->activated(row);
-        Pick(view_->InputList(), QStringLiteral("meter"));
-        Pick(view_->OutputList(), QStringLiteral("foot"));
+        window_ = program_->Window();
+        form_ = program_->Form();
+        window_->AllUnitsDock()->raise();
+        list_ = window_->AllUnitsDock()->List();
+        const int row = form_->Chooser()->findText(QStringLiteral("Distance"));
+        form_->Chooser()->setCurrentIndex(row);
+        emit form_->Chooser()->activated(row);
+        Pick(form_->InputList(), QStringLiteral("meter"));
+        Pick(form_->OutputList(), QStringLiteral("foot"));
     }
     void cleanup() { QCOMPARE(Finish(program_), 0); }
 
     void followsEveryKeystrokeAndUnitChange() {
-        QCOMPARE(list_->count(), view_->OutputList()->count());
+        QCOMPARE(list_->count(), form_->OutputList()->count());
         Type(QStringLiteral("2"));
         QCOMPARE(RowText(QStringLiteral("foot [ft]")), QStringLiteral("6.5616798  foot [ft]"));
-        QTest::keyClick(view_->InputBox(), Qt::Key_0);
+        QTest::keyClick(form_->InputBox(), Qt::Key_0);
         QCOMPARE(RowText(QStringLiteral("foot [ft]")), QStringLiteral("65.616798  foot [ft]"));
         QCOMPARE(RowText(QStringLiteral("meter [m]")), QStringLiteral("20  meter [m]"));
         // A faulty input leaves the units without values.
-        QTest::keyClick(view_->InputBox(), Qt::Key_Plus);
+        QTest::keyClick(form_->InputBox(), Qt::Key_Plus);
         QCOMPARE(list_->findItems(QStringLiteral("meter [m]"), Qt::MatchExactly).size(), 1);
-        QCOMPARE(list_->count(), view_->OutputList()->count());
-        QTest::keyClick(view_->InputBox(), Qt::Key_Backspace);
-        Pick(view_->InputList(), QStringLiteral("kilometer"));
+        QCOMPARE(list_->count(), form_->OutputList()->count());
+        QTest::keyClick(form_->InputBox(), Qt::Key_Backspace);
+        Pick(form_->InputList(), QStringLiteral("kilometer"));
         QCOMPARE(RowText(QStringLiteral("meter [m]")), QStringLiteral("20000  meter [m]"));
         // Another category brings its own units.
-        const int row = view_->Chooser()->findText(QStringLiteral("Temperature Difference"));
-        view_->Chooser()->setCurrentIndex(row);
-        emit view_->Chooser()->activated(row);
+        const int row = form_->Chooser()->findText(QStringLiteral("Temperature Difference"));
+        form_->Chooser()->setCurrentIndex(row);
+        emit form_->Chooser()->activated(row);
         QCOMPARE(list_->count(), 5);
     }
 
@@ -93,8 +93,8 @@ class AllUnitsPaneTest : public QObject {
                           list_->visualItemRect(list_->item(inch)).center());
         QTest::mouseDClick(list_->viewport(), Qt::LeftButton, {},
                            list_->visualItemRect(list_->item(inch)).center());
-        QCOMPARE(view_->OutputList()->currentItem()->text(), QStringLiteral("inch"));
-        QCOMPARE(view_->OutputBox()->text(), QStringLiteral("39.370079"));
+        QCOMPARE(form_->OutputList()->currentItem()->text(), QStringLiteral("inch"));
+        QCOMPARE(form_->OutputBox()->text(), QStringLiteral("39.370079"));
 
         QApplication::clipboard()->clear();
         list_->setFocus();
@@ -103,8 +103,8 @@ class AllUnitsPaneTest : public QObject {
         // Elsewhere Ctrl+C is still the output box's copy.
         const int foot = RowEndingWith(list_, QStringLiteral("foot [ft]"));
         list_->setCurrentRow(foot);
-        view_->InputBox()->setFocus();
-        QTest::keyClick(view_->InputBox(), Qt::Key_C, Qt::ControlModifier);
+        form_->InputBox()->setFocus();
+        QTest::keyClick(form_->InputBox(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("39.370079"));
         list_->setFocus();
         QTest::keyClick(list_, Qt::Key_C, Qt::ControlModifier);

@@ -10,7 +10,7 @@
 
 #include "base/SettingsStore.h"
 #include "gui/form/ConversionFormWidget.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "support/WidgetTestSupport.h"
 
 class ConversionViewTest : public QObject {
@@ -26,11 +26,11 @@ class ConversionViewTest : public QObject {
         QFETCH(int, cx);
         QFETCH(int, cy);
         ModalDialogGuard guard;
-        AppContext doc(std::make_unique<MemorySettingsStore>());
+        WindowSession doc(std::make_unique<MemorySettingsStore>());
         ConversionFormWidget view(doc);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.OnInitialUpdate();
+        view.FirstShow();
         view.resize(cx, cy);
         const int a = cx / 2;
         const int w = a - 55;
@@ -46,11 +46,11 @@ class ConversionViewTest : public QObject {
     }
 
     void belowTheMinimumTheControlsStayWhereTheyWere() {
-        AppContext doc(std::make_unique<MemorySettingsStore>());
+        WindowSession doc(std::make_unique<MemorySettingsStore>());
         ConversionFormWidget view(doc);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.OnInitialUpdate();
+        view.FirstShow();
         view.resize(700, 500);
         const QRect list = view.InputList()->geometry();
         const QRect box = view.OutputBox()->geometry();
@@ -62,7 +62,7 @@ class ConversionViewTest : public QObject {
     }
 
     void beforeItsFirstShowingTheFormDoesNotReactToCategories() {
-        AppContext doc(std::make_unique<MemorySettingsStore>());
+        WindowSession doc(std::make_unique<MemorySettingsStore>());
         ConversionFormWidget view(doc);
         view.Model().FillCategoryChooser();
         view.Model().PickCategory(0);

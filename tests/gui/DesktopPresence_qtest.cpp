@@ -12,7 +12,7 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "gui/dialogs/AboutDialog.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/WindowPlacement.h"
@@ -127,7 +127,7 @@ class DesktopPresenceTest : public QObject {
             QCOMPARE(Image(app_->Window()->windowIcon(), size), expected);
         }
 
-        AboutDialog about(app_->Window()->Doc().Store(), app_->Window());
+        AboutDialog about(app_->Window()->Context().Store(), app_->Window());
         about.show();
         bool found = false;
         for (const QLabel* label : about.findChildren<QLabel*>()) {

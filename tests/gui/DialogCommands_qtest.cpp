@@ -60,7 +60,7 @@ class DialogCommandsTest : public QObject {
     // the form keeps its category, units and value; the dialog says so in
     // its status line, with no box, and stays open for the next.
     void aNewCategoryReachesTheChooserAndTheFormStaysAsItWas() {
-        ConversionFormWidget* view = app_->Window()->View();
+        ConversionFormWidget* view = app_->Window()->Form();
         QComboBox* chooser = view->Chooser();
         QCOMPARE(chooser->findText("Cooking"), -1);
         chooser->setCurrentIndex(chooser->findText("Distance"));

@@ -13,7 +13,7 @@
 #include "gui/panes/FavouritesPane.h"
 #include "gui/panes/HistoryPane.h"
 #include "gui/panes/PaneFrame.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/MainWindow.h"
 #include "models/Session.h"
 #include "support/ProgramUnderTest.h"
@@ -25,7 +25,7 @@ class FavouritesPaneTest : public QObject {
 
     QString StoreFile() const { return program_->StoreFile(); }
     MainWindow* Frame() const { return program_->Window(); }
-    ConversionFormWidget* View() const { return program_->Form(); }
+    ConversionFormWidget* Form() const { return program_->Form(); }
     QListWidget* List() const { return Frame()->FavouritesDock()->List(); }
 
     // Start-up writes the store once the window has painted.
@@ -38,18 +38,18 @@ class FavouritesPaneTest : public QObject {
         Frame()->FavouritesDock()->raise();
     }
     void ShowPair(const QString& category, const QString& in, const QString& out) {
-        const int row = View()->Chooser()->findText(category);
+        const int row = Form()->Chooser()->findText(category);
         QVERIFY2(row >= 0, qPrintable(category));
-        View()->Chooser()->setCurrentIndex(row);
-        emit View()->Chooser()->activated(row);
+        Form()->Chooser()->setCurrentIndex(row);
+        emit Form()->Chooser()->activated(row);
         for (auto [list, name] :
-             {std::pair{View()->InputList(), in}, {View()->OutputList(), out}}) {
+             {std::pair{Form()->InputList(), in}, {Form()->OutputList(), out}}) {
             const auto items = list->findItems(name, Qt::MatchExactly);
             QVERIFY2(!items.isEmpty(), qPrintable(name));
             list->setCurrentItem(items.first());
         }
     }
-    void PressCtrlD() { QTest::keyClick(View()->InputBox(), Qt::Key_D, Qt::ControlModifier); }
+    void PressCtrlD() { QTest::keyClick(Form()->InputBox(), Qt::Key_D, Qt::ControlModifier); }
     QStringList Rows() const {
         QStringList rows;
         for (int i = 0; i < List()->count(); ++i)
@@ -57,9 +57,9 @@ class FavouritesPaneTest : public QObject {
         return rows;
     }
     void ExpectPair(const QString& category, const QString& in, const QString& out) {
-        QCOMPARE(View()->Chooser()->currentText(), category);
-        QCOMPARE(View()->InputList()->currentItem()->text(), in);
-        QCOMPARE(View()->OutputList()->currentItem()->text(), out);
+        QCOMPARE(Form()->Chooser()->currentText(), category);
+        QCOMPARE(Form()->InputList()->currentItem()->text(), in);
+        QCOMPARE(Form()->OutputList()->currentItem()->text(), out);
     }
 
   private slots:
@@ -101,7 +101,7 @@ class FavouritesPaneTest : public QObject {
         QVERIFY(!PaneSeen(*pane));
         // Starred behind the pane's back; the form's change that follows
         // leaves the hidden list as it was.
-        QVERIFY(Frame()->Doc().UserSession().Favs().Add({"Mass", "gram", "pound"}));
+        QVERIFY(Frame()->Context().UserSession().Favs().Add({"Mass", "gram", "pound"}));
         ShowPair("Distance", "inch", "millimeter");
         QVERIFY(Rows().isEmpty());
         pane->raise();
@@ -111,7 +111,7 @@ class FavouritesPaneTest : public QObject {
 
     void historyMenuAddsDragReordersAndDeleteRemoves() {
         ShowPair("Pressure", "psi", "bar");
-        QTest::keyClicks(View()->InputBox(), "2");  // a conversion enters the history
+        QTest::keyClicks(Form()->InputBox(), "2");  // a conversion enters the history
         HistoryPane* history = Frame()->HistoryDock();
         history->raise();
         QTRY_COMPARE(history->List()->count(), 25);

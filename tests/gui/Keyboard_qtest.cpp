@@ -22,7 +22,7 @@
 #include "gui/panes/PaneFrame.h"
 #include "gui/panes/SearchUnitsPane.h"
 #include "gui/ribbon/RibbonBar.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/AfterFirstPaint.h"
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
@@ -51,25 +51,25 @@ class KeyboardTest : public QObject {
     Q_OBJECT
   private:
     std::unique_ptr<ProgramUnderTest> program_;
-    MainWindow* frame_ = nullptr;
-    ConversionFormWidget* view_ = nullptr;
+    MainWindow* window_ = nullptr;
+    ConversionFormWidget* form_ = nullptr;
 
     QString StoreFile() const { return program_->StoreFile(); }
     void Start() {
         const bool started = program_->Start(Until::Active);
-        frame_ = program_->Window();
-        view_ = program_->Form();
+        window_ = program_->Window();
+        form_ = program_->Form();
         QVERIFY(started);
     }
     void ChooseCategory(const QString& name) {
-        const int row = view_->Chooser()->findText(name);
+        const int row = form_->Chooser()->findText(name);
         QVERIFY2(row >= 0, qPrintable(name));
-        view_->Chooser()->setCurrentIndex(row);
-        emit view_->Chooser()->activated(row);
+        form_->Chooser()->setCurrentIndex(row);
+        emit form_->Chooser()->activated(row);
     }
     QString Shown() const {
-        return view_->InputList()->currentItem()->text() + " >> " +
-               view_->OutputList()->currentItem()->text();
+        return form_->InputList()->currentItem()->text() + " >> " +
+               form_->OutputList()->currentItem()->text();
     }
 
   private slots:
@@ -82,17 +82,17 @@ class KeyboardTest : public QObject {
     void typingStraightAfterStartReachesTheInputBox() {
         Start();
         QCOMPARE(Focused(), QStringLiteral("InputBox"));
-        QCOMPARE(view_->InputBox()->selectedText(), view_->InputBox()->text());
-        const QString before = view_->OutputBox()->text();
+        QCOMPARE(form_->InputBox()->selectedText(), form_->InputBox()->text());
+        const QString before = form_->OutputBox()->text();
         QTest::keyClicks(QApplication::focusWidget(), "98.6");
-        QCOMPARE(view_->InputBox()->text(), QStringLiteral("98.6"));
-        QVERIFY(view_->OutputBox()->text() != before);
+        QCOMPARE(form_->InputBox()->text(), QStringLiteral("98.6"));
+        QVERIFY(form_->OutputBox()->text() != before);
 
         // A category change brings the focus back, the value selected.
-        view_->OutputList()->setFocus();
+        form_->OutputList()->setFocus();
         ChooseCategory("Temperature");
         QCOMPARE(Focused(), QStringLiteral("InputBox"));
-        QCOMPARE(view_->InputBox()->selectedText(), QStringLiteral("98.6"));
+        QCOMPARE(form_->InputBox()->selectedText(), QStringLiteral("98.6"));
     }
 
     void tabFollowsTheFormThenThePanes() {
@@ -107,16 +107,16 @@ class KeyboardTest : public QObject {
         // The History pane lies behind Search Units: hidden controls are skipped.
         QCOMPARE(order, (QStringList{"InputBox", "InputUnits", "OutputUnits", "CategoryChooser",
                                      "OutputBox", "SearchEdit", "SearchList"}));
-        frame_->HistoryDock()->raise();
-        QTRY_VERIFY(frame_->HistoryDock()->List()->isVisible());
-        view_->OutputBox()->setFocus();
+        window_->HistoryDock()->raise();
+        QTRY_VERIFY(window_->HistoryDock()->List()->isVisible());
+        form_->OutputBox()->setFocus();
         Press(Qt::Key_Tab);
         QCOMPARE(Focused(), QStringLiteral("HistoryList"));
     }
 
     void upDownAndEnterPickASearchResult() {
         Start();
-        SearchUnitsWidget* search = frame_->SearchPane()->Search();
+        SearchUnitsWidget* search = window_->SearchPane()->Search();
         search->Edit()->setFocus();
         QTest::keyClicks(search->Edit(), "degree");
         QVERIFY(search->RowCount() >= 3);
@@ -128,8 +128,8 @@ class KeyboardTest : public QObject {
         QCOMPARE(search->Edit()->text(), row);
         Press(Qt::Key_Return);
         const SearchRowNames picked = SplitSearchRow(row.toStdString());
-        QCOMPARE(view_->Chooser()->currentText().toStdString(), picked.category);
-        QCOMPARE(view_->InputList()->currentItem()->text().toStdString(), picked.unit);
+        QCOMPARE(form_->Chooser()->currentText().toStdString(), picked.category);
+        QCOMPARE(form_->InputList()->currentItem()->text().toStdString(), picked.unit);
         QCOMPARE(Focused(), QStringLiteral("InputBox"));
 
         // Up stops at the first row; Enter in the list picks its current row.
@@ -140,9 +140,9 @@ class KeyboardTest : public QObject {
         search->List()->setFocus();
         Press(Qt::Key_Enter, Qt::KeypadModifier);
         const SearchRowNames first = SplitSearchRow(search->RowText(0).toStdString());
-        QCOMPARE(view_->Chooser()->currentText().toStdString(), first.category);
-        QCOMPARE(view_->InputList()->currentItem()->text().toStdString(), first.unit);
-        QVERIFY(view_->OutputList()->currentItem()->text().toStdString() != first.unit);
+        QCOMPARE(form_->Chooser()->currentText().toStdString(), first.category);
+        QCOMPARE(form_->InputList()->currentItem()->text().toStdString(), first.unit);
+        QVERIFY(form_->OutputList()->currentItem()->text().toStdString() != first.unit);
     }
 
     // Five steps down a unit list are a walk, not five conversions: the
@@ -150,22 +150,22 @@ class KeyboardTest : public QObject {
     void anArrowWalkThroughAUnitListLeavesOneHistoryRow() {
         Start();
         ChooseCategory("Distance");
-        QListWidget* history = frame_->HistoryDock()->List();
-        frame_->HistoryDock()->raise();
+        QListWidget* history = window_->HistoryDock()->List();
+        window_->HistoryDock()->raise();
         QTRY_COMPARE(history->count(), 25);
         QCOMPARE(history->item(0)->text(), QStringLiteral("..."));
-        view_->OutputList()->setFocus();
+        form_->OutputList()->setFocus();
         for (int i = 0; i < 5; ++i)
             Press(Qt::Key_Down);
-        QCOMPARE(view_->OutputList()->currentRow(), 5);
+        QCOMPARE(form_->OutputList()->currentRow(), 5);
         QCOMPARE(history->item(0)->text(), QStringLiteral("..."));
         const QString rested = QStringLiteral("Distance: ") + Shown();
         QTRY_COMPARE(history->item(0)->text(), rested);
         QCOMPARE(history->item(1)->text(), QStringLiteral("..."));
         // Typing a value records at once, with no rest.
         Press(Qt::Key_Up);
-        view_->InputBox()->setFocus();
-        QTest::keyClicks(view_->InputBox(), "7");
+        form_->InputBox()->setFocus();
+        QTest::keyClicks(form_->InputBox(), "7");
         QCOMPARE(history->item(0)->text(), QStringLiteral("Distance: ") + Shown());
         QCOMPARE(history->item(1)->text(), rested);
         QCOMPARE(history->item(2)->text(), QStringLiteral("..."));
@@ -174,10 +174,10 @@ class KeyboardTest : public QObject {
     void enterPicksAHistoryRow() {
         Start();
         ChooseCategory("Distance");
-        view_->OutputList()->setCurrentRow(2);  // a pair of two units is kept
+        form_->OutputList()->setCurrentRow(2);  // a pair of two units is kept
         const QString first = Shown();
-        QListWidget* history = frame_->HistoryDock()->List();
-        frame_->HistoryDock()->raise();
+        QListWidget* history = window_->HistoryDock()->List();
+        window_->HistoryDock()->raise();
         QTRY_VERIFY(history->isVisible());
         // Kept once the selection has rested.
         QTRY_COMPARE(history->item(0)->text(), QStringLiteral("Distance: ") + first);
@@ -189,7 +189,7 @@ class KeyboardTest : public QObject {
         const int row = history->row(rows[0]);
         history->setCurrentRow(row);
         Press(Qt::Key_Return);
-        QCOMPARE(view_->Chooser()->currentText(), QStringLiteral("Distance"));
+        QCOMPARE(form_->Chooser()->currentText(), QStringLiteral("Distance"));
         QCOMPARE(Shown(), first);
     }
 
@@ -197,33 +197,33 @@ class KeyboardTest : public QObject {
     // and leave the focus where it is; none of them reaches the value box.
     void typeAheadSelectsByPrefixAndKeepsTheFocus() {
         Start();
-        const QString value = view_->InputBox()->text();
-        view_->Chooser()->setFocus();
-        QTest::keyClicks(view_->Chooser(), "Di");
-        QVERIFY2(view_->Chooser()->currentText().startsWith("Di"),
-                 qPrintable(view_->Chooser()->currentText()));
+        const QString value = form_->InputBox()->text();
+        form_->Chooser()->setFocus();
+        QTest::keyClicks(form_->Chooser(), "Di");
+        QVERIFY2(form_->Chooser()->currentText().startsWith("Di"),
+                 qPrintable(form_->Chooser()->currentText()));
         QCOMPARE(Focused(), QStringLiteral("CategoryChooser"));
-        QCOMPARE(view_->InputBox()->text(), value);
+        QCOMPARE(form_->InputBox()->text(), value);
         // The form follows the chooser.
-        QCOMPARE(view_->InputList()->item(0)->text().isEmpty(), false);
-        QCOMPARE(program_->App()->Doc()->UserSession().CurrentCategoryName(),
-                 view_->Chooser()->currentText().toStdString());
+        QCOMPARE(form_->InputList()->item(0)->text().isEmpty(), false);
+        QCOMPARE(program_->App()->Context()->UserSession().CurrentCategoryName(),
+                 form_->Chooser()->currentText().toStdString());
 
         ChooseCategory("Distance");
-        for (QListWidget* list : {view_->InputList(), view_->OutputList()}) {
+        for (QListWidget* list : {form_->InputList(), form_->OutputList()}) {
             list->setFocus();
             QTest::keyClicks(list, "yar");
             QCOMPARE(list->currentItem()->text(), QStringLiteral("yard"));
             QCOMPARE(QApplication::focusWidget(), list);
         }
-        QCOMPARE(view_->InputBox()->text(), value);
+        QCOMPARE(form_->InputBox()->text(), value);
     }
 
     // Ctrl+C in a text field with a selection copies the selection; the
     // output only when nothing is selected.
     void ctrlCCopiesTheSelectionOfTheFocusedField() {
         Start();
-        SearchUnitsWidget* search = frame_->SearchPane()->Search();
+        SearchUnitsWidget* search = window_->SearchPane()->Search();
         search->Edit()->setFocus();
         QTest::keyClicks(search->Edit(), "furlong");
         search->Edit()->setSelection(0, 3);
@@ -232,7 +232,7 @@ class KeyboardTest : public QObject {
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("fur"));
         search->Edit()->deselect();
         Press(Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), view_->OutputBox()->text());
+        QCOMPARE(QApplication::clipboard()->text(), form_->OutputBox()->text());
     }
 
     // F6 walks the form and every open pane, bringing a pane behind another
@@ -254,9 +254,9 @@ class KeyboardTest : public QObject {
         Press(Qt::Key_F6, Qt::ShiftModifier);
         QCOMPARE(Focused(), QStringLiteral("FavouritesList"));
 
-        frame_->SearchPane()->close();
-        QVERIFY(!frame_->Ribbon()->Element(cmd::ID_CHECK_SEARCHUNITS)->isChecked());
-        view_->FocusInput();
+        window_->SearchPane()->close();
+        QVERIFY(!window_->Ribbon()->Element(cmd::ID_CHECK_SEARCHUNITS)->isChecked());
+        form_->FocusInput();
         walked = QStringList{Focused()};
         for (int i = 0; i < 4; ++i) {
             Press(Qt::Key_F6);
@@ -278,13 +278,13 @@ class KeyboardTest : public QObject {
             QString focus;
         };
         const Row rows[] = {
-            {frame_->HistoryDock(), cmd::ID_CHECK_HISTORY, "Ctrl+Shift+H", "HistoryList"},
-            {frame_->SearchPane(), cmd::ID_CHECK_SEARCHUNITS, "Ctrl+Shift+S", "SearchEdit"},
-            {frame_->AllUnitsDock(), cmd::ID_CHECK_ALLUNITS, "Ctrl+Shift+A", "AllUnitsList"},
-            {frame_->FavouritesDock(), cmd::ID_CHECK_FAVOURITES, "Ctrl+Shift+F", "FavouritesList"},
+            {window_->HistoryDock(), cmd::ID_CHECK_HISTORY, "Ctrl+Shift+H", "HistoryList"},
+            {window_->SearchPane(), cmd::ID_CHECK_SEARCHUNITS, "Ctrl+Shift+S", "SearchEdit"},
+            {window_->AllUnitsDock(), cmd::ID_CHECK_ALLUNITS, "Ctrl+Shift+A", "AllUnitsList"},
+            {window_->FavouritesDock(), cmd::ID_CHECK_FAVOURITES, "Ctrl+Shift+F", "FavouritesList"},
         };
         for (const Row& row : rows) {
-            QAbstractButton* box = frame_->Ribbon()->Element(row.toggle);
+            QAbstractButton* box = window_->Ribbon()->Element(row.toggle);
             QVERIFY(box);
             QCOMPARE(box->text(), row.pane->windowTitle());
             QVERIFY2(box->toolTip().contains(row.shortcut), qPrintable(box->toolTip()));
@@ -297,7 +297,7 @@ class KeyboardTest : public QObject {
             box->click();
             QVERIFY(row.pane->isHidden());
 
-            view_->FocusInput();
+            form_->FocusInput();
             QTest::keySequence(QApplication::focusWidget(), QKeySequence(row.shortcut));
             QVERIFY(box->isChecked());
             QTRY_VERIFY(PaneSeen(*row.pane));
@@ -319,9 +319,9 @@ class KeyboardTest : public QObject {
     void ctrlQClosesAndStoresTheHistory() {
         Start();
         ChooseCategory("Distance");
-        view_->OutputList()->setCurrentRow(2);
+        form_->OutputList()->setCurrentRow(2);
         Press(Qt::Key_Q, Qt::ControlModifier);
-        QTRY_VERIFY(!frame_->isVisible());
+        QTRY_VERIFY(!window_->isVisible());
         FileSettingsStore store(StoreFile().toStdString());
         QCOMPARE(store.EntryNames("History").size(), std::size_t{25});
         QVERIFY(store.ReadString("History", "0", "").starts_with("Distance: "));
@@ -329,7 +329,7 @@ class KeyboardTest : public QObject {
 
     void formAcceleratorsWorkFromAFloatingPane() {
         Start();
-        SearchUnitsPane* pane = frame_->SearchPane();
+        SearchUnitsPane* pane = window_->SearchPane();
         pane->setFloating(true);
         pane->show();
         QVERIFY(QTest::qWaitForWindowExposed(pane));
@@ -337,13 +337,13 @@ class KeyboardTest : public QObject {
         QTRY_COMPARE(QApplication::activeWindow(), pane);
         pane->Search()->Edit()->setFocus();
         QCOMPARE(Focused(), QStringLiteral("SearchEdit"));
-        view_->OutputList()->setCurrentRow(1);
-        const int in = view_->InputList()->currentRow();
-        const int out = view_->OutputList()->currentRow();
+        form_->OutputList()->setCurrentRow(1);
+        const int in = form_->InputList()->currentRow();
+        const int out = form_->OutputList()->currentRow();
         QVERIFY(in != out);
         Press(Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(view_->InputList()->currentRow(), out);
-        QCOMPARE(view_->OutputList()->currentRow(), in);
+        QCOMPARE(form_->InputList()->currentRow(), out);
+        QCOMPARE(form_->OutputList()->currentRow(), in);
         QCOMPARE(pane->Search()->Edit()->text(), QString());  // no "i" typed
     }
 
@@ -355,7 +355,7 @@ class KeyboardTest : public QObject {
         }
         Start();
         MessageBoxRecorder boxes;
-        QVERIFY(frame_->OnCommand(cmd::ID_CALCULATOR));
+        QVERIFY(window_->OnCommand(cmd::ID_CALCULATOR));
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Warning);
         QCOMPARE(boxes.Boxes()[0].text,
@@ -367,9 +367,9 @@ class KeyboardTest : public QObject {
     // cut off by the pane's width show their whole text as a tooltip.
     void narrowPanesKeepTheirTitlesAndTipCutRows() {
         Start();
-        QTRY_VERIFY(frame_->Deferred().Done());  // the search's rows follow the first paint
-        SearchUnitsPane* pane = frame_->SearchPane();
-        frame_->resizeDocks({pane}, {40}, Qt::Horizontal);
+        QTRY_VERIFY(window_->Deferred().Done());  // the search's rows follow the first paint
+        SearchUnitsPane* pane = window_->SearchPane();
+        window_->resizeDocks({pane}, {40}, Qt::Horizontal);
         QTRY_VERIFY(pane->width() >= PaneMinimumWidth(*pane));
         QVERIFY(PaneMinimumWidth(*pane) >
                 pane->fontMetrics().horizontalAdvance("History Search Units"));

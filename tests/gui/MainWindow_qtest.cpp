@@ -29,7 +29,7 @@
 #include "gui/panes/PaneFrame.h"
 #include "gui/panes/SearchUnitsPane.h"
 #include "gui/ribbon/RibbonBar.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/AfterFirstPaint.h"
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
@@ -90,7 +90,7 @@ struct Program {
         // Start-up writes the store once the window has painted.
         QVERIFY(StartProgram(app, storeFile, Until::Painted));
         frame = app->Window();
-        view = frame->View();
+        view = frame->Form();
     }
     std::unique_ptr<Application> app;
     MainWindow* frame = nullptr;
@@ -164,7 +164,7 @@ class MainWindowTest : public QObject {
 
         auto store = Store();
         QTRY_COMPARE(store->ReadInt("Workspace", "ApplicationLook", 0), 219);
-        for (const auto& category : p.app->Doc()->Catalog().Categories())
+        for (const auto& category : p.app->Context()->Catalog().Categories())
             QVERIFY(store->ReadValue("Visibility", category->name).has_value());
         // The history reaches the store only when the window closes.
         QVERIFY(store->EntryNames("History").empty());
@@ -177,7 +177,7 @@ class MainWindowTest : public QObject {
         const std::string file = StoreFile().toStdString();
         {
             Application app;
-            QVERIFY(app.InitInstance(std::make_unique<FileSettingsStore>(file)));
+            QVERIFY(app.Start(std::make_unique<FileSettingsStore>(file)));
             QVERIFY(!std::filesystem::exists(file));
             QVERIFY(QTest::qWaitForWindowExposed(app.Window()));
             QTRY_VERIFY(std::filesystem::exists(file));
@@ -185,8 +185,8 @@ class MainWindowTest : public QObject {
         }
         std::filesystem::remove(file);
         Application app;
-        QVERIFY(app.InitInstance(std::make_unique<FileSettingsStore>(file)));
-        app.Doc()->Catalog().SetCategoryVisible("Area", false);
+        QVERIFY(app.Start(std::make_unique<FileSettingsStore>(file)));
+        app.Context()->Catalog().SetCategoryVisible("Area", false);
         auto store = Store();
         QCOMPARE(store->ReadInt("Visibility", "Area", -1), 0);
         QCOMPARE(store->ReadInt("Workspace", "ApplicationLook", 0), 219);
@@ -198,7 +198,7 @@ class MainWindowTest : public QObject {
     // the settings file: the file appears once the window has painted.
     void firstStartWritesTheStoreAfterTheFirstPaint() {
         Application app;
-        QVERIFY(app.InitInstance(Store()));
+        QVERIFY(app.Start(Store()));
         QVERIFY(!QFile::exists(StoreFile()));
         QVERIFY(QTest::qWaitForWindowExposed(app.Window()));
         QTRY_VERIFY(QFile::exists(StoreFile()));
@@ -228,7 +228,7 @@ class MainWindowTest : public QObject {
     void searchRowsWaitForTheFirstPaintOrTheFirstKey() {
         {
             Application app;
-            QVERIFY(app.InitInstance(Store()));
+            QVERIFY(app.Start(Store()));
             SearchUnitsWidget* search = app.Window()->SearchPane()->Search();
             QVERIFY(!app.Window()->Deferred().Done());
             QCOMPARE(search->RowCount(), 0);
@@ -240,7 +240,7 @@ class MainWindowTest : public QObject {
                      QStringLiteral("Acceleration >> centimeter/second² [cm/s²]"));
         }
         Application app;
-        QVERIFY(app.InitInstance(Store()));
+        QVERIFY(app.Start(Store()));
         SearchUnitsWidget* search = app.Window()->SearchPane()->Search();
         QVERIFY(!app.Window()->Deferred().Done());
         QTest::keyClicks(search->Edit(), "KELVIN");
@@ -252,7 +252,7 @@ class MainWindowTest : public QObject {
     void endingBeforeTheFirstPaintLosesNoSetting() {
         {
             Application app;
-            QVERIFY(app.InitInstance(Store()));
+            QVERIFY(app.Start(Store()));
             QVERIFY(!QFile::exists(StoreFile()));
         }
         QCOMPARE(Store()->ReadInt("Workspace", "ApplicationLook", 0), 219);
@@ -266,13 +266,13 @@ class MainWindowTest : public QObject {
         std::filesystem::create_directories(folder / "Vardimo.INI");
         {
             auto app = std::make_unique<Application>();
-            QVERIFY(app->InitInstance());
+            QVERIFY(app->Start());
             qputenv("XDG_CONFIG_HOME", saved);
             QVERIFY(QTest::qWaitForWindowExposed(app->Window()));
-            QCOMPARE(app->Doc()->Prefs().format, 0);
-            QCOMPARE(app->Doc()->Prefs().precision, 5);
+            QCOMPARE(app->Context()->Prefs().format, 0);
+            QCOMPARE(app->Context()->Prefs().precision, 5);
             QCOMPARE(app->Window()->CurrentLook(), 219);
-            QCOMPARE(app->Window()->View()->Chooser()->currentIndex(), 0);
+            QCOMPARE(app->Window()->Form()->Chooser()->currentIndex(), 0);
             app->Window()->close();  // an orderly close stores the history
         }
         std::vector<std::string> names;
@@ -465,7 +465,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(p.frame->windowTitle(), QStringLiteral("Temperature: Zentrik Converter"));
         QCOMPARE(
             p.view->InputList()->count(),
-            static_cast<int>(p.app->Doc()->Catalog().FindCategory("Temperature")->UnitCount()));
+            static_cast<int>(p.app->Context()->Catalog().FindCategory("Temperature")->UnitCount()));
         QCOMPARE(p.view->InputList()->currentRow(), 0);
         QCOMPARE(p.view->OutputList()->currentRow(), 0);
         QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("1"));
@@ -545,7 +545,7 @@ class MainWindowTest : public QObject {
             store->WriteInt("Settings", "CurrencyUpdateOption", kCurrencyUpdateManual);
         }
         Program p(StoreFile());
-        p.app->Doc()->Updater().SetClock([] { return std::string("2001-01-03"); });
+        p.app->Context()->Updater().SetClock([] { return std::string("2001-01-03"); });
         QSignalSpy finished(p.frame, &MainWindow::currencyUpdateFinished);
         p.ChooseCategory("Distance");
         QTest::mouseClick(p.frame->Status(), Qt::LeftButton);
@@ -598,7 +598,7 @@ class MainWindowTest : public QObject {
     void closingWritesTheStoreOnce() {
         auto owned = std::make_unique<RecordingStore>();
         RecordingStore* store = owned.get();
-        AppContext doc(std::move(owned));
+        WindowSession doc(std::move(owned));
         MainWindow frame(doc);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -622,7 +622,7 @@ class MainWindowTest : public QObject {
         auto owned = std::make_unique<RecordingStore>();
         RecordingStore* store = owned.get();
         Application app;
-        QVERIFY(app.InitInstance(std::move(owned)));
+        QVERIFY(app.Start(std::move(owned)));
         QVERIFY(!app.Window()->Deferred().Done());
         QCOMPARE(store->persists, 0);
         app.Window()->close();

@@ -18,7 +18,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "gui/form/ConversionFormWidget.h"
 #include "gui/panes/SearchUnitsPane.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 #include "support/ProgramUnderTest.h"
@@ -60,7 +60,7 @@ class ProgramUnderLoadTest : public QObject {
         ProgramUnderTest program;
         QVERIFY(program.Start());
         MainWindow* frame = program.Window();
-        QLineEdit* input = frame->View()->InputBox();
+        QLineEdit* input = frame->Form()->InputBox();
         input->setFocus();
         input->clear();
 
@@ -88,7 +88,7 @@ class ProgramUnderLoadTest : public QObject {
 
         QCOMPARE(input->text(), QString());
         QTest::keyClicks(input, typed);
-        QVERIFY(!frame->View()->OutputBox()->text().isEmpty());
+        QVERIFY(!frame->Form()->OutputBox()->text().isEmpty());
         QCOMPARE(program.UnexpectedDialogs(), 0);
     }
 
@@ -102,7 +102,7 @@ class ProgramUnderLoadTest : public QObject {
         const qint64 startMs = timer.elapsed();
 
         int custom = 0;
-        for (const auto& category : program.App()->Doc()->Catalog().Categories()) {
+        for (const auto& category : program.App()->Context()->Catalog().Categories()) {
             for (const auto& unit : category->Units())
                 custom += unit->custom;
         }

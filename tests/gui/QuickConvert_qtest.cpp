@@ -11,7 +11,7 @@
 #include "gui/form/ConversionFormWidget.h"
 #include "gui/form/QuickConvertBar.h"
 #include "gui/panes/HistoryPane.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 #include "models/HistoryRows.h"
@@ -30,7 +30,7 @@ class QuickConvertTest : public QObject {
 
     void ctrlKAndEnterSetTheForm() {
         MainWindow* frame = app_->Window();
-        ConversionFormWidget* view = frame->View();
+        ConversionFormWidget* view = frame->Form();
         QLineEdit* field = frame->QuickConvertField()->Field();
         view->InputBox()->setFocus();
         QTest::keyClick(view->InputBox(), Qt::Key_K, Qt::ControlModifier);
@@ -44,7 +44,7 @@ class QuickConvertTest : public QObject {
         QCOMPARE(view->InputBox()->text(), QStringLiteral("60"));
         QCOMPARE(view->OutputBox()->text(), QStringLiteral("96.56064"));
         QCOMPARE(frame->windowTitle(), QStringLiteral("Velocity: Zentrik Converter"));
-        QCOMPARE(app_->Window()->Doc().UserSession().GetHistoryEntry(0),
+        QCOMPARE(app_->Window()->Context().UserSession().GetHistoryEntry(0),
                  HistoryEntryText("Velocity", "mile/hour", "kilometer/hour"));
         QVERIFY(frame->QuickConvertField()->Choices()->isHidden());
     }
@@ -72,13 +72,14 @@ class QuickConvertTest : public QObject {
         bar->Field()->clear();
         QTest::keyClicks(bar->Field(), "5 ft 11 in to cm");
         QTest::keyClick(bar->Field(), Qt::Key_Return);
-        QCOMPARE(frame->Doc().StatusText(), QStringLiteral("5.9166667 foot = 180.34 centimeter"));
-        QCOMPARE(frame->View()->OutputBox()->text(), QStringLiteral("180.34"));
+        QCOMPARE(frame->Context().StatusText(),
+                 QStringLiteral("5.9166667 foot = 180.34 centimeter"));
+        QCOMPARE(frame->Form()->OutputBox()->text(), QStringLiteral("180.34"));
     }
 
     void aCandidateIsPickedFromTheDropDown() {
         MainWindow* frame = app_->Window();
-        ConversionFormWidget* view = frame->View();
+        ConversionFormWidget* view = frame->Form();
         QuickConvertBar* bar = frame->QuickConvertField();
         QTest::keyClicks(bar->Field(), "2 fm to m");
         QTest::keyClick(bar->Field(), Qt::Key_Return);

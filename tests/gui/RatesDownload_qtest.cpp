@@ -20,7 +20,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "gui/currency/RatesDownloader.h"
 #include "gui/form/ConversionFormWidget.h"
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/StatusBar.h"
@@ -43,9 +43,9 @@ struct Program {
         }
         QVERIFY(StartProgram(app, storeFile, Until::Started));
         frame = app->Window();
-        view = frame->View();
-        rates = &app->Doc()->Rates();
-        app->Doc()->Updater().SetClock([this] { return today; });
+        view = frame->Form();
+        rates = &app->Context()->Rates();
+        app->Context()->Updater().SetClock([this] { return today; });
         // Start-up writes the store once the window has painted.
         QVERIFY(WaitForProgram(*app, Until::Painted));
     }
@@ -66,14 +66,14 @@ struct Program {
         }
     }
     double DollarFactor() const {
-        return app->Doc()
+        return app->Context()
             ->Catalog()
             .FindCategory("Currency")
             ->FindUnit("United States dollar")
             ->factor;
     }
     QString Shown(double factor) const {
-        const Preferences& prefs = app->Doc()->Prefs();
+        const Preferences& prefs = app->Context()->Prefs();
         return QString::fromStdString(FormatResult(factor, prefs.format, prefs.precision));
     }
 
@@ -137,7 +137,7 @@ class RatesDownloadTest : public QObject {
         QVERIFY(!p.rates->Running());
         QVERIFY(!p.frame->Status()->CancelButton()->isVisible());
         QCOMPARE(p.DollarFactor(), factor);
-        QCOMPARE(p.app->Doc()->Prefs().lastUpdateDate, std::string("2018-09-10"));
+        QCOMPARE(p.app->Context()->Prefs().lastUpdateDate, std::string("2018-09-10"));
         QCOMPARE(Store()->ReadString("Settings", "LastUpdateDate", ""), std::string("2018-09-10"));
         QCOMPARE(Store()->EntryNames("CurrencyValues"), storedBefore);
         QCOMPARE(p.view->InputBox()->text(), QStringLiteral("2"));
@@ -202,7 +202,7 @@ class RatesDownloadTest : public QObject {
         p.ChooseCategory("Currency");
         QCOMPARE(started.count(), 1);
         QVERIFY(finished.wait(10000));
-        QCOMPARE(p.app->Doc()->Prefs().lastUpdateDate, std::string("2018-09-12"));
+        QCOMPARE(p.app->Context()->Prefs().lastUpdateDate, std::string("2018-09-12"));
         // The document is of the day before: only the day's one try stops a
         // second download.
         p.ChooseCategory("Distance");

@@ -8,7 +8,7 @@
 
 bool StartProgram(std::unique_ptr<Application>& app, const QString& storeFile, Until until) {
     app = std::make_unique<Application>();
-    return app->InitInstance(std::make_unique<FileSettingsStore>(storeFile.toStdString())) &&
+    return app->Start(std::make_unique<FileSettingsStore>(storeFile.toStdString())) &&
            WaitForProgram(*app, until);
 }
 
@@ -55,7 +55,7 @@ MainWindow* ProgramUnderTest::Window() const {
 }
 
 ConversionFormWidget* ProgramUnderTest::Form() const {
-    return app_ && app_->Window() ? app_->Window()->View() : nullptr;
+    return app_ && app_->Window() ? app_->Window()->Form() : nullptr;
 }
 
 int Finish(std::unique_ptr<ProgramUnderTest>& program) {

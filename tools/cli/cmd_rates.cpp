@@ -94,7 +94,7 @@ VARDIMO_CLI_COMMAND(
             args.force ? updater.DownloadCurrencyRates() : updater.UpdateCurrencyRates();
         c.out << RatesOutcomeText(result, prefs.lastUpdateDate) << '\n';
         if (result == CatalogResult::Failed) {
-            const std::string& reason = updater.WebGrab().StatusText();
+            const std::string& reason = updater.Http().StatusText();
             c.err << "vardimo-cli rates: "
                   << (reason.empty() ? "the document holds neither a date nor a rate" : reason)
                   << '\n';

@@ -1,4 +1,4 @@
-#include "gui/session/AppContext.h"
+#include "gui/session/WindowSession.h"
 
 #include "base/SettingsStore.h"
 #include "catalogue/CurrencyRates.h"
@@ -6,52 +6,52 @@
 #include "gui/currency/RatesDownloader.h"
 #include "models/Session.h"
 
-AppContext::AppContext(std::unique_ptr<Session> session, QObject* parent)
+WindowSession::WindowSession(std::unique_ptr<Session> session, QObject* parent)
     : QObject(parent),
       session_(std::move(session)),
       rates_(std::make_unique<RatesDownloader>(session_->Updater())) {}
 
-AppContext::AppContext(std::unique_ptr<SettingsStore> store, QObject* parent)
-    : AppContext(
+WindowSession::WindowSession(std::unique_ptr<SettingsStore> store, QObject* parent)
+    : WindowSession(
           Session::Open(StoreSource::Given(std::move(store)), Session::Parts(Session::kWindow)),
           parent) {}
 
-AppContext::~AppContext() = default;
+WindowSession::~WindowSession() = default;
 
-UnitCatalog& AppContext::Catalog() const {
+UnitCatalog& WindowSession::Catalog() const {
     return session_->Catalog();
 }
 
-SettingsStore& AppContext::Store() const {
+SettingsStore& WindowSession::Store() const {
     return session_->Store();
 }
 
-Preferences& AppContext::Prefs() {
+Preferences& WindowSession::Prefs() {
     return session_->Prefs();
 }
 
-const Preferences& AppContext::Prefs() const {
+const Preferences& WindowSession::Prefs() const {
     return session_->Prefs();
 }
 
-CurrencyUpdater& AppContext::Updater() const {
+CurrencyUpdater& WindowSession::Updater() const {
     return session_->Updater();
 }
 
-void AppContext::SetStatusText(const QString& text) {
+void WindowSession::SetStatusText(const QString& text) {
     if (text == statusText_)
         return;
     statusText_ = text;
     emit statusTextChanged(statusText_);
 }
 
-void AppContext::SetStatusWarning(bool warning) {
+void WindowSession::SetStatusWarning(bool warning) {
     if (warning == statusWarning_)
         return;
     statusWarning_ = warning;
     emit statusWarningChanged(statusWarning_);
 }
 
-void AppContext::StoreHistory() {
+void WindowSession::StoreHistory() {
     session_->StoreHistory();
 }

@@ -16,14 +16,14 @@ class Session;
 class UnitCatalog;
 class SettingsStore;
 
-class AppContext : public QObject {
+class WindowSession : public QObject {
     Q_OBJECT
   public:
     // A session opened with everything the window shows (Session::kWindow).
-    explicit AppContext(std::unique_ptr<Session> session, QObject* parent = nullptr);
+    explicit WindowSession(std::unique_ptr<Session> session, QObject* parent = nullptr);
     // The same over a store the caller made (tests).
-    explicit AppContext(std::unique_ptr<SettingsStore> store, QObject* parent = nullptr);
-    ~AppContext() override;
+    explicit WindowSession(std::unique_ptr<SettingsStore> store, QObject* parent = nullptr);
+    ~WindowSession() override;
 
     Session& UserSession() const { return *session_; }
     UnitCatalog& Catalog() const;
