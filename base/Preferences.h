@@ -39,6 +39,9 @@ inline constexpr SettingDef kCurrencyStaleDays    {"Settings", "CurrencyStaleDay
 inline constexpr SettingDef kShowAbbreviation     {"Settings", "ShowAbbreviation",     SettingDef::Kind::Integer, 1, {}};
 inline constexpr SettingDef kOnTop                {"Settings", "OnTop",                SettingDef::Kind::Integer, 0, {}};
 inline constexpr SettingDef kRememberLast         {"Settings", "RememberLast",         SettingDef::Kind::Integer, 1, {}};
+// The input box's text at the last exit, brought back with RememberLast; the
+// history keeps pairs only.
+inline constexpr SettingDef kLastValue            {"Settings", "LastValue",            SettingDef::Kind::Text,    0, ""};
 // Not offered in any window: the address of the bank's daily euro reference rates.
 inline constexpr SettingDef kRatesDocumentUrl     {"Settings", "RatesDocumentUrl",     SettingDef::Kind::Text,    0, "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"};
 inline constexpr SettingDef kApplicationLook      {"Workspace", "ApplicationLook",     SettingDef::Kind::Integer, 219, {}};

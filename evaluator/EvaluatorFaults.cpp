@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/NumberText.h"
 #include "base/TerminalText.h"
@@ -91,7 +92,178 @@ std::size_t Append(char* out, std::size_t size, std::size_t used, std::string_vi
     return used + n;
 }
 
+constexpr std::string_view kOperators = "+-*/^";
+constexpr std::size_t kNowhere = std::string_view::npos;
+
+bool IsOperator(char c) {
+    return kOperators.find(c) != std::string_view::npos;
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Characters (not bytes) before index, plus one: a name in UTF-8 counts once.
+std::string Place(std::string_view text, std::size_t index) {
+    long long characters = 1;
+    for (std::size_t i = 0; i < index && i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ++characters;
+    }
+    return " (character " + IntegerText(characters) + ")";
+}
+
+std::size_t NextNonSpace(std::string_view text, std::size_t from) {
+    while (from < text.size() && IsSpace(text[from]))
+        ++from;
+    return from < text.size() ? from : kNowhere;
+}
+
+// The second of two operators in a row ("2*-3": the '-'), where the second
+// cannot stand as a sign; else any second operator.
+std::size_t SecondOperator(std::string_view text) {
+    std::size_t any = kNowhere;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsOperator(text[i]))
+            continue;
+        const std::size_t next = NextNonSpace(text, i + 1);
+        if (next != kNowhere && IsOperator(text[next])) {
+            if (any == kNowhere)
+                any = next;
+            if (text[next] != '-' && text[next] != '+')
+                return next;
+        }
+    }
+    return any;
+}
+
+// The first ')' without its '(' (unopened), or the last '(' left open.
+std::size_t UnmatchedBracket(std::string_view text, bool closing) {
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            open.push_back(i);
+        } else if (text[i] == ')') {
+            if (open.empty()) {
+                if (closing)
+                    return i;
+            } else {
+                open.pop_back();
+            }
+        }
+    }
+    return closing || open.empty() ? kNowhere : open.front();
+}
+
+std::size_t SecondPointInANumber(std::string_view text) {
+    bool seen = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            if (seen)
+                return i;
+            seen = true;
+        } else if (!(c >= '0' && c <= '9')) {
+            seen = false;
+        }
+    }
+    return kNowhere;
+}
+
+// The first character a number, a name or an operator cannot hold.
+std::size_t StrangeCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool usual = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                           (c >= 'A' && c <= 'Z') || IsOperator(text[i]) || IsSpace(text[i]) ||
+                           c == '.' || c == '(' || c == ')' || c == ',' || c == '_';
+        if (!usual)
+            return i;
+    }
+    return kNowhere;
+}
+
+std::string WithPlace(std::string words, std::string_view text, std::size_t at) {
+    return at == kNowhere ? words : words + Place(text, at);
+}
+
 }  // namespace
+
+std::string ExplainFault(Fault fault, std::string_view text) {
+    const std::size_t first = NextNonSpace(text, 0);
+    switch (fault) {
+        case Fault::EmptyExpression:
+            return "Type a number or an expression";
+        case Fault::TooLong:
+            return "The expression is longer than " + IntegerText(KX_MATH_EXPRESSION_LENGTH - 1) +
+                   " characters";
+        case Fault::EmptyVariable:
+        case Fault::TwoOperators: {
+            const std::size_t at = SecondOperator(text);
+            if (at == kNowhere)
+                return "A number is missing";
+            return WithPlace("A number is missing before '" + std::string(1, text[at]) + "'", text,
+                             at);
+        }
+        case Fault::OperatorLast: {
+            std::size_t at = text.find_last_not_of(" \t");
+            return WithPlace("A number is missing at the end", text, at);
+        }
+        case Fault::OperatorFirst:
+            return WithPlace("The expression cannot begin with this operator", text, first);
+        case Fault::LoneLeftBracket:
+        case Fault::TooManyLeftBrackets:
+            return WithPlace("A bracket is opened and not closed", text,
+                             UnmatchedBracket(text, false));
+        case Fault::LoneRightBracket:
+        case Fault::TooManyRightBrackets:
+            return WithPlace("A bracket is closed that was not opened", text,
+                             UnmatchedBracket(text, true));
+        case Fault::TextAfterGroup:
+        case Fault::WrongExpression:
+            return "An operator is missing between two parts of the expression";
+        case Fault::WrongSymbol: {
+            const std::size_t at = StrangeCharacter(text);
+            if (at != kNowhere)
+                return WithPlace("This character is not understood", text, at);
+            return "A name in the expression is not a known function or constant";
+        }
+        case Fault::UnknownFunction:
+        case Fault::UnknownZeroArgumentFunction:
+        case Fault::UnknownOneArgumentFunction:
+        case Fault::UnknownTwoArgumentsFunction:
+            return "The expression uses a function that is not known";
+        case Fault::TooManyArguments:
+            return "A function is given more than two arguments";
+        case Fault::TooManyPoints:
+            return WithPlace("A number has a second decimal point", text,
+                             SecondPointInANumber(text));
+        case Fault::TooManyExponents:
+        case Fault::SignBeforeExponent:
+        case Fault::TooManySigns:
+            return "A number is written wrongly (its exponent)";
+        case Fault::DivideByZero:
+            return "Division by zero";
+        case Fault::ResultNaN:
+            return "The result is not a number";
+        case Fault::ResultInfinite:
+        case Fault::ResultHuge:
+            return "The result is too large";
+        case Fault::SqrtOfNegative:
+            return "The square root of a negative number";
+        case Fault::LnOfNonPositive:
+        case Fault::Log10OfNonPositive:
+        case Fault::Log2OfNonPositive:
+            return "The logarithm of zero or of a negative number";
+        default:
+            break;
+    }
+    // The function faults past these name their function in the table.
+    std::string words(FaultText(fault));
+    if (!words.empty() && words[0] >= 'a' && words[0] <= 'z')
+        words[0] = static_cast<char>(words[0] - 'a' + 'A');
+    return words;
+}
 
 std::string_view FaultText(Fault fault) {
     const int code = Code(fault);

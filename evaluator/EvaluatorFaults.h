@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // An expression holds at most KX_MATH_EXPRESSION_LENGTH - 1 characters; every
@@ -80,6 +81,12 @@ constexpr int Code(Fault fault) {
 // The table's message. TooLong's holds the placeholder "%d" for the length
 // bound; math_expression_error_text fills it in.
 std::string_view FaultText(Fault fault);
+
+// What the window says of a fault in text: plain words, with the place of
+// the fault ("character 3", counted from 1) wherever the text shows it. The
+// table's texts above stay as they are: codes and messages are stored and
+// tested.
+std::string ExplainFault(Fault fault, std::string_view text);
 
 // Raises None to Reported, then writes the record when diagnostics is
 // non-zero. Returns the fault.

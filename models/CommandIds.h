@@ -15,6 +15,13 @@ inline constexpr int ID_CHECKFORUPDATE = 32789;
 inline constexpr int ID_CHECK_HISTORY = 32790;
 inline constexpr int ID_CHECK_SEARCHUNITS = 32791;
 inline constexpr int IDC_STATUSBAR = 32792;
+inline constexpr int ID_CHECK_ALLUNITS = 32793;
+inline constexpr int ID_CHECK_FAVOURITES = 32794;
+// Show a pane in front, with the focus in it.
+inline constexpr int ID_GOTO_HISTORY = 32795;
+inline constexpr int ID_GOTO_SEARCHUNITS = 32796;
+inline constexpr int ID_GOTO_ALLUNITS = 32797;
+inline constexpr int ID_GOTO_FAVOURITES = 32798;
 inline constexpr int ID_EXPORT_CONVERSIONS = 32820;
 inline constexpr int ID_IMPORT_CONVERSIONS = 32821;
 inline constexpr int ID_QUICK_CONVERT = 32830;  // focus to the quick-convert field

@@ -1,5 +1,6 @@
 #include "models/ConversionForm.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/ListOrder.h"
@@ -8,6 +9,7 @@
 #include "catalogue/CategoryKind.h"
 #include "catalogue/UnitCatalog.h"
 #include "currency/CurrencyUpdater.h"
+#include "evaluator/EvaluatorFaults.h"
 #include "models/HistoryRows.h"
 #include "models/Session.h"
 
@@ -37,22 +39,45 @@ ConversionForm::ConversionForm(Session& session, const Preferences& prefs)
 
 ConversionForm::Changes ConversionForm::EditInput(std::string text) {
     input_ = std::move(text);
-    return Recalculate();
+    const Changes changes = Recalculate();
+    if (changes & Change::Result)
+        RecordShownPair();
+    faultWaits_ = lastWasFault_ && (changes & Change::Result);
+    return changes;
+}
+
+ConversionForm::Changes ConversionForm::ShowWaitingFault() {
+    if (!faultWaits_)
+        return {};
+    faultWaits_ = false;
+    return Change::Result;
+}
+
+ConversionForm::Changes ConversionForm::Selected(Changes changes) {
+    if (changes & Change::Result)
+        restPending_ = true;
+    return changes;
+}
+
+void ConversionForm::SelectionRested() {
+    if (restPending_)
+        RecordShownPair();
 }
 
 ConversionForm::Changes ConversionForm::PickInputUnit(int index) {
     inputIndex_ = InRange(index, units_.size()) ? index : -1;
-    return Change::UnitSelection | Recalculate();
+    return Selected(Change::UnitSelection | Recalculate());
 }
 
 ConversionForm::Changes ConversionForm::PickOutputUnit(int index) {
     outputIndex_ = InRange(index, units_.size()) ? index : -1;
-    return Change::UnitSelection | Recalculate();
+    return Selected(Change::UnitSelection | Recalculate());
 }
 
 ConversionForm::Changes ConversionForm::PickCategory(int index) {
     Changes changes = SelectCategoryRow(index);
-    return changes | OnCategoryChange();
+    changes |= OnCategoryChange();
+    return Selected(changes);
 }
 
 ConversionForm::Changes ConversionForm::SelectCategoryRow(int index) {
@@ -126,11 +151,16 @@ ConversionForm::Changes ConversionForm::Recalculate() {
             output_ = outcome.text;
             break;
         case ConversionOutcome::Kind::Fault:
-            output_ = std::string(kErrorPrefix) + outcome.text;
+            output_ =
+                std::string(kErrorPrefix) +
+                evaluator::ExplainFault(static_cast<evaluator::Fault>(outcome.faultCode), input_);
             break;
         case ConversionOutcome::Kind::NoUnits:
             return {};
     }
+    // Any other recalculation shows its fault at once.
+    lastWasFault_ = outcome.kind == ConversionOutcome::Kind::Fault;
+    faultWaits_ = false;
     inputLabel_ = Label(in.name, in.abbreviation);
     outputLabel_ = Label(out.name, out.abbreviation);
     statusWarning_ = false;
@@ -151,7 +181,6 @@ ConversionForm::Changes ConversionForm::Recalculate() {
         status_ =
             ConversionStatusText(category->name, input_, in.name, output_, out.name, age.text);
     }
-    RecordConversion(category->name, in.name, out.name);
     return Change::Result;
 }
 
@@ -171,6 +200,15 @@ std::string ConversionForm::NoteUnratedCurrencies(const UnitEntry& in, const Uni
             note = unit->name + " " + unitNote;
     }
     return note;
+}
+
+void ConversionForm::RecordShownPair() {
+    restPending_ = false;
+    if (!InRange(inputIndex_, units_.size()) || !InRange(outputIndex_, units_.size()) ||
+        !session_.Current())
+        return;
+    RecordConversion(session_.CurrentCategoryName(), units_[static_cast<std::size_t>(inputIndex_)],
+                     units_[static_cast<std::size_t>(outputIndex_)]);
 }
 
 void ConversionForm::RecordConversion(std::string_view category, std::string_view inputName,
@@ -243,6 +281,51 @@ ConversionForm::Changes ConversionForm::ApplyCatalogSelection() {
     // A unit the category lacks (or never had) leaves its list unselected.
     changes |= SelectUnitRows(inputName.empty() ? -1 : FindPrefix(units_, inputName),
                               outputName.empty() ? -1 : FindPrefix(units_, outputName));
+    const Changes result = Recalculate();
+    // A pick from a pane is a conversion the user chose: recorded at once.
+    if (result & Change::Result)
+        RecordShownPair();
+    return changes | result;
+}
+
+void ConversionForm::StoreLastValue(SettingsStore& store) const {
+    if (prefs_.rememberLast != 0)
+        WriteTextSetting(store, settings::kLastValue, input_);
+}
+
+ConversionForm::Changes ConversionForm::RestoreLastValue(const SettingsStore& store) {
+    if (prefs_.rememberLast == 0)
+        return {};
+    std::string value = ReadTextSetting(store, settings::kLastValue);
+    // A hand-edited store may hold anything: the box takes one line.
+    if (value.empty() || value.size() >= 1024 || value.find_first_of("\r\n") != std::string::npos)
+        return {};
+    input_ = std::move(value);
+    // The value shown, not a new conversion: the history is as it was.
+    return Recalculate();
+}
+
+ConversionForm::Changes ConversionForm::RefillKeepingSelection() {
+    auto nameAt = [](const std::vector<std::string>& names, int index) {
+        return InRange(index, names.size()) ? names[static_cast<std::size_t>(index)]
+                                            : std::string();
+    };
+    auto rowOf = [](const std::vector<std::string>& names, const std::string& name) {
+        const auto found = std::find(names.begin(), names.end(), name);
+        return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+    };
+    const std::string category = nameAt(categories_, categoryIndex_);
+    const std::string input = nameAt(units_, inputIndex_);
+    const std::string output = nameAt(units_, outputIndex_);
+    Changes changes = FillCategoryChooser();
+    const int row = rowOf(categories_, category);
+    changes |= SelectCategoryRow(row < 0 ? 0 : row);
+    changes |= OnCategoryChange();
+    if (row < 0)
+        return changes;
+    const int in = rowOf(units_, input);
+    const int out = rowOf(units_, output);
+    changes |= SelectUnitRows(in < 0 ? 0 : in, out < 0 ? 0 : out);
     return changes | Recalculate();
 }
 
@@ -254,5 +337,5 @@ ConversionForm::Changes ConversionForm::RestoreLastConversion() {
 
 ConversionForm::Changes ConversionForm::Invert() {
     std::swap(inputIndex_, outputIndex_);
-    return Change::UnitSelection | Recalculate();
+    return Selected(Change::UnitSelection | Recalculate());
 }

@@ -13,6 +13,7 @@
 #include "currency/RatesPolicy.h"
 
 class Session;
+class SettingsStore;
 struct Preferences;
 struct UnitEntry;
 
@@ -57,11 +58,39 @@ class ConversionForm {
     Changes PickCategory(int index);
     Changes Invert();
 
+    // A pair enters the history when the user converts with it: a value
+    // typed or pasted, a pick from a pane or the quick field. A selection
+    // made in the chooser or the lists is recorded only once it has rested
+    // for kRestMilliseconds, so that an arrow walk through a list leaves one
+    // row, not one per step. The widget owns the timer: it (re)starts it
+    // while RestPending() after a pick and calls SelectionRested when it
+    // runs out.
+    static constexpr int kRestMilliseconds = 1000;
+    bool RestPending() const { return restPending_; }
+    void SelectionRested();
+
+    // A faulty expression typed is said only once the typing pauses for
+    // kFaultPauseMilliseconds, not at every key on the way to a good one
+    // ("sqrt(" before "sqrt(2)"): while FaultWaits() the widget leaves the
+    // output box empty and runs its timer, then calls ShowWaitingFault.
+    static constexpr int kFaultPauseMilliseconds = 700;
+    bool FaultWaits() const { return faultWaits_; }
+    Changes ShowWaitingFault();
+
     Changes Recalculate();
     Changes OnCategoryChange();
     Changes FillCategoryChooser();
     Changes ApplyCatalogSelection();
     Changes RestoreLastConversion();
+    // With RememberLast: the input text is kept at exit and brought back at
+    // the next start, in a key of its own.
+    void StoreLastValue(SettingsStore& store) const;
+    Changes RestoreLastValue(const SettingsStore& store);
+    // After categories or units were added, removed or imported: the chooser
+    // and the lists are read again, and the category, the two units and the
+    // value shown stay as they were wherever they still exist (a category
+    // gone gives way to the first one).
+    Changes RefillKeepingSelection();
     // Selects a chooser row without raising the category change (-1: none).
     Changes SelectCategoryRow(int index);
     Changes SelectUnitRows(int inputIndex, int outputIndex);
@@ -95,10 +124,17 @@ class ConversionForm {
     std::string NoteUnratedCurrencies(const UnitEntry& in, const UnitEntry& out);
     void RecordConversion(std::string_view category, std::string_view inputName,
                           std::string_view outputName);
+    // Records the pair shown, if the last recalculation showed one.
+    void RecordShownPair();
+    // A selection by the user: its pair waits for the rest.
+    Changes Selected(Changes changes);
 
     Session& session_;
     const Preferences& prefs_;
     bool shown_ = false;
+    bool restPending_ = false;
+    bool lastWasFault_ = false;
+    bool faultWaits_ = false;
 
     std::vector<std::string> categories_;
     int categoryIndex_ = -1;

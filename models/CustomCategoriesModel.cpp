@@ -4,6 +4,11 @@
 #include "catalogue/UnitCatalog.h"
 
 CustomCategoriesModel::CustomCategoriesModel(UnitCatalog& catalog) : catalog_(catalog) {
+    ListNames();
+}
+
+void CustomCategoriesModel::ListNames() {
+    names_.clear();
     for (const auto& category : catalog_.Categories())
         names_.push_back(category->name);
     SortList(names_);
@@ -17,9 +22,11 @@ DialogMessage CustomCategoriesModel::Add(std::string_view typedName) {
     lastResult_ = result;
     if (result == CatalogResult::AlreadyExists)
         return DialogMessage::Error("This category name already exists.");
-    if (result == CatalogResult::Done)
+    if (result == CatalogResult::Done) {
+        ListNames();  // the dialog stays open: its list shows the new category
         return DialogMessage::Success(
             FillPlaceholders("Category [%s] was successfully added.", {name}));
+    }
     return {};
 }
 
@@ -30,8 +37,10 @@ DialogMessage CustomCategoriesModel::Remove(const std::string* selected) {
     lastResult_ = result;
     if (result == CatalogResult::NotCustom)
         return DialogMessage::Error("You may only remove previously added custom categories.");
-    if (result == CatalogResult::Done)
+    if (result == CatalogResult::Done) {
+        ListNames();
         return DialogMessage::Success(
             FillPlaceholders("Category [%s] was successfully removed.", {*selected}));
+    }
     return {};
 }

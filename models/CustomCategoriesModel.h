@@ -35,6 +35,7 @@ class CustomCategoriesModel {
     std::optional<CatalogResult> LastResult() const { return lastResult_; }
 
   private:
+    void ListNames();
     UnitCatalog& catalog_;
     std::vector<std::string> names_;
     std::optional<CatalogResult> lastResult_;  // none until a name reaches the catalogue

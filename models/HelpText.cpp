@@ -51,7 +51,7 @@ std::string Text(std::string_view folder) {
     text += "Find\r\n\r\n";
     text +=
         "In the pane 'Search Units' (a tab beside History at the right of the window; if it is "
-        "hidden: View tab > check Search Bar), type part of the name of a unit or category to "
+        "hidden: View tab > check Search Units), type part of the name of a unit or category to "
         "narrow the list of matches. Double-click a unit in the list, or select it and press "
         "Enter, to load that category and unit in the main window.\r\n\r\n";
     text += "Preferences\r\n\r\n";

@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "base/Preferences.h"
+#include "base/ResultText.h"
 #include "catalogue/PhraseOutcome.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/ConversionForm.h"
@@ -73,9 +74,6 @@ ConversionForm::Changes QuickConvert::Read() {
         message_ = reading.message;
         return {};
     }
-    message_ = reading.targets.size() > 1
-                   ? PhraseResultText(reading, prefs_.format, prefs_.precision)
-                   : std::string();
 
     UnitCategory& category = *reading.category;
     session_.SelectCategory(category.name);
@@ -86,7 +84,16 @@ ConversionForm::Changes QuickConvert::Read() {
     session_.SetInputUnit(reading.From()->name);
     session_.SetOutputUnit(toName);
     ConversionForm::Changes changes = form_.ApplyCatalogSelection();
-    return changes | form_.EditInput(reading.InputText());
+    changes |= form_.EditInput(reading.InputText());
+    // The answer in the form's format: the input box keeps the sum exact
+    // ("5 ft 11 in" is 5.916666666666667 foot), the answer rounds it as the
+    // output box does.
+    const std::string result = reading.targets.size() > 1
+                                   ? PhraseResultText(reading, prefs_.format, prefs_.precision)
+                                   : form_.OutputText() + " " + toName;
+    message_ = FormatResult(reading.quantity, prefs_.format, prefs_.precision) + " " +
+               reading.From()->name + " = " + result;
+    return changes;
 }
 
 ConversionForm::Changes QuickConvert::ShowExpression(const ExpressionReading& e) {

@@ -29,8 +29,10 @@ constexpr RibbonElement kEdit[] = {
 };
 constexpr RibbonElement kView[] = {
     {K::CheckBox, "Status Bar", IDC_STATUSBAR, -1, "S", "Show or hide the status bar"},
-    {K::CheckBox, "History", ID_CHECK_HISTORY, -1, "H", "Show or hide the dockable conversion history window"},
-    {K::CheckBox, "Search Bar", ID_CHECK_SEARCHUNITS, -1, "E", "Show or hide the search units window"},
+    {K::CheckBox, "History", ID_CHECK_HISTORY, -1, "H", "Show or hide the dockable conversion history window (Ctrl+Shift+H goes to it)"},
+    {K::CheckBox, "Search Units", ID_CHECK_SEARCHUNITS, -1, "E", "Show or hide the search units window (Ctrl+Shift+S goes to it)"},
+    {K::CheckBox, "All Units", ID_CHECK_ALLUNITS, -1, "A", "Show or hide the input in every unit (Ctrl+Shift+A goes to it)"},
+    {K::CheckBox, "Favourites", ID_CHECK_FAVOURITES, -1, "F", "Show or hide the starred unit pairs (Ctrl+Shift+F goes to it)"},
     {K::Separator, "", 0, -1, "", ""},
     // The looks have no ribbon element of their own in the table they come
     // from; users expect to reach them, so they are offered here as a menu.
@@ -72,6 +74,10 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+G", ID_COORDINATES, "Convert coordinates"},
     {"Ctrl+S", ID_EXPORT_CONVERSIONS, "Export custom conversions"},
     {"Ctrl+O", ID_IMPORT_CONVERSIONS, "Import custom conversions"},
+    {"Ctrl+Shift+H", ID_GOTO_HISTORY, "Go to the History pane"},
+    {"Ctrl+Shift+S", ID_GOTO_SEARCHUNITS, "Go to the Search Units pane"},
+    {"Ctrl+Shift+A", ID_GOTO_ALLUNITS, "Go to the All Units pane"},
+    {"Ctrl+Shift+F", ID_GOTO_FAVOURITES, "Go to the Favourites pane"},
 };
 
 constexpr ApplicationLook kLooks[] = {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/ListOrder.h"
 #include "base/Utf8Text.h"
 #include "catalogue/UnitCatalog.h"
 
@@ -243,7 +244,23 @@ bool UnitSearch::Pick(Session& session, int row) {
     const SearchRowNames names = SplitSearchRow(Row(static_cast<std::size_t>(row)));
     if (!session.SelectCategory(names.category))
         return false;
-    session.SetInputUnit(names.unit);
-    session.SetOutputUnit(names.unit);
+    // The unit found is the one to convert from; the output keeps the
+    // category's own choice unless that is the same unit, and is then the
+    // first other unit in the lists' order.
+    const UnitEntry* kept = session.OutputUnit();
+    const std::string keptName = kept ? kept->name : std::string();
+    if (!session.SetInputUnit(names.unit))
+        return true;
+    if (!keptName.empty() && keptName != names.unit) {
+        session.SetOutputUnit(keptName);
+        return true;
+    }
+    std::vector<std::string> others;
+    for (const auto& unit : session.Current()->Units()) {
+        if (unit->name != names.unit)
+            others.push_back(unit->name);
+    }
+    SortList(others);
+    session.SetOutputUnit(others.empty() ? names.unit : others.front());
     return true;
 }

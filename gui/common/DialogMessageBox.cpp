@@ -1,5 +1,6 @@
 #include "gui/common/DialogMessageBox.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 void ShowDialogMessage(QWidget* parent, const DialogMessage& message) {
@@ -12,8 +13,18 @@ void ShowDialogMessage(QWidget* parent, const DialogMessage& message) {
     box.exec();
 }
 
-void FinishAction(QDialog* dialog, const DialogMessage& message) {
-    ShowDialogMessage(dialog, message);
-    if (message.ClosesDialog())
-        dialog->accept();
+void FinishAction(QDialog* dialog, QLabel* statusLine, const DialogMessage& message) {
+    statusLine->clear();
+    if (message.kind == DialogMessage::Kind::Success)
+        statusLine->setText(QString::fromStdString(message.text));
+    else
+        ShowDialogMessage(dialog, message);
+}
+
+QLabel* NewStatusLine(QDialog* dialog) {
+    auto* line = new QLabel(dialog);
+    line->setObjectName(QStringLiteral("StatusLine"));
+    line->setAccessibleName(QStringLiteral("Status"));
+    line->setWordWrap(true);
+    return line;
 }

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "gui/common/ControlIds.h"
@@ -41,6 +43,8 @@ CustomCategoriesDialog::CustomCategoriesDialog(UnitCatalog& catalog, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(addGroup);
     layout->addWidget(removeGroup);
+    statusLine_ = NewStatusLine(this);
+    layout->addWidget(statusLine_);
     setMinimumWidth(320);
 
     connect(add, &QPushButton::clicked, this, &CustomCategoriesDialog::OnAdd);
@@ -48,10 +52,23 @@ CustomCategoriesDialog::CustomCategoriesDialog(UnitCatalog& catalog, QWidget* pa
 }
 
 void CustomCategoriesDialog::OnAdd() {
-    FinishAction(this, model_.Add(name_->text().toStdString()));
+    Finish(model_.Add(name_->text().toStdString()));
 }
 
 void CustomCategoriesDialog::OnRemove() {
     std::string selected = categories_->currentText().toStdString();
-    FinishAction(this, model_.Remove(categories_->currentIndex() >= 0 ? &selected : nullptr));
+    Finish(model_.Remove(categories_->currentIndex() >= 0 ? &selected : nullptr));
+}
+
+void CustomCategoriesDialog::Finish(const DialogMessage& message) {
+    FinishAction(this, statusLine_, message);
+    if (message.kind != DialogMessage::Kind::Success)
+        return;
+    // The dialog stays open for the next category.
+    const QSignalBlocker block(categories_);
+    categories_->clear();
+    for (const std::string& name : model_.CategoryNames())
+        categories_->addItem(QString::fromStdString(name));
+    categories_->setCurrentIndex(categories_->count() > 0 ? 0 : -1);
+    name_->clear();
 }

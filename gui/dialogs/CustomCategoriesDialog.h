@@ -8,6 +8,7 @@
 #include "models/CustomCategoriesModel.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 class CustomCategoriesDialog : public QDialog {
@@ -22,8 +23,10 @@ class CustomCategoriesDialog : public QDialog {
   private:
     void OnAdd();
     void OnRemove();
+    void Finish(const DialogMessage& message);
 
     CustomCategoriesModel model_;
     QLineEdit* name_;
     QComboBox* categories_;
+    QLabel* statusLine_;
 };

@@ -35,7 +35,8 @@ CustomUnitsDialog::CustomUnitsDialog(Session& session, QWidget* parent)
     invert_ = WithControlId(new QCheckBox("&Invert", addGroup), M::kInvertCheck);
     auto* add = WithControlId(new QPushButton("&Add", addGroup), M::kAddButton);
     remove_ = WithControlId(new QPushButton("&Remove", addGroup), M::kRemoveButton);
-    add->setAutoDefault(false);
+    // Enter adds; the dialog stays open for the next unit.
+    add->setDefault(true);
     remove_->setAutoDefault(false);
     auto* form = new QFormLayout;
     form->addRow("&Target Name [Output]", name_);
@@ -60,6 +61,8 @@ CustomUnitsDialog::CustomUnitsDialog(Session& session, QWidget* parent)
     layout->addWidget(categoryGroup);
     layout->addWidget(addGroup);
     layout->addWidget(previewGroup);
+    statusLine_ = NewStatusLine(this);
+    layout->addWidget(statusLine_);
     setMinimumWidth(380);
 
     name_->installEventFilter(this);
@@ -140,9 +143,19 @@ void CustomUnitsDialog::RefreshPreview() {
 }
 
 void CustomUnitsDialog::OnAdd() {
-    FinishAction(this, model_.Add());
+    const DialogMessage message = model_.Add();
+    FinishAction(this, statusLine_, message);
+    if (message.kind == DialogMessage::Kind::Success) {
+        // The new unit can be the source of the next one.
+        name_->clear();
+        OnCategoryChange();
+        name_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CustomUnitsDialog::OnRemove() {
-    FinishAction(this, model_.Remove());
+    const DialogMessage message = model_.Remove();
+    FinishAction(this, statusLine_, message);
+    if (message.kind == DialogMessage::Kind::Success)
+        OnCategoryChange();
 }

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -41,4 +42,5 @@ class CustomUnitsDialog : public QDialog {
     QCheckBox* invert_;
     QPushButton* remove_;
     QPlainTextEdit* preview_;
+    QLabel* statusLine_;
 };

@@ -34,7 +34,7 @@ void Tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, std::st
     box.exec();
 }
 
-bool Run(QWidget* parent, const TransferFn& work, bool exporting) {
+bool Run(QWidget* parent, const TransferFn& work, bool exporting, const SayFn& say) {
     QString path = AskForFile(parent, exporting);
     if (path.isEmpty())
         return false;
@@ -49,36 +49,46 @@ bool Run(QWidget* parent, const TransferFn& work, bool exporting) {
     if (!outcome.unwritten.empty())
         Tell(parent, QMessageBox::Warning, "Error",
              transfer::UnwrittenMessage(shownPath, outcome.unwritten));
-    Tell(parent, QMessageBox::NoIcon, QApplication::applicationName(),
-         exporting ? std::string(transfer::kExportFinished)
-                   : transfer::ImportFinishedMessage(outcome.categoriesAdded, outcome.unitsAdded));
+    const std::string finished =
+        exporting ? std::string(transfer::kExportFinished)
+                  : transfer::ImportFinishedMessage(outcome.categoriesAdded, outcome.unitsAdded);
+    if (say)
+        say(QString::fromStdString(finished));
+    else
+        Tell(parent, QMessageBox::NoIcon, QApplication::applicationName(), finished);
     return true;
 }
 
 }  // namespace
 
-bool RunExportCommand(QWidget* parent, const TransferFn& exportTo) {
-    return Run(parent, exportTo, true);
+bool RunExportCommand(QWidget* parent, const TransferFn& exportTo, const SayFn& say) {
+    return Run(parent, exportTo, true, say);
 }
 
-bool RunImportCommand(QWidget* parent, const TransferFn& importFrom) {
-    return Run(parent, importFrom, false);
+bool RunImportCommand(QWidget* parent, const TransferFn& importFrom, const SayFn& say) {
+    return Run(parent, importFrom, false, say);
 }
 
-void ExportConversions(QWidget* parent, const SettingsStore& store) {
-    RunExportCommand(parent, [&store](const QString& path) {
-        ExportResult result = ExportCustomConversions(store, path.toStdString());
-        return transfer::FileOutcome{result.ok, result.error, result.unwritable};
-    });
+void ExportConversions(QWidget* parent, const SettingsStore& store, const SayFn& say) {
+    RunExportCommand(
+        parent,
+        [&store](const QString& path) {
+            ExportResult result = ExportCustomConversions(store, path.toStdString());
+            return transfer::FileOutcome{result.ok, result.error, result.unwritable};
+        },
+        say);
 }
 
-bool ImportConversions(QWidget* parent, UnitCatalog& catalog) {
+bool ImportConversions(QWidget* parent, UnitCatalog& catalog, const SayFn& say) {
     bool opened = false;
-    RunImportCommand(parent, [&](const QString& path) {
-        ImportResult result = ImportCustomConversions(catalog, path.toStdString());
-        opened = result.opened;
-        return transfer::FileOutcome{
-            result.ok, result.error, {}, result.categoriesAdded, result.unitsAdded};
-    });
+    RunImportCommand(
+        parent,
+        [&](const QString& path) {
+            ImportResult result = ImportCustomConversions(catalog, path.toStdString());
+            opened = result.opened;
+            return transfer::FileOutcome{
+                result.ok, result.error, {}, result.categoriesAdded, result.unitsAdded};
+        },
+        say);
     return opened;
 }

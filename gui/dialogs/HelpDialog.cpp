@@ -44,6 +44,7 @@ HelpDialog::HelpDialog(const SettingsStore& store, QWidget* parent)
     text_ = WithControlId(new QTextEdit(this), help::kTextBox);
     text_->setGeometry(du.Rect(7, 7, 392, 182));
     text_->setReadOnly(true);
+    text_->setAccessibleName("Help text");
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* manual = WithControlId(new QPushButton("&Manual", this), help::kManualButton);
     manual->setGeometry(du.Rect(246, 193, 95, 18));

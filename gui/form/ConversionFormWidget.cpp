@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
 
 #include "catalogue/UnitCatalog.h"
 #include "gui/currency/RatesDownloader.h"
@@ -63,6 +66,12 @@ void SelectRow(QListWidget* list, int row) {
     }
 }
 
+// A key that searches a list by its text: a letter, a digit or a sign, not
+// Space (which opens the chooser) nor Enter.
+bool TypesAhead(const QString& text) {
+    return text.size() == 1 && text[0].isPrint() && !text[0].isSpace();
+}
+
 const char kInputTip[] =
     "Enter your value in the Input Box :\r\n\r\nas Decimal, e.g. 1.75\r\nas Exponent, e.g. "
     "1.2e-5\r\nas Partial Fraction, e.g. 7/8  or\r\nas Mixed Fraction, e.g. 2+3/4  (for 2¾).";
@@ -77,7 +86,9 @@ ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
     categoryGroup_ = new QGroupBox(QStringLiteral("Select Category  "), this);
     unitsGroup_ = new QGroupBox(QStringLiteral("Select Units   "), this);
     resultGroup_ = new QGroupBox(QStringLiteral("Result  "), this);
-    chooser_ = new QComboBox(this);
+    // Inside its frame, whose title labels it for a screen reader (a combo
+    // box's own name is read as its current category).
+    chooser_ = new QComboBox(categoryGroup_);
     chooser_->setObjectName(QStringLiteral("CategoryChooser"));
     chooser_->setMaxVisibleItems(12);
     inputHeading_ = new QLabel(QStringLiteral("INPUT"), this);
@@ -97,10 +108,15 @@ ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
     outputLabel_->setObjectName(QStringLiteral("OutputLabel"));
     for (QLabel* label : {inputLabel_, outputLabel_})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    invertIcon_ = new QLabel(this);
+    // A button to a screen reader and to the mouse; the keyboard has Ctrl+I,
+    // so Tab passes it by as before.
+    invertIcon_ = new QToolButton(this);
     invertIcon_->setObjectName(QStringLiteral("InvertIcon"));
     invertIcon_->setFixedSize(32, 32);
-    invertIcon_->installEventFilter(this);
+    invertIcon_->setIconSize(QSize(32, 32));
+    invertIcon_->setAutoRaise(true);
+    invertIcon_->setFocusPolicy(Qt::NoFocus);
+    connect(invertIcon_, &QToolButton::clicked, this, [this] { Invert(); });
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Logo"));
     ShowPictures();
@@ -134,14 +150,26 @@ ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
     // form's own changes are made with signals blocked.
     connect(inputBox_, &QLineEdit::textEdited, this,
             [this](const QString& text) { Sync(model_.EditInput(text.toStdString())); });
+    restTimer_ = new QTimer(this);
+    restTimer_->setSingleShot(true);
+    restTimer_->setInterval(ConversionForm::kRestMilliseconds);
+    connect(restTimer_, &QTimer::timeout, this, [this] { model_.SelectionRested(); });
+    faultTimer_ = new QTimer(this);
+    faultTimer_->setSingleShot(true);
+    faultTimer_->setInterval(ConversionForm::kFaultPauseMilliseconds);
+    connect(faultTimer_, &QTimer::timeout, this, [this] { Sync(model_.ShowWaitingFault()); });
     connect(inputList_, &QListWidget::currentRowChanged, this,
-            [this](int row) { Sync(model_.PickInputUnit(row)); });
+            [this](int row) { SyncSelection(model_.PickInputUnit(row)); });
     connect(outputList_, &QListWidget::currentRowChanged, this,
-            [this](int row) { Sync(model_.PickOutputUnit(row)); });
+            [this](int row) { SyncSelection(model_.PickOutputUnit(row)); });
     connect(chooser_, &QComboBox::activated, this, [this](int index) {
-        Sync(model_.PickCategory(index));
-        FocusInput();
+        SyncSelection(model_.PickCategory(index));
+        // A category typed into the closed chooser ("Di" for Distance) may
+        // not be finished: the focus stays for the next letter.
+        if (!typingAhead_)
+            FocusInput();
     });
+    chooser_->installEventFilter(this);
     connect(&session_, &WindowSession::applySelection, this, [this] {
         Sync(model_.ApplyCatalogSelection());
         FocusInput();
@@ -179,28 +207,33 @@ void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
         const std::string noted = session_.UserSession().CurrentCategoryName();
         CustomUnitsDialog dialog(session_.UserSession(), this);
         dialog.exec();
-        AfterModifyUnits(noted, dialog.LastResult() == CatalogResult::Done
-                                    ? dialog.ResultCategory().toStdString()
-                                    : std::string());
+        AfterCatalogueChange(noted);
     });
     commands.Add(cmd::ID_MODIFY_CATEGORIES, [this] {
         const std::string noted = session_.UserSession().CurrentCategoryName();
         CustomCategoriesDialog dialog(session_.Catalog(), this);
         dialog.exec();
-        AfterModifyCategories(noted, dialog.LastResult() == CatalogResult::Done);
+        AfterCatalogueChange(noted);
     });
     commands.Add(cmd::ID_HELP_CONTENTS, [this] {
         HelpDialog dialog(session_.Store(), this);
         dialog.exec();
     });
-    commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] { ExportConversions(this, session_.Store()); });
+    // Their closing message goes to the status bar: no box to dismiss.
+    commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] {
+        ExportConversions(this, session_.Store(),
+                          [this](const QString& text) { session_.SetStatusText(text); });
+    });
     commands.Add(cmd::ID_IMPORT_CONVERSIONS, [this] {
-        // The imports show at once: the chooser is refilled as after a new
-        // category.
-        if (ImportConversions(this, session_.Catalog())) {
-            AfterModifyCategories(session_.UserSession().CurrentCategoryName(), true);
+        QString finished;
+        if (ImportConversions(this, session_.Catalog(),
+                              [&finished](const QString& text) { finished = text; })) {
+            // The imports show at once, the form as it was.
+            AfterCatalogueChange(session_.UserSession().CurrentCategoryName());
             emit conversionsImported();
         }
+        if (!finished.isEmpty())
+            session_.SetStatusText(finished);
     });
 }
 
@@ -212,6 +245,12 @@ void ConversionFormWidget::ShowModel(ConversionForm::Changes changes) {
         inputBox_->setText(QString::fromStdString(model_.InputText()));
     }
     Sync(changes);
+}
+
+void ConversionFormWidget::SyncSelection(ConversionForm::Changes changes) {
+    Sync(changes);
+    if (model_.RestPending())
+        restTimer_->start();
 }
 
 void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
@@ -246,10 +285,17 @@ void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
     if (changes & Change::Result) {
         inputLabel_->setText(Shown(model_.InputLabel()));
         outputLabel_->setText(Shown(model_.OutputLabel()));
-        outputBox_->setText(QString::fromStdString(model_.OutputText()));
-        outputBox_->setCursorPosition(0);
-        session_.SetStatusText(QString::fromStdString(model_.StatusText()));
-        session_.SetStatusWarning(model_.StatusIsWarning());
+        if (model_.FaultWaits()) {
+            // Said when the typing pauses; until then no stale result.
+            outputBox_->clear();
+            faultTimer_->start();
+        } else {
+            faultTimer_->stop();
+            outputBox_->setText(QString::fromStdString(model_.OutputText()));
+            outputBox_->setCursorPosition(0);
+            session_.SetStatusText(QString::fromStdString(model_.StatusText()));
+            session_.SetStatusWarning(model_.StatusIsWarning());
+        }
     }
     if (!changes.Empty())
         emit synced();
@@ -274,10 +320,12 @@ void ConversionFormWidget::FirstShow() {
     changes |= model_.SelectUnitRows(0, 0);
     changes |= model_.Recalculate();
     Sync(changes);
-    if (session_.Prefs().rememberLast != 0)
+    if (session_.Prefs().rememberLast != 0) {
         Sync(model_.RestoreLastConversion());
+        ShowModel(model_.RestoreLastValue(session_.Store()));
+    }
 
-    const QRect chooser = chooser_->geometry();
+    const QRect chooser(chooser_->mapTo(this, QPoint(0, 0)), chooser_->size());
     logo_->setGeometry(width() - 268,
                        static_cast<int>((chooser.top() + chooser.bottom()) * 0.5 - 30), 218, 75);
 
@@ -291,7 +339,7 @@ void ConversionFormWidget::FirstShow() {
 }
 
 void ConversionFormWidget::Invert() {
-    Sync(model_.Invert());
+    SyncSelection(model_.Invert());
 }
 
 void ConversionFormWidget::CopyOutput() {
@@ -312,21 +360,10 @@ void ConversionFormWidget::AfterPreferences(bool okWithVisibleTouched) {
     Sync(changes | model_.PickCategory(0));
 }
 
-void ConversionFormWidget::AfterModifyCategories(const std::string& notedCategory,
-                                                 bool lastChangeDone) {
-    if (lastChangeDone) {
-        ConversionForm::Changes changes = model_.FillCategoryChooser();
-        Sync(changes | model_.PickCategory(0));
-    } else {
-        session_.UserSession().SelectCategory(notedCategory);
-    }
-}
-
-void ConversionFormWidget::AfterModifyUnits(const std::string& notedCategory,
-                                            const std::string& doneIn) {
+void ConversionFormWidget::AfterCatalogueChange(const std::string& notedCategory) {
+    // The dialogs select categories of their own in the session.
     session_.UserSession().SelectCategory(notedCategory);
-    if (!doneIn.empty() && doneIn == notedCategory)
-        Sync(model_.OnCategoryChange());
+    Sync(model_.RefillKeepingSelection());
 }
 
 void ConversionFormWidget::ShowPictures() {
@@ -340,7 +377,7 @@ void ConversionFormWidget::ShowPictures() {
     picturesDark_ = dark;
     Picture picture;
     if (picture.Load(Picture::kInvertIcon, "GIF"))
-        invertIcon_->setPixmap(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
+        invertIcon_->setIcon(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
     if (picture.Load(Picture::kLogo, "GIF"))
         logo_->setPixmap(QPixmap::fromImage(FitToPalette(picture.Image(), palette())));
 }
@@ -361,8 +398,9 @@ void ConversionFormWidget::Layout(int cx, int cy) {
         return;
     const int a = cx / 2;
     const int w = a - 55;
-    chooser_->setGeometry(25, 50, w, chooser_->sizeHint().height());
     categoryGroup_->setGeometry(10, 25, a - 25, 60);
+    // At 25, 50 in the form.
+    chooser_->setGeometry(15, 25, w, chooser_->sizeHint().height());
     inputList_->setGeometry(25, 140, w, cy - 275);
     outputList_->setGeometry(a + 30, 140, w, cy - 275);
     unitsGroup_->setGeometry(10, 100, cx - 20, cy - 220);
@@ -400,12 +438,17 @@ void ConversionFormWidget::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool ConversionFormWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == chooser_ && event->type() == QEvent::KeyPress &&
+        TypesAhead(static_cast<QKeyEvent*>(event)->text())) {
+        // The chooser searches by the typed prefix and reports the category
+        // found as activated, within this call.
+        typingAhead_ = true;
+        chooser_->event(event);
+        typingAhead_ = false;
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == invertIcon_) {
-            Invert();
-            return true;
-        }
         if (watched == logo_) {
             emit logoClicked();
             return true;

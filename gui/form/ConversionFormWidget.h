@@ -14,6 +14,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTimer;
+class QToolButton;
 
 class ConversionFormWidget : public QWidget {
     Q_OBJECT
@@ -39,11 +41,9 @@ class ConversionFormWidget : public QWidget {
     QList<QWidget*> TabOrder() const;
     // After the Preferences sheet: okWithVisibleTouched as the sheet reports.
     void AfterPreferences(bool okWithVisibleTouched);
-    // After the Add / Remove Categories dialog.
-    void AfterModifyCategories(const std::string& notedCategory, bool lastChangeDone);
-    // After the Add / Remove Units dialog; doneIn is the category of the
-    // dialog's last successful change (empty when none).
-    void AfterModifyUnits(const std::string& notedCategory, const std::string& doneIn);
+    // After the Add / Remove dialogs and an import: the form shows what the
+    // catalogue now holds, keeping its category, units and value.
+    void AfterCatalogueChange(const std::string& notedCategory);
 
     // After the model was changed from outside the form (the quick-convert
     // field): copies the input text and whatever `changes` name.
@@ -57,7 +57,7 @@ class ConversionFormWidget : public QWidget {
     QLineEdit* OutputBox() const { return outputBox_; }
     QLabel* InputLabel() const { return inputLabel_; }
     QLabel* OutputLabel() const { return outputLabel_; }
-    QLabel* InvertIcon() const { return invertIcon_; }
+    QToolButton* InvertIcon() const { return invertIcon_; }
     QLabel* Logo() const { return logo_; }
 
     // 380 rather than the 400 the form was drawn for: with the ribbon and the
@@ -82,6 +82,8 @@ class ConversionFormWidget : public QWidget {
 
   private:
     void Sync(ConversionForm::Changes changes);
+    // A selection by the user: shown, and its pair recorded once it rests.
+    void SyncSelection(ConversionForm::Changes changes);
     void Layout(int cx, int cy);
     void ShowPictures();
 
@@ -89,6 +91,8 @@ class ConversionFormWidget : public QWidget {
     ConversionForm model_;
     int initialWidth_ = 0;
     int initialHeight_ = 0;
+    // A key typed into the chooser is being handled.
+    bool typingAhead_ = false;
     // Whether the pictures shown were fitted to a dark window; unset before
     // the first.
     std::optional<bool> picturesDark_;
@@ -105,6 +109,10 @@ class ConversionFormWidget : public QWidget {
     QLineEdit* outputBox_;
     QLabel* inputLabel_;
     QLabel* outputLabel_;
-    QLabel* invertIcon_;
+    QToolButton* invertIcon_;
     QLabel* logo_;
+    // Runs out when a selection has rested; the model then records its pair.
+    QTimer* restTimer_;
+    // Runs out when the typing has paused on a faulty expression.
+    QTimer* faultTimer_;
 };

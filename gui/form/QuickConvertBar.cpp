@@ -1,7 +1,9 @@
 #include "gui/form/QuickConvertBar.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -31,6 +33,7 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     choices_ = new QComboBox(this);
     choices_->setObjectName(QStringLiteral("quickChoices"));
     choices_->setAccessibleName(QStringLiteral("Which unit is meant"));
+    choices_->view()->setAccessibleName(QStringLiteral("Units the word may mean"));
     choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     choices_->hide();
 
@@ -41,11 +44,34 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
 
     connect(field_, &QLineEdit::returnPressed, this,
             [this] { Show(model_.Enter(field_->text().toStdString())); });
+    // Esc, in the box or its open list, drops the question; so does a new
+    // phrase typed into the field.
+    choices_->installEventFilter(this);
+    choices_->view()->installEventFilter(this);
+    connect(field_, &QLineEdit::textEdited, this, [this] {
+        if (choices_->isVisible())
+            DropChoices();
+    });
     connect(choices_, &QComboBox::activated, this, [this](int picked) {
         // Row 0 is the question itself, not a unit.
         if (picked > 0)
             Show(model_.Choose(static_cast<std::size_t>(picked - 1)));
     });
+}
+
+bool QuickConvertBar::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == choices_ || watched == choices_->view()) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        DropChoices();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QuickConvertBar::DropChoices() {
+    choices_->hidePopup();
+    choices_->hide();
+    field_->setFocus(Qt::OtherFocusReason);
 }
 
 void QuickConvertBar::FocusField() {

@@ -23,8 +23,13 @@ class QuickConvertBar : public QWidget {
     QComboBox* Choices() const { return choices_; }
     QuickConvert& Model() { return model_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void Show(ConversionForm::Changes changes);
+    // The "Which one?" box goes: its question is answered or dropped.
+    void DropChoices();
 
     WindowSession& session_;
     ConversionFormWidget& form_;

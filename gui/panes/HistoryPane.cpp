@@ -1,7 +1,6 @@
 #include "gui/panes/HistoryPane.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 
@@ -78,10 +77,4 @@ void HistoryPane::FillRows() {
 void HistoryPane::PickRow(int row) {
     if (PickHistoryRow(session_.UserSession(), row))
         session_.AnnounceSelection();
-}
-
-void HistoryPane::closeEvent(QCloseEvent* event) {
-    QDockWidget::closeEvent(event);
-    if (event->isAccepted())
-        emit closedByUser();
 }

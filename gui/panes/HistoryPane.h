@@ -19,13 +19,10 @@ class HistoryPane : public QDockWidget {
     void PickRow(int row);
 
   signals:
-    // The pane's own close button was used (not a hide by the program).
-    void closedByUser();
     // "Add to Favourites" from a row's context menu, with the row's text.
     void favouriteRequested(const QString& entry);
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

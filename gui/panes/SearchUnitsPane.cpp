@@ -1,6 +1,5 @@
 #include "gui/panes/SearchUnitsPane.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -177,10 +176,4 @@ SearchUnitsPane::SearchUnitsPane(WindowSession& doc, QWidget* parent)
     setObjectName(QStringLiteral("SearchUnitsPane"));
     setWidget(new PaneFrame(search_));
     setFocusProxy(search_);
-}
-
-void SearchUnitsPane::closeEvent(QCloseEvent* event) {
-    QDockWidget::closeEvent(event);
-    if (event->isAccepted())
-        emit closedByUser();
 }

@@ -95,12 +95,6 @@ class SearchUnitsPane : public QDockWidget {
     explicit SearchUnitsPane(WindowSession& doc, QWidget* parent = nullptr);
     SearchUnitsWidget* Search() const { return search_; }
 
-  signals:
-    void closedByUser();
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     SearchUnitsWidget* search_;
 };

@@ -106,14 +106,17 @@ void MainWindow::BuildPanes() {
         favouritesPane_->AddHistoryEntry(entry.toStdString());
     });
     resizeDocks({historyPane_}, {230}, Qt::Horizontal);
-    connect(historyPane_, &HistoryPane::closedByUser, this, [this] {
-        historyShown_ = !historyShown_;
-        UpdateCheckBoxes();
-    });
-    connect(searchPane_, &SearchUnitsPane::closedByUser, this, [this] {
-        searchShown_ = !searchShown_;
-        UpdateCheckBoxes();
-    });
+    // The View tab's check boxes follow the panes, however they were closed.
+    for (QDockWidget* pane : Panes())
+        connect(pane, &QDockWidget::visibilityChanged, this, [this] { UpdateCheckBoxes(); });
+}
+
+QList<QDockWidget*> MainWindow::Panes() const {
+    return {historyPane_, searchPane_, allUnitsPane_, favouritesPane_};
+}
+
+bool MainWindow::HistoryShown() const {
+    return !historyPane_->isHidden();
 }
 
 // The conversion form in the middle, and what the panes follow of it.
@@ -156,27 +159,41 @@ void MainWindow::BuildQuickConvertBar() {
 // left shown.
 void MainWindow::ShowFirstLayout() {
     resize(940, 640);
-    RestoreLayout();
-    ShowPane(historyPane_, historyShown_);
-    ShowPane(searchPane_, searchShown_);
+    // A stored layout brings back the panes as they were, the one in front
+    // included; the first start shows History and Search Units in front.
+    if (!RestoreLayout()) {
+        ShowPane(historyPane_, true);
+        ShowPane(searchPane_, true);
+    }
     status_->setVisible(statusBarShown_);
-    searchPane_->raise();
     UpdateCheckBoxes();
 }
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    // The panes are hidden as the window's children are destroyed, after
+    // this part of the window is gone: their signals must not reach it.
+    for (QDockWidget* pane : Panes())
+        disconnect(pane, nullptr, this, nullptr);
 }
 
 void MainWindow::RegisterFrameCommands() {
     for (int id = cmd::ID_VIEW_APPLOOK_FIRST; id <= cmd::ID_VIEW_APPLOOK_LAST; ++id)
         commands_.Add(id, [this, id] { ApplyLook(id); });
-    commands_.Add(cmd::ID_CHECK_HISTORY, [this] { ToggleHistory(); });
+    const int toggles[] = {cmd::ID_CHECK_HISTORY, cmd::ID_CHECK_SEARCHUNITS, cmd::ID_CHECK_ALLUNITS,
+                           cmd::ID_CHECK_FAVOURITES};
+    const int goTos[] = {cmd::ID_GOTO_HISTORY, cmd::ID_GOTO_SEARCHUNITS, cmd::ID_GOTO_ALLUNITS,
+                         cmd::ID_GOTO_FAVOURITES};
+    const QList<QDockWidget*> panes = Panes();
+    for (qsizetype i = 0; i < panes.size(); ++i) {
+        QDockWidget* pane = panes[i];
+        commands_.Add(toggles[i], [this, pane] { TogglePane(pane); });
+        commands_.Add(goTos[i], [this, pane] { GoToPane(pane); });
+    }
     commands_.Add(cmd::ID_FAVOURITE, [this] {
         favouritesPane_->ToggleCurrent();
         ShowPane(favouritesPane_, true);
     });
-    commands_.Add(cmd::ID_CHECK_SEARCHUNITS, [this] { ToggleSearch(); });
     commands_.Add(cmd::IDC_STATUSBAR, [this] { ToggleStatusBar(); });
     commands_.Add(cmd::ID_APP_EXIT, [this] { close(); });
     commands_.Add(cmd::ID_QUICK_CONVERT, [this] { quickBar_->FocusField(); });
@@ -207,7 +224,9 @@ void MainWindow::PlaceBeforeShow() {
     ensurePolished();
     if (layout())
         layout()->activate();
-    move(150, 150);
+    // The first start's place; later ones keep where the window was left.
+    if (!placementRestored_)
+        move(150, 150);
     // Neither the place above nor a stored size knows the screens of today.
     KeepOnScreen(*this);
     // Changing the flags of a shown window re-creates its native window. The
@@ -248,16 +267,19 @@ void MainWindow::ShowPane(QWidget* pane, bool show) {
         pane->raise();
 }
 
-void MainWindow::ToggleHistory() {
-    historyShown_ = !historyShown_;
-    ShowPane(historyPane_, historyShown_);
+void MainWindow::TogglePane(QDockWidget* pane) {
+    if (pane->isHidden())
+        GoToPane(pane);
+    else
+        pane->hide();
     update();
 }
 
-void MainWindow::ToggleSearch() {
-    searchShown_ = !searchShown_;
-    ShowPane(searchPane_, searchShown_);
-    update();
+void MainWindow::GoToPane(QDockWidget* pane) {
+    ShowPane(pane, true);
+    if (pane->isFloating())
+        pane->activateWindow();
+    pane->setFocus(Qt::ShortcutFocusReason);
 }
 
 void MainWindow::ToggleStatusBar() {
@@ -267,8 +289,12 @@ void MainWindow::ToggleStatusBar() {
 }
 
 void MainWindow::UpdateCheckBoxes() {
-    ribbon_->SetChecked(cmd::ID_CHECK_HISTORY, historyShown_);
-    ribbon_->SetChecked(cmd::ID_CHECK_SEARCHUNITS, searchShown_);
+    if (!favouritesPane_)
+        return;  // the panes are still being built
+    ribbon_->SetChecked(cmd::ID_CHECK_HISTORY, !historyPane_->isHidden());
+    ribbon_->SetChecked(cmd::ID_CHECK_SEARCHUNITS, !searchPane_->isHidden());
+    ribbon_->SetChecked(cmd::ID_CHECK_ALLUNITS, !allUnitsPane_->isHidden());
+    ribbon_->SetChecked(cmd::ID_CHECK_FAVOURITES, !favouritesPane_->isHidden());
     ribbon_->SetChecked(cmd::IDC_STATUSBAR, statusBarShown_);
     ribbon_->SetCurrentLook(look_);
 }
@@ -298,22 +324,25 @@ void MainWindow::OnRatesDownloaded(CatalogResult result) {
 }
 
 void MainWindow::MoveFocusToPane(int step) {
-    QList<QWidget*> panes = {form_->InputBox()};
-    if (historyPane_->isVisible())
-        panes.append(historyPane_->List());
-    if (searchPane_->isVisible())
-        panes.append(searchPane_->Search()->Edit());
+    // The form, then every open pane; one behind another's tab comes in
+    // front when it is reached, a closed one is left out.
+    QList<QWidget*> stops = {form_};
+    for (QDockWidget* pane : Panes()) {
+        if (!pane->isHidden())
+            stops.append(pane);
+    }
+    QWidget* focus = QApplication::focusWidget();
     qsizetype at = 0;
-    for (qsizetype i = 0; i < panes.size(); ++i) {
-        if (panes[i] == QApplication::focusWidget() ||
-            panes[i]->isAncestorOf(QApplication::focusWidget()))
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        if (stops[i] == focus || stops[i]->isAncestorOf(focus))
             at = i;
     }
-    const qsizetype next = (at + step + panes.size()) % panes.size();
-    QWidget* target = panes[next];
-    if (auto* dock = qobject_cast<QDockWidget*>(target->parentWidget()->parentWidget()))
-        dock->raise();
-    target->setFocus(Qt::OtherFocusReason);
+    const qsizetype next = (at + step + stops.size()) % stops.size();
+    if (next == 0) {
+        form_->FocusInput();
+        return;
+    }
+    GoToPane(static_cast<QDockWidget*>(stops[next]));
 }
 
 QList<QWidget*> MainWindow::TabOrder() const {
@@ -345,6 +374,8 @@ bool MainWindow::focusNextPrevChild(bool next) {
 }
 
 void MainWindow::StoreHistory() {
+    // A selection the window closes on has rested as long as it ever will.
+    form_->Model().SelectionRested();
     session_.StoreHistory();
 }
 
@@ -377,17 +408,18 @@ void MainWindow::StoreSession() {
     store.BeginBatch();
     afterFirstPaint_->RunNow();
     StoreHistory();
+    form_->Model().StoreLastValue(store);
     SaveLayout();
     store.CommitBatch();
 }
 
-void MainWindow::RestoreLayout() {
+bool MainWindow::RestoreLayout() {
     const std::string geometry = ReadTextSetting(session_.Store(), settings::kWindowPlacement);
     const std::string state = ReadTextSetting(session_.Store(), settings::kDockLayout);
     if (!geometry.empty())
-        restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
-    if (!state.empty())
-        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
+        placementRestored_ =
+            restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
+    return !state.empty() && restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -463,6 +495,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
         ribbon_->StartKeyTips();
         return true;
+    }
+    // Ctrl+C copies what is selected in the text field with the focus, and
+    // the output only when nothing is.
+    if (key->matches(QKeySequence::Copy)) {
+        auto* field = qobject_cast<QLineEdit*>(widget);
+        if (field && field->hasSelectedText())
+            return QMainWindow::eventFilter(watched, event);
     }
     if (HandleAccelerator(key->key(), key->modifiers() & ~Qt::KeypadModifier))
         return true;

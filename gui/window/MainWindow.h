@@ -8,6 +8,7 @@
 
 #include "models/CommandRouter.h"
 
+class QDockWidget;
 class AfterFirstPaint;
 class AllUnitsPane;
 class FavouritesPane;
@@ -45,7 +46,10 @@ class MainWindow : public QMainWindow {
     void ApplyLook(int lookId);
     int CurrentLook() const { return look_; }
 
-    bool HistoryShown() const { return historyShown_; }
+    // Open: not closed by the user (it may lie behind another pane's tab).
+    bool HistoryShown() const;
+    // The four panes, in the View tab's order.
+    QList<QDockWidget*> Panes() const;
 
     // Writes the history; done on close, at the end of the desktop session
     // and on SIGTERM. Safe to repeat.
@@ -88,12 +92,14 @@ class MainWindow : public QMainWindow {
     void BuildQuickConvertBar();
     void ShowFirstLayout();
     void RegisterFrameCommands();
-    void ToggleHistory();
-    void ToggleSearch();
+    void TogglePane(QDockWidget* pane);
+    // Opens the pane if it was closed, brings it in front and focuses it.
+    void GoToPane(QDockWidget* pane);
     void ToggleStatusBar();
     void ShowPane(QWidget* pane, bool show);
     void UpdateCheckBoxes();
-    void RestoreLayout();
+    // False when no stored pane layout was applied.
+    bool RestoreLayout();
     void MoveFocusToPane(int step);
     void OnStatusBarClick();
     void OnRatesDownloaded(CatalogResult result);
@@ -103,9 +109,8 @@ class MainWindow : public QMainWindow {
     WindowSession& session_;
     CommandRouter commands_;
     int look_;
-    bool historyShown_ = true;
-    bool searchShown_ = true;
     bool statusBarShown_ = true;
+    bool placementRestored_ = false;
     bool altAlone_ = false;
     // The status-bar click asked for the download's outcome text.
     bool showRatesOutcome_ = false;

@@ -1,5 +1,6 @@
 #include "gui/window/StatusBar.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
@@ -102,7 +103,9 @@ StatusBar::StatusBar(QWidget* parent)
       cancel_(new QPushButton(QStringLiteral("Cancel"))) {
     setObjectName(QStringLiteral("StatusBar"));
     pane_->setObjectName(QStringLiteral("StatusPane"));
-    pane_->setAccessibleName(QStringLiteral("Pane 1"));
+    // The bar is the window's status; the pane is read by its text, not by a
+    // name of its own.
+    setAccessibleName(QStringLiteral("Status"));
     pane_->setTextInteractionFlags(Qt::NoTextInteraction);
     pane_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The pane's width is reserved by a text of 139 blanks.
@@ -124,14 +127,23 @@ StatusBar::StatusBar(QWidget* parent)
 }
 
 void StatusBar::SetPaneText(const QString& text) {
+    if (text == pane_->text())
+        return;
     pane_->setText(text);
     static_cast<PaneHolder*>(holder_)->Fit();
+    // A screen reader announces the new status (the rates' age, a warning).
+    QAccessibleEvent changed(pane_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void StatusBar::SetWarning(bool warning) {
     if (warning == warning_)
         return;
     warning_ = warning;
+    if (warning) {
+        QAccessibleEvent alert(pane_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     // Dark red and bold read as a warning on every look's status bar.
     pane_->setStyleSheet(warning ? QStringLiteral("color: #a40000; font-weight: bold;")
                                  : QString());

@@ -1,17 +1,23 @@
 // What a screen reader finds: the window's accessible tree, walked as an
 // assistive technology walks it.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
 #include <functional>
 
 #include "gui/dialogs/CoordinatesDialog.h"
+#include "gui/dialogs/HelpDialog.h"
 #include "gui/form/ConversionFormWidget.h"
+#include "gui/form/QuickConvertBar.h"
 #include "gui/panes/HistoryPane.h"
 #include "gui/panes/SearchUnitsPane.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/MainWindow.h"
 #include "support/ProgramUnderTest.h"
 
@@ -77,6 +83,74 @@ class AccessibilityTest : public QObject {
                  "Value to convert, in " + inputUnit);
         QCOMPARE(QAccessible::queryAccessibleInterface(view->InvertIcon())->text(QAccessible::Name),
                  QString("Invert units"));
+    }
+
+    // The status bar's text is the window's status, read and announced as it
+    // changes; the chooser is labelled, the invert control is a button, and
+    // one control at a time says it has the focus.
+    void theStatusIsReadAndOneControlHasTheFocus() {
+        ProgramUnderTest program;
+        QVERIFY(program.Start(Until::Active));
+        MainWindow* frame = program.Window();
+        ConversionFormWidget* view = program.Form();
+        QTest::keyClicks(view->InputBox(), "3");
+
+        QList<QAccessibleInterface*> bars;
+        QList<QAccessibleInterface*> focused;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            if (node->role() == QAccessible::StatusBar)
+                bars << node;
+            if (node->state().focused && !node->state().invisible)
+                focused << node;
+            for (int i = 0; i < node->childCount(); ++i) {
+                if (QAccessibleInterface* child = node->child(i))
+                    walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(frame));
+        QCOMPARE(bars.size(), 1);
+        QCOMPARE(bars[0]->text(QAccessible::Name), QString("Status"));
+        const QString status = frame->Context().StatusText();
+        QVERIFY(status.contains(" = "));
+        bool read = false;
+        std::function<void(QAccessibleInterface*)> readIn = [&](QAccessibleInterface* node) {
+            read = read || node->text(QAccessible::Name) == status;
+            for (int i = 0; i < node->childCount(); ++i)
+                readIn(node->child(i));
+        };
+        readIn(bars[0]);
+        QVERIFY2(read, qPrintable(status));
+        QStringList focusedNames;
+        for (QAccessibleInterface* node : focused)
+            focusedNames << QString("%1 %2").arg(node->role()).arg(node->text(QAccessible::Name));
+        // The input box has the focus and says so. (The current rows of the
+        // unit lists and the current tabs say so too: the toolkit's own
+        // tables and tab bars mark their current item focused.)
+        QVERIFY2(focused.size() >= 1 && focused.last()->object() == view->InputBox(),
+                 qPrintable(focusedNames.join(", ")));
+
+        QAccessibleInterface* chooser = QAccessible::queryAccessibleInterface(view->Chooser());
+        QStringList labels;
+        for (const auto& [label, relation] : chooser->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name).trimmed();
+        QVERIFY2(labels.size() == 1 && labels[0].endsWith("Category"),
+                 qPrintable(labels.join(" | ")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(view->InvertIcon())->role(),
+                 QAccessible::Button);
+        // The quick field's "Which one?" list and the Help text are named.
+        QuickConvertBar* bar = frame->QuickConvertField();
+        QTest::keyClicks(bar->Field(), "2 fm to m");
+        QTest::keyClick(bar->Field(), Qt::Key_Return);
+        QTRY_VERIFY(bar->Choices()->isVisible());
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(bar->Choices()->view())->text(QAccessible::Name),
+            QString("Units the word may mean"));
+        bar->Choices()->hidePopup();
+        HelpDialog help(frame->Context().Store());
+        QTextEdit* text = help.findChild<QTextEdit*>();
+        QVERIFY(text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+                 QString("Help text"));
     }
 
     void everyFieldOfTheCoordinatesDialogHasAName() {

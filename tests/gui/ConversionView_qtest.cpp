@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "base/SettingsStore.h"
@@ -38,7 +39,7 @@ class ConversionViewTest : public QObject {
         QCOMPARE(view.InputBox()->geometry(), QRect(25, cy - 72, w, 21));
         QCOMPARE(view.OutputBox()->geometry(), QRect(a + 30, cy - 72, w, 21));
         QCOMPARE(view.OutputLabel()->geometry(), QRect(a + 30, cy - 47, w, 40));
-        QCOMPARE(view.Chooser()->pos(), QPoint(25, 50));
+        QCOMPARE(view.Chooser()->mapTo(&view, QPoint(0, 0)), QPoint(25, 50));
         QCOMPARE(view.InvertIcon()->geometry(), QRect((cx - 32) / 2, cy / 2 - 10, 32, 32));
         QCOMPARE(view.Logo()->geometry(), QRect(cx - 218 - 15, 30, 218, 75));
         QCOMPARE(guard.Count(), 0);

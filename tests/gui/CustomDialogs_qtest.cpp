@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,7 +18,7 @@
 class CustomDialogsTest : public QObject {
     Q_OBJECT
   private slots:
-    void categoriesAddShowsSuccessAndCloses() {
+    void categoriesAddSaysSoAndStaysOpen() {
         MemorySettingsStore store;
         Preferences prefs;
         UnitCatalog catalog(store);
@@ -47,13 +48,15 @@ class CustomDialogsTest : public QObject {
         // Typed characters are not filtered here.
         QTest::keyClicks(name, "@ COOKING");
         QTest::keyClick(name, Qt::Key_Return);  // the default button
-        QCOMPARE(boxes.Boxes().size(), 2u);
-        QCOMPARE(boxes.Boxes()[1].title, QString("Success"));
-        QCOMPARE(boxes.Boxes()[1].icon, QMessageBox::NoIcon);
-        QCOMPARE(boxes.Boxes()[1].text, QString("Category [X@ cooking] was successfully added."));
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        // Said in the status line, no box; open for the next, whose list
+        // holds the new category.
+        QCOMPARE(boxes.Boxes().size(), 1u);
+        QCOMPARE(dialog.findChild<QLabel*>("StatusLine")->text(),
+                 QString("Category [X@ cooking] was successfully added."));
+        QVERIFY(dialog.isVisible());
         QVERIFY(dialog.LastResult() == CatalogResult::Done);
+        QVERIFY(list->findText("X@ cooking") >= 0);
+        QVERIFY(name->text().isEmpty());
     }
 
     void categoriesRemoveOfABuiltInKeepsTheDialogOpen() {
@@ -135,11 +138,10 @@ class CustomDialogsTest : public QObject {
 
         MessageBoxRecorder boxes;
         FindControl<QPushButton>(&dialog, CustomUnitsModel::kAddButton)->click();
-        QCOMPARE(boxes.Boxes().size(), 1u);
-        QCOMPARE(boxes.Boxes()[0].title, QString("Success"));
-        QCOMPARE(boxes.Boxes()[0].text,
+        QCOMPARE(boxes.Boxes().size(), 0u);
+        QCOMPARE(dialog.findChild<QLabel*>("StatusLine")->text(),
                  QString("Unit name [triple] was successfully added to [Cooking]"));
-        QVERIFY(!dialog.isVisible());
+        QVERIFY(dialog.isVisible());
         QVERIFY(dialog.LastResult() == CatalogResult::Done);
         QCOMPARE(dialog.ResultCategory(), QString("Cooking"));
         QCOMPARE(catalog.FindCategory("Cooking")->FindUnit("triple")->factor, 1.0);

@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "gui/window/MainWindow.h"
 #include "models/CommandIds.h"
 #include "models/CustomCategoriesModel.h"
+#include "models/CustomUnitsModel.h"
 #include "support/ProgramUnderTest.h"
 #include "support/WidgetTestSupport.h"
 
@@ -53,18 +56,69 @@ class DialogCommandsTest : public QObject {
         QCOMPARE(opened, dialogClass);
     }
 
-    void aNewCategoryReachesTheChooserAtOnce() {
-        QComboBox* chooser = app_->Window()->Form()->Chooser();
+    // A category added (and a unit added) reaches the chooser at once, and
+    // the form keeps its category, units and value; the dialog says so in
+    // its status line, with no box, and stays open for the next.
+    void aNewCategoryReachesTheChooserAndTheFormStaysAsItWas() {
+        ConversionFormWidget* view = app_->Window()->Form();
+        QComboBox* chooser = view->Chooser();
         QCOMPARE(chooser->findText("Cooking"), -1);
+        chooser->setCurrentIndex(chooser->findText("Distance"));
+        emit chooser->activated(chooser->currentIndex());
+        view->InputList()->setCurrentItem(
+            view->InputList()->findItems("foot", Qt::MatchExactly).value(0));
+        view->OutputList()->setCurrentRow(3);
+        QTest::keyClicks(view->InputBox(), "2");
+        const QString in = view->InputList()->currentItem()->text();
+        const QString out = view->OutputList()->currentItem()->text();
+        const QString value = view->InputBox()->text();
+        const QString output = view->OutputBox()->text();
+
         MessageBoxRecorder boxes;
-        WhenModalOpens("CustomCategoriesDialog", [](QWidget* dialog) {
-            FindControl<QLineEdit>(dialog, CustomCategoriesModel::kNameEdit)->setText("cooking");
-            FindControl<QPushButton>(dialog, CustomCategoriesModel::kAddButton)->click();
+        QString said;
+        bool stayedOpen = false;
+        WhenModalOpens("CustomCategoriesDialog", [&](QWidget* dialog) {
+            auto* name = FindControl<QLineEdit>(dialog, CustomCategoriesModel::kNameEdit);
+            QTest::keyClicks(name, "cooking");
+            QTest::keyClick(name, Qt::Key_Return);
+            stayedOpen = dialog->isVisible();
+            said = dialog->findChild<QLabel*>("StatusLine")->text();
+            static_cast<QDialog*>(dialog)->accept();
         });
         QVERIFY(app_->Window()->OnCommand(cmd::ID_MODIFY_CATEGORIES));
-        QCOMPARE(boxes.Boxes().size(), 1u);
+        QCOMPARE(boxes.Boxes().size(), 0u);
+        QVERIFY(stayedOpen);
+        QCOMPARE(said, QString("Category [Cooking] was successfully added."));
         QVERIFY(chooser->findText("Cooking") >= 0);
-        QCOMPARE(chooser->currentIndex(), 0);
+        QCOMPARE(chooser->currentText(), QString("Distance"));
+        QCOMPARE(view->InputList()->currentItem()->text(), in);
+        QCOMPARE(view->OutputList()->currentItem()->text(), out);
+        QCOMPARE(view->InputBox()->text(), value);
+        QCOMPARE(view->OutputBox()->text(), output);
+
+        // Two units added in a row to the category shown, the second with
+        // Enter: the lists gain both, the selection stays.
+        WhenModalOpens("CustomUnitsDialog", [&](QWidget* dialog) {
+            FindControl<QComboBox>(dialog, CustomUnitsModel::kCategoryList)
+                ->setCurrentText("Distance");
+            auto* name = FindControl<QLineEdit>(dialog, CustomUnitsModel::kNameEdit);
+            for (const char* unit : {"double step", "triple step"}) {
+                QTest::keyClicks(name, unit);
+                QTest::keyClick(name, Qt::Key_Return);
+                QVERIFY(dialog->isVisible());
+            }
+            said = dialog->findChild<QLabel*>("StatusLine")->text();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QVERIFY(app_->Window()->OnCommand(cmd::ID_MODIFY_UNITS));
+        QCOMPARE(boxes.Boxes().size(), 0u);
+        QCOMPARE(said, QString("Unit name [triple step] was successfully added to [Distance]"));
+        QCOMPARE(view->InputList()->findItems("double step", Qt::MatchExactly).size(), 1);
+        QCOMPARE(view->OutputList()->findItems("triple step", Qt::MatchExactly).size(), 1);
+        QCOMPARE(chooser->currentText(), QString("Distance"));
+        QCOMPARE(view->InputList()->currentItem()->text(), in);
+        QCOMPARE(view->OutputList()->currentItem()->text(), out);
+        QCOMPARE(view->InputBox()->text(), value);
     }
 
   private:

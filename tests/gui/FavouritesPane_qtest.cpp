@@ -112,6 +112,7 @@ class FavouritesPaneTest : public QObject {
 
     void historyMenuAddsDragReordersAndDeleteRemoves() {
         ShowPair("Pressure", "psi", "bar");
+        QTest::keyClicks(Form()->InputBox(), "2");  // a conversion enters the history
         HistoryPane* history = Frame()->HistoryDock();
         history->raise();
         QTRY_COMPARE(history->List()->count(), 25);

@@ -2,7 +2,9 @@
 // the mouse would: focus, Tab, the panes' keys and the accelerators.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,15 +20,19 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "gui/form/ConversionFormWidget.h"
+#include "gui/panes/AllUnitsPane.h"
+#include "gui/panes/FavouritesPane.h"
 #include "gui/panes/HistoryPane.h"
 #include "gui/panes/PaneFrame.h"
 #include "gui/panes/SearchUnitsPane.h"
 #include "gui/ribbon/RibbonBar.h"
 #include "gui/session/WindowSession.h"
 #include "gui/window/AfterFirstPaint.h"
+#include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 #include "models/CommandIds.h"
 #include "models/RibbonLayout.h"
+#include "models/Session.h"
 #include "models/UnitSearch.h"
 #include "support/ProgramUnderTest.h"
 #include "support/WidgetTestSupport.h"
@@ -186,7 +192,34 @@ class KeyboardTest : public QObject {
         Press(Qt::Key_Enter, Qt::KeypadModifier);
         const SearchRowNames first = SplitSearchRow(search->RowText(0).toStdString());
         QCOMPARE(form_->Chooser()->currentText().toStdString(), first.category);
-        QCOMPARE(form_->OutputList()->currentItem()->text().toStdString(), first.unit);
+        QCOMPARE(form_->InputList()->currentItem()->text().toStdString(), first.unit);
+        QVERIFY(form_->OutputList()->currentItem()->text().toStdString() != first.unit);
+    }
+
+    // Five steps down a unit list are a walk, not five conversions: the
+    // history gains the pair the walk rests on, after the rest, and no other.
+    void anArrowWalkThroughAUnitListLeavesOneHistoryRow() {
+        Start();
+        ChooseCategory("Distance");
+        QListWidget* history = window_->HistoryDock()->List();
+        window_->HistoryDock()->raise();
+        QTRY_COMPARE(history->count(), 25);
+        QCOMPARE(history->item(0)->text(), QStringLiteral("..."));
+        form_->OutputList()->setFocus();
+        for (int i = 0; i < 5; ++i)
+            Press(Qt::Key_Down);
+        QCOMPARE(form_->OutputList()->currentRow(), 5);
+        QCOMPARE(history->item(0)->text(), QStringLiteral("..."));
+        const QString rested = QStringLiteral("Distance: ") + Shown();
+        QTRY_COMPARE(history->item(0)->text(), rested);
+        QCOMPARE(history->item(1)->text(), QStringLiteral("..."));
+        // Typing a value records at once, with no rest.
+        Press(Qt::Key_Up);
+        form_->InputBox()->setFocus();
+        QTest::keyClicks(form_->InputBox(), "7");
+        QCOMPARE(history->item(0)->text(), QStringLiteral("Distance: ") + Shown());
+        QCOMPARE(history->item(1)->text(), rested);
+        QCOMPARE(history->item(2)->text(), QStringLiteral("..."));
     }
 
     void enterPicksAHistoryRow() {
@@ -194,11 +227,13 @@ class KeyboardTest : public QObject {
         ChooseCategory("Distance");
         form_->OutputList()->setCurrentRow(2);  // a pair of two units is kept
         const QString first = Shown();
-        ChooseCategory("Mass");
-        QVERIFY(Shown() != first);
         QListWidget* history = window_->HistoryDock()->List();
         window_->HistoryDock()->raise();
         QTRY_VERIFY(history->isVisible());
+        // Kept once the selection has rested.
+        QTRY_COMPARE(history->item(0)->text(), QStringLiteral("Distance: ") + first);
+        ChooseCategory("Mass");
+        QVERIFY(Shown() != first);
         history->setFocus();
         const auto rows = history->findItems(QStringLiteral("Distance: "), Qt::MatchStartsWith);
         QCOMPARE(rows.size(), 1);
@@ -207,6 +242,118 @@ class KeyboardTest : public QObject {
         Press(Qt::Key_Return);
         QCOMPARE(form_->Chooser()->currentText(), QStringLiteral("Distance"));
         QCOMPARE(Shown(), first);
+    }
+
+    // Letters typed into the chooser or a list select by the typed prefix
+    // and leave the focus where it is; none of them reaches the value box.
+    void typeAheadSelectsByPrefixAndKeepsTheFocus() {
+        Start();
+        const QString value = form_->InputBox()->text();
+        form_->Chooser()->setFocus();
+        QTest::keyClicks(form_->Chooser(), "Di");
+        QVERIFY2(form_->Chooser()->currentText().startsWith("Di"),
+                 qPrintable(form_->Chooser()->currentText()));
+        QCOMPARE(Focused(), QStringLiteral("CategoryChooser"));
+        QCOMPARE(form_->InputBox()->text(), value);
+        // The form follows the chooser.
+        QCOMPARE(form_->InputList()->item(0)->text().isEmpty(), false);
+        QCOMPARE(program_->App()->Context()->UserSession().CurrentCategoryName(),
+                 form_->Chooser()->currentText().toStdString());
+
+        ChooseCategory("Distance");
+        for (QListWidget* list : {form_->InputList(), form_->OutputList()}) {
+            list->setFocus();
+            QTest::keyClicks(list, "yar");
+            QCOMPARE(list->currentItem()->text(), QStringLiteral("yard"));
+            QCOMPARE(QApplication::focusWidget(), list);
+        }
+        QCOMPARE(form_->InputBox()->text(), value);
+    }
+
+    // Ctrl+C in a text field with a selection copies the selection; the
+    // output only when nothing is selected.
+    void ctrlCCopiesTheSelectionOfTheFocusedField() {
+        Start();
+        SearchUnitsWidget* search = window_->SearchPane()->Search();
+        search->Edit()->setFocus();
+        QTest::keyClicks(search->Edit(), "furlong");
+        search->Edit()->setSelection(0, 3);
+        QApplication::clipboard()->clear();
+        Press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("fur"));
+        search->Edit()->deselect();
+        Press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), form_->OutputBox()->text());
+    }
+
+    // F6 walks the form and every open pane, bringing a pane behind another
+    // tab in front; Shift+F6 walks back; a closed pane is left out.
+    void f6WalksTheFormAndTheOpenPanes() {
+        Start();
+        const QStringList all{"InputBox", "HistoryList", "SearchEdit", "AllUnitsList",
+                              "FavouritesList"};
+        QStringList walked{Focused()};
+        for (int i = 0; i < all.size(); ++i) {
+            Press(Qt::Key_F6);
+            walked << Focused();
+            QWidget* pane = QApplication::focusWidget();
+            while (pane && !qobject_cast<QDockWidget*>(pane))
+                pane = pane->parentWidget();
+            QVERIFY2(!pane || PaneSeen(*pane), qPrintable(Focused()));
+        }
+        QCOMPARE(walked, all + QStringList{"InputBox"});
+        Press(Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(Focused(), QStringLiteral("FavouritesList"));
+
+        window_->SearchPane()->close();
+        QVERIFY(!window_->Ribbon()->Element(cmd::ID_CHECK_SEARCHUNITS)->isChecked());
+        form_->FocusInput();
+        walked = QStringList{Focused()};
+        for (int i = 0; i < 4; ++i) {
+            Press(Qt::Key_F6);
+            walked << Focused();
+        }
+        QCOMPARE(walked, (QStringList{"InputBox", "HistoryList", "AllUnitsList", "FavouritesList",
+                                      "InputBox"}));
+    }
+
+    // Each pane has a View check box named as the pane is, checked while the
+    // pane is open, and a shortcut (named in the box's tooltip) that opens
+    // it, brings it in front and gives it the focus.
+    void everyPaneHasAToggleAndAShortcut() {
+        Start();
+        struct Row {
+            QDockWidget* pane;
+            int toggle;
+            QString shortcut;
+            QString focus;
+        };
+        const Row rows[] = {
+            {window_->HistoryDock(), cmd::ID_CHECK_HISTORY, "Ctrl+Shift+H", "HistoryList"},
+            {window_->SearchPane(), cmd::ID_CHECK_SEARCHUNITS, "Ctrl+Shift+S", "SearchEdit"},
+            {window_->AllUnitsDock(), cmd::ID_CHECK_ALLUNITS, "Ctrl+Shift+A", "AllUnitsList"},
+            {window_->FavouritesDock(), cmd::ID_CHECK_FAVOURITES, "Ctrl+Shift+F", "FavouritesList"},
+        };
+        for (const Row& row : rows) {
+            QAbstractButton* box = window_->Ribbon()->Element(row.toggle);
+            QVERIFY(box);
+            QCOMPARE(box->text(), row.pane->windowTitle());
+            QVERIFY2(box->toolTip().contains(row.shortcut), qPrintable(box->toolTip()));
+            QVERIFY(box->isChecked());
+            row.pane->close();  // its own close button
+            QVERIFY(!box->isChecked());
+            box->click();
+            QVERIFY(box->isChecked());
+            QVERIFY(!row.pane->isHidden());
+            box->click();
+            QVERIFY(row.pane->isHidden());
+
+            form_->FocusInput();
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(row.shortcut));
+            QVERIFY(box->isChecked());
+            QTRY_VERIFY(PaneSeen(*row.pane));
+            QCOMPARE(Focused(), row.focus);
+        }
     }
 
     void f1OpensHelp() {

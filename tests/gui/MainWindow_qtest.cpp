@@ -25,7 +25,9 @@
 #include "gui/form/ConversionFormWidget.h"
 #include "gui/form/QuickConvertBar.h"
 #include "gui/panes/AllUnitsPane.h"
+#include "gui/panes/FavouritesPane.h"
 #include "gui/panes/HistoryPane.h"
+#include "gui/panes/PaneFrame.h"
 #include "gui/panes/SearchUnitsPane.h"
 #include "gui/ribbon/RibbonBar.h"
 #include "gui/session/WindowSession.h"
@@ -313,8 +315,10 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(p.frame->HistoryDock()->List()->item(0)->text(),
                      QStringLiteral("Distance: meter >> foot"));
         // A faulty expression shows its message instead of a number.
+        // It is said once the typing pauses, not at the key.
         QTest::keyClick(p.view->InputBox(), 'x');
-        QVERIFY(p.view->OutputBox()->text().startsWith(QStringLiteral("Error: ")));
+        QCOMPARE(p.view->OutputBox()->text(), QString());
+        QTRY_VERIFY(p.view->OutputBox()->text().startsWith(QStringLiteral("Error: ")));
         QCOMPARE(p.StatusText(), p.view->OutputBox()->text());
     }
 
@@ -415,6 +419,7 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(history->List()->count(), 25);
         QCOMPARE(history->List()->item(0)->text(), QStringLiteral("Distance: meter >> foot"));
         p.ShowPair("Temperature", "Kelvin", "degree Celsius");
+        QTest::keyClick(p.view->InputBox(), '0');  // a conversion enters the history
         QCOMPARE(history->List()->item(0)->text(),
                  QStringLiteral("Temperature: Kelvin >> degree Celsius"));
         QCOMPARE(history->List()->item(1)->text(), QStringLiteral("Distance: meter >> foot"));
@@ -434,14 +439,22 @@ class MainWindowTest : public QObject {
         QCOMPARE(p.view->OutputList()->currentRow(), in);
         QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("0.3048"));
         QCOMPARE(p.view->InputBox()->text(), QStringLiteral("1"));
-        // Ctrl+I inverts back; Ctrl+C in the input box copies the output box.
+        // Ctrl+I inverts back; Ctrl+C in the input box copies the output box
+        // while nothing is selected there, and the selection when there is.
         p.view->InputBox()->setFocus();
-        p.view->InputBox()->selectAll();
+        p.view->InputBox()->deselect();
         QTest::keyClick(p.view->InputBox(), Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(p.view->InputList()->currentRow(), in);
         QApplication::clipboard()->clear();
         QTest::keyClick(p.view->InputBox(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.2808399"));
+        QTest::keyClicks(p.view->InputBox(), "25");
+        p.view->InputBox()->setSelection(0, 1);
+        QTest::keyClick(p.view->InputBox(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1"));
+        // The ribbon's Copy Output copies the output whatever is selected.
+        QVERIFY(p.frame->OnCommand(cmd::ID_COPYOUTPUT));
+        QCOMPARE(QApplication::clipboard()->text(), p.view->OutputBox()->text());
     }
 
     void categoryChangeListsTheUnitsAndRetitles() {
@@ -459,6 +472,8 @@ class MainWindowTest : public QObject {
     void historyDoubleClickBringsThePairBack() {
         Program p(StoreFile());
         p.ShowPair("Temperature", "Kelvin", "degree Celsius");
+        p.view->InputBox()->selectAll();
+        QTest::keyClick(p.view->InputBox(), '1');  // a conversion enters the history
         p.ChooseCategory("Distance");
         HistoryPane* pane = p.frame->HistoryDock();
         pane->raise();
@@ -488,7 +503,8 @@ class MainWindowTest : public QObject {
         Program::DoubleClickRow(search->List(), 0);
         QCOMPARE(p.view->Chooser()->currentText(), QStringLiteral("Temperature"));
         QCOMPARE(p.view->InputList()->currentItem()->text(), QStringLiteral("Kelvin"));
-        QCOMPARE(p.view->OutputList()->currentItem()->text(), QStringLiteral("Kelvin"));
+        // Not Kelvin on both sides: the first other unit.
+        QCOMPARE(p.view->OutputList()->currentItem()->text(), QStringLiteral("degree Celsius"));
         QCOMPARE(Store()->ReadInt("Visibility", "Temperature", -1), 1);
         // Text matching nothing empties the list; deleting it shows all again.
         search->Edit()->clear();
@@ -644,12 +660,50 @@ class MainWindowTest : public QObject {
             QVERIFY(!frame->SearchPane()->isVisible());
             frame->close();
         }
-        // Every start shows all three, whatever they were at exit.
+        // The next start brings the panes back as they were left (a closed
+        // one stays closed, its box unchecked); the status bar is shown.
         Program p(StoreFile());
-        for (int id : {cmd::ID_CHECK_HISTORY, cmd::ID_CHECK_SEARCHUNITS, cmd::IDC_STATUSBAR})
-            QVERIFY(p.frame->Ribbon()->Element(id)->isChecked());
-        QVERIFY(p.frame->SearchPane()->isVisible());
+        QVERIFY(p.frame->Ribbon()->Element(cmd::ID_CHECK_HISTORY)->isChecked());
+        QVERIFY(!p.frame->Ribbon()->Element(cmd::ID_CHECK_SEARCHUNITS)->isChecked());
+        QVERIFY(p.frame->SearchPane()->isHidden());
+        QVERIFY(p.frame->Ribbon()->Element(cmd::IDC_STATUSBAR)->isChecked());
         QVERIFY(p.frame->Status()->isVisible());
+    }
+
+    // A restart brings back the value (with Remember last), where the window
+    // was, and the pane in front; the history still holds pairs only.
+    void aRestartBringsBackTheValueThePlaceAndTheFrontPane() {
+        QPoint place;
+        {
+            Program p(StoreFile());
+            p.ShowPair("Distance", "meter", "foot");
+            p.view->InputBox()->selectAll();
+            QTest::keyClicks(p.view->InputBox(), "2*21");
+            // Fits the offscreen screen (800 pixels wide), so that it is not
+            // brought back onto it.
+            p.frame->resize(700, 500);
+            p.frame->move(60, 40);
+            place = p.frame->pos();
+            p.frame->FavouritesDock()->raise();
+            QTRY_VERIFY(PaneSeen(*p.frame->FavouritesDock()));
+            p.frame->close();
+        }
+        QCOMPARE(Store()->ReadString("Settings", "LastValue", ""), std::string("2*21"));
+        QCOMPARE(Store()->ReadString("History", "0", ""), std::string("Distance: meter >> foot"));
+        {
+            Program p(StoreFile());
+            QCOMPARE(p.view->InputBox()->text(), QStringLiteral("2*21"));
+            QCOMPARE(p.view->OutputBox()->text(), QStringLiteral("137.79528"));
+            QCOMPARE(p.view->OutputList()->currentItem()->text(), QStringLiteral("foot"));
+            QCOMPARE(p.frame->pos(), place);
+            QTRY_VERIFY(PaneSeen(*p.frame->FavouritesDock()));
+            QVERIFY(!PaneSeen(*p.frame->SearchPane()));
+            p.frame->close();
+        }
+        // Without Remember last the form starts as on a first run.
+        Store()->WriteInt("Settings", "RememberLast", 0);
+        Program p(StoreFile());
+        QCOMPARE(p.view->InputBox()->text(), QStringLiteral("1"));
     }
 
     void lookAndPlacementAreRestored() {

@@ -1,5 +1,6 @@
 // The quick-convert field in the main window: Ctrl+K, a phrase, Enter, and
 // the drop-down of candidates for a word with several meanings.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +47,34 @@ class QuickConvertTest : public QObject {
         QCOMPARE(app_->Window()->Context().UserSession().GetHistoryEntry(0),
                  HistoryEntryText("Velocity", "mile/hour", "kilometer/hour"));
         QVERIFY(frame->QuickConvertField()->Choices()->isHidden());
+    }
+
+    // Esc drops the "Which one?" box, from its open list or from the box,
+    // and the focus goes back to the field; the answer is said rounded as
+    // the output box rounds.
+    void escDropsTheQuestionAndTheAnswerIsRounded() {
+        MainWindow* frame = app_->Window();
+        QuickConvertBar* bar = frame->QuickConvertField();
+        QComboBox* choices = bar->Choices();
+        for (bool listOpen : {true, false}) {
+            bar->Field()->setFocus();
+            bar->Field()->clear();
+            QTest::keyClicks(bar->Field(), "2 fm to m");
+            QTest::keyClick(bar->Field(), Qt::Key_Return);
+            QTRY_VERIFY(choices->isVisible());
+            if (!listOpen)
+                choices->hidePopup();
+            QWidget* target = listOpen ? static_cast<QWidget*>(choices->view()) : choices;
+            QTest::keyClick(target, Qt::Key_Escape);
+            QTRY_VERIFY(choices->isHidden());
+            QVERIFY(bar->Field()->hasFocus());
+        }
+        bar->Field()->clear();
+        QTest::keyClicks(bar->Field(), "5 ft 11 in to cm");
+        QTest::keyClick(bar->Field(), Qt::Key_Return);
+        QCOMPARE(frame->Context().StatusText(),
+                 QStringLiteral("5.9166667 foot = 180.34 centimeter"));
+        QCOMPARE(frame->Form()->OutputBox()->text(), QStringLiteral("180.34"));
     }
 
     void aCandidateIsPickedFromTheDropDown() {

@@ -80,30 +80,67 @@ TEST_F(FormModel, FirstCategoryAndUnitAreTheAlphabeticallyFirst) {
 
 TEST_F(FormModel, KeystrokeGivesTheFourTextsAndOneHistoryEntry) {
     Show("Distance", "meter", "foot");
-    const int pairsShown = historySignals;
+    // Choosing the pair records nothing until it is used or rests.
+    EXPECT_EQ(historySignals, 0);
+    EXPECT_TRUE(form.RestPending());
     ConversionForm::Changes changes = form.EditInput("1");
     EXPECT_TRUE(changes.Has(ConversionForm::Change::Result));
     EXPECT_EQ(form.OutputText(), "3.2808399");
     EXPECT_EQ(form.InputLabel(), "meter \r\nm");
     EXPECT_EQ(form.OutputLabel(), "foot \r\nft");
     EXPECT_EQ(form.StatusText(), "1 meter = 3.2808399 foot");
-    EXPECT_EQ(historySignals, pairsShown);
+    EXPECT_EQ(historySignals, 1);
+    EXPECT_FALSE(form.RestPending());
     form.EditInput("12");
     form.EditInput("125");
     // Typing digit by digit keeps one entry for the pair, at the front, and
     // tells the history's pane nothing new.
-    EXPECT_EQ(historySignals, pairsShown);
+    EXPECT_EQ(historySignals, 1);
     EXPECT_EQ(session.GetHistoryEntry(0), "Distance: meter >> foot");
     for (std::size_t i = 1; i < Session::kHistorySize; ++i)
         EXPECT_NE(session.GetHistoryEntry(i), "Distance: meter >> foot");
     EXPECT_EQ(form.InputText(), "125");
-    // Another pair goes in front; the first pair again moves back to the top.
+    // Another pair goes in front once it has rested; the first pair again
+    // moves back to the top.
     form.PickOutputUnit(Row(form.Units(), "inch"));
+    form.SelectionRested();
     EXPECT_EQ(session.GetHistoryEntry(0), "Distance: meter >> inch");
     form.PickOutputUnit(Row(form.Units(), "foot"));
+    form.SelectionRested();
     EXPECT_EQ(session.GetHistoryEntry(0), "Distance: meter >> foot");
     EXPECT_EQ(session.GetHistoryEntry(1), "Distance: meter >> inch");
-    EXPECT_EQ(historySignals, pairsShown + 2);
+    EXPECT_EQ(historySignals, 3);
+}
+
+// An arrow walk down a list: each step recalculates, none records; only the
+// pair the walk rests on, or the one a value is then typed for, enters.
+TEST_F(FormModel, AWalkThroughAListRecordsOnlyWhereItRests) {
+    Show("Distance", "meter", "foot");
+    const int start = form.OutputIndex();
+    for (int step = 1; step <= 5; ++step) {
+        form.PickOutputUnit(start + step);
+        EXPECT_FALSE(form.OutputText().empty());
+    }
+    EXPECT_EQ(session.GetHistoryEntry(0), "...");
+    form.SelectionRested();
+    const std::string rested =
+        "Distance: meter >> " + form.Units()[static_cast<std::size_t>(start + 5)];
+    EXPECT_EQ(session.GetHistoryEntry(0), rested);
+    EXPECT_EQ(session.GetHistoryEntry(1), "...");
+    // A second rest without a new selection adds nothing.
+    form.SelectionRested();
+    EXPECT_EQ(historySignals, 1);
+
+    // A category walk and an invert wait for the rest too; a value typed
+    // records the pair at once.
+    form.PickCategory(Row(form.Categories(), "Mass"));
+    form.Invert();
+    EXPECT_EQ(historySignals, 1);
+    form.PickOutputUnit(1);
+    form.EditInput("3");
+    EXPECT_EQ(historySignals, 2);
+    EXPECT_TRUE(session.GetHistoryEntry(0).starts_with("Mass: "));
+    EXPECT_EQ(session.GetHistoryEntry(1), rested);
 }
 
 TEST_F(FormModel, LabelsWithoutAbbreviationWhenSwitchedOff) {
@@ -135,6 +172,36 @@ TEST_F(FormModel, FaultyExpressionShowsTheMessageAndStillRecords) {
         EXPECT_EQ(form.InputLabel(), "meter \r\nm");
     }
     EXPECT_EQ(session.GetHistoryEntry(0), "Distance: meter >> foot");
+}
+
+// The output box says what is wrong in words, and where; a typed fault
+// waits for the pause, a good value never does.
+TEST_F(FormModel, FaultsAreSaidInWordsWithTheirPlaceAfterAPause) {
+    Show("Distance", "meter", "foot");
+    const std::pair<const char*, const char*> cases[] = {
+        {"2*-3", "Error: A number is missing before '-' (character 3)"},
+        {"sqrt(2", "Error: A bracket is opened and not closed (character 5)"},
+        {"(1+2))", "Error: A bracket is closed that was not opened (character 6)"},
+        {"1+", "Error: A number is missing at the end (character 2)"},
+        {"3..2", "Error: A number has a second decimal point (character 3)"},
+        {"2#3", "Error: This character is not understood (character 2)"},
+        {"1/0", "Error: Division by zero"},
+        {"", "Error: Type a number or an expression"},
+    };
+    for (const auto& [input, said] : cases) {
+        form.EditInput(input);
+        EXPECT_EQ(form.OutputText(), said) << input;
+        EXPECT_TRUE(form.FaultWaits()) << input;
+        EXPECT_TRUE(form.ShowWaitingFault().Has(ConversionForm::Change::Result));
+        EXPECT_FALSE(form.FaultWaits());
+    }
+    form.EditInput("2*3");
+    EXPECT_FALSE(form.FaultWaits());
+    EXPECT_TRUE(form.ShowWaitingFault().Empty());
+    // A fault met by a pick rather than typing is said at once.
+    form.EditInput("2*-3");
+    form.PickOutputUnit(Row(form.Units(), "inch"));
+    EXPECT_FALSE(form.FaultWaits());
 }
 
 TEST_F(FormModel, TheInputIsAnExpression) {
@@ -249,6 +316,7 @@ TEST_F(FormModel, InvertTwiceRestoresThePairAndKeepsTheInput) {
     EXPECT_EQ(form.InputIndex(), out);
     EXPECT_EQ(form.OutputIndex(), in);
     EXPECT_EQ(form.OutputText(), "0.6096");
+    form.SelectionRested();
     EXPECT_EQ(session.GetHistoryEntry(0), "Distance: foot >> meter");
     form.Invert();
     EXPECT_EQ(form.InputIndex(), in);

@@ -321,7 +321,11 @@ TEST_P(SearchRowText, RowReadsAsTheUnitAndPicksIt) {
         return;
     EXPECT_EQ(session.CurrentCategoryName(), c.category);
     EXPECT_EQ(session.InputUnit()->name, c.unit);
-    EXPECT_EQ(session.OutputUnit()->name, c.unit);
+    // The output is another unit whenever the category has one.
+    if (session.Current()->UnitCount() > 1)
+        EXPECT_NE(session.OutputUnit()->name, c.unit);
+    else
+        EXPECT_EQ(session.OutputUnit()->name, c.unit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panes, SearchRowText, testing::ValuesIn(kRowTexts),
@@ -350,9 +354,26 @@ TEST_F(Panes, PickSelectsTheNameWithoutItsAbbreviation) {
     ASSERT_TRUE(search.Pick(session, RowOf("Distance >> meter [m]")));
     EXPECT_EQ(session.CurrentCategoryName(), "Distance");
     EXPECT_EQ(session.InputUnit()->name, "meter");
-    EXPECT_EQ(session.OutputUnit()->name, "meter");
     ASSERT_TRUE(search.Pick(session, RowOf("Numbers >> base-16 (hexadecimal)")));
     EXPECT_EQ(session.InputUnit()->name, "base-16 (hexadecimal)");
+}
+
+// A pick never leaves the same unit on both sides (knot to knot): the
+// category's output unit stays when it differs, else the first other unit.
+TEST_F(Panes, PickKeepsTheOutputUnitApartFromTheInput) {
+    search.Build(catalog);
+    ASSERT_TRUE(search.Pick(session, RowOf("Velocity >> knot [kn]")));
+    EXPECT_EQ(session.InputUnit()->name, "knot");
+    std::vector<std::string> names;
+    for (const auto& unit : session.Current()->Units())
+        if (unit->name != "knot")
+            names.push_back(unit->name);
+    SortList(names);
+    EXPECT_EQ(session.OutputUnit()->name, names.front());
+    ASSERT_TRUE(session.SetOutputUnit("mile/hour"));
+    ASSERT_TRUE(search.Pick(session, RowOf("Velocity >> kilometer/hour [km/h]")));
+    EXPECT_EQ(session.InputUnit()->name, "kilometer/hour");
+    EXPECT_EQ(session.OutputUnit()->name, "mile/hour");
 }
 
 TEST_F(Panes, PickOfACoordinateNotationOrAMissingCategoryDoesNothing) {

@@ -47,17 +47,21 @@ TEST_F(QuickModel, APhraseSetsTheFormAndTheHistory) {
     EXPECT_EQ(session.GetHistoryEntry(0),
               HistoryEntryText("Velocity", "mile/hour", "kilometer/hour"));
     EXPECT_TRUE(quick.Choices().empty());
-    EXPECT_EQ(quick.Message(), "");
+    EXPECT_EQ(quick.Message(), "60 mile/hour = 96.56064 kilometer/hour");
 }
 
 TEST_F(QuickModel, ASumGoesInAsOneNumberAndAMixedResultIsSaid) {
     quick.Enter("5 ft 11 in");
     EXPECT_EQ(In(), "foot");
     EXPECT_EQ(form.InputText(), "5.916666666666667");
+    // Said in the form's format, not with every digit of the sum.
+    EXPECT_EQ(quick.Message().rfind("5.9166667 foot = ", 0), 0u) << quick.Message();
+    quick.Enter("5 ft 11 in to cm");
+    EXPECT_EQ(quick.Message(), "5.9166667 foot = 180.34 centimeter");
     quick.Enter("180 cm to ft in");
     EXPECT_EQ(In(), "centimeter");
     EXPECT_EQ(Out(), "foot");
-    EXPECT_EQ(quick.Message(), "5 ft 10.866142 in");
+    EXPECT_EQ(quick.Message(), "180 centimeter = 5 ft 10.866142 in");
 }
 
 TEST_F(QuickModel, WithoutATargetTheOutputUnitStays) {
