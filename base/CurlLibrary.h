@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libcurl, loaded the first time a download starts instead of at process
 // start. Linked directly, it brings some thirty shared libraries (TLS,
 // Kerberos, LDAP, compression) into every process: about 3.5 ms on each run

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A set of flags of one scoped enum, so that a mask of one kind cannot be
 // mixed with a mask of another or with a plain number. The enum's values are
 // single bits.

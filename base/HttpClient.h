@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One URL's body fetched into memory over HTTP or HTTPS, synchronously, on the
 // calling thread. Used for the currency-rate document only.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The parsed store file: its sections and entries in file order, every line it
 // could not read kept as it was, and a name index per section. Kept apart from
 // the file store (SettingsStore.h) because it is pure text in, text out: the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The store's escapes, both ways. Names carry data (custom unit keys,
 // category names), so any byte may stand in one; a byte that would be read as
 // syntax is escaped on the way out and unescaped on the way in, and the two

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Memory for a large data set built in one go: a settings store of 100,000
 // custom units is some 40 MB of heap, most of it small blocks, made before the
 // window's first paint.

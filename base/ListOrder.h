@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The order and search of the form's lists and chooser: case-insensitive, as
 // the platform's sorted list boxes were, so index 0 is the alphabetically
 // first item whatever case its name starts with.

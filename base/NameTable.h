@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The name tables of the settings document's sections and of a category's
 // units, written once: open addressing (linear probing) over HashText, where
 // each slot is a small handle (a position, a pointer) to something that holds

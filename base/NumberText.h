@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Locale-independent number text. Qt switches the C library to the user's
 // locale at start-up, after which printf and atof would write and read "1,5";
 // every number the program stores or shows goes through these instead.

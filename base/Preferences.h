@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every setting the program keeps, in one table, and the process-wide values
 // read from it once at start-up.
 #pragma once

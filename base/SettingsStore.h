@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The per-user store of named sections and entries. Entry names may carry data
 // (custom unit keys, category names), so names and values are arbitrary bytes.
 // Here are the reads, the writes and their batches over a parsed document

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text from the user, a file or the store on its way to a terminal. A unit
 // name holding ESC or a C1 control would otherwise retitle the terminal, move
 // its cursor or answer back on its input; every writer of such text to a

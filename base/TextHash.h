@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hash of the name tables (the settings document's, a category's units):
 // inline, a word at a time, where std::hash<std::string_view> calls the
 // library's out-of-line general routine (std::_Hash_bytes, about 140

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "base/Utf8Text.h"
 
 char32_t DecodeUtf8At(std::string_view text, std::size_t& pos) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Counting and decoding the characters of UTF-8 text. Names typed by the user
 // and names read from files meet in the store, so every length limit on them
 // counts characters the same way, whatever the bytes.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The All Units pane's rows for one keystroke, without widgets: the input
 // read once and written in each of the 100 units of Distance, each value
 // formatted as the output box formats it. Figures only; this never fails.

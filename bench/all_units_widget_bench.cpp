@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One keystroke in the real main window, offscreen, with the All Units pane
 // shown on Distance (100 units): the form's own work plus the pane's rows
 // recomputed and the changed list items rewritten. Figures only.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for the start-up comparison: a bare Qt 6 form with the widget mix
 // of the converter's form: one window, a combo box, two list widgets of 30
 // rows, two line edits, four labels, a group box and a status bar, with no

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second floor for the start-up comparison, beside bare_form.cpp: a bare
 // Qt 6 window holding the kinds of widgets the main window has around its form
 // (toolbar, tabs, chooser, two empty lists, two edit boxes, labels, group

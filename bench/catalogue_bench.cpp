@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building the catalogue: every start of the program and of vardimo-cli
 // enters the whole built-in table, so its cost is paid before the first
 // conversion. The goal is well under a millisecond.

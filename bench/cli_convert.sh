@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # vardimo-cli as a whole process, in its two forms: `convert 1 ft m` and the
 # phrase `"5 ft 11 in to cm"`, each against GNU units doing the same
 # conversion (`units -t '1 ft' m`, `units -t '5 ft + 11 in' cm`), and

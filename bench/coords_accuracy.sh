@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Prints how far our UTM lies from the exact transverse Mercator of elliptic
 # functions, in nanometres (markdown, for bench/README.md).
 set -euo pipefail

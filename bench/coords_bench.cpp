@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // UTM against GeographicLib on one grid of points: throughput of the forward
 // and inverse conversions against UTMUPS (and its TransverseMercator alone),
 // MGRS formatting from UTM and reading back to UTM (against GeographicLib's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The custom store at scale: importing a ".zvc" file of N custom units into a
 // fresh per-user store, and the start-up that follows (open Vardimo.INI,
 // build the catalogue, LoadCustomizations). Both should grow linearly in N.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The expression evaluator against muParser on the input-box corpus
 // (VARDIMO_BENCH_CORPUS/expressions.txt), one benchmark per line and
 // evaluator. The input box changes on every keystroke, so each call does the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Instructions per call of the evaluator and of muParser on every line of the
 # input-box corpus, counted by callgrind (they repeat within 0.5% from run to
 # run; times on a shared machine do not). Leaves one row per corpus line,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times a program from its start to its first painted top-level window on the
 // current X display, then reports its peak resident memory. Works the same
 // for any X11 program, so different toolkits and languages compare fairly.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form's work for one keystroke in the input box, without widgets:
 // evaluation, conversion, formatting, the four texts, the history record and
 // the History pane's rows. Figures only; this never fails.

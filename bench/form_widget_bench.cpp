@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One keystroke in the input box of the real main window, offscreen: the
 // line edit's own handling, the model, the output box, both labels, the
 // status pane and the panes that follow the form; with and without the

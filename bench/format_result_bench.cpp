@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormatResult into the caller's buffer against a bare std::to_chars of the
 // same values into a buffer: the cost of the three-digit exponent and the
 // format switch on top of the conversion. The values are 1,024 random results,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a written conversion ("5 ft 11 in to cm") over the whole built-in
 // catalogue and 1,000 custom units: the index is built once, so each word is
 // a few hash look-ups, not a walk over the units. Goal: under 20 µs a phrase.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times whole processes the way a user pays for them: from the spawn to the
 // reaped exit, each program started in turn within a round (A B C, B C A,
 // C A B, ...), so that a machine growing busier or quieter touches every

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Keys in the Search Units box, from outside, with 100,000 custom units in the
 # store and with 1,000: each start of the program is typed into by
 # `first_paint --search` (bench/first_paint.cpp) through the display server,

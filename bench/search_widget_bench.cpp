@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing in the Search Units box of the real main window, offscreen, with
 // 100,000 custom units in the store: the search's filter step, the list
 // view's reset, layout and repaint, per keystroke. Also the filter step of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the main window and peak memory, several runs under one Xvfb
 # server: Vardimo (fresh settings), the bare Qt form of bench/bare_form.cpp
 # (the floor), the bare window with toolbar, tabs and panes of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A store of 100,000 custom units, as whole processes:
 # - `vardimo-cli import` of a ".zvc" file of 100,000 units into a fresh store
 #   (bench/process_rounds.cpp), against `vardimo-cli categories` on an empty

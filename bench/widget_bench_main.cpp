@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of every widget benchmark: Qt's offscreen platform (no display
 // needed, and the windows are timed without a server's round trips), one
 // application object for all benchmarks of the executable.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in catalogue: 48 categories, 1033 units, entered in this order.
 //
 // How the factors were chosen:

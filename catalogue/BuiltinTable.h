@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in catalogue as data: entered by UnitCatalog's constructor in
 // this order, before anything is read from the settings store.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The base values are the definitions the built-in table's comments name:
 // a base unit's value is written from the same exact constants, never read
 // back from a rounded text.

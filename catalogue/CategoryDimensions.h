@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each built-in category's dimension and the value of its base unit in the
 // coherent SI unit of that dimension (radian, bit and euro for angle,
 // information and currency), so that every catalogue unit is a quantity:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The custom store: custom categories and units, stored currency factors and
 // visibility flags laid over the built-in catalogue at start-up, and the
 // keys they are written under:

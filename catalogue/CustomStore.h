@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue's one door to the store: the entry names under which custom
 // categories, custom units, visibility flags and stored currency factors are
 // kept are made, read and written here and nowhere else. The names carry all

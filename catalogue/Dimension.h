@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dimension of a quantity: integer powers of the SI base quantities, of
 // angle, information and currency (kept as quantities of their own so that a
 // turn never passes for a pure number and a byte never for a euro), and of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rules shared by the dialogs that name custom categories and units, and the
 // outcome those dialogs report to the user.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One answer for a typed phrase from the two readers: the unit-expression
 // reader wherever the phrase reader refuses or reads the phrase otherwise
 // ("98.6 F to C" is no faraday), the phrase reader's own text where both

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads a conversion written as one would say it: "5 ft 11 in to cm",
 // "60 mph in km/h", "6'2\"", "98.6 °F to °C". A quantity is one or more
 // NUMBER UNIT terms of one category, added together; an optional keyword

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The names the unit-expression reader knows besides the catalogue's own:
 // SI symbols and prefixes, names people use, and the table that settles
 // words several units claim.

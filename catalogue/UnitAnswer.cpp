@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From the quantity typed to the answer: into the target (one unit
 // expression, a list for a mixed answer, or through the reciprocal), or,
 // with no target, into the unit typed or the named SI unit of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The unit database: categories of units, each unit a factor (and for three
 // temperature units an offset) against its category's base unit, optionally
 // inverse. Conversion always passes through the base unit.

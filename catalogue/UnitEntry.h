@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One unit of a category: its names and its factor (and for three
 // temperature units an offset) against the category's base unit.
 #pragma once

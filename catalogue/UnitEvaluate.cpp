@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The value of a parsed unit expression for one pick of the words'
 // meanings: numbers and units multiply, sums need one dimension, and a
 // temperature keeps its zero only as a number times one temperature unit.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads quantities as engineers type them: compound units ("kg m/s^2",
 // "J/(kg K)", "L/100km"), prefixes, arithmetic ("100 km / 2 h to mph"),
 // mixed sums and fractions ("5' 10 3/8\""), temperatures with their zeros,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Splitting a phrase into numbers, unit words and operators, and the
 // expression grammar over them. Juxtaposition binds tighter than * and /,
 // so "100 km / 2 h" is a speed and "J/kg K" is J/(kg·K); within a run of

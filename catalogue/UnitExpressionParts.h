@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The unit-expression reader's inner parts, shared by its files only: the
 // words of a phrase, the expression they form and the quantity it is worth.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader's driver: split the phrase, parse the quantity and its target,
 // then try every pick of the words' meanings. The picks that make sense
 // decide: one answer when they agree, the candidates when they do not.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line's lookup of a unit pair by the names (or abbreviations)
 // a user types, kept in the core so that any front end, and the fuzzer, can
 // use it.

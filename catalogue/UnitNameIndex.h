@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A category's units by name: the name table of base/NameTable.h over
 // pointers to the units themselves, whose own names are the keys. A store of
 // 100,000 custom units costs it 11 to 21 bytes a unit and no allocation per

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue's names for the unit-expression reader: every built-in and
 // custom unit by name, plural, British spelling and abbreviation, the SI
 // symbols with their prefixes, the aliases and the collision table.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How users spell unit names they did not copy from a list: plurals, and how
 // far a typo is from a known name.
 #pragma once

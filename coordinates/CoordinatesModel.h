@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Coordinate Conversion dialog without its widgets: the texts behind the
 // fields, and the recomputation that keeps a position in step across its
 // notations (a pasted position, decimal degrees, degrees/minutes/seconds,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Military Grid Reference System over UTM (80 S to 84 N) and UPS (the
 // polar caps): zone and band, the letters of the 100 km square, and as many
 // digits of easting and northing within it as the precision asks, truncated

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The polar stereographic projection on the ellipsoid, the projection of the
 // Universal Polar Stereographic grid, forward and inverse with the meridian
 // convergence and the point scale. It is conformal and exact: the conformal

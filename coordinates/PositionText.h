@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Positions as people type and paste them: one angle ("40.446", "-79.982",
 // "40.446 N", "40°26′46″N", "40 26 46.5", "40d 26m 46s", "N40°26.767′"), a
 // pair of them, a UTM or UPS position ("17T 589138 4477813", easting first),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The transverse Mercator projection by Krueger's series to sixth order in the
 // third flattening n, summed by Clenshaw's method, forward and inverse, with
 // the meridian convergence and the point scale.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reference ellipsoids and the grids behind the Coordinate Conversion dialog:
 // latitude/longitude <-> UTM by the exact transverse Mercator of
 // TransverseMercator.h (Krueger's series to sixth order in n: a few

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The English names of ISO 4217 currencies, for a currency the bank's
 // document lists that the built-in table lacks: it joins the Currency
 // category under this name, with its code as the abbreviation.

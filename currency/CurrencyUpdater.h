@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The update: what a download brought laid over the Currency category and
 // kept in the store ("CurrencyValues", through the catalogue's CustomStore),
 // so that the last known rates survive without a network. The session holds

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the bank's daily euro reference-rate document: its date and the
 // rate of each currency code, as text found between fixed markers (the
 // document is small and its form has not changed in years; no XML parser).

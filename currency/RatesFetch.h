@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One download of the rates document, read but not applied: on the calling
 // thread (FetchRates) or on a thread of its own (BackgroundRatesFetch).
 // Nothing here refers to the catalogue or the store, so the download can run

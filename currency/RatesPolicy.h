@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // When the currency rates download, and what the user is told about them:
 // the update options, the four triggers, the once-a-day rule, the rates' age
 // and the texts around an update. Every window and the command line ask

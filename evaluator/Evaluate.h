@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluator's door: the input box's text becomes a number or a fault.
 // Callers know nothing of expression syntax or of the C-style entry below it;
 // they get a value, or the fault with the message the user is shown in its

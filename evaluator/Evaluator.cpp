@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluation has no token list and no operator stack. It walks the
 // prepared text from left to right, cuts off one operand at the first free
 // operator (one outside brackets that does not bind tighter than the pending

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluator: turns the text of the input box into one number, or into a
 // fault code with its message. Narrow NUL-terminated text; numbers, the
 // operators + - * / ^, brackets, the variables x, y, z and t, named constants

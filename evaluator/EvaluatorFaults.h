@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluator's faults and what it writes about them. The numbers and texts
 // are seen by users (after a fault the value returned is its number, and the
 // program shows the message), so neither may change. With diagnostics on,

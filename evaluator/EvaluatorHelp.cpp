@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help text the evaluator writes to standard output when the expression
 // asks for it (vardimo-cli eval help). It addresses the person who types
 // the expression, not a programmer who calls the routines.

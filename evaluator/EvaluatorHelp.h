@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluator's help: the requests that ask for it and the text it writes.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The short forms of the evaluator's entry that its help text documents:
 // diagnostics on, no code, the variables not named 0. The program calls the
 // full form (Evaluator.h); these stay for the programmers the help addresses.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Everything of the evaluator that looks at the characters of an expression:
 // the preparation of the text, the checks of the text as typed, the bracket
 // locators and the number scanner. Narrow NUL-terminated text in the C

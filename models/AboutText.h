@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About dialog's texts and layout rule, without widgets.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The All Units pane without its widget: the typed input converted into every
 // unit of the current category, in the unit lists' order, each value written
 // as the output box would write it with that unit as the output; under Fixed

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Command identifiers of the ribbon, the accelerators and the menus. The
 // numbers are the program's own and are kept wherever a command is named.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one place commands go: the ribbon, the quick access toolbar, the
 // accelerators and the menus all issue a command id here, and whoever owns a
 // command (frame, form, application, a dialog) registers its handler once.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conversion form without its widgets: what the chooser, the two unit
 // lists, the boxes, the labels and the status bar show, and the decisions
 // behind each change. The widget binds its controls to this and copies out

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Currency page of the options sheet, without widgets: the update option,
 // the connection time-out, the texts the page shows around an update, and
 // what its OK stores.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Add / Remove Categories dialog's decisions, without widgets.
 #pragma once
 

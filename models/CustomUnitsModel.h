@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Add / Remove Units dialog's decisions, without widgets. While the dialog
 // is open its category list drives the catalogue's current category and its
 // source list that category's input unit; the opener restores its own

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Export and import of custom conversions: the ".zvc" file, one byte per
 // character (ISO 8859-1), a "$" line per custom category followed by a "#"
 // line per custom unit key, each ended by CR CR LF.

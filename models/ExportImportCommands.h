@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The export and import commands' file dialogs and messages, without widgets.
 // The file format and the work itself belong to the export/import core; the
 // commands only ask for a file name and report.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Favourite unit pairs: pinned by the user, in the user's order, kept in a
 // section of the settings file of their own and written at each change. A
 // pair whose category or units are gone (a custom unit renamed or removed)

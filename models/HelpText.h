@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Help dialog's text, without widgets.
 #pragma once
 

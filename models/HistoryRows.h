@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The History pane without its widget: the rows it shows and what a
 // double-click on one of them does to the session's selection.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "models/LaunchText.h"
 
 std::string CalculatorMissingMessage(const std::vector<std::string>& tried) {

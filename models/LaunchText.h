@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program says when a command cannot start the program it needs:
 // the desktop calculator, or the opener of a web address. The message names
 // what was tried, so that the user knows what to install or set.

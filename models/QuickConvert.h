@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quick-convert field without its widgets: a phrase typed there ("60 mph
 // to km/h") becomes the form's category, pair and input; a word the phrase
 // leaves open becomes a list of candidates to pick from. Where the phrase

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Result Format page of the options sheet, without widgets: which format
 // and precision the page shows, its live preview, and what its OK stores.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ribbon, the quick access toolbar, the accelerators and the application
 // looks as data, in the order they are shown.
 #pragma once

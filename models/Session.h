@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's state over the unit catalogue: the category shown, the input and
 // output unit chosen in each category, the 25-row history, the favourites and
 // the preferences. The session is what writes the selection's history to the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "models/UnitPair.h"
 
 std::string HistoryEntryText(std::string_view category, std::string_view inputUnit,

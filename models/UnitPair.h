@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A category with an input and an output unit, and the text under which the
 // history and the favourites keep it.
 #pragma once

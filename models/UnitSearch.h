@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Search Units list without its widget: every unit of every category,
 // hidden ones included, narrowed by a typed text; a pick makes the found
 // unit current on both sides.

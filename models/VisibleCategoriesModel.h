@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Visible Categories page of the options sheet, without widgets.
 #pragma once
 

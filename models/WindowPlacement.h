@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the main window goes: wholly on one screen's available area (the
 // screen less its panels), whatever size and place were stored and whatever
 // screens there are now. Plain rectangles, so that any screen size can be

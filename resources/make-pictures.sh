@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws the two GIF pictures of the program's resources: 310, the 218 x 75
 # logo, and 312, the 32 x 32 invert icon. Needs ImageMagick 6 ("convert") and
 # the DejaVu fonts. Run from anywhere; writes next to this script.

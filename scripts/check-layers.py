@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Refuses an #include that runs against the layers of the program.
 
 Each folder below is a library (or a program) of the build; a folder may

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages a make target needs, and only those that are
 # missing; says nothing when everything is there.
 #   install-deps.sh           building the programs (make run, make install)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every benchmark of a bench build, then writes bench/README.md from what
 # this run measured (scripts/write-bench-readme.py). Benchmarks report; they
 # never pass or fail.

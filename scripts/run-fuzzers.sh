@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds every fuzz target of tests/fuzz (<name>_fuzz.cpp) with clang,
 # libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for
 # SECONDS (the evaluator, whose input space is the largest) or three quarters

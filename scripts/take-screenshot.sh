@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes docs/screenshot.png (the default, light look) and
 # docs/screenshot-dark.png (the black look): the program under Xvfb on a store
 # seeded with a short history, so that the form shows a conversion and the

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds vardimo-screenshots and saves a picture of every dialog into
 # docs/dialogs/, under a virtual X server so that the pictures show the
 # desktop's real window styling. Usage: scripts/take-screenshots.sh [BUILD_DIR]

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes bench/README.md from the results of one benchmark run.
 
 scripts/run-benchmarks.sh (make bench) runs every benchmark into

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Control ids of the dialog layouts live on as the widgets' object names, so
 // that code and tests find a control by the id the layouts give it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting the desktop calculator and opening web addresses. A failure is
 // told in a message naming what was tried.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "gui/currency/RatesDownloader.h"
 
 RatesDownloader::RatesDownloader(CurrencyUpdater& updater, QObject* parent)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows' binding to the currency room: a trigger is put to the room's
 // policy (RatesPolicy), and a download it allows runs on a worker thread
 // (BackgroundRatesFetch) while the window keeps taking input; the rates, the

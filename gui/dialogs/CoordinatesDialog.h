@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Coordinate Conversion": one position as typed or pasted, in decimal
 // degrees, degrees/minutes/seconds, UTM (UPS on the polar caps) and MGRS side
 // by side, kept in step by CoordinatesModel as the user edits any of them;

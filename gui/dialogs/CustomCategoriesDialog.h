@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialog 321, "Add / Remove Categories".
 #pragma once
 

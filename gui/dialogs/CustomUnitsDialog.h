@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialog 320, "Add / Remove Units".
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ID_EXPORT_CONVERSIONS and ID_IMPORT_CONVERSIONS: the file dialog, the work
 // (given by the caller, done by the export/import core) and the closing
 // message.

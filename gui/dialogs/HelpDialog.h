@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialog 322, "Help": the quick-help text and the manual button.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conversion form: the category chooser, the two unit lists, the input
 // and output boxes and their labels, bound to a ConversionForm.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quick-convert field in the ribbon's tab row: a phrase such as "5 ft
 // 11 in to cm" and Enter set the form; a word with several meanings brings a
 // drop-down of its candidates. Ctrl+K puts the focus there.

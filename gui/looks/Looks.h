@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application looks 205 to 219 as widget styles and colour schemes, one
 // row per look; the looks' menu texts are the ribbon layout's (same ids).
 #pragma once

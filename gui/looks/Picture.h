@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A GIF picture from the program's resources, drawn into a rectangle. The
 // resources are Qt resources named ":/<type>/<id>", for example ":/GIF/310".
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The All Units pane: the typed input in every unit of the current category,
 // one row per unit in the unit lists' order, as a table of the unit and its
 // value, the values lined up on their decimal points. A row's value can be

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Favourites pane: the starred unit pairs in the user's order. A
 // double-click or Enter brings a pair into the form, a drag reorders, Delete
 // removes; a pair that is no longer there is greyed and says so.

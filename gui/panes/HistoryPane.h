@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The History pane: the 25 history rows, newest first; a double-click or
 // Enter brings the pair back into the form.
 #pragma once

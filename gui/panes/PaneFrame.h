@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The inside of a dockable pane: one control filling the pane less the focus
 // ring's width on each side, with a one-pixel frame in the button-shadow
 // colour around it, and the focus ring instead while the focus is inside.

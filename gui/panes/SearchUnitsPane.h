@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Search Units pane: a text field over the list of every unit of every
 // category, narrowed with each keystroke; a double-click or Enter shows the
 // unit, and Up/Down in the field walk the results.

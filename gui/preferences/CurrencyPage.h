@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page "Currency" (dialog 318) of the options sheet.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page "General" (dialog 315) of the options sheet.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options sheet: "Preferences" with its tabbed pages. Every page exists
 // from the moment the sheet opens, so OK runs every page's OK, in page order,
 // whether or not the user looked at it; Cancel runs none.

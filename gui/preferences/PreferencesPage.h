@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A page of the options sheet. Pages and the sheet meet only here: the
 // sheet holds pages, and a page knows nothing of the sheet.
 #pragma once

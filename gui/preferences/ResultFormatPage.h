@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page "Result Format" (dialog 317) of the options sheet.
 #pragma once
 

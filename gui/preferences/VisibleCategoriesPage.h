@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page "Visible Categories" (dialog 316) of the options sheet.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ribbon: a quick access toolbar and the tabs "File", "Edit", "View" and
 // "Help", each with its panel of commands, tooltips and key tips. Every
 // element issues its command id through command().

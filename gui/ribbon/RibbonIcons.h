@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's pictures, drawn rather than shipped: the 16-pixel images of
 // the ribbon, the pane icons and the application icon. Each is drawn the
 // first time it is painted at a size, in the colours of the application's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session as the windows share it: owns the Session (the store, the
 // preferences, the one unit catalogue, the selection and history) for the
 // life of the program, and carries the two announcements the panes and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up work the user does not see on the first frame (writing the fresh
 // settings file, the window icon):
 // it runs once the window's first pixels are on the screen, so that a first

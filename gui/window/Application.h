@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object: opens the session (Session::Open), creates the shared session and the
 // main window, runs the form's start-up, and makes every orderly end of the
 // program (window closed, desktop session ended, SIGTERM) store the history.

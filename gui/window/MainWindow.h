@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: ribbon, status bar, the History and Search Units panes
 // docked at the right, and the conversion form filling the rest. Every
 // command of the ribbon, the quick access toolbar and the keyboard goes

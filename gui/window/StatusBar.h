@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status bar: one text pane showing the status-bar text; a left-button
 // release on it is reported, for the currency update. While the rates
 // download, a busy bar, the download's progress and a Cancel button show at

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SIGTERM as an orderly close: the signal handler only writes a byte to a
 // pipe; the event loop reads it and asks the main window to close, which
 // stores the history as a close from the window would.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt side of PlaceWindow: the screens' available areas and the window's
 // frame in, the window's new size and place out.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one number reader behind the store, the .zvc import and the evaluator:
 // numbers beyond a double's range.
 #include "base/NumberText.h"

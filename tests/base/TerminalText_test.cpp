@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What reaches a terminal of a text from the user, a file or the store.
 #include "base/TerminalText.h"
 

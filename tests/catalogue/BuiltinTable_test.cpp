@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in table against the catalogue it builds: the category list,
 // factors against their definitions, defining identities as the output box
 // shows them, families that must convert exactly, and properties every unit

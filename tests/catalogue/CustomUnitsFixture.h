@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue with a user's additions, for the phrase readers' tests: a
 // unit in a built-in category (smoot, 170.18 cm) and a category of their own
 // (Pizza: slice, and pie of 8 slices).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which reader answers a phrase: the phrase reader's text where both agree,
 // the unit-expression reader where the phrase reader refuses or reads the
 // phrase otherwise, and never a silent choice where a word is ambiguous.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The unit-expression reader on the phrases engineers type. Every expected
 // value is computed here from the units' definitions (international foot and
 // pound, US and imperial gallons, the IT calorie, standard gravity, ...),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding the category of a unit pair without building the catalogue, and the
 // catalogue of one category, against the whole catalogue they stand in for.
 #include <optional>

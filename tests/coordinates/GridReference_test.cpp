@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // UTM and UPS against an independent implementation of the same projections,
 // GeographicLib's TransverseMercator and PolarStereographic, built on each
 // ellipsoid from a and b exactly as the table stores them. Both sides are good

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rates a download leaves in the store, read by new processes: the
 // command line downloads each of three documents the bank published, and
 // every later vardimo-cli shows exactly the document's rates.

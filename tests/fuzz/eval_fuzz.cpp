@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluator on arbitrary bytes: the full form with diagnostics off, and
 // the two steps that take a length rather than a NUL, on an unterminated copy
 // (AddressSanitizer then catches any read past the length). Besides crashes,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ".zvc" import on arbitrary bytes. Besides crashes, leaks and undefined
 // behaviour: the import always reads the file to its end, every line is
 // counted exactly once, and what it added to the catalogue is what the next

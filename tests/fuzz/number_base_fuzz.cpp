@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ConvertNumberBase on arbitrary text between bases 2 to 36, against a
 // reference built on the C library's strtoll and std::to_chars: the 32-bit
 // value in the output base, two's complement outside base 10, "Error" past

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both phrase readers on arbitrary text. Besides crashes, leaks, hangs and
 // undefined behaviour: a conversion's units all lie in its category and give
 // a result text; a word asked about offers at least two units, and picking

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The position reader and the MGRS reader on arbitrary text. Besides
 // crashes, leaks and undefined behaviour: a position that reads lies on the
 // Earth (latitude within 90, longitude within 180) and one that does not says

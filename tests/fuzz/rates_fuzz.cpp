@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rates document reader on arbitrary bytes, as a download's body. Besides
 // crashes, leaks and undefined behaviour: the date read is text of the
 // document; every currency keeps a positive, finite factor, and one that took

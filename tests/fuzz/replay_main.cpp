@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target's entry over saved inputs, so that the corpus is an
 // ordinary test of every build: replay_<target> FILE_OR_FOLDER...
 #include <clocale>

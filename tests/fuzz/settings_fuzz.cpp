@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file reader on arbitrary bytes. Two properties besides crashes,
 // leaks and undefined behaviour: what Parse reads, Serialize writes so that
 // Parse reads the same document again (entries, values, kept lines, order);

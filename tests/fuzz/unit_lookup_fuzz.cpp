@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line's unit lookup on arbitrary text: "category\0from\0to".
 // Besides crashes, leaks and undefined behaviour: a pair found lies in one
 // category (the one asked for, if any), each unit is the one of that name or

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds: the window's accessible tree, walked as an
 // assistive technology walks it.
 #include <QAbstractItemView>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The All Units pane in the running main window: it follows typing and unit
 // changes, copies a row's value, and a double-click sets the output unit.
 #include <QApplication>

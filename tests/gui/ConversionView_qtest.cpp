@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form's pixel layout, on a form of its own without the main window.
 #include <QComboBox>
 #include <QGroupBox>

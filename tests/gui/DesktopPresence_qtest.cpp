@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the program meets the desktop: the launcher entry it names, the icon it
 // shows, and where its window lands on screens small and large.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Favourites pane in the running main window: starring with Ctrl+D and
 // from History, a restart, picking, reordering and removing, and the refill
 // a hidden pane leaves until it is shown.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven from the keyboard alone, as a user who never takes
 // the mouse would: focus, Tab, the panes' keys and the accelerators.
 #include <QAbstractButton>

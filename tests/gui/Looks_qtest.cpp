@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application looks and the pictures drawn in their colours.
 #include <QApplication>
 #include <QCheckBox>

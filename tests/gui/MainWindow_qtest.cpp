@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as users meet it, each case on a store file of its own.
 #include <QApplication>
 #include <QCheckBox>

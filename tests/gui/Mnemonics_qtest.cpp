@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every dialog reached from the keyboard alone: each button and each label
 // that names a control carries an Alt letter, no two visible at once share
 // one, and a label's letter takes the focus to the control it names.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program under load: many keystrokes in the input box, and a large
 // custom catalogue at start-up and in the search. Memory and times are
 // printed for the record, not asserted: speed goals live in bench/.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quick-convert field in the main window: Ctrl+K, a phrase, Enter, and
 // the drop-down of candidates for a word with several meanings.
 #include <QAbstractItemView>

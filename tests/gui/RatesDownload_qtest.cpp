@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rates download in the running window, against the loopback server: the
 // window keeps taking input, Cancel, Esc and a close end a stalled download
 // at once, and new rates show without retyping.

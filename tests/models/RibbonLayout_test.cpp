@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ribbon's table: every command reachable by a key tip, the keys that
 // run commands at once, and the tooltip's shortcut read from the same table.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the installed program brings to a desktop: the launcher entry, the
 software centre's metadata, the man pages, the bash completion, the install
 tree and the .deb, each checked with the tool a distribution checks it with.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The writer of bench/README.md, on small made-up benchmark results.
 
 make bench is not part of the test run, so this is what keeps the writer

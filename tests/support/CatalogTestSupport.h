@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the output box shows for x converted between two units.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A library named like the HTTP library and exporting none of it: a test
 // puts its folder first on the library path, and the file named by
 // VARDIMO_CURL_STAND_IN_MARK appears when a program loads it. This shows

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Favourites section as a hand edit or an older version leaves it: many
 // numbered pairs under a Count that says something else.
 #pragma once

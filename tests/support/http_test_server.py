@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Loopback HTTP server for the download tests.
 
     http_test_server.py RATES_DOCUMENT

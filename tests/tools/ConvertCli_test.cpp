@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vardimo-cli convert, units and categories, run as a process against a
 // store in a temporary folder.
 #include <algorithm>

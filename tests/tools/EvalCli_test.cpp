@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vardimo-cli eval, run as a separate process.
 #include <string>
 #include <vector>

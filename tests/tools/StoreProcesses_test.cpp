@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings store under real processes: vardimo-cli runs that overlap, a
 // writer killed part way, a folder that cannot be written and a full disk.
 #include <sched.h>

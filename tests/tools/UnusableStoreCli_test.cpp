@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every vardimo-cli command on a store path that holds something other than
 // a readable file: a clean message naming the path and the reason, exit
 // status 1, and nothing written there. Before, reading a folder threw out of

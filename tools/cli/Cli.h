@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vardimo-cli: the program's core from the command line. Each subcommand
 // lives in its own file and registers itself with VARDIMO_CLI_COMMAND.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vardimo-cli categories: one tab-separated row per category.
 #include "tools/cli/Cli.h"
 

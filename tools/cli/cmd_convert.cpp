@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vardimo-cli convert VALUE FROM TO: the conversion form in one command; or
 // convert PHRASE [TO], a conversion written out ("5 ft 11 in to cm").
 #include <unistd.h>

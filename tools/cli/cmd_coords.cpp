@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // coords: the Coordinate Conversion dialog from the command line. The
 // position is typed into the dialog's fields as a user would, and the fields
 // are printed after the dialog's own recomputation, so the texts are exactly

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vardimo-cli eval: the input box's evaluator on one expression.
 #include <cstdio>
 #include <string>

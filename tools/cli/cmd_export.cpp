@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "base/SettingsStore.h"
 #include "models/ExportImport.h"
 #include "tools/cli/Cli.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vardimo-cli favourites: the pinned unit pairs, one a line, in the user's order.
 #include "models/Favourites.h"
 #include "tools/cli/Cli.h"

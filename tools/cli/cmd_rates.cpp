@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vardimo-cli rates: the currency factors the program would use, and the
 // update that the Currency page's Update Now runs.
 #include <optional>

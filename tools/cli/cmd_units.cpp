@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vardimo-cli units [CATEGORY]: the catalogue as tab-separated rows.
 #include "base/NumberText.h"
 #include "tools/cli/Cli.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a picture of every dialog into the folder given as the argument, for
 // the documentation. Runs on any Qt platform; scripts/take-screenshots.sh
 // runs it under Xvfb. Nothing is read from or written to the user's settings.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the window icon's small sizes from the launcher's SVG when the program
 // is built, with the same renderer the program would use, and writes them as
 // a C++ source of premultiplied pixels. The program then shows its window
