@@ -1,44 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Command identifiers of the ribbon, the accelerators and the menus. The
-// numbers are the program's own and are kept wherever a command is named.
+// Commands of the ribbon, the accelerators and the menus. The numbers are the
+// program's own and are kept wherever a command is named (a control's object
+// name "cmd<number>", the tests); None is no command (a separator).
 #pragma once
 
-namespace cmd {
-inline constexpr int ID_PREFERENCES = 32775;
-inline constexpr int ID_COORDINATES = 32777;
-inline constexpr int ID_CALCULATOR = 32778;
-inline constexpr int ID_INVERTUNITS = 32781;
-inline constexpr int ID_COPYOUTPUT = 32782;
-inline constexpr int ID_MODIFY_CATEGORIES = 32784;
-inline constexpr int ID_MODIFY_UNITS = 32785;
-inline constexpr int ID_HELP_CONTENTS = 32788;
-inline constexpr int ID_CHECKFORUPDATE = 32789;
-inline constexpr int ID_CHECK_HISTORY = 32790;
-inline constexpr int ID_CHECK_SEARCHUNITS = 32791;
-inline constexpr int IDC_STATUSBAR = 32792;
-inline constexpr int ID_CHECK_ALLUNITS = 32793;
-inline constexpr int ID_CHECK_FAVOURITES = 32794;
-// Show a pane in front, with the focus in it.
-inline constexpr int ID_GOTO_HISTORY = 32795;
-inline constexpr int ID_GOTO_SEARCHUNITS = 32796;
-inline constexpr int ID_GOTO_ALLUNITS = 32797;
-inline constexpr int ID_GOTO_FAVOURITES = 32798;
-inline constexpr int ID_EXPORT_CONVERSIONS = 32820;
-inline constexpr int ID_IMPORT_CONVERSIONS = 32821;
-inline constexpr int ID_QUICK_CONVERT = 32830;  // focus to the quick-convert field
-inline constexpr int ID_FAVOURITE = 32831;      // star or unstar the current pair
-inline constexpr int ID_APP_ABOUT = 57664;
-inline constexpr int ID_APP_EXIT = 57665;
-inline constexpr int ID_EDIT_CUT = 57635;
-inline constexpr int ID_EDIT_COPY = 57634;
-inline constexpr int ID_EDIT_PASTE = 57637;
-inline constexpr int ID_NEXT_PANE = 57680;
-inline constexpr int ID_PREV_PANE = 57681;
-inline constexpr int ID_STATUS_PANE = 120;  // the status bar's one text pane
+enum class Command : int {
+    None = 0,
+    StatusPane = 120,  // the status bar's one text pane
+    // Application looks: the first and last of the range the window accepts.
+    LookFirst = 205,
+    LookLast = 219,
+    LookDefault = 219,
+    Preferences = 32775,
+    Coordinates = 32777,
+    Calculator = 32778,
+    InvertUnits = 32781,
+    CopyOutput = 32782,
+    ModifyCategories = 32784,
+    ModifyUnits = 32785,
+    HelpContents = 32788,
+    CheckForUpdate = 32789,
+    ToggleHistory = 32790,
+    ToggleSearchUnits = 32791,
+    ToggleStatusBar = 32792,
+    ToggleAllUnits = 32793,
+    ToggleFavourites = 32794,
+    // Show a pane in front, with the focus in it.
+    GoToHistory = 32795,
+    GoToSearchUnits = 32796,
+    GoToAllUnits = 32797,
+    GoToFavourites = 32798,
+    ExportConversions = 32820,
+    ImportConversions = 32821,
+    QuickConvert = 32830,  // focus to the quick-convert field
+    Favourite = 32831,     // star or unstar the current pair
+    EditCopy = 57634,
+    EditCut = 57635,
+    EditPaste = 57637,
+    About = 57664,
+    Exit = 57665,
+    NextPane = 57680,
+    PrevPane = 57681,
+};
 
-// Application looks: the first and last id of the range the frame accepts.
-inline constexpr int ID_VIEW_APPLOOK_FIRST = 205;
-inline constexpr int ID_VIEW_APPLOOK_LAST = 219;
-inline constexpr int ID_VIEW_APPLOOK_WIN7 = 219;
-}  // namespace cmd
+constexpr int IdOf(Command command) {
+    return static_cast<int>(command);
+}
+// A look's id is its command.
+constexpr Command CommandOf(int id) {
+    return static_cast<Command>(id);
+}

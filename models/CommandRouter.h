@@ -8,16 +8,18 @@
 #include <functional>
 #include <map>
 
+#include "models/CommandIds.h"
+
 class CommandRouter {
   public:
     using Handler = std::function<void()>;
 
     // A later registration for the same id replaces the earlier one.
-    void Add(int id, Handler handler) { handlers_[id] = std::move(handler); }
-    bool Has(int id) const { return handlers_.count(id) != 0; }
+    void Add(Command id, Handler handler) { handlers_[id] = std::move(handler); }
+    bool Has(Command id) const { return handlers_.count(id) != 0; }
 
     // False when nobody handles the id; the command is then ignored.
-    bool Dispatch(int id) const {
+    bool Dispatch(Command id) const {
         auto it = handlers_.find(id);
         if (it == handlers_.end() || !it->second)
             return false;
@@ -26,5 +28,5 @@ class CommandRouter {
     }
 
   private:
-    std::map<int, Handler> handlers_;
+    std::map<Command, Handler> handlers_;
 };

@@ -7,43 +7,43 @@
 namespace {
 
 using K = RibbonElement::Kind;
-using namespace cmd;
+using C = Command;
 
 // clang-format off
 // Key tips are unique within their tab; each is a letter of its element's
 // name where one is free.
 constexpr RibbonElement kFile[] = {
-    {K::Button, "Launch Calculator", ID_CALCULATOR, 0, "L", "Start the desktop's calculator"},
-    {K::Button, "Convert Coordinates", ID_COORDINATES, 1, "C", "Convert latitude and longitude coordinates"},
-    {K::Button, "Exit", ID_APP_EXIT, 2, "X", "Quit the program; the history and the settings are kept\nExit"},
-    {K::Separator, "", 0, -1, "", ""},
-    {K::Button, "Export Custom Conversions", ID_EXPORT_CONVERSIONS, 3, "E", "Export Custom Conversions"},
-    {K::Button, "Import Custom Conversions", ID_IMPORT_CONVERSIONS, 4, "I", "Import custom conversions"},
+    {K::Button, "Launch Calculator", C::Calculator, 0, "L", "Start the desktop's calculator"},
+    {K::Button, "Convert Coordinates", C::Coordinates, 1, "C", "Convert latitude and longitude coordinates"},
+    {K::Button, "Exit", C::Exit, 2, "X", "Quit the program; the history and the settings are kept\nExit"},
+    {K::Separator, "", C::None, -1, "", ""},
+    {K::Button, "Export Custom Conversions", C::ExportConversions, 3, "E", "Export Custom Conversions"},
+    {K::Button, "Import Custom Conversions", C::ImportConversions, 4, "I", "Import custom conversions"},
 };
 constexpr RibbonElement kEdit[] = {
-    {K::Button, "Copy Output", ID_COPYOUTPUT, 5, "C", "Copy the results from output window"},
-    {K::Button, "Invert Units", ID_INVERTUNITS, 7, "I", "Invert the selected units"},
-    {K::Button, "Favourite", ID_FAVOURITE, 15, "F", "Star or unstar the current unit pair\nFavourite"},
-    {K::Separator, "", 0, -1, "", ""},
-    {K::Button, "Units", ID_MODIFY_UNITS, 8, "U", "Add custom units"},
-    {K::Button, "Categories", ID_MODIFY_CATEGORIES, 9, "A", "Add custom categories"},
-    {K::Button, "Preferences", ID_PREFERENCES, 10, "P", ""},
+    {K::Button, "Copy Output", C::CopyOutput, 5, "C", "Copy the results from output window"},
+    {K::Button, "Invert Units", C::InvertUnits, 7, "I", "Invert the selected units"},
+    {K::Button, "Favourite", C::Favourite, 15, "F", "Star or unstar the current unit pair\nFavourite"},
+    {K::Separator, "", C::None, -1, "", ""},
+    {K::Button, "Units", C::ModifyUnits, 8, "U", "Add custom units"},
+    {K::Button, "Categories", C::ModifyCategories, 9, "A", "Add custom categories"},
+    {K::Button, "Preferences", C::Preferences, 10, "P", ""},
 };
 constexpr RibbonElement kView[] = {
-    {K::CheckBox, "Status Bar", IDC_STATUSBAR, -1, "S", "Show or hide the status bar"},
-    {K::CheckBox, "History", ID_CHECK_HISTORY, -1, "H", "Show or hide the dockable conversion history window (Ctrl+Shift+H goes to it)"},
-    {K::CheckBox, "Search Units", ID_CHECK_SEARCHUNITS, -1, "E", "Show or hide the search units window (Ctrl+Shift+S goes to it)"},
-    {K::CheckBox, "All Units", ID_CHECK_ALLUNITS, -1, "A", "Show or hide the input in every unit (Ctrl+Shift+A goes to it)"},
-    {K::CheckBox, "Favourites", ID_CHECK_FAVOURITES, -1, "F", "Show or hide the starred unit pairs (Ctrl+Shift+F goes to it)"},
-    {K::Separator, "", 0, -1, "", ""},
+    {K::CheckBox, "Status Bar", C::ToggleStatusBar, -1, "S", "Show or hide the status bar"},
+    {K::CheckBox, "History", C::ToggleHistory, -1, "H", "Show or hide the dockable conversion history window (Ctrl+Shift+H goes to it)"},
+    {K::CheckBox, "Search Units", C::ToggleSearchUnits, -1, "E", "Show or hide the search units window (Ctrl+Shift+S goes to it)"},
+    {K::CheckBox, "All Units", C::ToggleAllUnits, -1, "A", "Show or hide the input in every unit (Ctrl+Shift+A goes to it)"},
+    {K::CheckBox, "Favourites", C::ToggleFavourites, -1, "F", "Show or hide the starred unit pairs (Ctrl+Shift+F goes to it)"},
+    {K::Separator, "", C::None, -1, "", ""},
     // The looks have no ribbon element of their own in the table they come
     // from; users expect to reach them, so they are offered here as a menu.
-    {K::LookMenu, "Look", 0, -1, "L", "Choose the application look\nLook"},
+    {K::LookMenu, "Look", C::None, -1, "L", "Choose the application look\nLook"},
 };
 constexpr RibbonElement kHelp[] = {
-    {K::Button, "About", ID_APP_ABOUT, 11, "A", "Display program information, version number and copyright\nAbout"},
-    {K::Button, "Help", ID_HELP_CONTENTS, 12, "H", "Quick help"},
-    {K::Button, "Check for updates or Donate...", ID_CHECKFORUPDATE, 13, "U", "Check for an updated version on the web"},
+    {K::Button, "About", C::About, 11, "A", "Display program information, version number and copyright\nAbout"},
+    {K::Button, "Help", C::HelpContents, 12, "H", "Quick help"},
+    {K::Button, "Check for updates or Donate...", C::CheckForUpdate, 13, "U", "Check for an updated version on the web"},
 };
 constexpr RibbonTab kTabs[] = {
     {"File", "F", kFile},
@@ -52,9 +52,9 @@ constexpr RibbonTab kTabs[] = {
     {"Help", "H", kHelp},
 };
 
-constexpr int kQuickAccess[] = {
-    ID_CALCULATOR, ID_COORDINATES, 0, ID_COPYOUTPUT, ID_INVERTUNITS, ID_MODIFY_UNITS,
-    ID_MODIFY_CATEGORIES, ID_PREFERENCES, 0, 0, ID_HELP_CONTENTS,
+constexpr Command kQuickAccess[] = {
+    C::Calculator, C::Coordinates, C::None, C::CopyOutput, C::InvertUnits, C::ModifyUnits,
+    C::ModifyCategories, C::Preferences, C::None, C::None, C::HelpContents,
 };
 
 // Taken before the focused control sees them, so none is a key a text field
@@ -62,24 +62,24 @@ constexpr int kQuickAccess[] = {
 // an input method takes first (Ctrl+Shift+U). The rarer commands are left
 // to their key tips.
 constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+L", ID_CALCULATOR, "Launch the calculator"},
-    {"Ctrl+C", ID_COPYOUTPUT, "Copy the output"},
-    {"Ctrl+V", ID_EDIT_PASTE, "Paste into the focused text field"},
-    {"Ctrl+I", ID_INVERTUNITS, "Invert the units"},
-    {"F6", ID_NEXT_PANE, "Focus the next pane"},
-    {"Ctrl+P", ID_PREFERENCES, "Preferences"},
-    {"Shift+F6", ID_PREV_PANE, "Focus the previous pane"},
-    {"Ctrl+K", ID_QUICK_CONVERT, "Focus the quick-convert field"},
-    {"F1", ID_HELP_CONTENTS, "Help"},
-    {"Ctrl+Q", ID_APP_EXIT, "Exit"},
-    {"Ctrl+D", ID_FAVOURITE, "Star or unstar the current unit pair"},
-    {"Ctrl+G", ID_COORDINATES, "Convert coordinates"},
-    {"Ctrl+S", ID_EXPORT_CONVERSIONS, "Export custom conversions"},
-    {"Ctrl+O", ID_IMPORT_CONVERSIONS, "Import custom conversions"},
-    {"Ctrl+Shift+H", ID_GOTO_HISTORY, "Go to the History pane"},
-    {"Ctrl+Shift+S", ID_GOTO_SEARCHUNITS, "Go to the Search Units pane"},
-    {"Ctrl+Shift+A", ID_GOTO_ALLUNITS, "Go to the All Units pane"},
-    {"Ctrl+Shift+F", ID_GOTO_FAVOURITES, "Go to the Favourites pane"},
+    {"Ctrl+L", C::Calculator, "Launch the calculator"},
+    {"Ctrl+C", C::CopyOutput, "Copy the output"},
+    {"Ctrl+V", C::EditPaste, "Paste into the focused text field"},
+    {"Ctrl+I", C::InvertUnits, "Invert the units"},
+    {"F6", C::NextPane, "Focus the next pane"},
+    {"Ctrl+P", C::Preferences, "Preferences"},
+    {"Shift+F6", C::PrevPane, "Focus the previous pane"},
+    {"Ctrl+K", C::QuickConvert, "Focus the quick-convert field"},
+    {"F1", C::HelpContents, "Help"},
+    {"Ctrl+Q", C::Exit, "Exit"},
+    {"Ctrl+D", C::Favourite, "Star or unstar the current unit pair"},
+    {"Ctrl+G", C::Coordinates, "Convert coordinates"},
+    {"Ctrl+S", C::ExportConversions, "Export custom conversions"},
+    {"Ctrl+O", C::ImportConversions, "Import custom conversions"},
+    {"Ctrl+Shift+H", C::GoToHistory, "Go to the History pane"},
+    {"Ctrl+Shift+S", C::GoToSearchUnits, "Go to the Search Units pane"},
+    {"Ctrl+Shift+A", C::GoToAllUnits, "Go to the All Units pane"},
+    {"Ctrl+Shift+F", C::GoToFavourites, "Go to the Favourites pane"},
 };
 
 constexpr ApplicationLook kLooks[] = {
@@ -103,7 +103,7 @@ std::span<const RibbonTab> RibbonTabs() {
     return kTabs;
 }
 
-std::span<const int> QuickAccessCommands() {
+std::span<const Command> QuickAccessCommands() {
     return kQuickAccess;
 }
 
@@ -115,8 +115,8 @@ std::span<const ApplicationLook> ApplicationLooks() {
     return kLooks;
 }
 
-const RibbonElement* FindRibbonElement(int command) {
-    if (command == 0)
+const RibbonElement* FindRibbonElement(Command command) {
+    if (command == Command::None)
         return nullptr;
     for (const RibbonTab& tab : kTabs) {
         for (const RibbonElement& element : tab.elements) {
@@ -127,7 +127,7 @@ const RibbonElement* FindRibbonElement(int command) {
     return nullptr;
 }
 
-std::string_view ShortcutOf(int command) {
+std::string_view ShortcutOf(Command command) {
     for (const Accelerator& accelerator : kAccelerators) {
         if (accelerator.command == command)
             return accelerator.key;

@@ -7,11 +7,13 @@
 #include <span>
 #include <string_view>
 
+#include "models/CommandIds.h"
+
 struct RibbonElement {
-    // LookMenu: the menu of the application looks, command 0.
+    // LookMenu: the menu of the application looks, Command::None.
     enum class Kind { Button, CheckBox, Separator, LookMenu } kind;
     std::string_view text;
-    int command;
+    Command command;
     int image;                // index into the strip of small images; -1 none
     std::string_view keyTip;  // the letter that runs it once its tab's tips show
     // Tooltip description; a part after '\n' is the tooltip's short title.
@@ -26,12 +28,12 @@ struct RibbonTab {
 
 std::span<const RibbonTab> RibbonTabs();
 
-// Command ids of the quick access toolbar in order; 0 is a separator.
-std::span<const int> QuickAccessCommands();
+// Commands of the quick access toolbar in order; None is a separator.
+std::span<const Command> QuickAccessCommands();
 
 struct Accelerator {
     std::string_view key;  // in the portable key-sequence form, "Ctrl+L"
-    int command;
+    Command command;
     std::string_view action;  // what it does, for the list in Help
 };
 std::span<const Accelerator> AcceleratorTable();
@@ -42,7 +44,7 @@ struct ApplicationLook {
 };
 std::span<const ApplicationLook> ApplicationLooks();
 
-// The element of a command, or nullptr (also for 0, which no command is).
-const RibbonElement* FindRibbonElement(int command);
+// The element of a command, or nullptr (also for None).
+const RibbonElement* FindRibbonElement(Command command);
 // The first accelerator of a command, "Ctrl+I"; empty when it has none.
-std::string_view ShortcutOf(int command);
+std::string_view ShortcutOf(Command command);

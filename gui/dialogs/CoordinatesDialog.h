@@ -27,7 +27,7 @@ class CoordinatesDialog : public QDialog, private CoordinateControls {
     explicit CoordinatesDialog(QWidget* parent = nullptr);
     ~CoordinatesDialog() override;
 
-    // The ID_COORDINATES command: runs the dialog modally; each opening starts
+    // The Coordinates command: runs the dialog modally; each opening starts
     // again from the defaults.
     static void Open(QWidget* parent);
 

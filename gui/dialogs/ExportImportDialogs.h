@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// ID_EXPORT_CONVERSIONS and ID_IMPORT_CONVERSIONS: the file dialog, the work
+// ExportConversions and ImportConversions: the file dialog, the work
 // (given by the caller, done by the export/import core) and the closing
 // message.
 #pragma once
@@ -25,8 +25,8 @@ bool RunImportCommand(QWidget* parent, const TransferFn& importFrom, const SayFn
 class UnitCatalog;
 class SettingsStore;
 
-// ID_EXPORT_CONVERSIONS: the store's custom categories and units into a file.
+// ExportConversions: the store's custom categories and units into a file.
 void ExportConversions(QWidget* parent, const SettingsStore& store, const SayFn& say = {});
-// ID_IMPORT_CONVERSIONS. True when a file was opened, so that the catalogue
+// ImportConversions. True when a file was opened, so that the catalogue
 // may hold new categories and units for the form to show.
 bool ImportConversions(QWidget* parent, UnitCatalog& catalog, const SayFn& say = {});

@@ -197,36 +197,36 @@ void ConversionFormWidget::FocusInput() {
 // Each dialog command opens its dialog and then runs the After... refresh
 // that belongs to it.
 void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
-    commands.Add(cmd::ID_INVERTUNITS, [this] { Invert(); });
-    commands.Add(cmd::ID_COPYOUTPUT, [this] { CopyOutput(); });
-    commands.Add(cmd::ID_COORDINATES, [this] { CoordinatesDialog::Open(window()); });
-    commands.Add(cmd::ID_PREFERENCES, [this] {
+    commands.Add(Command::InvertUnits, [this] { Invert(); });
+    commands.Add(Command::CopyOutput, [this] { CopyOutput(); });
+    commands.Add(Command::Coordinates, [this] { CoordinatesDialog::Open(window()); });
+    commands.Add(Command::Preferences, [this] {
         PreferencesOutcome outcome = RunPreferences(this, session_.Catalog(), session_.Store(),
                                                     session_.Prefs(), window(), &session_.Rates());
         AfterPreferences(outcome.visibilityChanged);
     });
-    commands.Add(cmd::ID_MODIFY_UNITS, [this] {
+    commands.Add(Command::ModifyUnits, [this] {
         const std::string noted = session_.UserSession().CurrentCategoryName();
         CustomUnitsDialog dialog(session_.UserSession(), this);
         dialog.exec();
         AfterCatalogueChange(noted);
     });
-    commands.Add(cmd::ID_MODIFY_CATEGORIES, [this] {
+    commands.Add(Command::ModifyCategories, [this] {
         const std::string noted = session_.UserSession().CurrentCategoryName();
         CustomCategoriesDialog dialog(session_.Catalog(), this);
         dialog.exec();
         AfterCatalogueChange(noted);
     });
-    commands.Add(cmd::ID_HELP_CONTENTS, [this] {
+    commands.Add(Command::HelpContents, [this] {
         HelpDialog dialog(session_.Store(), this);
         dialog.exec();
     });
     // Their closing message goes to the status bar: no box to dismiss.
-    commands.Add(cmd::ID_EXPORT_CONVERSIONS, [this] {
+    commands.Add(Command::ExportConversions, [this] {
         ExportConversions(this, session_.Store(),
                           [this](const QString& text) { session_.SetStatusText(text); });
     });
-    commands.Add(cmd::ID_IMPORT_CONVERSIONS, [this] {
+    commands.Add(Command::ImportConversions, [this] {
         QString finished;
         if (ImportConversions(this, session_.Catalog(),
                               [&finished](const QString& text) { finished = text; })) {

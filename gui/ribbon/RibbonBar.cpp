@@ -70,15 +70,15 @@ RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
     quickAccess_ = new QToolBar(QStringLiteral("Quick Access Toolbar"), this);
     quickAccess_->setObjectName(QStringLiteral("QuickAccess"));
     quickAccess_->setIconSize(QSize(16, 16));
-    for (int id : QuickAccessCommands()) {
-        if (id == 0) {
+    for (Command id : QuickAccessCommands()) {
+        if (id == Command::None) {
             quickAccess_->addSeparator();
             continue;
         }
         const RibbonElement* element = FindRibbonElement(id);
         QAction* action = quickAccess_->addAction(RibbonIcon(element->image), Q(element->text));
         action->setToolTip(TooltipOf(*element));
-        action->setData(id);
+        action->setData(IdOf(id));
         connect(action, &QAction::triggered, this, [this, id] { emit command(id); });
     }
 
@@ -163,7 +163,7 @@ QWidget* RibbonBar::BuildPanel(int tabIndex) {
 }
 
 QAbstractButton* RibbonBar::BuildElement(const RibbonElement& element) {
-    const int id = element.command;
+    const Command id = element.command;
     QAbstractButton* button = nullptr;
     if (element.kind == RibbonElement::Kind::CheckBox) {
         auto* box = new QCheckBox(Q(element.text));
@@ -179,7 +179,7 @@ QAbstractButton* RibbonBar::BuildElement(const RibbonElement& element) {
         connect(tool, &QToolButton::clicked, this, [this, id] { emit command(id); });
         button = tool;
     }
-    button->setObjectName(QStringLiteral("cmd%1").arg(id));
+    button->setObjectName(QStringLiteral("cmd%1").arg(IdOf(id)));
     button->setToolTip(TooltipOf(element));
     button->setProperty("keyTip", Q(element.keyTip));
     elements_.insert(id, button);
@@ -202,14 +202,14 @@ QToolButton* RibbonBar::BuildLookButton(const RibbonElement& element) {
         action->setData(look.id);
         group->addAction(action);
         lookActions_.insert(look.id, action);
-        const int id = look.id;
+        const Command id = CommandOf(look.id);
         connect(action, &QAction::triggered, this, [this, id] { emit command(id); });
     }
     lookButton_->setMenu(menu);
     return lookButton_;
 }
 
-void RibbonBar::SetChecked(int command, bool checked) {
+void RibbonBar::SetChecked(Command command, bool checked) {
     if (QAbstractButton* button = elements_.value(command))
         button->setChecked(checked);
 }

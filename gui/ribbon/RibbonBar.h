@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QWidget>
 
+#include "models/CommandIds.h"
+
 class QAbstractButton;
 class QActionGroup;
 class QCheckBox;
@@ -28,9 +30,9 @@ class RibbonBar : public QWidget {
     QTabBar* Tabs() const { return tabs_; }
     QToolBar* QuickAccess() const { return quickAccess_; }
     // The element of a command on the tabs (button or check box), or null.
-    QAbstractButton* Element(int command) const { return elements_.value(command); }
+    QAbstractButton* Element(Command command) const { return elements_.value(command); }
     QToolButton* LookButton() const { return lookButton_; }
-    void SetChecked(int command, bool checked);
+    void SetChecked(Command command, bool checked);
     // A control at the right end of the tab row.
     void AddToTabRow(QWidget* widget);
     void SetCurrentLook(int lookId);
@@ -45,7 +47,7 @@ class RibbonBar : public QWidget {
     void EndKeyTips();
 
   signals:
-    void command(int id);
+    void command(Command id);
 
   private:
     enum class KeyTipLevel { None, Tabs, Elements };
@@ -58,7 +60,7 @@ class RibbonBar : public QWidget {
     QHBoxLayout* tabRow_;
     QTabBar* tabs_;
     QStackedWidget* panels_;
-    QMap<int, QAbstractButton*> elements_;
+    QMap<Command, QAbstractButton*> elements_;
     QMap<int, QAction*> lookActions_;
     QToolButton* lookButton_ = nullptr;
     KeyTipLevel keyTipLevel_ = KeyTipLevel::None;

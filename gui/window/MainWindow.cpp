@@ -180,42 +180,42 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::RegisterFrameCommands() {
-    for (int id = cmd::ID_VIEW_APPLOOK_FIRST; id <= cmd::ID_VIEW_APPLOOK_LAST; ++id)
-        commands_.Add(id, [this, id] { ApplyLook(id); });
-    const int toggles[] = {cmd::ID_CHECK_HISTORY, cmd::ID_CHECK_SEARCHUNITS, cmd::ID_CHECK_ALLUNITS,
-                           cmd::ID_CHECK_FAVOURITES};
-    const int goTos[] = {cmd::ID_GOTO_HISTORY, cmd::ID_GOTO_SEARCHUNITS, cmd::ID_GOTO_ALLUNITS,
-                         cmd::ID_GOTO_FAVOURITES};
+    for (int id = IdOf(Command::LookFirst); id <= IdOf(Command::LookLast); ++id)
+        commands_.Add(CommandOf(id), [this, id] { ApplyLook(id); });
+    const Command toggles[] = {Command::ToggleHistory, Command::ToggleSearchUnits,
+                               Command::ToggleAllUnits, Command::ToggleFavourites};
+    const Command goTos[] = {Command::GoToHistory, Command::GoToSearchUnits, Command::GoToAllUnits,
+                             Command::GoToFavourites};
     const QList<QDockWidget*> panes = Panes();
     for (qsizetype i = 0; i < panes.size(); ++i) {
         QDockWidget* pane = panes[i];
         commands_.Add(toggles[i], [this, pane] { TogglePane(pane); });
         commands_.Add(goTos[i], [this, pane] { GoToPane(pane); });
     }
-    commands_.Add(cmd::ID_FAVOURITE, [this] {
+    commands_.Add(Command::Favourite, [this] {
         favouritesPane_->ToggleCurrent();
         ShowPane(favouritesPane_, true);
     });
-    commands_.Add(cmd::IDC_STATUSBAR, [this] { ToggleStatusBar(); });
-    commands_.Add(cmd::ID_APP_EXIT, [this] { close(); });
-    commands_.Add(cmd::ID_QUICK_CONVERT, [this] { quickBar_->FocusField(); });
-    commands_.Add(cmd::ID_NEXT_PANE, [this] { MoveFocusToPane(1); });
-    commands_.Add(cmd::ID_PREV_PANE, [this] { MoveFocusToPane(-1); });
-    commands_.Add(cmd::ID_EDIT_PASTE, [] {
+    commands_.Add(Command::ToggleStatusBar, [this] { ToggleStatusBar(); });
+    commands_.Add(Command::Exit, [this] { close(); });
+    commands_.Add(Command::QuickConvert, [this] { quickBar_->FocusField(); });
+    commands_.Add(Command::NextPane, [this] { MoveFocusToPane(1); });
+    commands_.Add(Command::PrevPane, [this] { MoveFocusToPane(-1); });
+    commands_.Add(Command::EditPaste, [] {
         if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             edit->paste();
     });
-    commands_.Add(cmd::ID_CALCULATOR, [this] { StartCalculator(session_.Store(), this); });
-    commands_.Add(cmd::ID_APP_ABOUT, [this] {
+    commands_.Add(Command::Calculator, [this] { StartCalculator(session_.Store(), this); });
+    commands_.Add(Command::About, [this] {
         AboutDialog dialog(session_.Store(), this);
         dialog.exec();
     });
-    commands_.Add(cmd::ID_CHECKFORUPDATE, [this] {
+    commands_.Add(Command::CheckForUpdate, [this] {
         OpenWebPage(session_.Store(), settings::kProductPage, QStringLiteral("updates"), this);
     });
 }
 
-bool MainWindow::OnCommand(int id) {
+bool MainWindow::OnCommand(Command id) {
     const bool handled = commands_.Dispatch(id);
     UpdateCheckBoxes();
     return handled;
@@ -247,8 +247,8 @@ void MainWindow::InitialUpdate() {
 }
 
 void MainWindow::ApplyLook(int lookId) {
-    if (lookId < cmd::ID_VIEW_APPLOOK_FIRST || lookId > cmd::ID_VIEW_APPLOOK_LAST)
-        lookId = cmd::ID_VIEW_APPLOOK_WIN7;
+    if (lookId < IdOf(Command::LookFirst) || lookId > IdOf(Command::LookLast))
+        lookId = IdOf(Command::LookDefault);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     look_ = lookId;
     ApplyLookStyle(lookId);
@@ -293,11 +293,11 @@ void MainWindow::ToggleStatusBar() {
 void MainWindow::UpdateCheckBoxes() {
     if (!favouritesPane_)
         return;  // the panes are still being built
-    ribbon_->SetChecked(cmd::ID_CHECK_HISTORY, !historyPane_->isHidden());
-    ribbon_->SetChecked(cmd::ID_CHECK_SEARCHUNITS, !searchPane_->isHidden());
-    ribbon_->SetChecked(cmd::ID_CHECK_ALLUNITS, !allUnitsPane_->isHidden());
-    ribbon_->SetChecked(cmd::ID_CHECK_FAVOURITES, !favouritesPane_->isHidden());
-    ribbon_->SetChecked(cmd::IDC_STATUSBAR, statusBarShown_);
+    ribbon_->SetChecked(Command::ToggleHistory, !historyPane_->isHidden());
+    ribbon_->SetChecked(Command::ToggleSearchUnits, !searchPane_->isHidden());
+    ribbon_->SetChecked(Command::ToggleAllUnits, !allUnitsPane_->isHidden());
+    ribbon_->SetChecked(Command::ToggleFavourites, !favouritesPane_->isHidden());
+    ribbon_->SetChecked(Command::ToggleStatusBar, statusBarShown_);
     ribbon_->SetCurrentLook(look_);
 }
 
@@ -434,8 +434,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::HandleAccelerator(int key, Qt::KeyboardModifiers modifiers) {
     // Read once: every key press typed into the form looks through them all.
-    static const std::vector<std::pair<QKeySequence, int>> sequences = [] {
-        std::vector<std::pair<QKeySequence, int>> read;
+    static const std::vector<std::pair<QKeySequence, Command>> sequences = [] {
+        std::vector<std::pair<QKeySequence, Command>> read;
         for (const Accelerator& accelerator : AcceleratorTable())
             read.emplace_back(QKeySequence::fromString(
                                   QString::fromUtf8(accelerator.key.data(),

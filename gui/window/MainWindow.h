@@ -34,7 +34,7 @@ class MainWindow : public QMainWindow {
     // when the session is stored).
     AfterFirstPaint& Deferred() const { return *afterFirstPaint_; }
     // Issues a command as a ribbon element would; false when unhandled.
-    bool OnCommand(int id);
+    bool OnCommand(Command id);
 
     // The window's place and stacking, set before it is first shown: a
     // window mapped and then moved is copied and exposed again by the X

@@ -35,15 +35,17 @@ class DialogCommandsTest : public QObject {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("dialogClass");
         QTest::newRow("Preferences opens the options sheet")
-            << cmd::ID_PREFERENCES << "PreferencesDialog";
+            << IdOf(Command::Preferences) << "PreferencesDialog";
         QTest::newRow("Units opens Add / Remove Units")
-            << cmd::ID_MODIFY_UNITS << "CustomUnitsDialog";
+            << IdOf(Command::ModifyUnits) << "CustomUnitsDialog";
         QTest::newRow("Categories opens Add / Remove Categories")
-            << cmd::ID_MODIFY_CATEGORIES << "CustomCategoriesDialog";
-        QTest::newRow("Help opens the help") << cmd::ID_HELP_CONTENTS << "HelpDialog";
-        QTest::newRow("About opens the about box") << cmd::ID_APP_ABOUT << "AboutDialog";
-        QTest::newRow("Export asks for a file") << cmd::ID_EXPORT_CONVERSIONS << "QFileDialog";
-        QTest::newRow("Import asks for a file") << cmd::ID_IMPORT_CONVERSIONS << "QFileDialog";
+            << IdOf(Command::ModifyCategories) << "CustomCategoriesDialog";
+        QTest::newRow("Help opens the help") << IdOf(Command::HelpContents) << "HelpDialog";
+        QTest::newRow("About opens the about box") << IdOf(Command::About) << "AboutDialog";
+        QTest::newRow("Export asks for a file")
+            << IdOf(Command::ExportConversions) << "QFileDialog";
+        QTest::newRow("Import asks for a file")
+            << IdOf(Command::ImportConversions) << "QFileDialog";
     }
     void eachCommandOpensItsDialog() {
         QFETCH(int, id);
@@ -54,7 +56,7 @@ class DialogCommandsTest : public QObject {
             opened = dialog->metaObject()->className();
             static_cast<QDialog*>(dialog)->reject();
         });
-        QVERIFY(app_->Window()->OnCommand(id));
+        QVERIFY(app_->Window()->OnCommand(CommandOf(id)));
         QCOMPARE(opened, dialogClass);
     }
 
@@ -87,7 +89,7 @@ class DialogCommandsTest : public QObject {
             said = dialog->findChild<QLabel*>("StatusLine")->text();
             static_cast<QDialog*>(dialog)->accept();
         });
-        QVERIFY(app_->Window()->OnCommand(cmd::ID_MODIFY_CATEGORIES));
+        QVERIFY(app_->Window()->OnCommand(Command::ModifyCategories));
         QCOMPARE(boxes.Boxes().size(), 0u);
         QVERIFY(stayedOpen);
         QCOMPARE(said, QString("Category [Cooking] was successfully added."));
@@ -112,7 +114,7 @@ class DialogCommandsTest : public QObject {
             said = dialog->findChild<QLabel*>("StatusLine")->text();
             static_cast<QDialog*>(dialog)->accept();
         });
-        QVERIFY(app_->Window()->OnCommand(cmd::ID_MODIFY_UNITS));
+        QVERIFY(app_->Window()->OnCommand(Command::ModifyUnits));
         QCOMPARE(boxes.Boxes().size(), 0u);
         QCOMPARE(said, QString("Unit name [triple step] was successfully added to [Distance]"));
         QCOMPARE(view->InputList()->findItems("double step", Qt::MatchExactly).size(), 1);

@@ -308,7 +308,7 @@ class KeyboardTest : public QObject {
         QCOMPARE(Focused(), QStringLiteral("FavouritesList"));
 
         window_->SearchPane()->close();
-        QVERIFY(!window_->Ribbon()->Element(cmd::ID_CHECK_SEARCHUNITS)->isChecked());
+        QVERIFY(!window_->Ribbon()->Element(Command::ToggleSearchUnits)->isChecked());
         form_->FocusInput();
         walked = QStringList{Focused()};
         for (int i = 0; i < 4; ++i) {
@@ -326,15 +326,16 @@ class KeyboardTest : public QObject {
         Start();
         struct Row {
             QDockWidget* pane;
-            int toggle;
+            Command toggle;
             QString shortcut;
             QString focus;
         };
         const Row rows[] = {
-            {window_->HistoryDock(), cmd::ID_CHECK_HISTORY, "Ctrl+Shift+H", "HistoryList"},
-            {window_->SearchPane(), cmd::ID_CHECK_SEARCHUNITS, "Ctrl+Shift+S", "SearchEdit"},
-            {window_->AllUnitsDock(), cmd::ID_CHECK_ALLUNITS, "Ctrl+Shift+A", "AllUnitsList"},
-            {window_->FavouritesDock(), cmd::ID_CHECK_FAVOURITES, "Ctrl+Shift+F", "FavouritesList"},
+            {window_->HistoryDock(), Command::ToggleHistory, "Ctrl+Shift+H", "HistoryList"},
+            {window_->SearchPane(), Command::ToggleSearchUnits, "Ctrl+Shift+S", "SearchEdit"},
+            {window_->AllUnitsDock(), Command::ToggleAllUnits, "Ctrl+Shift+A", "AllUnitsList"},
+            {window_->FavouritesDock(), Command::ToggleFavourites, "Ctrl+Shift+F",
+             "FavouritesList"},
         };
         for (const Row& row : rows) {
             QAbstractButton* box = window_->Ribbon()->Element(row.toggle);
@@ -482,10 +483,10 @@ class KeyboardTest : public QObject {
     // The common commands have a key of their own, and their tooltips say it.
     void shortcutsRunTheirCommandsAndTheTooltipsSayThem() {
         Start();
-        const QString tip = window_->Ribbon()->Element(cmd::ID_COORDINATES)->toolTip();
+        const QString tip = window_->Ribbon()->Element(Command::Coordinates)->toolTip();
         QVERIFY2(tip.contains(QStringLiteral("(Ctrl+G)")), qPrintable(tip));
-        QVERIFY(window_->Ribbon()->Element(cmd::ID_INVERTUNITS)->toolTip().contains("(Ctrl+I)"));
-        QVERIFY(!window_->Ribbon()->Element(cmd::ID_MODIFY_UNITS)->toolTip().contains("(Ctrl"));
+        QVERIFY(window_->Ribbon()->Element(Command::InvertUnits)->toolTip().contains("(Ctrl+I)"));
+        QVERIFY(!window_->Ribbon()->Element(Command::ModifyUnits)->toolTip().contains("(Ctrl"));
         QVERIFY(OpensModal("CoordinatesDialog", [] { Press(Qt::Key_G, Qt::ControlModifier); }));
     }
 
@@ -497,7 +498,7 @@ class KeyboardTest : public QObject {
         }
         Start();
         MessageBoxRecorder boxes;
-        QVERIFY(window_->OnCommand(cmd::ID_CALCULATOR));
+        QVERIFY(window_->OnCommand(Command::Calculator));
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Warning);
         QCOMPARE(boxes.Boxes()[0].text,

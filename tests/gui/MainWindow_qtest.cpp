@@ -154,7 +154,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(p.view->InputList()->currentRow(), 0);
         QCOMPARE(p.view->OutputList()->currentRow(), 0);
         QVERIFY(frame->windowTitle().endsWith(QStringLiteral(" :Zentrik Converter")));
-        for (int id : {cmd::ID_CHECK_HISTORY, cmd::ID_CHECK_SEARCHUNITS, cmd::IDC_STATUSBAR})
+        for (Command id :
+             {Command::ToggleHistory, Command::ToggleSearchUnits, Command::ToggleStatusBar})
             QVERIFY(frame->Ribbon()->Element(id)->isChecked());
         // History docked at the right with Search Units as the active tab.
         QCOMPARE(frame->dockWidgetArea(frame->HistoryDock()), Qt::RightDockWidgetArea);
@@ -455,7 +456,7 @@ class MainWindowTest : public QObject {
         QTest::keyClick(p.view->InputBox(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1"));
         // The ribbon's Copy Output copies the output whatever is selected.
-        QVERIFY(p.frame->OnCommand(cmd::ID_COPYOUTPUT));
+        QVERIFY(p.frame->OnCommand(Command::CopyOutput));
         QCOMPARE(QApplication::clipboard()->text(), p.view->OutputBox()->text());
     }
 
@@ -647,28 +648,28 @@ class MainWindowTest : public QObject {
         {
             Program p(StoreFile());
             MainWindow* frame = p.frame;
-            auto* history = frame->Ribbon()->Element(cmd::ID_CHECK_HISTORY);
+            auto* history = frame->Ribbon()->Element(Command::ToggleHistory);
             frame->HistoryDock()->close();  // the pane's own close button
             QVERIFY(!history->isChecked());
             QVERIFY(!frame->HistoryShown());
             history->click();
             QVERIFY(history->isChecked());
             QVERIFY(frame->HistoryDock()->isVisible());
-            auto* statusBox = frame->Ribbon()->Element(cmd::IDC_STATUSBAR);
+            auto* statusBox = frame->Ribbon()->Element(Command::ToggleStatusBar);
             statusBox->click();
             QVERIFY(!statusBox->isChecked());
             QVERIFY(!frame->Status()->isVisible());
-            frame->Ribbon()->Element(cmd::ID_CHECK_SEARCHUNITS)->click();
+            frame->Ribbon()->Element(Command::ToggleSearchUnits)->click();
             QVERIFY(!frame->SearchPane()->isVisible());
             frame->close();
         }
         // The next start brings the panes back as they were left (a closed
         // one stays closed, its box unchecked); the status bar is shown.
         Program p(StoreFile());
-        QVERIFY(p.frame->Ribbon()->Element(cmd::ID_CHECK_HISTORY)->isChecked());
-        QVERIFY(!p.frame->Ribbon()->Element(cmd::ID_CHECK_SEARCHUNITS)->isChecked());
+        QVERIFY(p.frame->Ribbon()->Element(Command::ToggleHistory)->isChecked());
+        QVERIFY(!p.frame->Ribbon()->Element(Command::ToggleSearchUnits)->isChecked());
         QVERIFY(p.frame->SearchPane()->isHidden());
-        QVERIFY(p.frame->Ribbon()->Element(cmd::IDC_STATUSBAR)->isChecked());
+        QVERIFY(p.frame->Ribbon()->Element(Command::ToggleStatusBar)->isChecked());
         QVERIFY(p.frame->Status()->isVisible());
     }
 
@@ -711,7 +712,7 @@ class MainWindowTest : public QObject {
     void lookAndPlacementAreRestored() {
         {
             Program p(StoreFile());
-            p.frame->OnCommand(216);
+            p.frame->OnCommand(CommandOf(216));
             // A size that fits the offscreen screen (800 pixels wide): a
             // larger one is brought onto the screen at the next start.
             p.frame->resize(700, 560);
@@ -721,7 +722,7 @@ class MainWindowTest : public QObject {
         Program p(StoreFile());
         QCOMPARE(p.frame->CurrentLook(), 216);
         QCOMPARE(p.frame->size(), QSize(700, 560));
-        p.frame->OnCommand(219);
+        p.frame->OnCommand(CommandOf(219));
     }
 
     void coordinatesCommandOpensTheDialogModally() {
@@ -733,7 +734,7 @@ class MainWindowTest : public QObject {
                 modal->close();
             }
         });
-        QVERIFY(p.frame->OnCommand(cmd::ID_COORDINATES));
+        QVERIFY(p.frame->OnCommand(Command::Coordinates));
         QVERIFY(!title.isEmpty());
     }
 

@@ -35,12 +35,12 @@ TEST(RibbonLayout, EveryCommandHasATipOfItsOwnWithinItsTab) {
 }
 
 TEST(RibbonLayout, EveryQuickAccessCommandIsOnATab) {
-    for (int command : QuickAccessCommands()) {
-        if (command != 0) {
-            EXPECT_NE(FindRibbonElement(command), nullptr) << command;
+    for (Command command : QuickAccessCommands()) {
+        if (command != Command::None) {
+            EXPECT_NE(FindRibbonElement(command), nullptr) << IdOf(command);
         }
     }
-    EXPECT_EQ(FindRibbonElement(0), nullptr) << "0 is a separator, no command";
+    EXPECT_EQ(FindRibbonElement(Command::None), nullptr) << "None is a separator, no command";
 }
 
 // A key bound twice runs whichever comes first: the other is lost.
@@ -54,13 +54,13 @@ TEST(RibbonLayout, EachAcceleratorKeyRunsOneCommandAndSaysWhat) {
 
 TEST(RibbonLayout, ShortcutOfACommandIsItsFirstAccelerator) {
     struct Case {
-        int command;
+        Command command;
         std::string_view shortcut;
     };
-    for (const Case& c : {Case{cmd::ID_INVERTUNITS, "Ctrl+I"}, Case{cmd::ID_COPYOUTPUT, "Ctrl+C"},
-                          Case{cmd::ID_COORDINATES, "Ctrl+G"}, Case{cmd::ID_MODIFY_UNITS, ""},
-                          Case{cmd::ID_NEXT_PANE, "F6"}, Case{0, ""}}) {
-        EXPECT_EQ(ShortcutOf(c.command), c.shortcut) << c.command;
+    for (const Case& c : {Case{Command::InvertUnits, "Ctrl+I"}, Case{Command::CopyOutput, "Ctrl+C"},
+                          Case{Command::Coordinates, "Ctrl+G"}, Case{Command::ModifyUnits, ""},
+                          Case{Command::NextPane, "F6"}, Case{Command::None, ""}}) {
+        EXPECT_EQ(ShortcutOf(c.command), c.shortcut) << IdOf(c.command);
     }
 }
 
