@@ -121,94 +121,127 @@ std::string SimilarUnits(const std::vector<UnitCategory*>& scope, std::string_vi
     return sameLetters.empty() ? containing : sameLetters;
 }
 
-}  // namespace
-
-std::optional<UnitMatch> FindUnitPair(UnitCatalog& catalog, std::string_view category,
-                                      std::string_view from, std::string_view to,
-                                      std::string& error) {
-    std::vector<UnitCategory*> scope;
+// The categories to search: the one named, or all of them.
+bool PairScope(UnitCatalog& catalog, std::string_view category, std::vector<UnitCategory*>& scope,
+               std::string& error) {
     if (!category.empty()) {
         UnitCategory* c = catalog.FindCategory(category);
         if (c == nullptr) {
             error =
                 "unknown category '" + std::string(category) + "' (see vardimo-cli categories)\n";
-            return std::nullopt;
+            return false;
         }
         scope.push_back(c);
     } else {
         for (const auto& c : catalog.Categories())
             scope.push_back(c.get());
     }
+    return true;
+}
 
+struct PairSearch {
     std::vector<UnitMatch> matches;
     // For the message: where each text was found at all, and where it was
     // ambiguous.
     std::string fromSeen, toSeen, ambiguous;
+};
+
+PairSearch SearchPair(const std::vector<UnitCategory*>& scope, std::string_view from,
+                      std::string_view to) {
+    PairSearch found;
     for (UnitCategory* c : scope) {
         UnitMatch m{c, nullptr, nullptr};
         std::vector<const UnitEntry*> fromCandidates, toCandidates;
         const Lookup f = FindInCategory(*c, from, m.from, fromCandidates);
         const Lookup t = FindInCategory(*c, to, m.to, toCandidates);
         if (f == Lookup::One)
-            fromSeen += Candidate(*c, *m.from);
+            found.fromSeen += Candidate(*c, *m.from);
         if (t == Lookup::One)
-            toSeen += Candidate(*c, *m.to);
+            found.toSeen += Candidate(*c, *m.to);
         if (f == Lookup::Ambiguous) {
             for (const UnitEntry* u : fromCandidates)
-                ambiguous += Candidate(*c, *u);
+                found.ambiguous += Candidate(*c, *u);
         }
         if (t == Lookup::Ambiguous) {
             for (const UnitEntry* u : toCandidates)
-                ambiguous += Candidate(*c, *u);
+                found.ambiguous += Candidate(*c, *u);
         }
         if (f == Lookup::One && t == Lookup::One)
-            matches.push_back(m);
+            found.matches.push_back(m);
     }
-    if (matches.size() == 1)
-        return matches.front();
+    return found;
+}
 
+void AppendQuoted(std::string& msg, std::string_view text) {
+    msg.append("'").append(text).append("'");
+}
+
+// Each text no category of the scope knows, with units spelt like it.
+void AppendUnknownUnits(std::string& msg, const std::vector<UnitCategory*>& scope,
+                        std::string_view category, std::string_view from, std::string_view to,
+                        const PairSearch& found) {
+    for (const auto& [text, seen] :
+         {std::pair{from, &found.fromSeen}, std::pair{to, &found.toSeen}}) {
+        if (!seen->empty())
+            continue;
+        msg += "unknown unit ";
+        AppendQuoted(msg, text);
+        if (!category.empty()) {
+            msg += " in category ";
+            AppendQuoted(msg, category);
+        }
+        const std::string similar = SimilarUnits(scope, text);
+        if (similar.empty())
+            msg += " (see vardimo-cli units)\n";
+        else
+            msg.append("; did you mean\n").append(similar);
+    }
+}
+
+// Why the pair settled on no one category.
+std::string PairError(const std::vector<UnitCategory*>& scope, std::string_view category,
+                      std::string_view from, std::string_view to, const PairSearch& found) {
     // A string, not a stream: the command line starts faster without
     // iostreams linked in.
     std::string msg;
-    const auto quoted = [&](std::string_view text) { msg.append("'").append(text).append("'"); };
-    if (matches.size() > 1) {
-        quoted(from);
+    if (found.matches.size() > 1) {
+        AppendQuoted(msg, from);
         msg += " and ";
-        quoted(to);
+        AppendQuoted(msg, to);
         msg += " name units in more than one category; choose one with --category:\n";
-        for (const UnitMatch& m : matches) {
+        for (const UnitMatch& m : found.matches) {
             msg.append("  ").append(m.category->name).append(": ").append(m.from->name);
             msg.append(" -> ").append(m.to->name).append("\n");
         }
-    } else if (!ambiguous.empty()) {
-        msg.append("ambiguous abbreviation; use one of the full names:\n").append(ambiguous);
-    } else if (fromSeen.empty() || toSeen.empty()) {
-        for (const auto& [text, seen] : {std::pair{from, &fromSeen}, std::pair{to, &toSeen}}) {
-            if (!seen->empty())
-                continue;
-            msg += "unknown unit ";
-            quoted(text);
-            if (!category.empty()) {
-                msg += " in category ";
-                quoted(category);
-            }
-            const std::string similar = SimilarUnits(scope, text);
-            if (similar.empty())
-                msg += " (see vardimo-cli units)\n";
-            else
-                msg.append("; did you mean\n").append(similar);
-        }
+    } else if (!found.ambiguous.empty()) {
+        msg.append("ambiguous abbreviation; use one of the full names:\n").append(found.ambiguous);
+    } else if (found.fromSeen.empty() || found.toSeen.empty()) {
+        AppendUnknownUnits(msg, scope, category, from, to, found);
     } else {
-        quoted(from);
+        AppendQuoted(msg, from);
         msg += " and ";
-        quoted(to);
+        AppendQuoted(msg, to);
         msg += " are not units of one category:\n";
-        quoted(from);
-        msg.append(" is\n").append(fromSeen);
-        quoted(to);
-        msg.append(" is\n").append(toSeen);
+        AppendQuoted(msg, from);
+        msg.append(" is\n").append(found.fromSeen);
+        AppendQuoted(msg, to);
+        msg.append(" is\n").append(found.toSeen);
     }
-    error = std::move(msg);
+    return msg;
+}
+
+}  // namespace
+
+std::optional<UnitMatch> FindUnitPair(UnitCatalog& catalog, std::string_view category,
+                                      std::string_view from, std::string_view to,
+                                      std::string& error) {
+    std::vector<UnitCategory*> scope;
+    if (!PairScope(catalog, category, scope, error))
+        return std::nullopt;
+    const PairSearch found = SearchPair(scope, from, to);
+    if (found.matches.size() == 1)
+        return found.matches.front();
+    error = PairError(scope, category, from, to, found);
     return std::nullopt;
 }
 

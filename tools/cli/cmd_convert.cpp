@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -193,6 +194,68 @@ std::optional<int> ConvertAsPhrase(CliContext& c, const ConvertArgs& args) {
     return answer.ok ? kExitOk : answer.status;
 }
 
+// "10 1/2" is ten and a half as a phrase's number; the input box, which
+// drops blanks, would read 101/2.
+bool BlankInside(const std::string& value) {
+    const std::size_t first = value.find_first_not_of(' ');
+    return first != std::string::npos && value.find(' ', first) < value.find_last_not_of(' ');
+}
+
+// A pair the lookup settles with a word the collision table reads
+// otherwise (98.6 F C is no faraday), or a unit written as an expression.
+bool ForExpressionReader(const ConvertArgs& args, bool matched) {
+    const std::string& from = args.positional[1];
+    const std::string& to = args.positional[2];
+    const bool settledByTable = InCollisionTable(from) || InCollisionTable(to);
+    const bool compound = Compound(from) || Compound(to) || Shared(from) || Shared(to);
+    return args.category.empty() && (matched ? settledByTable : compound);
+}
+
+// One conversion needs one category: the one named, or the one the pair
+// settles on; no history.
+std::unique_ptr<Session> OpenForPair(CliContext& c, const ConvertArgs& args) {
+    Session::What what = Session::Parts(kCliCatalogue | Session::kPreferences);
+    if (!args.category.empty())
+        what.onlyCategory = args.category;
+    else
+        what.onlyPair = {args.positional[1], args.positional[2]};
+    return c.Open(what);
+}
+
+int WriteConversion(CliContext& c, const Session& opened, const UnitMatch& match,
+                    const std::string& text) {
+    const Preferences& prefs = opened.Prefs();
+    const ConversionOutcome outcome =
+        match.category->ConvertInput(*match.from, *match.to, text, false);
+    switch (outcome.kind) {
+        case ConversionOutcome::Kind::Value: {
+            char result[kFormattedDoubleCapacity];
+            char* end = FormatResultTo(result, result + sizeof result, outcome.value, prefs.format,
+                                       prefs.precision);
+            c.out << std::string_view(result,
+                                      static_cast<std::size_t>((end ? end : result) - result))
+                  << "\n";
+            NoteUnratedCurrencies(c, opened, match);
+            break;
+        }
+        case ConversionOutcome::Kind::Digits:
+            c.out << outcome.text << "\n";
+            break;
+        case ConversionOutcome::Kind::BadDigits:
+            c.out << outcome.text << "\n";
+            c.err << "vardimo-cli convert: '" << text << "' is not a whole number in "
+                  << match.from->name << ": only its digits, an optional sign, within 32 bits\n";
+            return kExitFailure;
+        case ConversionOutcome::Kind::Fault:
+            c.err << "vardimo-cli convert: error " << outcome.faultCode << ": " << outcome.text
+                  << "\n";
+            return kExitFailure;
+        case ConversionOutcome::Kind::NoUnits:
+            return kExitFailure;
+    }
+    return kExitOk;
+}
+
 int Convert(CliContext& c) {
     std::string error;
     const auto args = ParseArgs(c.args, error);
@@ -205,35 +268,14 @@ int Convert(CliContext& c) {
         auto whole = c.Open(kCliCatalogue | Session::kPreferences);
         return ConvertPhrase(c, *args, *whole);
     }
-    // "10 1/2" is ten and a half as a phrase's number; the input box, which
-    // drops blanks, would read 101/2.
-    const std::string& value = args->positional[0];
-    const std::size_t first = value.find_first_not_of(' ');
-    const bool blankInside =
-        first != std::string::npos && value.find(' ', first) < value.find_last_not_of(' ');
-    if (args->category.empty() && blankInside) {
+    if (args->category.empty() && BlankInside(args->positional[0])) {
         if (const std::optional<int> status = ConvertAsPhrase(c, *args))
             return *status;
     }
-    // One conversion needs one category: the one named, or the one the pair
-    // settles on; no history.
-    Session::What what = Session::Parts(kCliCatalogue | Session::kPreferences);
-    if (!args->category.empty())
-        what.onlyCategory = args->category;
-    else
-        what.onlyPair = {args->positional[1], args->positional[2]};
-    auto opened = c.Open(what);
-    UnitCatalog& catalog = opened->Catalog();
-    const Preferences& prefs = opened->Prefs();
-    const auto match =
-        FindUnitPair(catalog, args->category, args->positional[1], args->positional[2], error);
-    // A pair the lookup settles with a word the collision table reads
-    // otherwise (98.6 F C is no faraday), or a unit written as an expression.
-    const bool settledByTable =
-        InCollisionTable(args->positional[1]) || InCollisionTable(args->positional[2]);
-    const bool compound = Compound(args->positional[1]) || Compound(args->positional[2]) ||
-                          Shared(args->positional[1]) || Shared(args->positional[2]);
-    if (args->category.empty() && (match ? settledByTable : compound)) {
+    auto opened = OpenForPair(c, *args);
+    const auto match = FindUnitPair(opened->Catalog(), args->category, args->positional[1],
+                                    args->positional[2], error);
+    if (ForExpressionReader(*args, match.has_value())) {
         if (const std::optional<int> status = ConvertAsPhrase(c, *args))
             return *status;
     }
@@ -250,35 +292,7 @@ int Convert(CliContext& c) {
               << "' is not a value (see vardimo-cli eval help)\n";
         return kExitFailure;
     }
-    const ConversionOutcome outcome =
-        match->category->ConvertInput(*match->from, *match->to, text, false);
-    switch (outcome.kind) {
-        case ConversionOutcome::Kind::Value: {
-            char result[kFormattedDoubleCapacity];
-            char* end = FormatResultTo(result, result + sizeof result, outcome.value, prefs.format,
-                                       prefs.precision);
-            c.out << std::string_view(result,
-                                      static_cast<std::size_t>((end ? end : result) - result))
-                  << "\n";
-            NoteUnratedCurrencies(c, *opened, *match);
-            break;
-        }
-        case ConversionOutcome::Kind::Digits:
-            c.out << outcome.text << "\n";
-            break;
-        case ConversionOutcome::Kind::BadDigits:
-            c.out << outcome.text << "\n";
-            c.err << "vardimo-cli convert: '" << text << "' is not a whole number in "
-                  << match->from->name << ": only its digits, an optional sign, within 32 bits\n";
-            return kExitFailure;
-        case ConversionOutcome::Kind::Fault:
-            c.err << "vardimo-cli convert: error " << outcome.faultCode << ": " << outcome.text
-                  << "\n";
-            return kExitFailure;
-        case ConversionOutcome::Kind::NoUnits:
-            return kExitFailure;
-    }
-    return kExitOk;
+    return WriteConversion(c, *opened, *match, text);
 }
 
 }  // namespace
