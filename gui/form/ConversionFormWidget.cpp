@@ -84,6 +84,17 @@ const char kInvertTip[] = "Click on the icon to invert currently selected units"
 ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
     : QWidget(parent), session_(doc), model_(doc.UserSession(), doc.Prefs()) {
     setObjectName(QStringLiteral("ConversionFormWidget"));
+    BuildGroupsAndChooser();
+    BuildUnitLists();
+    BuildResultBoxes();
+    BuildInvertIconAndLogo();
+    NameForScreenReaders();
+    BindModel();
+    ConnectInputs();
+    ApplyTabOrder();
+}
+
+void ConversionFormWidget::BuildGroupsAndChooser() {
     // Group boxes first, so that the controls they frame lie above them.
     categoryGroup_ = new QGroupBox(QStringLiteral("Select Category  "), this);
     unitsGroup_ = new QGroupBox(QStringLiteral("Select Units   "), this);
@@ -93,12 +104,18 @@ ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
     chooser_ = new QComboBox(categoryGroup_);
     chooser_->setObjectName(QStringLiteral("CategoryChooser"));
     chooser_->setMaxVisibleItems(12);
+}
+
+void ConversionFormWidget::BuildUnitLists() {
     inputHeading_ = new QLabel(QStringLiteral("INPUT"), this);
     outputHeading_ = new QLabel(QStringLiteral("OUTPUT"), this);
     inputList_ = new QListWidget(this);
     inputList_->setObjectName(QStringLiteral("InputUnits"));
     outputList_ = new QListWidget(this);
     outputList_->setObjectName(QStringLiteral("OutputUnits"));
+}
+
+void ConversionFormWidget::BuildResultBoxes() {
     inputBox_ = new QLineEdit(QString::fromStdString(model_.InputText()), this);
     inputBox_->setObjectName(QStringLiteral("InputBox"));
     outputBox_ = new QLineEdit(this);
@@ -110,6 +127,9 @@ ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
     outputLabel_->setObjectName(QStringLiteral("OutputLabel"));
     for (QLabel* label : {inputLabel_, outputLabel_})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ConversionFormWidget::BuildInvertIconAndLogo() {
     // A button to a screen reader and to the mouse; the keyboard has Ctrl+I,
     // so Tab passes it by as before.
     invertIcon_ = new QToolButton(this);
@@ -126,7 +146,9 @@ ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->installEventFilter(this);
     resize(668, 405);  // 445 by 249 dialog units
+}
 
+void ConversionFormWidget::NameForScreenReaders() {
     // What a screen reader says of each control; the boxes' names carry
     // their units (Sync), as the labels under them show.
     chooser_->setAccessibleName(QStringLiteral("Category"));
@@ -138,7 +160,9 @@ ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
     invertIcon_->setAccessibleName(QStringLiteral("Invert units"));
     invertIcon_->setAccessibleDescription(QString::fromUtf8(kInvertTip));
     logo_->setAccessibleName(QStringLiteral("Home page"));
+}
 
+void ConversionFormWidget::BindModel() {
     model_.historyChanged = [this] { session_.AnnounceHistoryChange(); };
     model_.today = [this] { return session_.Updater().TodayDateText(); };
     model_.ratesWanted = [this](RatesTrigger trigger) {
@@ -147,7 +171,9 @@ ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
     model_.titleChanged = [this](const std::string& title) {
         emit titleChanged(QString::fromStdString(title));
     };
+}
 
+void ConversionFormWidget::ConnectInputs() {
     // Only the user's own edits and selections reach the model this way; the
     // form's own changes are made with signals blocked.
     connect(inputBox_, &QLineEdit::textEdited, this,
@@ -176,8 +202,10 @@ ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
         Sync(model_.ApplyCatalogSelection());
         FocusInput();
     });
+}
 
-    // Tab follows the form as it is used (not the order of creation above).
+void ConversionFormWidget::ApplyTabOrder() {
+    // Tab follows the form as it is used (not the order of creation).
     const QList<QWidget*> order = TabOrder();
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

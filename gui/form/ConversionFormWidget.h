@@ -83,6 +83,18 @@ class ConversionFormWidget : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The constructor's steps, in the order it runs them: widgets are
+    // created, configured and connected in this order, on which the first
+    // paint and the stacking of the controls depend.
+    void BuildGroupsAndChooser();
+    void BuildUnitLists();
+    void BuildResultBoxes();
+    void BuildInvertIconAndLogo();
+    void NameForScreenReaders();
+    void BindModel();
+    void ConnectInputs();
+    void ApplyTabOrder();
+
     void Sync(ConversionForm::Changes changes);
     // A selection by the user: shown, and its pair recorded once it rests.
     void SyncSelection(ConversionForm::Changes changes);
