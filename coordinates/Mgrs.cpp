@@ -115,6 +115,148 @@ double BandStartNorthing(std::size_t band, int ellipsoidIndex) {
     return table[e][band];
 }
 
+// A reference's letters and digits, read off its compacted text.
+struct MgrsParts {
+    int zone = 0;  // 0 for a polar zone
+    char band = 0;
+    char columnLetter = 0;
+    char rowLetter = 0;
+    std::string_view digits;  // the easting's, then the northing's
+};
+
+// The reference without its blanks and in capitals into s; the reason when a
+// character cannot be part of one, else empty.
+std::string CompactMgrs(std::string_view text, std::string& s) {
+    for (char c : text) {
+        if (c == ' ' || c == '\t')
+            continue;
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return "an MGRS reference holds only letters, digits and blanks";
+        s += c;
+    }
+    return {};
+}
+
+// The zone, band, square letters and digits of the compacted reference s;
+// the reason when they do not make a reference, else empty.
+std::string ReadMgrsParts(std::string_view s, MgrsParts& parts) {
+    std::size_t i = 0;
+    int zone = 0;
+    while (i < s.size() && i < 3 && s[i] >= '0' && s[i] <= '9')
+        zone = zone * 10 + (s[i++] - '0');
+    if (i == 3)
+        return "a UTM zone has one or two digits";
+    if (i > 0 && (zone < 1 || zone > 60))
+        return "there is no UTM zone " + std::to_string(zone) + " (1 to 60)";
+    if (i == s.size())
+        return i > 0 ? "the zone needs its latitude band letter" : "the reference is empty";
+    const char band = s[i++];
+    if (zone > 0 && kUtmBands.find(band) == std::string_view::npos)
+        return std::string("'") + band + "' is not a latitude band (C to X, without I and O)";
+    if (zone == 0 && std::string_view("ABYZ").find(band) == std::string_view::npos)
+        return std::string(
+                   "a reference starts with a UTM zone or a polar zone A, B, Y "
+                   "or Z, not '") +
+               band + "'";
+    // The Svalbard exception: 72..84 N lies in zones 31, 33, 35 and 37 only.
+    if (band == 'X' && (zone == 32 || zone == 34 || zone == 36))
+        return "zone " + std::to_string(zone) +
+               "X is not used: Svalbard lies in 31X, 33X, 35X and 37X";
+    if (s.size() - i < 2 || !(s[i] >= 'A' && s[i] <= 'Z') || !(s[i + 1] >= 'A' && s[i + 1] <= 'Z'))
+        return "the 100 km square needs two letters after the zone";
+    parts.columnLetter = s[i];
+    parts.rowLetter = s[i + 1];
+    i += 2;
+    const std::size_t count = s.size() - i;
+    for (std::size_t k = i; k < s.size(); ++k) {
+        if (!(s[k] >= '0' && s[k] <= '9'))
+            return "only digits may follow the square's two letters";
+    }
+    if (count % 2 != 0)
+        return "the easting and the northing need as many digits each (" + std::to_string(count) +
+               " digits given)";
+    if (count > 2 * static_cast<std::size_t>(kMgrsMaxDigits))
+        return "at most 11 digits each (a micrometre)";
+    parts.zone = zone;
+    parts.band = band;
+    parts.digits = s.substr(i);
+    return {};
+}
+
+// Puts the corner of a UTM square, whose size is set, given its distances
+// east and north within it; the reason when the square does not meet its
+// band, else empty.
+std::string PlaceUtmSquare(const MgrsParts& parts, double east, double northIn, int ellipsoidIndex,
+                           MgrsSquare& square) {
+    const int zone = parts.zone;
+    const char band = parts.band;
+    const char columnLetter = parts.columnLetter;
+    const char rowLetter = parts.rowLetter;
+    GridPosition& p = square.corner;
+    const std::string_view columns = kUtmColumns[zone % 3];
+    const std::size_t column = columns.find(columnLetter);
+    if (column == std::string_view::npos)
+        return std::string("column letter ") + columnLetter + " is not used in zone " +
+               std::to_string(zone) + " (only " + std::string(columns) + ")";
+    const std::size_t row = kUtmRows.find(rowLetter);
+    if (row == std::string_view::npos)
+        return std::string("'") + rowLetter + "' is not a row letter (A to V, without I and O)";
+    p.easting = static_cast<double>(column + 1) * kSquare + east;
+    // The row letter gives the northing modulo 2000 km; the band picks
+    // the one cycle where the square can meet it: from 125 km below the
+    // band's first parallel on the central meridian (a square's side, and
+    // how far a parallel bends below that at a zone's edge).
+    const double shift = zone % 2 == 0 ? static_cast<double>(kEvenZoneRowShift) : 0.0;
+    const double rowNorthing =
+        std::fmod(static_cast<double>(row) - shift + static_cast<double>(kRowLetters),
+                  static_cast<double>(kRowLetters)) *
+        kSquare;
+    const std::size_t bandIndex = kUtmBands.find(band);
+    const double low = -80.0 + 8.0 * static_cast<double>(bandIndex);
+    const double high = band == 'X' ? 84.0 : low + 8.0;
+    const double from = BandStartNorthing(bandIndex, ellipsoidIndex) - 125000.0;
+    const double squareNorthing =
+        rowNorthing + kRowCycle * std::ceil((from - rowNorthing) / kRowCycle);
+    p.north = band >= 'N';
+    p.northing = squareNorthing + northIn;
+    const LatLong centre = GridToLatLong(square.Centre(), ellipsoidIndex);
+    if ((p.north && squareNorthing < 0) || (!p.north && squareNorthing >= 1.0e7) ||
+        !NearLatitudes(centre.latitude, low, high, square.size))
+        return std::string("square ") + columnLetter + rowLetter + " does not meet band " + band +
+               " (" + BandRange(low, high) + ")";
+    return {};
+}
+
+// Puts the corner of a polar square, whose size is set, given its distances
+// east and north within it; the reason when the square lies outside its cap,
+// else empty.
+std::string PlaceUpsSquare(const MgrsParts& parts, double east, double northIn, int ellipsoidIndex,
+                           MgrsSquare& square) {
+    GridPosition& p = square.corner;
+    const UpsLetters letters = UpsLettersOf(parts.band);
+    const std::size_t column = letters.columns.find(parts.columnLetter);
+    if (column == std::string_view::npos)
+        return std::string("column letter ") + parts.columnLetter + " is not used in polar zone " +
+               parts.band + " (only " + std::string(letters.columns) + ")";
+    const std::size_t row = letters.rows.find(parts.rowLetter);
+    if (row == std::string_view::npos)
+        return std::string("row letter ") + parts.rowLetter + " is not used in polar zone " +
+               parts.band + " (only " + std::string(letters.rows) + ")";
+    p.north = parts.band == 'Y' || parts.band == 'Z';
+    p.easting = letters.firstColumn + static_cast<double>(column) * kSquare + east;
+    p.northing = letters.firstRow + static_cast<double>(row) * kSquare + northIn;
+    const LatLong centre = GridToLatLong(square.Centre(), ellipsoidIndex);
+    const bool inCap = p.north ? NearLatitudes(centre.latitude, 84.0, 90.0, square.size)
+                               : NearLatitudes(centre.latitude, -90.0, -80.0, square.size);
+    if (!inCap)
+        return std::string("square ") + parts.columnLetter + parts.rowLetter +
+               " lies outside the polar cap (" + (p.north ? "north of 84 N" : "south of 80 S") +
+               ")";
+    return {};
+}
+
 }  // namespace
 
 GridPosition GridOfUtm(const UtmPosition& utm) {
@@ -190,60 +332,19 @@ MgrsSquare ParseMgrs(std::string_view text, int ellipsoidIndex) {
         return Refuse("MGRS is not defined on " + Name(ellipsoidIndex) +
                       ": its letters belong to WGS84, GRS 80 and WGS72");
     std::string s;
-    for (char c : text) {
-        if (c == ' ' || c == '\t')
-            continue;
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return Refuse("an MGRS reference holds only letters, digits and blanks");
-        s += c;
-    }
+    if (std::string error = CompactMgrs(text, s); !error.empty())
+        return Refuse(std::move(error));
     if (s.empty())
         return Refuse("the MGRS reference is empty");
+    MgrsParts parts;
+    if (std::string error = ReadMgrsParts(s, parts); !error.empty())
+        return Refuse(std::move(error));
 
-    std::size_t i = 0;
-    int zone = 0;
-    while (i < s.size() && i < 3 && s[i] >= '0' && s[i] <= '9')
-        zone = zone * 10 + (s[i++] - '0');
-    if (i == 3)
-        return Refuse("a UTM zone has one or two digits");
-    if (i > 0 && (zone < 1 || zone > 60))
-        return Refuse("there is no UTM zone " + std::to_string(zone) + " (1 to 60)");
-    if (i == s.size())
-        return Refuse(i > 0 ? "the zone needs its latitude band letter" : "the reference is empty");
-    const char band = s[i++];
-    if (zone > 0 && kUtmBands.find(band) == std::string_view::npos)
-        return Refuse(std::string("'") + band +
-                      "' is not a latitude band (C to X, without I and O)");
-    if (zone == 0 && std::string_view("ABYZ").find(band) == std::string_view::npos)
-        return Refuse(std::string("a reference starts with a UTM zone or a polar zone A, B, Y "
-                                  "or Z, not '") +
-                      band + "'");
-    // The Svalbard exception: 72..84 N lies in zones 31, 33, 35 and 37 only.
-    if (band == 'X' && (zone == 32 || zone == 34 || zone == 36))
-        return Refuse("zone " + std::to_string(zone) +
-                      "X is not used: Svalbard lies in 31X, 33X, 35X and 37X");
-    if (s.size() - i < 2 || !(s[i] >= 'A' && s[i] <= 'Z') || !(s[i + 1] >= 'A' && s[i + 1] <= 'Z'))
-        return Refuse("the 100 km square needs two letters after the zone");
-    const char columnLetter = s[i];
-    const char rowLetter = s[i + 1];
-    i += 2;
-    const std::size_t count = s.size() - i;
-    for (std::size_t k = i; k < s.size(); ++k) {
-        if (!(s[k] >= '0' && s[k] <= '9'))
-            return Refuse("only digits may follow the square's two letters");
-    }
-    if (count % 2 != 0)
-        return Refuse("the easting and the northing need as many digits each (" +
-                      std::to_string(count) + " digits given)");
-    if (count > 2 * static_cast<std::size_t>(kMgrsMaxDigits))
-        return Refuse("at most 11 digits each (a micrometre)");
-    const int digits = static_cast<int>(count / 2);
+    const int digits = static_cast<int>(parts.digits.size() / 2);
     double eastDigits = 0, northDigits = 0;
     for (int k = 0; k < digits; ++k) {
-        eastDigits = eastDigits * 10 + (s[i + static_cast<std::size_t>(k)] - '0');
-        northDigits = northDigits * 10 + (s[i + static_cast<std::size_t>(digits + k)] - '0');
+        eastDigits = eastDigits * 10 + (parts.digits[static_cast<std::size_t>(k)] - '0');
+        northDigits = northDigits * 10 + (parts.digits[static_cast<std::size_t>(digits + k)] - '0');
     }
     // Whole metres and more are exact; below the metre, one division each.
     const double scale = std::pow(10.0, std::abs(digits - kMgrsMetreDigits));
@@ -254,63 +355,12 @@ MgrsSquare ParseMgrs(std::string_view text, int ellipsoidIndex) {
     MgrsSquare square;
     square.digits = digits;
     square.size = fine ? 1.0 / scale : scale;
-    GridPosition& p = square.corner;
-    p.zone = zone;
-    p.band = band;
-    if (zone > 0) {
-        const std::string_view columns = kUtmColumns[zone % 3];
-        const std::size_t column = columns.find(columnLetter);
-        if (column == std::string_view::npos)
-            return Refuse(std::string("column letter ") + columnLetter + " is not used in zone " +
-                          std::to_string(zone) + " (only " + std::string(columns) + ")");
-        const std::size_t row = kUtmRows.find(rowLetter);
-        if (row == std::string_view::npos)
-            return Refuse(std::string("'") + rowLetter +
-                          "' is not a row letter (A to V, without I and O)");
-        p.easting = static_cast<double>(column + 1) * kSquare + east;
-        // The row letter gives the northing modulo 2000 km; the band picks
-        // the one cycle where the square can meet it: from 125 km below the
-        // band's first parallel on the central meridian (a square's side, and
-        // how far a parallel bends below that at a zone's edge).
-        const double shift = zone % 2 == 0 ? static_cast<double>(kEvenZoneRowShift) : 0.0;
-        const double rowNorthing =
-            std::fmod(static_cast<double>(row) - shift + static_cast<double>(kRowLetters),
-                      static_cast<double>(kRowLetters)) *
-            kSquare;
-        const std::size_t bandIndex = kUtmBands.find(band);
-        const double low = -80.0 + 8.0 * static_cast<double>(bandIndex);
-        const double high = band == 'X' ? 84.0 : low + 8.0;
-        const double from = BandStartNorthing(bandIndex, ellipsoidIndex) - 125000.0;
-        const double squareNorthing =
-            rowNorthing + kRowCycle * std::ceil((from - rowNorthing) / kRowCycle);
-        p.north = band >= 'N';
-        p.northing = squareNorthing + northIn;
-        const LatLong centre = GridToLatLong(square.Centre(), ellipsoidIndex);
-        if ((p.north && squareNorthing < 0) || (!p.north && squareNorthing >= 1.0e7) ||
-            !NearLatitudes(centre.latitude, low, high, square.size))
-            return Refuse(std::string("square ") + columnLetter + rowLetter +
-                          " does not meet band " + band + " (" + BandRange(low, high) + ")");
-    } else {
-        const UpsLetters letters = UpsLettersOf(band);
-        const std::size_t column = letters.columns.find(columnLetter);
-        if (column == std::string_view::npos)
-            return Refuse(std::string("column letter ") + columnLetter +
-                          " is not used in polar zone " + band + " (only " +
-                          std::string(letters.columns) + ")");
-        const std::size_t row = letters.rows.find(rowLetter);
-        if (row == std::string_view::npos)
-            return Refuse(std::string("row letter ") + rowLetter + " is not used in polar zone " +
-                          band + " (only " + std::string(letters.rows) + ")");
-        p.north = band == 'Y' || band == 'Z';
-        p.easting = letters.firstColumn + static_cast<double>(column) * kSquare + east;
-        p.northing = letters.firstRow + static_cast<double>(row) * kSquare + northIn;
-        const LatLong centre = GridToLatLong(square.Centre(), ellipsoidIndex);
-        const bool inCap = p.north ? NearLatitudes(centre.latitude, 84.0, 90.0, square.size)
-                                   : NearLatitudes(centre.latitude, -90.0, -80.0, square.size);
-        if (!inCap)
-            return Refuse(std::string("square ") + columnLetter + rowLetter +
-                          " lies outside the polar cap (" +
-                          (p.north ? "north of 84 N" : "south of 80 S") + ")");
-    }
+    square.corner.zone = parts.zone;
+    square.corner.band = parts.band;
+    std::string error = parts.zone > 0
+                            ? PlaceUtmSquare(parts, east, northIn, ellipsoidIndex, square)
+                            : PlaceUpsSquare(parts, east, northIn, ellipsoidIndex, square);
+    if (!error.empty())
+        return Refuse(std::move(error));
     return square;
 }

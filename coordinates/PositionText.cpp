@@ -112,77 +112,102 @@ AngleRead Refused(std::string error) {
     return read;
 }
 
-AngleRead ReadNormalizedAngle(std::string_view s, Axis axis) {
-    s = Trim(s);
-    if (s.empty())
-        return Refused(axis == Axis::Latitude ? "no latitude given" : "no longitude given");
-    std::size_t pos = 0;
+// An angle's text as read so far: its hemisphere letter and sign, and the
+// degrees, minutes and seconds given.
+struct AngleParts {
     char hemisphere = 0;
-    auto blanks = [&] {
-        while (pos < s.size() && s[pos] == ' ')
-            ++pos;
-    };
-    if (IsHemisphere(s[0])) {
-        hemisphere = Upper(s[0]);
-        ++pos;
-        blanks();
-    }
     bool negative = false;
-    if (pos < s.size() && (s[pos] == '-' || s[pos] == '+')) {
-        negative = s[pos] == '-';
-        ++pos;
-        blanks();
-    }
     double parts[3] = {0, 0, 0};
     int next = 0;  // the first part not yet given
+};
+
+void SkipBlanks(std::string_view s, std::size_t& pos) {
+    while (pos < s.size() && s[pos] == ' ')
+        ++pos;
+}
+
+// A leading hemisphere letter, then a sign. Returns where the parts begin.
+std::size_t ReadAngleLead(std::string_view s, AngleParts& angle) {
+    std::size_t pos = 0;
+    if (IsHemisphere(s[0])) {
+        angle.hemisphere = Upper(s[0]);
+        ++pos;
+        SkipBlanks(s, pos);
+    }
+    if (pos < s.size() && (s[pos] == '-' || s[pos] == '+')) {
+        angle.negative = s[pos] == '-';
+        ++pos;
+        SkipBlanks(s, pos);
+    }
+    return pos;
+}
+
+// The part a number at s[pos] fills: the one its mark names, else the next
+// one. Advances pos past a mark or a colon.
+int MarkedSlot(std::string_view s, std::size_t& pos, int next, bool& letterMarks) {
+    int slot = next;
+    if (pos < s.size()) {
+        const char mark = s[pos];
+        if (mark == 'm' || mark == 'M')
+            letterMarks = true;
+        if (mark == 'd' || mark == 'D')
+            slot = 0;
+        else if (mark == '\'' || mark == 'm' || mark == 'M')
+            slot = 1;
+        else if (mark == '"' || ((mark == 's' || mark == 'S') && letterMarks && next == 2))
+            slot = 2;  // an s after 26m is the seconds' mark, not south
+        else
+            slot = -1;
+        if (slot >= 0 || mark == ':')
+            ++pos;
+        if (slot < 0)
+            slot = next;
+    }
+    return slot;
+}
+
+// The degrees, minutes and seconds from s[pos] on, and a trailing hemisphere
+// letter; the reason when they do not make an angle, else empty.
+std::string ReadAngleParts(std::string_view s, std::size_t pos, AngleParts& angle) {
     bool lastFraction = false;
     bool letterMarks = false;  // minutes marked m, as in 40d 26m 46s
     while (pos < s.size()) {
-        blanks();
+        SkipBlanks(s, pos);
         if (pos == s.size())
             break;
-        if (next > 0 && IsHemisphere(s[pos])) {
+        if (angle.next > 0 && IsHemisphere(s[pos])) {
             // A trailing hemisphere letter, and nothing after it.
-            if (hemisphere)
-                return Refused("two hemisphere letters");
-            hemisphere = Upper(s[pos++]);
-            blanks();
+            if (angle.hemisphere)
+                return "two hemisphere letters";
+            angle.hemisphere = Upper(s[pos++]);
+            SkipBlanks(s, pos);
             if (pos != s.size())
-                return Refused(kNotAnAngle);
+                return kNotAnAngle;
             break;
         }
         bool fraction = false;
         const std::optional<double> value = Number(s, pos, fraction);
         if (!value)
-            return Refused(kNotAnAngle);
-        blanks();
-        int slot = next;
-        if (pos < s.size()) {
-            const char mark = s[pos];
-            if (mark == 'm' || mark == 'M')
-                letterMarks = true;
-            if (mark == 'd' || mark == 'D')
-                slot = 0;
-            else if (mark == '\'' || mark == 'm' || mark == 'M')
-                slot = 1;
-            else if (mark == '"' || ((mark == 's' || mark == 'S') && letterMarks && next == 2))
-                slot = 2;  // an s after 26m is the seconds' mark, not south
-            else
-                slot = -1;
-            if (slot >= 0 || mark == ':')
-                ++pos;
-            if (slot < 0)
-                slot = next;
-        }
-        if (slot < next || slot > 2)
-            return Refused(kNotAnAngle);
+            return kNotAnAngle;
+        SkipBlanks(s, pos);
+        const int slot = MarkedSlot(s, pos, angle.next, letterMarks);
+        if (slot < angle.next || slot > 2)
+            return kNotAnAngle;
         if (lastFraction)
-            return Refused("only the last part of an angle may have decimals");
-        parts[slot] = *value;
-        next = slot + 1;
+            return "only the last part of an angle may have decimals";
+        angle.parts[slot] = *value;
+        angle.next = slot + 1;
         lastFraction = fraction;
     }
-    if (next == 0)
+    return {};
+}
+
+// The angle its parts give on axis, or the reason they give none.
+AngleRead CombineAngle(const AngleParts& angle, Axis axis) {
+    const double* parts = angle.parts;
+    const char hemisphere = angle.hemisphere;
+    bool negative = angle.negative;
+    if (angle.next == 0)
         return Refused(kNotAnAngle);
     if (parts[1] >= 60)
         return Refused("minutes must be less than 60");
@@ -206,6 +231,17 @@ AngleRead ReadNormalizedAngle(std::string_view s, Axis axis) {
         read.outOfRange = true;
     }
     return read;
+}
+
+AngleRead ReadNormalizedAngle(std::string_view s, Axis axis) {
+    s = Trim(s);
+    if (s.empty())
+        return Refused(axis == Axis::Latitude ? "no latitude given" : "no longitude given");
+    AngleParts angle;
+    const std::size_t pos = ReadAngleLead(s, angle);
+    if (std::string error = ReadAngleParts(s, pos, angle); !error.empty())
+        return Refused(std::move(error));
+    return CombineAngle(angle, axis);
 }
 
 PositionRead PositionRefused(std::string error) {
