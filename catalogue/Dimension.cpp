@@ -77,8 +77,12 @@ void AppendPower(std::string& out, const std::string& word, int power) {
         out += "²";
     else if (power == 3)
         out += "³";
-    else if (power != 1)
-        out += "^" + std::to_string(power);
+    else if (power != 1) {
+        // Appended piece by piece: a literal added to a temporary string makes
+        // GCC 12 report a false -Wrestrict (bug 105329) in a Release build.
+        out += '^';
+        out += std::to_string(power);
+    }
 }
 
 }  // namespace
@@ -169,7 +173,7 @@ std::string DimensionWords(const Dimension& d, std::span<const std::string> ownN
         AppendPower(d.ownPower > 0 ? top : bottom, name, std::abs(d.ownPower));
     }
     if (top.empty())
-        top = "1";
+        top.push_back('1');
     return bottom.empty()
                ? top
                : top + "/" + (bottom.find("·") != std::string::npos ? "(" + bottom + ")" : bottom);

@@ -87,11 +87,20 @@ std::string BaseSymbols(const Dimension& d) {
         if (!side.empty())
             side += "·";
         side += kBaseSymbols[i];
+        // Appended piece by piece: a literal added to a temporary string makes
+        // GCC 12 report a false -Wrestrict (bug 105329) in a Release build.
         const int n = std::abs(p);
-        side += n == 1 ? "" : n == 2 ? "²" : n == 3 ? "³" : "^" + std::to_string(n);
+        if (n == 2) {
+            side += "²";
+        } else if (n == 3) {
+            side += "³";
+        } else if (n != 1) {
+            side += '^';
+            side += std::to_string(n);
+        }
     }
     if (top.empty())
-        top = "1";
+        top.push_back('1');
     return bottom.empty() ? top : top + "/" + bottom;
 }
 
@@ -181,8 +190,11 @@ bool Mixed(const Quantity& q, const Target& target, Pick& pick, int format, int 
         std::string number = whole > 0 || numerator == 0 ? Formatted(whole, 0, 0) : "";
         if (numerator != 0) {
             const long long g = std::gcd(numerator, static_cast<long long>(target.step));
-            number += (number.empty() ? "" : " ") + std::to_string(numerator / g) + "/" +
-                      std::to_string(target.step / g);
+            if (!number.empty())
+                number += ' ';
+            number += std::to_string(numerator / g);
+            number += '/';
+            number += std::to_string(target.step / g);
         }
         text += number;
     } else {
