@@ -203,10 +203,29 @@ bool BlankInside(const std::string& value) {
 
 // A pair the lookup settles with a word the collision table reads
 // otherwise (98.6 F C is no faraday), or a unit written as an expression.
-bool ForExpressionReader(const ConvertArgs& args, bool matched) {
+// Whether the collision table gives the word the one unit the pair lookup
+// found already ("ft" the foot): the expression reader, which builds a name
+// index of the whole catalogue, then has nothing to settle.
+bool TableAgrees(std::string_view word, const UnitCategory& category, const UnitEntry& unit) {
+    for (const UnitCollision& collision : UnitCollisions()) {
+        if (word != collision.text)
+            continue;
+        if (collision.meanings[1] != nullptr || collision.meanings[0] == nullptr)
+            return false;
+        const std::string_view meaning = collision.meanings[0];
+        const std::size_t bar = meaning.find('|');
+        return bar != std::string_view::npos && meaning.substr(0, bar) == category.name &&
+               meaning.substr(bar + 1) == unit.name;
+    }
+    return true;  // not in the table
+}
+
+bool ForExpressionReader(const ConvertArgs& args, const UnitMatch* matched) {
     const std::string& from = args.positional[1];
     const std::string& to = args.positional[2];
-    const bool settledByTable = InCollisionTable(from) || InCollisionTable(to);
+    const bool settledByTable =
+        matched != nullptr && !(TableAgrees(from, *matched->category, *matched->from) &&
+                                TableAgrees(to, *matched->category, *matched->to));
     const bool compound = Compound(from) || Compound(to) || Shared(from) || Shared(to);
     return args.category.empty() && (matched ? settledByTable : compound);
 }
@@ -275,7 +294,7 @@ int Convert(CliContext& c) {
     auto opened = OpenForPair(c, *args);
     const auto match = FindUnitPair(opened->Catalog(), args->category, args->positional[1],
                                     args->positional[2], error);
-    if (ForExpressionReader(*args, match.has_value())) {
+    if (ForExpressionReader(*args, match ? &*match : nullptr)) {
         if (const std::optional<int> status = ConvertAsPhrase(c, *args))
             return *status;
     }
