@@ -436,9 +436,9 @@ holds = "< 1 s"
         # A benchmark renamed or a result file renamed in a script would leave
         # its rows "not measured" for ever without a word; a goal the fixtures
         # above do not reach must still be one the writer can judge.
-        spec = importlib.util.spec_from_file_location("writer", WRITER)
-        writer = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(writer)
+        source = importlib.util.spec_from_file_location("writer", WRITER)
+        writer = importlib.util.module_from_spec(source)
+        source.loader.exec_module(writer)
         goals = tomllib.loads(GOALS.read_text())
         scripts = "".join(path.read_text() for path in (ROOT / "bench").glob("*.sh"))
         named = set(goals["columns"])
