@@ -62,6 +62,8 @@ void Preferences::Load(const SettingsStore& store) {
                                          currencyUpdateOption);
     lastUpdateDate = ReadTextSetting(store, kLastUpdateDate);
     currencyTimeout = ReadSaturatedInt(store, kCurrencyTimeout, currencyTimeout);
+    if (currencyTimeout == 0 && ReadSetting(store, kCurrencyTimeoutChosen) != 1)
+        currencyTimeout = kCurrencyTimeout.intDefault;
     currencyStaleDays = ReadSetting(store, kCurrencyStaleDays);
     showAbbreviation = ReadSetting(store, kShowAbbreviation);
     onTop = ReadSetting(store, kOnTop);

@@ -33,7 +33,10 @@ namespace settings {
 inline constexpr SettingDef kFormat               {"Settings", "Format",               SettingDef::Kind::Integer, 0, {}};
 inline constexpr SettingDef kPrecision            {"Settings", "Precision",            SettingDef::Kind::Integer, 5, {}};
 inline constexpr SettingDef kCurrencyUpdateOption {"Settings", "CurrencyUpdateOption", SettingDef::Kind::Integer, 0, {}};
-inline constexpr SettingDef kCurrencyTimeout      {"Settings", "CurrencyTimeout",      SettingDef::Kind::Integer, 0, {}};
+// Seconds; 0 is no limit. Earlier versions wrote 0 on every OK of the options
+// sheet, so a 0 counts as chosen only beside CurrencyTimeoutChosen=1.
+inline constexpr SettingDef kCurrencyTimeout      {"Settings", "CurrencyTimeout",      SettingDef::Kind::Integer, 30, {}};
+inline constexpr SettingDef kCurrencyTimeoutChosen{"Settings", "CurrencyTimeoutChosen", SettingDef::Kind::Integer, 0, {}};
 inline constexpr SettingDef kLastUpdateDate       {"Settings", "LastUpdateDate",       SettingDef::Kind::Text,    0, ""};
 // Rates older than this many days are shown as out of date; 4 lets a weekend
 // and a holiday pass without a warning.

@@ -27,6 +27,7 @@ enum class CatalogResult {
     NotCustom = 3,
     Done = 4,
     Failed = 5,
+    Cancelled = 6,  // the user stopped it: nothing changed, and nothing failed
 };
 
 // Where a category or unit comes from: the built-in table or the user.

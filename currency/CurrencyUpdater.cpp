@@ -94,10 +94,12 @@ CatalogResult CurrencyUpdater::UpdateCurrencyRates() {
     return DownloadCurrencyRates();
 }
 
-RatesRequest CurrencyUpdater::Request() const {
+RatesRequest CurrencyUpdater::Request(std::optional<int> timeoutSeconds) const {
     // The stored value may have been edited into anything; a bound beyond
     // the client's range is a long bound, never "none".
-    int seconds = prefs_.currencyTimeout < 0 ? 0 : prefs_.currencyTimeout;
+    int seconds = timeoutSeconds.value_or(prefs_.currencyTimeout);
+    if (seconds < 0)
+        seconds = 0;
     if (seconds > INT_MAX / 1000)
         seconds = INT_MAX / 1000;
     return {url_, seconds * 1000, CurrencyCodes(catalog_)};

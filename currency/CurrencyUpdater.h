@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +78,9 @@ class CurrencyUpdater {
     std::string TodayDateText() const { return policy_.Today(); }
     void SetClock(DateClock clock) { policy_.SetClock(std::move(clock)); }
 
-    // The download the next update makes, with the stored time-out.
-    RatesRequest Request() const;
+    // The download the next update makes, with the stored time-out unless
+    // timeoutSeconds is given (0: no limit).
+    RatesRequest Request(std::optional<int> timeoutSeconds = std::nullopt) const;
     // Moves LastUpdateDate to the document's date and applies its factors.
     // Failed when nothing arrived or the body holds neither a date nor a
     // rate; then nothing changes.

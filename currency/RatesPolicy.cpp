@@ -43,6 +43,8 @@ std::string RatesSuccessText(std::string_view lastUpdateDate) {
 }
 
 std::string RatesOutcomeText(CatalogResult result, std::string_view lastUpdateDate) {
+    if (result == CatalogResult::Cancelled)
+        return std::string(kRatesCancelledText);
     return result == CatalogResult::Failed ? std::string(kRatesFailedText)
                                            : RatesSuccessText(lastUpdateDate);
 }

@@ -32,6 +32,7 @@ bool TriggerFires(CurrencyUpdateOption option, RatesTrigger trigger,
 
 // The texts the Currency page and the status bar show around an update.
 inline constexpr std::string_view kRatesConnectingText = "Connecting to site...";
+inline constexpr std::string_view kRatesCancelledText = "Download cancelled";
 inline constexpr std::string_view kRatesFailedText =
     "Could not download currency rates. This may be due to server being down. Please check your "
     "internet connection and try again later.";

@@ -25,10 +25,12 @@ bool InRange(int index, std::size_t size) {
 
 std::string ConversionStatusText(std::string_view category, std::string_view input,
                                  std::string_view inputUnit, std::string_view output,
-                                 std::string_view outputUnit, std::string_view ratesAge) {
+                                 std::string_view outputUnit, std::string_view ratesAge,
+                                 bool downloading) {
     std::string text;
     if (category == kCurrencyCategory) {
-        text.append(ratesAge).append(". Click here to update");
+        text.append(ratesAge).append(downloading ? ". Downloading the latest rates..."
+                                                 : ". Click here to update");
         return text;
     }
     text.append(input).append(" ").append(inputUnit).append(" = ").append(output);
@@ -180,8 +182,9 @@ ConversionForm::Changes ConversionForm::Recalculate() {
                 statusWarning_ = true;
             }
         }
-        status_ =
-            ConversionStatusText(category->name, input_, in.name, output_, out.name, age.text);
+        const bool downloading = ratesDownloading && ratesDownloading();
+        status_ = ConversionStatusText(category->name, input_, in.name, output_, out.name, age.text,
+                                       downloading);
     }
     return Change::Result;
 }

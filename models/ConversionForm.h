@@ -47,6 +47,8 @@ class ConversionForm {
     // Raised with the trigger when the form shows Currency; the currency
     // room's policy decides whether a download starts.
     std::function<void(RatesTrigger)> ratesWanted;
+    // Whether a rates download runs now: the status offers no update then.
+    std::function<bool()> ratesDownloading;
 
     // The form has been shown and has a size: from here on category changes
     // take effect (before that the form is still being built).
@@ -152,7 +154,8 @@ class ConversionForm {
 };
 
 // The status-bar text of a recalculation; in Currency, ratesAge (how old the
-// rates are) and the offer to update.
+// rates are) and the offer to update, or, while a download runs, that it does.
 std::string ConversionStatusText(std::string_view category, std::string_view input,
                                  std::string_view inputUnit, std::string_view output,
-                                 std::string_view outputUnit, std::string_view ratesAge);
+                                 std::string_view outputUnit, std::string_view ratesAge,
+                                 bool downloading = false);

@@ -9,12 +9,22 @@
 
 CurrencyPageModel::CurrencyPageModel(const Preferences& prefs)
     : option(prefs.currencyUpdateOption),
-      timeout(std::clamp(prefs.currencyTimeout, 0, kMaxTimeout)) {
+      timeout(prefs.currencyTimeout <= 0 ? 0 : std::min(prefs.currencyTimeout, kMaxTimeout)) {
     if (!prefs.lastUpdateDate.empty())
         status_ = "Currency Last Updated: " + prefs.lastUpdateDate;
 }
 
+int CurrencyPageModel::SliderPosition() const {
+    return timeout == 0 ? kNoLimitStop : timeout;
+}
+
+void CurrencyPageModel::MoveSlider(int position) {
+    timeout = position >= kNoLimitStop ? 0 : std::clamp(position, 1, kMaxTimeout);
+}
+
 std::string CurrencyPageModel::TimeoutText() const {
+    if (timeout == 0)
+        return "Connection timeout (No limit)";
     return "Connection timeout (" + std::to_string(timeout) + " sec)";
 }
 
@@ -31,4 +41,7 @@ void CurrencyPageModel::Ok(Preferences& prefs, SettingsStore& store) const {
     prefs.currencyTimeout = timeout;
     WriteSetting(store, settings::kCurrencyUpdateOption, option);
     WriteSetting(store, settings::kCurrencyTimeout, timeout);
+    // Only a 0 needs the mark: it tells a chosen "no limit" from the 0 that
+    // earlier versions wrote unasked.
+    WriteSetting(store, settings::kCurrencyTimeoutChosen, timeout == 0 ? 1 : 0);
 }

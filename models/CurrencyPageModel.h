@@ -24,12 +24,17 @@ class CurrencyPageModel {
     static constexpr int kTimeoutText = 1028;
     static constexpr int kTimeoutSlider = 1030;
 
+    // The slider's stops: 1 to kMaxTimeout seconds, then no limit.
     static constexpr int kMaxTimeout = 100;
+    static constexpr int kNoLimitStop = kMaxTimeout + 1;
 
     explicit CurrencyPageModel(const Preferences& prefs);
 
     int option = 0;   // index of the radio button that is on
-    int timeout = 0;  // trackbar position, seconds
+    int timeout = 0;  // seconds; 0 is no limit
+
+    int SliderPosition() const;
+    void MoveSlider(int position);
 
     const std::string& StatusText() const { return status_; }
     std::string TimeoutText() const;
@@ -38,8 +43,8 @@ class CurrencyPageModel {
     void BeginUpdate();
     void FinishUpdate(CatalogResult result, std::string_view lastUpdateDate);
 
-    // Writes CurrencyUpdateOption and CurrencyTimeout to the variables and
-    // the store.
+    // Writes CurrencyUpdateOption, CurrencyTimeout and whether a 0 was
+    // chosen to the variables and the store.
     void Ok(Preferences& prefs, SettingsStore& store) const;
 
   private:

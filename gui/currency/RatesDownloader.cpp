@@ -8,7 +8,8 @@ RatesDownloader::RatesDownloader(CurrencyUpdater& updater, QObject* parent)
     connect(&poll_, &QTimer::timeout, this, &RatesDownloader::Poll);
 }
 
-RatesDownloader::Start RatesDownloader::Fire(RatesTrigger trigger, std::string_view shownCategory) {
+RatesDownloader::Start RatesDownloader::Fire(RatesTrigger trigger, std::string_view shownCategory,
+                                             std::optional<int> timeoutSeconds) {
     switch (updater_.Policy().Decide(trigger, shownCategory, Running())) {
         case RatesDecision::Stay:
             return Start::Skipped;
@@ -21,7 +22,7 @@ RatesDownloader::Start RatesDownloader::Fire(RatesTrigger trigger, std::string_v
     }
     // Everything the worker reads is copied here; it touches neither the
     // catalogue nor the store.
-    fetch_.Start(updater_.Request());
+    fetch_.Start(updater_.Request(timeoutSeconds));
     shownProgress_.clear();
     poll_.start();
     emit started();
@@ -33,7 +34,7 @@ void RatesDownloader::CancelAndWait() {
         return;
     poll_.stop();
     fetch_.CancelAndWait();
-    emit finished(CatalogResult::Failed);
+    emit finished(CatalogResult::Cancelled);
 }
 
 void RatesDownloader::Poll() {
@@ -48,6 +49,6 @@ void RatesDownloader::Poll() {
     poll_.stop();
     // A cancelled download changes nothing, even one that had just arrived.
     const CatalogResult result =
-        fetch_.Cancelled() ? CatalogResult::Failed : updater_.Apply(*fetched);
+        fetch_.Cancelled() ? CatalogResult::Cancelled : updater_.Apply(*fetched);
     emit finished(result);
 }

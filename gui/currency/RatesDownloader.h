@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,13 @@ class RatesDownloader : public QObject {
     // Skipped (it does not fire), Busy (a download runs; its finished is
     // the answer), AlreadyCurrent (today's document is in; nothing starts)
     // or Started.
-    Start Fire(RatesTrigger trigger, std::string_view shownCategory = {});
+    // timeoutSeconds, when given, stands in for the stored time-out (0: no
+    // limit): the options sheet's slider before its OK.
+    Start Fire(RatesTrigger trigger, std::string_view shownCategory = {},
+               std::optional<int> timeoutSeconds = std::nullopt);
 
     bool Running() const { return fetch_.Running(); }
-    // Ends the download in progress; it finishes as Failed and nothing changes.
+    // Ends the download in progress; it finishes as Cancelled and nothing changes.
     void Cancel() { fetch_.Cancel(); }
     // Cancel, and wait for the thread: for the window's close.
     void CancelAndWait();

@@ -165,6 +165,8 @@ void ConversionFormWidget::NameForScreenReaders() {
 void ConversionFormWidget::BindModel() {
     model_.historyChanged = [this] { session_.AnnounceHistoryChange(); };
     model_.today = [this] { return session_.Updater().TodayDateText(); };
+    model_.ratesDownloading = [this] { return session_.Rates().Running(); };
+    connect(&session_.Rates(), &RatesDownloader::started, this, [this] { AfterRatesUpdate(); });
     model_.ratesWanted = [this](RatesTrigger trigger) {
         session_.Rates().Fire(trigger, session_.UserSession().CurrentCategoryName());
     };

@@ -67,8 +67,8 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownlo
                                  M::kTimeoutText);
     timeout_ = WithControlId(new QSlider(Qt::Horizontal, this), M::kTimeoutSlider);
     timeoutText_->setBuddy(timeout_);  // names the slider for a screen reader
-    timeout_->setRange(0, M::kMaxTimeout);
-    auto* hint = new QLabel("(Set to 0 for no time limit)", this);
+    timeout_->setRange(1, M::kNoLimitStop);
+    auto* hint = new QLabel("(The last stop is no time limit)", this);
     hint->setAlignment(Qt::AlignCenter);
 
     auto* layout = new QVBoxLayout(this);
@@ -79,11 +79,11 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownlo
     layout->addStretch(1);
 
     status_->setText(QString::fromStdString(model_.StatusText()));
-    timeout_->setValue(model_.timeout);
+    timeout_->setValue(model_.SliderPosition());
     timeoutText_->setText(TimeoutLabel(model_.TimeoutText()));
 
-    connect(timeout_, &QSlider::valueChanged, this, [this](int seconds) {
-        model_.timeout = seconds;
+    connect(timeout_, &QSlider::valueChanged, this, [this](int position) {
+        model_.MoveSlider(position);
         timeoutText_->setText(TimeoutLabel(model_.TimeoutText()));
     });
     connect(options_, &QButtonGroup::idClicked, this,
@@ -104,16 +104,28 @@ void CurrencyPage::OnUpdateNow() {
     model_.BeginUpdate();
     status_->setText(QString::fromStdString(model_.StatusText()));
     // A download already running (the status bar's, or the automatic one)
-    // is awaited like one of the page's own.
-    if (rates_->Fire(RatesTrigger::UpdateNow) == RatesDownloader::Start::AlreadyCurrent) {
+    // is awaited like one of the page's own. The slider counts at once, not
+    // only after OK.
+    if (rates_->Fire(RatesTrigger::UpdateNow, {}, model_.timeout) ==
+        RatesDownloader::Start::AlreadyCurrent) {
         model_.FinishUpdate(CatalogResult::Done, prefs_.lastUpdateDate);
         status_->setText(QString::fromStdString(model_.StatusText()));
         return;
     }
     waiting_ = true;
-    updateNow_->setEnabled(false);
+    focusBefore_ = window()->focusWidget();
     cancel_->setVisible(true);
+    // Update Now gives the focus to Cancel before it is disabled, so that
+    // the focus never falls to the first control of the sheet.
+    if (updateNow_->hasFocus())
+        cancel_->setFocus();
+    updateNow_->setEnabled(false);
     emit busyChanged(true);
+}
+
+void CurrencyPage::CancelWork() {
+    if (waiting_ && rates_)
+        rates_->Cancel();
 }
 
 void CurrencyPage::OnUpdateEnded(CatalogResult result) {
@@ -123,6 +135,9 @@ void CurrencyPage::OnUpdateEnded(CatalogResult result) {
     updateNow_->setEnabled(true);
     model_.FinishUpdate(result, prefs_.lastUpdateDate);
     status_->setText(QString::fromStdString(model_.StatusText()));
+    if (focusBefore_ && focusBefore_->isEnabled() && focusBefore_->isVisible())
+        focusBefore_->setFocus();
+    focusBefore_.clear();
 }
 
 void CurrencyPage::Apply() {

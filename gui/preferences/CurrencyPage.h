@@ -6,6 +6,8 @@
 #include "gui/preferences/PreferencesPage.h"
 #include "models/CurrencyPageModel.h"
 
+#include <QPointer>
+
 class QButtonGroup;
 class QLabel;
 class QPushButton;
@@ -20,6 +22,7 @@ class CurrencyPage : public PreferencesPage {
     CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownloader* rates,
                  QWidget* parent = nullptr);
     void Apply() override;
+    void CancelWork() override;
 
     static constexpr const char* kCancelButtonName = "CancelUpdate";
 
@@ -37,5 +40,6 @@ class CurrencyPage : public PreferencesPage {
     QLabel* status_;
     QLabel* timeoutText_;
     QSlider* timeout_;
-    bool waiting_ = false;  // Update Now awaits the download's end
+    bool waiting_ = false;           // Update Now awaits the download's end
+    QPointer<QWidget> focusBefore_;  // gets the focus back when the download ends
 };

@@ -59,8 +59,11 @@ void PreferencesDialog::accept() {
 }
 
 void PreferencesDialog::reject() {
-    if (busy_)
+    if (busy_) {
+        for (PreferencesPage* page : pages_)
+            page->CancelWork();
         return;
+    }
     QDialog::reject();
 }
 

@@ -11,9 +11,12 @@ class PreferencesPage : public QWidget {
   public:
     using QWidget::QWidget;
     virtual void Apply() = 0;
+    // Esc while the page is busy: stops its long task (which then reports
+    // its end through busyChanged).
+    virtual void CancelWork() {}
 
   signals:
     // A page runs a long task while the sheet stays open; the sheet then
-    // refuses to close.
+    // refuses to close, and Esc cancels the task instead.
     void busyChanged(bool busy);
 };

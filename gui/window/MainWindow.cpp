@@ -74,6 +74,10 @@ void MainWindow::BuildStatusBar() {
     connect(status_, &StatusBar::leftButtonReleased, this, &MainWindow::OnStatusBarClick);
     RatesDownloader& rates = session_.Rates();
     connect(&rates, &RatesDownloader::started, status_, [this] { status_->ShowDownload(true); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == status_->CancelButton())
+            focusBeforeCancel_ = old;
+    });
     connect(&rates, &RatesDownloader::progress, status_, &StatusBar::SetDownloadProgress);
     connect(&rates, &RatesDownloader::finished, this, &MainWindow::OnRatesDownloaded);
     connect(status_->CancelButton(), &QPushButton::clicked, &rates, &RatesDownloader::Cancel);
@@ -315,9 +319,16 @@ void MainWindow::OnStatusBarClick() {
 }
 
 void MainWindow::OnRatesDownloaded(CatalogResult result) {
+    // The Cancel button leaves the bar: the focus goes back to where it was
+    // before the button took it, not to whatever Qt picks next.
+    const bool focusOnCancel = status_->CancelButton()->hasFocus();
     status_->ShowDownload(false);
+    if (focusOnCancel && focusBeforeCancel_)
+        focusBeforeCancel_->setFocus();
+    focusBeforeCancel_.clear();
     form_->AfterRatesUpdate();
-    if (showRatesOutcome_) {
+    // Cancel and Esc always say what they did, whoever started the download.
+    if (showRatesOutcome_ || result == CatalogResult::Cancelled) {
         showRatesOutcome_ = false;
         session_.SetStatusText(
             QString::fromStdString(RatesOutcomeText(result, session_.Prefs().lastUpdateDate)));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "models/CommandRouter.h"
 
@@ -116,6 +117,7 @@ class MainWindow : public QMainWindow {
     bool altAlone_ = false;
     // The status-bar click asked for the download's outcome text.
     bool showRatesOutcome_ = false;
+    QPointer<QWidget> focusBeforeCancel_;
 
     AfterFirstPaint* afterFirstPaint_ = nullptr;
     RibbonBar* ribbon_ = nullptr;

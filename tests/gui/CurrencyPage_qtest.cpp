@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -74,12 +75,28 @@ class CurrencyPageTest : public QObject {
         QVERIFY(finished.wait(1000));
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!cancel->isVisible());
-        QCOMPARE(status->text(), QString::fromUtf8(kRatesFailedText.data(),
-                                                   static_cast<int>(kRatesFailedText.size())));
+        QCOMPARE(status->text(), QString("Download cancelled"));
         QVERIFY(p.prefs.lastUpdateDate.empty());
         QVERIFY(p.store.EntryNames("CurrencyValues").empty());
         // The whole message has room on the page.
         QVERIFY(status->height() >= status->heightForWidth(status->width()));
+    }
+
+    // With no limit stored, a stall ends only by the slider's new bound,
+    // taken by Update Now before any OK.
+    void updateNowTakesTheSlidersTimeoutAtOnce() {
+        Program p(server_.Url("/stall"));
+        p.prefs.currencyTimeout = 0;
+        CurrencyPage page(p.prefs, p.store, &p.rates);
+        page.show();
+        FindControl<QSlider>(&page, CurrencyPageModel::kTimeoutSlider)->setValue(1);
+        QSignalSpy finished(&p.rates, &RatesDownloader::finished);
+        FindControl<QPushButton>(&page, CurrencyPageModel::kUpdateNowButton)->click();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(
+            FindControl<QLabel>(&page, CurrencyPageModel::kStatusText)->text(),
+            QString::fromUtf8(kRatesFailedText.data(), static_cast<int>(kRatesFailedText.size())));
+        QCOMPARE(p.prefs.currencyTimeout, 0);  // nothing stored before OK
     }
 
   private:

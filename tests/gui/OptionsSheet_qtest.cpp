@@ -79,7 +79,7 @@ class OptionsSheetTest : public QObject {
             "Settings/ShowAbbreviation=1", "Settings/OnTop=0",
             "Settings/RememberLast=1",     "Settings/Format=2",
             "Settings/Precision=3",        "Settings/CurrencyUpdateOption=0",
-            "Settings/CurrencyTimeout=0"};
+            "Settings/CurrencyTimeout=30", "Settings/CurrencyTimeoutChosen=0"};
         QCOMPARE(store.writes, expected);
     }
 
@@ -158,6 +158,7 @@ class OptionsSheetTest : public QObject {
         bool closedWhileBusy = false;
         QString connecting;
         QString afterCancel;
+        bool focusAfterCancel = false;
         QString timeoutText;
         WhenModalOpens("PreferencesDialog", [&](QWidget* sheet) {
             QCOMPARE(FindControl<QLabel>(sheet, 1028)->text(),
@@ -169,12 +170,19 @@ class OptionsSheetTest : public QObject {
                 // OK is refused while the download is on the stack.
                 SheetButton(sheet, QDialogButtonBox::Ok)->click();
                 closedWhileBusy = !sheet->isVisible();
-                sheet->findChild<QPushButton*>(CurrencyPage::kCancelButtonName)->click();
+                // Esc cancels the download; the sheet stays open.
+                QTest::keyClick(sheet->focusWidget(), Qt::Key_Escape);
             });
-            QTimer::singleShot(0, sheet,
-                               [sheet] { FindControl<QPushButton>(sheet, 1026)->click(); });
+            QTimer::singleShot(0, sheet, [sheet] {
+                sheet->findChild<QTabWidget*>()->setCurrentWidget(
+                    sheet->findChild<CurrencyPage*>());
+                auto* updateNow = FindControl<QPushButton>(sheet, 1026);
+                updateNow->setFocus();
+                QTest::keyClick(updateNow, Qt::Key_Space);
+            });
             QTimer::singleShot(800, sheet, [&, sheet] {
                 afterCancel = FindControl<QLabel>(sheet, 1027)->text();
+                focusAfterCancel = sheet->focusWidget() == FindControl<QPushButton>(sheet, 1026);
                 SheetButton(sheet, QDialogButtonBox::Ok)->click();
             });
         });
@@ -185,7 +193,8 @@ class OptionsSheetTest : public QObject {
         QVERIFY(!closedWhileBusy);
         QCOMPARE(timeoutText, QString("Connection &timeout (40 sec)"));
         QCOMPARE(connecting, QString("Connecting to site..."));
-        QVERIFY(afterCancel.startsWith("Could not download currency rates."));
+        QCOMPARE(afterCancel, QString("Download cancelled"));
+        QVERIFY(focusAfterCancel);
         QCOMPARE(prefs.currencyTimeout, 40);
     }
 

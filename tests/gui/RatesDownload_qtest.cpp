@@ -3,6 +3,7 @@
 // The rates download in the running window, against the loopback server: the
 // window keeps taking input, Cancel, Esc and a close end a stalled download
 // at once, and new rates show without retyping.
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -42,6 +43,7 @@ struct Program {
             store.WriteInt("Settings", "CurrencyUpdateOption", option);
             // No bound: only a cancel ends a stalled download.
             store.WriteInt("Settings", "CurrencyTimeout", 0);
+            store.WriteInt("Settings", "CurrencyTimeoutChosen", 1);
         }
         QVERIFY(StartProgram(app, storeFile, Until::Started));
         frame = app->Window();
@@ -144,6 +146,23 @@ class RatesDownloadTest : public QObject {
         QCOMPARE(Store()->ReadString("Settings", "LastUpdateDate", ""), std::string("2018-09-10"));
         QCOMPARE(Store()->EntryNames("CurrencyValues"), storedBefore);
         QCOMPARE(p.view->InputBox()->text(), QStringLiteral("2"));
+        // Either way says what happened, and the typing goes on where it was.
+        QCOMPARE(p.app->Context()->StatusText(), QStringLiteral("Download cancelled"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.view->InputBox()));
+    }
+
+    // The automatic download offers no update while it runs.
+    void anAutomaticDownloadSaysSoInsteadOfClickHere() {
+        Program p(StoreFile(), server_.Url("/stall"),
+                  static_cast<int>(CurrencyUpdateOption::OnSelecting));
+        p.ChooseCategory("Currency");
+        QVERIFY(p.rates->Running());
+        const QString running = p.app->Context()->StatusText();
+        QVERIFY2(running.endsWith("Downloading the latest rates..."), qPrintable(running));
+        QVERIFY(!running.contains("Click here"));
+        QTest::keyClick(p.view->InputBox(), Qt::Key_Escape);
+        QTRY_VERIFY(!p.rates->Running());
+        QCOMPARE(p.app->Context()->StatusText(), QStringLiteral("Download cancelled"));
     }
 
     void closingDuringAStallClosesAtOnceAndStoresTheHistory() {

@@ -43,9 +43,48 @@ TEST(CurrencyPage, OkWritesOptionThenTimeout) {
     model.timeout = 45;
     model.Ok(prefs, store);
     EXPECT_EQ(store.writes, (std::vector<std::string>{"Settings/CurrencyUpdateOption=2",
-                                                      "Settings/CurrencyTimeout=45"}));
+                                                      "Settings/CurrencyTimeout=45",
+                                                      "Settings/CurrencyTimeoutChosen=0"}));
     EXPECT_EQ(prefs.currencyUpdateOption, 2);
     EXPECT_EQ(prefs.currencyTimeout, 45);
+}
+
+// The slider's last stop is no limit, stored as the 0 it always was, with
+// the mark that tells it from the 0 earlier versions wrote unasked.
+TEST(CurrencyPage, LastSliderStopIsNoLimit) {
+    Preferences prefs;
+    CurrencyPageModel model(prefs);
+    EXPECT_EQ(model.timeout, 30);
+    EXPECT_EQ(model.SliderPosition(), 30);
+    model.MoveSlider(CurrencyPageModel::kNoLimitStop);
+    EXPECT_EQ(model.timeout, 0);
+    EXPECT_EQ(model.TimeoutText(), "Connection timeout (No limit)");
+    RecordingStore store;
+    model.Ok(prefs, store);
+    EXPECT_EQ(store.writes.back(), "Settings/CurrencyTimeoutChosen=1");
+    EXPECT_EQ(CurrencyPageModel(prefs).SliderPosition(), CurrencyPageModel::kNoLimitStop);
+    model.MoveSlider(0);  // below the first stop
+    EXPECT_EQ(model.timeout, 1);
+}
+
+TEST(CurrencyPage, StoredTimeoutReadsWithTheMigration) {
+    struct Case {
+        const char* timeout;  // nullptr: no entry
+        const char* chosen;
+        int seconds;
+    };
+    for (const Case& c : {Case{nullptr, nullptr, 30}, Case{"0", nullptr, 30}, Case{"0", "0", 30},
+                          Case{"0", "1", 0}, Case{"45", nullptr, 45}, Case{"7", "1", 7}}) {
+        RecordingStore store;
+        if (c.timeout)
+            store.WriteString("Settings", "CurrencyTimeout", c.timeout);
+        if (c.chosen)
+            store.WriteString("Settings", "CurrencyTimeoutChosen", c.chosen);
+        Preferences prefs;
+        prefs.Load(store);
+        EXPECT_EQ(prefs.currencyTimeout, c.seconds)
+            << (c.timeout ? c.timeout : "-") << " " << (c.chosen ? c.chosen : "-");
+    }
 }
 
 }  // namespace
