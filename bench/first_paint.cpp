@@ -26,8 +26,8 @@
 // while nothing is typed; of those, the group nearest the input's rows (the
 // output box, not a status line or caption that typing also changes).
 //
-// With --search TEXT it then presses Shift+F6, which takes the main window's
-// focus from its input box to the Search Units box, and types TEXT into it, then
+// With --search TEXT it then presses Ctrl+Shift+S, which takes the main
+// window's focus from its input box to the Search Units box, and types TEXT into it, then
 // as many BackSpaces, timing each key from its press to the first look at
 // which 50 pixels or more of the window changed, away from the search box's
 // own line (its echo and cursor); and to the last such change before the
@@ -561,12 +561,15 @@ SearchTimes TimeSearchKeys(Display* display, Window window, const std::string& t
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     XSync(display, False);
     Sleep(300);
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
     const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
-    const KeyCode f6 = XKeysymToKeycode(display, XK_F6);
+    const KeyCode s = XKeysymToKeycode(display, XK_s);
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
     XTestFakeKeyEvent(display, shift, True, CurrentTime);
-    XTestFakeKeyEvent(display, f6, True, CurrentTime);
-    XTestFakeKeyEvent(display, f6, False, CurrentTime);
+    XTestFakeKeyEvent(display, s, True, CurrentTime);
+    XTestFakeKeyEvent(display, s, False, CurrentTime);
     XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
     XFlush(display);
     Sleep(300);
     WindowShots shots(display, window);
