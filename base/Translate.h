@@ -24,9 +24,14 @@ const char* Tr(const char* english);
 // \"%1\"", name). A placeholder without an argument stays as it is.
 std::string Tr(const char* english, std::initializer_list<std::string_view> args);
 template <class... Args>
-    requires(sizeof...(Args) > 0)
-std::string Tr(const char* english, const Args&... args) {
+requires(sizeof...(Args) > 0) std::string Tr(const char* english, const Args&... args) {
     return Tr(english, {std::string_view(args)...});
+}
+
+// Marks a text for translation where it is written (a table, a static
+// registration) and returns it as it is; Tr() translates it where it is shown.
+constexpr const char* TrNoop(const char* english) {
+    return english;
 }
 
 // Singular or plural by count, in the language's own plural rule (ngettext);
