@@ -345,6 +345,25 @@ struct Box {
 // fewer.
 constexpr long kChangedPixels = 50;
 
+// Where the window changed after its first pixels, for finding what is drawn
+// late.
+void PrintLateChange(const Frame& before, const Frame& after, double ms) {
+    Box changed;
+    if (before.width == after.width && before.height == after.height) {
+        for (int y = 0; y < after.height; ++y) {
+            for (int x = 0; x < after.width; ++x) {
+                const std::size_t at =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(after.width) +
+                    static_cast<std::size_t>(x);
+                if (before.pixels[at] != after.pixels[at])
+                    changed.Add(x, y);
+            }
+        }
+    }
+    std::fprintf(stderr, "late change at %.1f ms: x %d-%d y %d-%d of %dx%d\n", ms, changed.left,
+                 changed.right, changed.top, changed.bottom, after.width, after.height);
+}
+
 // The pixels that differ between two looks, outside SKIP; a change of size
 // counts as the whole window.
 long ChangedPixels(const Frame& before, const Frame& after, const Box& skip = Box()) {
@@ -715,9 +734,12 @@ int main(int argc, char** argv) {
         if (shots) {
             Frame now = shots->Take();
             if (!now.pixels.empty()) {
-                if (ChangedPixels(previous, now) >= kChangedPixels)
+                if (ChangedPixels(previous, now) >= kChangedPixels) {
                     drawnMs =
                         std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                    if (std::getenv("FIRST_PAINT_DEBUG"))
+                        PrintLateChange(previous, now, drawnMs);
+                }
                 previous = std::move(now);
             }
         }

@@ -156,7 +156,14 @@ void MainWindow::BuildForm() {
 void MainWindow::BuildQuickConvertBar() {
     quickBar_ = new QuickConvertBar(session_, *form_, ribbon_);
     ribbon_->AddToTabRow(quickBar_);
-    // Sorting every unit of a large store is no work for the first frame.
+    // Sorting every unit of a large store is no work for the first frame. A
+    // catalogue of some thousands sorts in well under a millisecond: its rows
+    // are on the first frame, not drawn into the pane just after it.
+    std::size_t units = 0;
+    for (const auto& category : session_.Catalog().Categories())
+        units += category->UnitCount();
+    if (units <= kSearchRowsBeforeFirstFrame)
+        return;
     searchPane_->Search()->HoldBuild();
     afterFirstPaint_->Add([this] { searchPane_->Search()->ReleaseBuild(); });
 }

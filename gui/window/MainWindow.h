@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <cstddef>
 
 #include "models/CommandRouter.h"
 
@@ -29,6 +30,10 @@ class MainWindow : public QMainWindow {
   public:
     explicit MainWindow(WindowSession& doc, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // Up to this many units, the Search Units rows are built for the first
+    // frame (about 0.8 ms); more wait until it is painted.
+    static constexpr std::size_t kSearchRowsBeforeFirstFrame = 10000;
 
     CommandRouter& Commands() { return commands_; }
     // Start-up work left until the window's first paint (run at the latest

@@ -21,7 +21,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "catalogue/CustomStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "currency/CurrencyUpdater.h"
 #include "gui/form/ConversionFormWidget.h"
@@ -229,7 +231,31 @@ class MainWindowTest : public QObject {
 
     // The Search Units rows are built after the first paint; a key typed
     // into the field before it builds them at once.
-    void searchRowsWaitForTheFirstPaintOrTheFirstKey() {
+    // The built-in catalogue's rows are on the first frame: the pane in
+    // front is not drawn again just after it.
+    void searchRowsOfASmallCatalogueAreOnTheFirstFrame() {
+        Application app;
+        QVERIFY(app.Start(Store()));
+        SearchUnitsWidget* search = app.Window()->SearchPane()->Search();
+        QVERIFY(!app.Window()->Deferred().Done());
+        QVERIFY(search->Model().EntryCount() > 1000);
+        QCOMPARE(static_cast<std::size_t>(search->RowCount()), search->Model().EntryCount());
+        QCOMPARE(search->RowText(0), QStringLiteral("Acceleration >> centimeter/second² [cm/s²]"));
+    }
+
+    // A large store's rows wait for the first paint, or for a key typed
+    // before it.
+    void searchRowsOfALargeStoreWaitForTheFirstPaintOrTheFirstKey() {
+        {
+            auto store = Store();
+            store->BeginBatch();
+            store->WriteString(settings::kCustomCategoriesSection, "Many", "");
+            for (std::size_t u = 0; u <= MainWindow::kSearchRowsBeforeFirstFrame; ++u)
+                store->WriteString(settings::kCustomUnitsSection,
+                                   StoredUnitKey("many " + std::to_string(u), "Many", 2, false),
+                                   " ");
+            QVERIFY(store->CommitBatch());
+        }
         {
             Application app;
             QVERIFY(app.Start(Store()));
@@ -238,8 +264,7 @@ class MainWindowTest : public QObject {
             QCOMPARE(search->RowCount(), 0);
             QVERIFY(QTest::qWaitForWindowExposed(app.Window()));
             QTRY_VERIFY(app.Window()->Deferred().Done());
-            QVERIFY(search->Model().EntryCount() > 1000);
-            QCOMPARE(static_cast<std::size_t>(search->RowCount()), search->Model().EntryCount());
+            QVERIFY(search->Model().EntryCount() > MainWindow::kSearchRowsBeforeFirstFrame);
             QCOMPARE(search->RowText(0),
                      QStringLiteral("Acceleration >> centimeter/second² [cm/s²]"));
         }
