@@ -619,6 +619,9 @@ std::string DisplayName(const UnitCategory& category, const UnitEntry& unit,
 
 UnitCategory* FindShownCategory(const UnitCatalog& catalog, std::string_view shown,
                                 NameLanguage language) {
+    UnitCategory* stored = catalog.FindCategory(shown);
+    if (stored != nullptr && DisplayName(*stored, language) == shown)
+        return stored;
     const int slot = Slot(language);
     if (slot >= 0) {
         for (const CategoryName& c : kCategories) {
@@ -629,7 +632,7 @@ UnitCategory* FindShownCategory(const UnitCatalog& catalog, std::string_view sho
                 return category;
         }
     }
-    return catalog.FindCategory(shown);
+    return stored;
 }
 
 const UnitEntry* FindShownUnit(const UnitCategory& category, std::string_view shown,
