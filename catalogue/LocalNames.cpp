@@ -403,8 +403,8 @@ std::optional<std::string> Prefixed(std::string_view word, int slot, bool plural
 }
 
 // One part of a name between "/" and "·": a word, its power, its qualifier.
-std::optional<std::string> TranslatePart(std::string_view category, std::string_view part,
-                                         int slot, bool plural) {
+std::optional<std::string> TranslatePart(std::string_view category, std::string_view part, int slot,
+                                         bool plural) {
     if (const UnitWord* w = FindWord(category, part)) {
         if (w->names.singular[slot] == nullptr)
             return std::nullopt;
@@ -526,7 +526,8 @@ std::vector<LocalUnitWord> MakeUnitWords() {
         for (const BuiltinUnit& unit : category.units) {
             const std::string_view name = unit.name;
             // A compound is read as its parts ("Kilometer/Stunde").
-            if (name.find('/') != std::string_view::npos || name.find("·") != std::string_view::npos)
+            if (name.find('/') != std::string_view::npos ||
+                name.find("·") != std::string_view::npos)
                 continue;
             const std::string wanted = std::string(category.name) + "|" + unit.name;
             for (int slot = 0; slot < kLanguages; ++slot) {
@@ -584,7 +585,8 @@ NameLanguage NameLanguageOf(std::string_view code) {
 
 NameLanguage FirstNameLanguage(std::span<const std::string> codes) {
     for (const std::string& code : codes) {
-        const std::string_view language = std::string_view(code).substr(0, code.find_first_of("_.@-"));
+        const std::string_view language =
+            std::string_view(code).substr(0, code.find_first_of("_.@-"));
         if (language == "en" || language == "C" || language == "POSIX")
             return NameLanguage::English;
         if (const NameLanguage found = NameLanguageOf(code); found != NameLanguage::English)
@@ -601,8 +603,8 @@ std::string DisplayName(const UnitCategory& category, NameLanguage language) {
     return names ? names->names[slot] : category.name;
 }
 
-std::string DisplayName(const UnitCategory& category, const UnitEntry& unit,
-                        NameLanguage language, bool withAbbreviation) {
+std::string DisplayName(const UnitCategory& category, const UnitEntry& unit, NameLanguage language,
+                        bool withAbbreviation) {
     const int slot = Slot(language);
     std::optional<std::string> text;
     if (slot >= 0 && !category.custom && !unit.custom) {

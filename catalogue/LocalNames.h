@@ -40,8 +40,8 @@ std::string DisplayName(const UnitCategory& category, NameLanguage language);
 // A built-in unit without a translation, a custom unit, and a unit whose
 // translation would read as another unit's name of the same category keep
 // the English name.
-std::string DisplayName(const UnitCategory& category, const UnitEntry& unit,
-                        NameLanguage language, bool withAbbreviation = false);
+std::string DisplayName(const UnitCategory& category, const UnitEntry& unit, NameLanguage language,
+                        bool withAbbreviation = false);
 
 // The category or unit a displayed name stands for (a stored name is taken
 // as it is); null when none.

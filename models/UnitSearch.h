@@ -58,8 +58,8 @@ class UnitSearch {
     std::string folded_;
     std::vector<std::uint64_t> raised_;
     std::vector<std::uint32_t> starts_;
-    std::vector<std::uint32_t> rows_;  // entry numbers, ascending
-    std::string needle_;               // the folded text rows_ was taken for
+    std::vector<std::uint32_t> rows_;                // entry numbers, ascending
+    std::string needle_;                             // the folded text rows_ was taken for
     NameLanguage language_ = NameLanguage::English;  // of the names in the rows
 };
 

@@ -235,8 +235,9 @@ TEST_P(Phrases, AnswerTheDefinitionsValue) {
     const PhraseOutcome a = ReadPhrase(catalog, c.phrase, nullptr, 0, 8);
     ASSERT_EQ(a.kind, PhraseOutcome::Kind::Answer) << a.message;
     const PhraseReading& p = a.phrase;
-    const double value = a.fromExpression ? a.expression.value
-                                          : ConvertBetween(*p.From(), *p.targets.front(), p.quantity);
+    const double value = a.fromExpression
+                             ? a.expression.value
+                             : ConvertBetween(*p.From(), *p.targets.front(), p.quantity);
     EXPECT_NEAR(value, c.expected, 1e-9 * std::abs(c.expected)) << a.text;
 }
 
@@ -339,8 +340,8 @@ TEST(LocalNames, NoTranslatedWordIsTakenByAnEnglishName) {
     for (const LocalUnitWord& word : LocalUnitWords()) {
         wanted[word.text].push_back(MeaningOf(catalog, names, word.wanted));
         const std::string name = word.wanted.substr(word.wanted.find('|') + 1);
-        for (const std::string& form : {name, Plural(name), BritishSpelling(name),
-                                        BritishSpelling(Plural(name))}) {
+        for (const std::string& form :
+             {name, Plural(name), BritishSpelling(name), BritishSpelling(Plural(name))}) {
             if (AsciiLower(form) == AsciiLower(word.text))
                 english.insert(word.text);
         }

@@ -65,10 +65,9 @@ TEST(LocalNamesShown, TheFormAndThePanesShowTheLanguagesNames) {
     EXPECT_EQ(form.StatusText(), "3 Fuß = 0.9144 Meter");
     EXPECT_EQ(form.InputBoxName(), "Value to convert, in Fuß");
     // The lists go by the names shown.
-    EXPECT_TRUE(std::is_sorted(form.UnitLabels().begin(), form.UnitLabels().end(),
-                               [](const std::string& a, const std::string& b) {
-                                   return ListLess(a, b);
-                               }));
+    EXPECT_TRUE(
+        std::is_sorted(form.UnitLabels().begin(), form.UnitLabels().end(),
+                       [](const std::string& a, const std::string& b) { return ListLess(a, b); }));
     // Stored names stay the catalogue's.
     EXPECT_EQ(session.CurrentPair().inputUnit, "foot");
     EXPECT_EQ(session.GetHistoryEntry(0), "Distance: foot >> meter");
@@ -84,8 +83,7 @@ TEST(LocalNamesShown, TheFormAndThePanesShowTheLanguagesNames) {
 
     Favourites favourites(store);
     ASSERT_TRUE(favourites.Add(session.CurrentPair()));
-    EXPECT_EQ(favourites.Rows(catalog, NameLanguage::German).front().text,
-              "Länge: Fuß → Meter");
+    EXPECT_EQ(favourites.Rows(catalog, NameLanguage::German).front().text, "Länge: Fuß → Meter");
     EXPECT_EQ(favourites.Rows(catalog).front().text, "Distance: foot → meter");
 }
 
@@ -99,9 +97,9 @@ TEST(LocalNamesShown, ASearchRowPicksTheUnitItShows) {
          {NameLanguage::German, NameLanguage::French, NameLanguage::Spanish}) {
         UnitSearch search;
         search.Build(catalog, language);
-        const std::string inch = DisplayName(*catalog.FindCategory("Distance"),
-                                             *catalog.FindCategory("Distance")->FindUnit("inch"),
-                                             language, true);
+        const std::string inch =
+            DisplayName(*catalog.FindCategory("Distance"),
+                        *catalog.FindCategory("Distance")->FindUnit("inch"), language, true);
         ASSERT_GE(search.Filter(inch), 1u) << inch;
         int row = -1;
         for (std::size_t i = 0; i < search.RowCount() && row < 0; ++i) {
