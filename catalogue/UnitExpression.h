@@ -86,6 +86,7 @@ class CatalogUnitNames final : public UnitNames {
     void AddSiSymbols();
     void AddAliases(const UnitCatalog& catalog);
     void AddCollisions(const UnitCatalog& catalog);
+    void AddLocalNames(const UnitCatalog& catalog);  // catalogue/LocalNames.h
     std::vector<UnitMeaning> Prefixed(std::string_view text) const;
     std::optional<std::uint32_t> CatalogMeaning(const UnitCatalog& catalog,
                                                 std::string_view wanted) const;

@@ -89,7 +89,7 @@ bool FactorFollows(std::string_view p, std::size_t e) {
     while (j < p.size() && IsAlpha(p[j]))
         ++j;
     const std::string word = AsciiLower(p.substr(i, j - i));
-    if (word == "to" || word == "as" || word == "in" || word == "per")
+    if (word == "to" || word == "as" || word == "in" || word == "per" || p.substr(i, j - i) == "en")
         return false;
     return SymbolAt(p, i) == nullptr || p[i] == '(';
 }
@@ -252,8 +252,11 @@ bool Lexer::Superscripts() {
 bool Lexer::StandaloneWord(std::size_t end) {
     const std::string word = AsciiLower(p_.substr(i_, end - i_));
     const bool last = end == p_.size();
+    // French "en" as "in": no unit has that name ("EN" is the exanewton).
+    // Spanish "a" stays a word: it is the ampere's symbol folded.
+    const bool en = p_.substr(i_, end - i_) == "en";
     if (word == "to" || word == "as" ||
-        (word == "in" && EndsQuantity(tokens_) && !keyword_ && !last)) {
+        ((word == "in" || en) && EndsQuantity(tokens_) && !keyword_ && !last)) {
         keyword_ = true;
         Push(Tok::Keyword, end);
         return true;

@@ -9,6 +9,7 @@
 #include "base/NumberText.h"
 #include "base/Utf8Text.h"
 #include "catalogue/CategoryDimensions.h"
+#include "catalogue/LocalNames.h"
 #include "catalogue/UnitAliases.h"
 #include "catalogue/UnitCatalog.h"
 #include "catalogue/UnitExpression.h"
@@ -127,6 +128,7 @@ CatalogUnitNames::CatalogUnitNames(const UnitCatalog& catalog) {
     AddSiSymbols();
     AddAliases(catalog);
     AddCollisions(catalog);
+    AddLocalNames(catalog);
 }
 
 void CatalogUnitNames::AddCategory(const UnitCategory& category) {
@@ -254,6 +256,24 @@ void CatalogUnitNames::AddCollisions(const UnitCatalog& catalog) {
         }
         for (const UnitMeaning& m : meanings)
             Add(collision_, c.text, Keep(m));
+    }
+}
+
+// The German, French and Spanish names of the built-in units, after every
+// English name: a translated word is an alias, and the few that several
+// units share join the collision table.
+void CatalogUnitNames::AddLocalNames(const UnitCatalog& catalog) {
+    for (const LocalUnitWord& word : LocalUnitWords()) {
+        if (const std::optional<std::uint32_t> m = CatalogMeaning(catalog, word.wanted))
+            Add(alias_, word.text, *m);
+    }
+    for (const UnitCollision& c : LocalCollisions()) {
+        for (const char* wanted : c.meanings) {
+            if (wanted == nullptr)
+                break;
+            if (const std::optional<std::uint32_t> m = CatalogMeaning(catalog, wanted))
+                Add(collision_, c.text, Keep(meanings_[*m]));
+        }
     }
 }
 

@@ -37,7 +37,8 @@ std::string BelowLastPlace(bool negative, int precision) {
 }
 
 void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::string>& listOrder,
-                          int inputIndex, std::string_view input, const Preferences& prefs) {
+                          int inputIndex, std::string_view input, const Preferences& prefs,
+                          NameLanguage language) {
     fault_.clear();
     const UnitEntry* in = nullptr;
     if (category && inputIndex >= 0 && static_cast<std::size_t>(inputIndex) < listOrder.size())
@@ -64,7 +65,7 @@ void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::s
             continue;
         AllUnitsRow& row = rows_[n++];
         row.unit = name;
-        row.label = DisplayName(*out, true);
+        row.label = DisplayName(*category, *out, language, true);
         if (numberBase)
             row.value = UnitCatalog::ConvertNumberBase(input, in->name, out->name);
         else if (!fault_.empty())
@@ -85,5 +86,6 @@ void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::s
 
 void AllUnitsRows::Update(const Session& session, const ConversionForm& form,
                           const Preferences& prefs) {
-    Update(session.Current(), form.Units(), form.InputIndex(), form.InputText(), prefs);
+    Update(session.Current(), form.Units(), form.InputIndex(), form.InputText(), prefs,
+           session.ShownLanguage());
 }

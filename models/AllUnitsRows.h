@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/LocalNames.h"
+
 class ConversionForm;
 class Session;
 class UnitCatalog;
@@ -19,7 +21,7 @@ struct Preferences;
 
 struct AllUnitsRow {
     std::string unit;   // the name, as in the unit lists
-    std::string label;  // "name [abbreviation]"
+    std::string label;  // "name [abbreviation]", the name as shown
     std::string value;  // as the output box shows it; empty for a faulty input
     // Where the value lines up with the others in its column: at its
     // decimal point, else its exponent, else its end.
@@ -39,7 +41,8 @@ class AllUnitsRows {
     // Recomputes every row: the input text is read once, then written in each
     // unit. No rows without a category or an input unit (-1).
     void Update(const UnitCategory* category, const std::vector<std::string>& listOrder,
-                int inputIndex, std::string_view input, const Preferences& prefs);
+                int inputIndex, std::string_view input, const Preferences& prefs,
+                NameLanguage language = NameLanguage::English);
     // The form's current state: its category, lists, input unit and text.
     void Update(const Session& session, const ConversionForm& form, const Preferences& prefs);
 

@@ -9,6 +9,7 @@
 #include "base/Preferences.h"
 #include "base/ResultText.h"
 #include "catalogue/CategoryKind.h"
+#include "catalogue/LocalNames.h"
 #include "catalogue/UnitCatalog.h"
 #include "currency/CurrencyUpdater.h"
 #include "evaluator/EvaluatorFaults.h"
@@ -19,6 +20,30 @@ namespace {
 
 bool InRange(int index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
+}
+
+// The rows (stored name, shown name) in the order of the shown names, into
+// the two lists.
+void SortRows(std::vector<std::pair<std::string, std::string>>& rows,
+              std::vector<std::string>& names, std::vector<std::string>& labels) {
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return ListLess(a.second, b.second) ||
+               (!ListLess(b.second, a.second) && ListLess(a.first, b.first));
+    });
+    names.clear();
+    labels.clear();
+    names.reserve(rows.size());
+    labels.reserve(rows.size());
+    for (auto& [name, label] : rows) {
+        names.push_back(std::move(name));
+        labels.push_back(std::move(label));
+    }
+}
+
+// The row of the name itself, else the first that begins with it.
+int RowOf(const std::vector<std::string>& names, std::string_view name) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found != names.end() ? static_cast<int>(found - names.begin()) : FindPrefix(names, name);
 }
 
 }  // namespace
@@ -115,11 +140,11 @@ std::string BoxName(std::string_view part, const std::vector<std::string>& units
 }  // namespace
 
 std::string ConversionForm::InputBoxName() const {
-    return BoxName("Value to convert", units_, inputIndex_);
+    return BoxName("Value to convert", unitLabels_, inputIndex_);
 }
 
 std::string ConversionForm::OutputBoxName() const {
-    return BoxName("Result", units_, outputIndex_);
+    return BoxName("Result", unitLabels_, outputIndex_);
 }
 
 ConversionForm::Changes ConversionForm::Recalculate() {
@@ -165,8 +190,11 @@ ConversionForm::Changes ConversionForm::Recalculate() {
     // Any other recalculation shows its fault at once.
     lastWasFault_ = outcome.kind == ConversionOutcome::Kind::Fault;
     faultWaits_ = false;
-    inputLabel_ = Label(in.name, in.abbreviation);
-    outputLabel_ = Label(out.name, out.abbreviation);
+    const NameLanguage language = session_.ShownLanguage();
+    const std::string inName = DisplayName(*category, in, language);
+    const std::string outName = DisplayName(*category, out, language);
+    inputLabel_ = Label(inName, in.abbreviation);
+    outputLabel_ = Label(outName, out.abbreviation);
     statusWarning_ = false;
     const std::string note =
         category->name == kCurrencyCategory ? NoteUnratedCurrencies(in, out) : std::string();
@@ -183,7 +211,7 @@ ConversionForm::Changes ConversionForm::Recalculate() {
             }
         }
         const bool downloading = ratesDownloading && ratesDownloading();
-        status_ = ConversionStatusText(category->name, input_, in.name, output_, out.name, age.text,
+        status_ = ConversionStatusText(category->name, input_, inName, output_, outName, age.text,
                                        downloading);
     }
     return Change::Result;
@@ -236,28 +264,31 @@ ConversionForm::Changes ConversionForm::OnCategoryChange() {
     const std::string name = categories_[static_cast<std::size_t>(categoryIndex_)];
     if (!session_.SelectCategory(name))
         return {};
-    units_.clear();
+    const UnitCategory& category = *session_.Current();
+    const NameLanguage language = session_.ShownLanguage();
     // ": " here, " :" in the start-up's title: both the program's own titles, kept.
     if (titleChanged)
-        titleChanged(name + ": Zentrik Converter");
+        titleChanged(DisplayName(category, language) + ": Zentrik Converter");
     if (ratesWanted && name == kCurrencyCategory)
         ratesWanted(RatesTrigger::SelectingCurrency);
-    for (const auto& unit : session_.Current()->Units())
-        units_.push_back(unit->name);
-    SortList(units_);
+    std::vector<std::pair<std::string, std::string>> rows;
+    rows.reserve(category.UnitCount());
+    for (const auto& unit : category.Units())
+        rows.emplace_back(unit->name, DisplayName(category, *unit, language));
+    SortRows(rows, units_, unitLabels_);
     inputIndex_ = units_.empty() ? -1 : 0;
     outputIndex_ = inputIndex_;
     return Change::UnitItems | Change::UnitSelection | Recalculate();
 }
 
 ConversionForm::Changes ConversionForm::FillCategoryChooser() {
-    categories_.clear();
     categoryIndex_ = -1;
+    std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& category : session_.Catalog().Categories()) {
         if (category->visible)
-            categories_.push_back(category->name);
+            rows.emplace_back(category->name, DisplayName(*category, session_.ShownLanguage()));
     }
-    SortList(categories_);
+    SortRows(rows, categories_, categoryLabels_);
     return Change::ChooserItems | Change::ChooserSelection;
 }
 
@@ -278,14 +309,14 @@ ConversionForm::Changes ConversionForm::ApplyCatalogSelection() {
             return changes;
         changes |= FillCategoryChooser();
     }
-    int row = FindPrefix(categories_, name);
+    int row = RowOf(categories_, name);
     if (row < 0)
         return changes;
     changes |= SelectCategoryRow(row);
     changes |= OnCategoryChange();
     // A unit the category lacks (or never had) leaves its list unselected.
-    changes |= SelectUnitRows(inputName.empty() ? -1 : FindPrefix(units_, inputName),
-                              outputName.empty() ? -1 : FindPrefix(units_, outputName));
+    changes |= SelectUnitRows(inputName.empty() ? -1 : RowOf(units_, inputName),
+                              outputName.empty() ? -1 : RowOf(units_, outputName));
     const Changes result = Recalculate();
     // A pick from a pane is a conversion the user chose: recorded at once.
     if (result & Change::Result)

@@ -102,9 +102,13 @@ class ConversionForm {
     // Exactly what the clipboard receives for "Copy Output".
     const std::string& CopyText() const { return output_; }
 
+    // The names as stored (the catalogue's), and as shown, row for row, in
+    // the order of the names shown.
     const std::vector<std::string>& Categories() const { return categories_; }
+    const std::vector<std::string>& CategoryLabels() const { return categoryLabels_; }
     int CategoryIndex() const { return categoryIndex_; }
     const std::vector<std::string>& Units() const { return units_; }
+    const std::vector<std::string>& UnitLabels() const { return unitLabels_; }
     int InputIndex() const { return inputIndex_; }
     int OutputIndex() const { return outputIndex_; }
     const std::string& InputText() const { return input_; }
@@ -141,8 +145,10 @@ class ConversionForm {
     bool faultWaits_ = false;
 
     std::vector<std::string> categories_;
+    std::vector<std::string> categoryLabels_;
     int categoryIndex_ = -1;
     std::vector<std::string> units_;
+    std::vector<std::string> unitLabels_;
     int inputIndex_ = -1;
     int outputIndex_ = -1;
     std::string input_ = "1";

@@ -122,11 +122,12 @@ bool Favourites::Toggle(const UnitPair& pair) {
     return false;
 }
 
-std::vector<FavouriteRow> Favourites::Rows(const UnitCatalog& catalog) const {
+std::vector<FavouriteRow> Favourites::Rows(const UnitCatalog& catalog,
+                                           NameLanguage language) const {
     std::vector<FavouriteRow> rows;
     rows.reserve(pairs_.size());
     for (const UnitPair& pair : pairs_) {
-        FavouriteRow row{FavouriteText(pair), Holds(catalog, pair)};
+        FavouriteRow row{FavouriteText(ShownPair(catalog, pair, language)), Holds(catalog, pair)};
         if (!row.available)
             row.text.append(kUnavailable);
         rows.push_back(std::move(row));

@@ -39,8 +39,9 @@ class Favourites {
     bool Toggle(const UnitPair& pair);
 
     // The rows of the pane, in the list's order, each checked against what
-    // the catalogue holds now.
-    std::vector<FavouriteRow> Rows(const UnitCatalog& catalog) const;
+    // the catalogue holds now, the names in the language.
+    std::vector<FavouriteRow> Rows(const UnitCatalog& catalog,
+                                   NameLanguage language = NameLanguage::English) const;
     // The row's pair when the catalogue holds its category and units; null
     // for no row or an unavailable pair.
     const UnitPair* Available(const UnitCatalog& catalog, int row) const;

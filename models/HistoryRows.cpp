@@ -17,8 +17,16 @@ bool MakePairCurrent(Session& session, std::string_view entry) {
 std::vector<std::string> HistoryRows(const Session& session) {
     std::vector<std::string> rows;
     rows.reserve(Session::kHistorySize);
-    for (std::size_t i = 0; i < Session::kHistorySize; ++i)
-        rows.push_back(session.GetHistoryEntry(i));
+    const NameLanguage language = session.ShownLanguage();
+    for (std::size_t i = 0; i < Session::kHistorySize; ++i) {
+        std::string entry = session.GetHistoryEntry(i);
+        const std::optional<UnitPair> pair = SplitHistoryEntry(entry);
+        if (pair && language != NameLanguage::English && session.HasCatalog()) {
+            const UnitPair shown = ShownPair(session.Catalog(), *pair, language);
+            entry = HistoryEntryText(shown.category, shown.inputUnit, shown.outputUnit);
+        }
+        rows.push_back(std::move(entry));
+    }
     return rows;
 }
 

@@ -16,7 +16,8 @@ class Session;
 // is no pair or its category no longer exists; the selection is then as it was.
 bool MakePairCurrent(Session& session, std::string_view entry);
 
-// All 25 rows, newest first, placeholders at the end.
+// All 25 rows, newest first, placeholders at the end; the names in the
+// session's language.
 std::vector<std::string> HistoryRows(const Session& session);
 
 // Double-click on row (-1: no selection). True when the pane is to announce

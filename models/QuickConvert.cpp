@@ -90,11 +90,14 @@ ConversionForm::Changes QuickConvert::Read() {
     // The answer in the form's format: the input box keeps the sum exact
     // ("5 ft 11 in" is 5.916666666666667 foot), the answer rounds it as the
     // output box does.
-    const std::string result = reading.targets.size() > 1
-                                   ? PhraseResultText(reading, prefs_.format, prefs_.precision)
-                                   : form_.OutputText() + " " + toName;
+    const NameLanguage language = session_.ShownLanguage();
+    const std::string result =
+        reading.targets.size() > 1
+            ? PhraseResultText(reading, prefs_.format, prefs_.precision)
+            : form_.OutputText() + " " +
+                  DisplayName(category, to != nullptr ? *to : *reading.From(), language);
     message_ = FormatResult(reading.quantity, prefs_.format, prefs_.precision) + " " +
-               reading.From()->name + " = " + result;
+               DisplayName(category, *reading.From(), language) + " = " + result;
     return changes;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/Preferences.h"
+#include "catalogue/LocalNames.h"
 #include "catalogue/UnitCatalog.h"
 #include "currency/RatesPolicy.h"
 #include "models/UnitPair.h"
@@ -114,6 +115,11 @@ class Session {
     // Update Now wait for the user). The currency room's policy decides.
     RatesTrigger TriggerAtStartup() const;
 
+    // The language category and unit names are shown in; what is stored
+    // keeps the English names whatever it is. English until set.
+    void SetNameLanguage(NameLanguage language) { nameLanguage_ = language; }
+    NameLanguage ShownLanguage() const { return nameLanguage_; }
+
     // The category shown, and the pair chosen in each category.
     bool SelectCategory(std::string_view name);
     UnitCategory* Current() const;
@@ -167,4 +173,5 @@ class Session {
     std::string current_;
     std::map<std::string, Pair, std::less<>> pairs_;
     std::vector<std::string> history_;
+    NameLanguage nameLanguage_ = NameLanguage::English;
 };

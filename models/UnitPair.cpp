@@ -2,6 +2,8 @@
 
 #include "models/UnitPair.h"
 
+#include "catalogue/UnitCatalog.h"
+
 std::string HistoryEntryText(std::string_view category, std::string_view inputUnit,
                              std::string_view outputUnit) {
     std::string entry;
@@ -23,4 +25,17 @@ std::optional<UnitPair> SplitHistoryEntry(std::string_view entry) {
     pair.inputUnit = arrows > inputStart ? entry.substr(inputStart, arrows - inputStart) : "";
     pair.outputUnit = entry.substr(arrows + 4);
     return pair;
+}
+
+UnitPair ShownPair(const UnitCatalog& catalog, const UnitPair& pair, NameLanguage language) {
+    UnitPair shown = pair;
+    const UnitCategory* category = catalog.FindCategory(pair.category);
+    if (category == nullptr || language == NameLanguage::English)
+        return shown;
+    shown.category = DisplayName(*category, language);
+    for (std::string UnitPair::*side : {&UnitPair::inputUnit, &UnitPair::outputUnit}) {
+        if (const UnitEntry* unit = category->FindUnit(pair.*side))
+            shown.*side = DisplayName(*category, *unit, language);
+    }
+    return shown;
 }

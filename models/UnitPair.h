@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/LocalNames.h"
+
+class UnitCatalog;
+
 struct UnitPair {
     std::string category;
     std::string inputUnit;
@@ -21,3 +25,7 @@ std::string HistoryEntryText(std::string_view category, std::string_view inputUn
 // Splits at the first ": " and the first " >> "; nothing when either is
 // missing, as in the placeholder "...".
 std::optional<UnitPair> SplitHistoryEntry(std::string_view entry);
+
+// The pair as the window shows it: each name the catalogue holds in the
+// language, any other as stored.
+UnitPair ShownPair(const UnitCatalog& catalog, const UnitPair& pair, NameLanguage language);

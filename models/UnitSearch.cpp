@@ -49,22 +49,27 @@ void AppendFolded(std::string& folded, std::vector<std::uint64_t>& raised, std::
 // reused from source to source, sorted there and appended to the list.
 class RowSorter {
   public:
-    void Add(std::string_view lead, const UnitEntry* unit) {
+    explicit RowSorter(NameLanguage language) : language_(language) {}
+
+    void Add(std::string_view lead, const UnitCategory* category, const UnitEntry* unit) {
         starts_.push_back(static_cast<std::uint32_t>(raw_.size()));
         const std::size_t from = raw_.size();
         raw_ += lead;
-        if (unit)
+        // A custom unit keeps its name: 100,000 of them cost no string each.
+        if (unit && (unit->custom || language_ == NameLanguage::English))
             AppendDisplayName(raw_, *unit, true);
+        else if (unit)
+            raw_ += DisplayName(*category, *unit, language_, true);
         AppendAsciiLower(folded_, std::string_view(raw_).substr(from));
     }
 
     void AddSource(const RowSource& source, std::string_view lead) {
         if (!source.category) {
-            Add(lead, nullptr);
+            Add(lead, nullptr, nullptr);
             return;
         }
         for (const auto& unit : source.category->Units())
-            Add(lead, unit.get());
+            Add(lead, source.category, unit.get());
     }
 
     // Folded text first, then bytes: the list's order.
@@ -93,6 +98,7 @@ class RowSorter {
         return std::string_view(buffer).substr(starts_[i], starts_[i + 1] - starts_[i]);
     }
 
+    NameLanguage language_;
     std::string raw_;
     std::string folded_;
     std::vector<std::uint32_t> starts_;
@@ -101,14 +107,15 @@ class RowSorter {
 
 }  // namespace
 
-void UnitSearch::Build(UnitCatalog& catalog) {
+void UnitSearch::Build(UnitCatalog& catalog, NameLanguage language) {
+    language_ = language;
     std::vector<RowSource> sources;
     sources.reserve(catalog.CategoryCount() + CoordinateEntries().size());
     std::size_t rows = 0;
     std::size_t bytes = 0;
     for (const auto& category : catalog.Categories()) {
         RowSource& source = sources.emplace_back();
-        source.lead.append(category->name).append(" >> ");
+        source.lead.append(DisplayName(*category, language)).append(" >> ");
         source.category = category.get();
         for (const auto& unit : category->Units()) {
             bytes += source.lead.size() + unit->name.size() + 1;
@@ -144,7 +151,7 @@ void UnitSearch::Build(UnitCatalog& catalog) {
     {
         // The sorter's scratch (the rows of the largest source, or of every
         // source when they interleave) is gone before the rows are shown.
-        RowSorter sorter;
+        RowSorter sorter(language);
         for (const RowSource& source : sources) {
             if (leadsApart) {
                 sorter.AddSource(source, {});
@@ -243,9 +250,13 @@ SearchRowNames SplitSearchRow(std::string_view row) {
 bool UnitSearch::Pick(Session& session, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
         return false;
-    const SearchRowNames names = SplitSearchRow(Row(static_cast<std::size_t>(row)));
-    if (!session.SelectCategory(names.category))
+    // The row shows the names in the language it was built in.
+    SearchRowNames names = SplitSearchRow(Row(static_cast<std::size_t>(row)));
+    const UnitCategory* shown = FindShownCategory(session.Catalog(), names.category, language_);
+    if (shown == nullptr || !session.SelectCategory(shown->name))
         return false;
+    if (const UnitEntry* unit = FindShownUnit(*shown, names.unit, language_))
+        names.unit = unit->name;
     // The unit found is the one to convert from; the output keeps the
     // category's own choice unless that is the same unit, and is then the
     // first other unit in the lists' order.

@@ -10,14 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/LocalNames.h"
+
 class Session;
 class UnitCatalog;
 
 class UnitSearch {
   public:
-    // Built once per run, after the customisations were loaded; the current
-    // category is left as it was.
-    void Build(UnitCatalog& catalog);
+    // Built once per run, after the customisations were loaded, with the
+    // names in the language; the current category is left as it was.
+    void Build(UnitCatalog& catalog, NameLanguage language = NameLanguage::English);
 
     // Narrows the rows to the entries holding the typed text, ignoring case,
     // in list order; an empty text shows every entry. Returns the number of
@@ -56,8 +58,9 @@ class UnitSearch {
     std::string folded_;
     std::vector<std::uint64_t> raised_;
     std::vector<std::uint32_t> starts_;
-    std::vector<std::uint32_t> rows_;  // entry numbers, ascending
-    std::string needle_;               // the folded text rows_ was taken for
+    std::vector<std::uint32_t> rows_;                // entry numbers, ascending
+    std::string needle_;                             // the folded text rows_ was taken for
+    NameLanguage language_ = NameLanguage::English;  // of the names in the rows
 };
 
 // The category and unit names a search row stands for.

@@ -289,7 +289,7 @@ void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
     if (changes & Change::ChooserItems) {
         QSignalBlocker block(chooser_);
         chooser_->clear();
-        for (const std::string& name : model_.Categories())
+        for (const std::string& name : model_.CategoryLabels())
             chooser_->addItem(QString::fromStdString(name));
     }
     if (changes & (Change::ChooserItems | Change::ChooserSelection)) {
@@ -299,8 +299,8 @@ void ConversionFormWidget::Sync(ConversionForm::Changes changes) {
     if (changes & Change::UnitItems) {
         QSignalBlocker blockIn(inputList_);
         QSignalBlocker blockOut(outputList_);
-        FillList(inputList_, model_.Units());
-        FillList(outputList_, model_.Units());
+        FillList(inputList_, model_.UnitLabels());
+        FillList(outputList_, model_.UnitLabels());
     }
     if (changes & (Change::UnitItems | Change::UnitSelection)) {
         QSignalBlocker blockIn(inputList_);

@@ -60,7 +60,8 @@ void FavouritesPane::Refill() {
 
 void FavouritesPane::FillRows() {
     rowsDue_ = false;
-    const std::vector<FavouriteRow> rows = favourites_.Rows(session_.Catalog());
+    const std::vector<FavouriteRow> rows =
+        favourites_.Rows(session_.Catalog(), session_.UserSession().ShownLanguage());
     // Rewrites rows in place: this runs after every change of the form the
     // pane is seen at, also while the list is handling its own double-click.
     while (list_->count() > static_cast<int>(rows.size()))

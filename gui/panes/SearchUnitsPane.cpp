@@ -11,6 +11,7 @@
 
 #include "gui/panes/PaneFrame.h"
 #include "gui/session/WindowSession.h"
+#include "models/Session.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void SearchUnitsWidget::BuildIfStale() {
     if (!stale_)
         return;
     stale_ = false;
-    search_.Build(session_.Catalog());
+    search_.Build(session_.Catalog(), session_.UserSession().ShownLanguage());
     rows_.Reset();
 }
 

@@ -6,7 +6,9 @@
 #include <clocale>
 
 #include "base/SettingsStore.h"
+#include "base/Translate.h"
 #include "base/Version.h"
+#include "catalogue/LocalNames.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/ribbon/RibbonIcons.h"
 #include "gui/session/WindowSession.h"
@@ -43,6 +45,8 @@ bool Application::Start(std::unique_ptr<SettingsStore> store) {
     session_ = std::make_unique<WindowSession>(
         Session::Open(store ? StoreSource::Given(std::move(store)) : StoreSource::ProgramFile(),
                       Session::Parts(Session::kWindow)));
+    // Category and unit names in the language the texts are in.
+    session_->UserSession().SetNameLanguage(NameLanguageOf(UiLanguage()));
     // Start-up writes the look and every category's visibility; one file
     // write for all of them instead of one durable rewrite each, made after
     // the first paint (nothing is written when nothing changed).
@@ -54,7 +58,10 @@ bool Application::Start(std::unique_ptr<SettingsStore> store) {
     window_->show();
     window_->InitialUpdate();
     // " :" here, ": " after a category change: both the program's own titles, kept.
-    window_->setWindowTitle(QString::fromStdString(session_->UserSession().CurrentCategoryName()) +
+    const Session& user = session_->UserSession();
+    const std::string category =
+        user.Current() ? DisplayName(*user.Current(), user.ShownLanguage()) : std::string();
+    window_->setWindowTitle(QString::fromStdString(category) +
                             QStringLiteral(" :Zentrik Converter"));
     // The window system shows the icon in the title bar, not in the
     // window's first frame.
