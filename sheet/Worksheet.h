@@ -42,8 +42,8 @@ struct LineAnswer {
     std::string reason;  // a Fault's reason, in words
     std::size_t position = std::string::npos;  // byte in the line to blame, when one is
     std::string reading;                       // how the line was read (shown on hover)
-    std::string note;                // "'d' hides the unit day from here on"
-    std::vector<std::size_t> uses;   // lines whose names (or ans) this line uses, ascending
+    std::string note;                          // "'d' hides the unit day from here on"
+    std::vector<std::size_t> uses;  // lines whose names (or ans) this line uses, ascending
     bool operator==(const LineAnswer&) const = default;
 };
 
@@ -98,10 +98,13 @@ SheetFileResult ReadSheetFile(const std::string& path);
 // The same checks over text already read (standard input).
 SheetFileResult ReadSheetText(std::string_view text, const std::string& name);
 
-// The sheet with its answers: "line  = answer" or "line  ! reason" one per
-// line; and as CSV, one row per line (line, name, answer, value, unit,
-// reason), every field quoted, separated by `separator` (';' where the
-// decimal comma is in use).
+// The sheet with its answers, one output line per line: an answered line
+// as "line  = answer" (and "  (note)" when it has one), a failed one as
+// "line  ! reason", the answers in one column; empty and comment lines as
+// they are. And as CSV: a header row, then one row per line (line number,
+// text, name, answer, reason, note), every field quoted, rows ended by
+// CR LF, fields separated by `separator` (';' where the decimal comma is in
+// use); a field a spreadsheet would take for a formula starts with a '.
 std::string SheetAsText(const Worksheet& sheet);
 std::string SheetAsCsv(const Worksheet& sheet, char separator);
 
