@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstdlib>
 
-
 namespace {
 
 constexpr std::string_view kMagic = "Vardimo worksheet recovery 1";
@@ -38,10 +37,17 @@ std::optional<std::string> UnescapeLine(std::string_view text) {
         if (++i == text.size())
             return std::nullopt;
         switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;

@@ -239,6 +239,17 @@ bool WorksheetModel::AskBeforeReplacing() const {
     return modified_ && !Blank();
 }
 
+std::string WorksheetModel::ReplaceQuestion() const {
+    const std::string name = file_.empty() ? std::string("The sheet") : file_.filename().string();
+    return name + " has changes that are not saved. Save them first?";
+}
+
+std::string WorksheetModel::OverwriteQuestion() const {
+    return file_.string() +
+           " was changed by another program since it was opened here. Replace it with this "
+           "sheet?";
+}
+
 void WorksheetModel::New() {
     sheet_ = NewSheet();
     file_.clear();
@@ -394,11 +405,9 @@ std::unique_ptr<SheetLoad> WorksheetModel::StartRestore() {
         load->modified_ = recovery->modified || !recovery->file.empty();
     }
     load->fromRecovery_ = true;
-    restoredAfterCrash_ = !recovery->orderlyEnd && !std::all_of(load->Lines().begin(),
-                                                                load->Lines().end(),
-                                                                [](const std::string& line) {
-                                                                    return IsBlank(line);
-                                                                });
+    restoredAfterCrash_ = !recovery->orderlyEnd &&
+                          !std::all_of(load->Lines().begin(), load->Lines().end(),
+                                       [](const std::string& line) { return IsBlank(line); });
     return load;
 }
 
@@ -412,6 +421,10 @@ bool WorksheetModel::WriteRecovery() {
 }
 
 bool WorksheetModel::WriteRecoveryAtEnd() {
+    // A run that never used the sheet leaves no file behind.
+    std::error_code ec;
+    if (file_.empty() && Blank() && !std::filesystem::exists(RecoveryFile(recoveryFolder_), ec))
+        return true;
     return WriteRecoveryMarked(true);
 }
 

@@ -126,6 +126,9 @@ class WorksheetModel {
     // be asked first (changes that were never saved; a blank sheet has none
     // worth asking about).
     bool AskBeforeReplacing() const;
+    // What the user is asked then, and before overwriting a changed file.
+    std::string ReplaceQuestion() const;
+    std::string OverwriteQuestion() const;
     void New();
     // Reads the file and starts its load; nothing, with the reason in error,
     // when it cannot be opened. The sheet is unchanged until Finish.
@@ -172,7 +175,8 @@ class WorksheetModel {
     std::optional<std::chrono::milliseconds> RecoveryDueIn(Clock::time_point now) const;
     // Writes the copy now (atomically); false when it could not be written.
     bool WriteRecovery();
-    // The program ends in order: the copy is written once more, so marked.
+    // The program ends in order: the copy is written once more, so marked
+    // (and not at all by a run that never used the sheet).
     bool WriteRecoveryAtEnd();
     const std::filesystem::path& RecoveryFolder() const { return recoveryFolder_; }
 

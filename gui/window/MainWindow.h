@@ -22,6 +22,7 @@ class WindowSession;
 class ConversionFormWidget;
 class QuickConvertBar;
 class StatusBar;
+class WorksheetPane;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -50,7 +51,7 @@ class MainWindow : public QMainWindow {
 
     // Open: not closed by the user (it may lie behind another pane's tab).
     bool HistoryShown() const;
-    // The four panes, in the View tab's order.
+    // The five panes, in the View tab's order.
     QList<QDockWidget*> Panes() const;
 
     // Writes the history; done on close, at the end of the desktop session
@@ -73,6 +74,7 @@ class MainWindow : public QMainWindow {
     SearchUnitsPane* SearchPane() const { return searchPane_; }
     AllUnitsPane* AllUnitsDock() const { return allUnitsPane_; }
     FavouritesPane* FavouritesDock() const { return favouritesPane_; }
+    WorksheetPane* WorksheetDock() const { return worksheetPane_; }
 
   signals:
     // A download of the rates ended (after the form showed the new rates).
@@ -124,6 +126,7 @@ class MainWindow : public QMainWindow {
     HistoryPane* historyPane_ = nullptr;
     AllUnitsPane* allUnitsPane_ = nullptr;
     FavouritesPane* favouritesPane_ = nullptr;
+    WorksheetPane* worksheetPane_ = nullptr;
     ConversionFormWidget* form_ = nullptr;
     QuickConvertBar* quickBar_ = nullptr;
 };

@@ -122,8 +122,7 @@ TEST_F(SheetModel, AFileChangedOnDiskIsAskedAboutBeforeItIsOverwritten) {
         {"it was removed: nothing to overwrite",
          [](const std::filesystem::path& f) { std::filesystem::remove(f); },
          WorksheetModel::SaveStep::Write},
-        {"nobody touched it", [](const std::filesystem::path&) {},
-         WorksheetModel::SaveStep::Write},
+        {"nobody touched it", [](const std::filesystem::path&) {}, WorksheetModel::SaveStep::Write},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
