@@ -40,6 +40,17 @@ SheetFileResult ReadSheetText(std::string_view text, const std::string& name) {
             name, "larger than " + std::to_string(kMaxSheetFileSize >> 20) + " MiB; not a sheet");
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);  // a byte order mark some editors write
+    // A binary file is named as one even where an earlier line is no UTF-8
+    // either (a picture's signature).
+    const auto binary = std::find_if(text.begin(), text.end(), [](char c) {
+        return IsBinaryByte(static_cast<unsigned char>(c));
+    });
+    if (binary != text.end()) {
+        const auto before = text.substr(0, static_cast<std::size_t>(binary - text.begin()));
+        return Refused(
+            name, "a binary file (a control byte in it), not a sheet",
+            static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1);
+    }
     SheetFileResult r;
     std::size_t number = 0;
     for (std::size_t start = 0; start < text.size();) {
@@ -49,11 +60,6 @@ SheetFileResult ReadSheetText(std::string_view text, const std::string& name) {
         start = end + 1;
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        const auto binary = std::find_if(line.begin(), line.end(), [](char c) {
-            return IsBinaryByte(static_cast<unsigned char>(c));
-        });
-        if (binary != line.end())
-            return Refused(name, "a binary file (a control byte in it), not a sheet", number);
         if (!IsUtf8(line))
             return Refused(name, "not UTF-8 text", number);
         if (line.size() > kMaxSheetLineLength)

@@ -204,6 +204,7 @@ void Worksheet::State::Read(std::size_t index) {
         const SheetNames::Use* failedName = nullptr;
         for (const SheetNames::Use& use : names->Used()) {
             line.uses.push_back(lines[use.bound.line].id);
+            a.uses.push_back(use.bound.line);
             if (use.bound.meaning == nullptr && failedName == nullptr)
                 failedName = &use;
         }
@@ -253,6 +254,8 @@ void Worksheet::State::Read(std::size_t index) {
     }
     std::sort(line.uses.begin(), line.uses.end());
     line.uses.erase(std::unique(line.uses.begin(), line.uses.end()), line.uses.end());
+    std::sort(a.uses.begin(), a.uses.end());
+    a.uses.erase(std::unique(a.uses.begin(), a.uses.end()), a.uses.end());
     if (!SameValue(line, answered, meaning) || line.version == 0)
         line.version = nextVersion++;
     line.answered = answered;
@@ -335,8 +338,8 @@ std::string Worksheet::State::UnknownReason(std::size_t index) {
         std::unordered_set<std::string_view> seen;
         std::size_t via = 0;
         if (!own.empty() && Reaches(word, own, index, seen, via))
-            return "A cycle: " + Quoted(own) + " uses " + Quoted(word) + " (" + LineNumber(*below) +
-                   "), which comes back to " + Quoted(own) + " (" + LineNumber(via) + ")" + place;
+            return "A cycle: " + Quoted(own) + " uses " + Quoted(word) + " (" + LineNumber(via) +
+                   "), which leads back to " + Quoted(own) + place;
         return Quoted(word) + " is defined only below, on " + LineNumber(*below) +
                ": a name is usable on the lines after its own" + place;
     }
@@ -413,7 +416,7 @@ std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::si
                 line.answer.uses.push_back(it->second);
         }
         std::sort(line.answer.uses.begin(), line.answer.uses.end());
-        if (!(line.answer == before) && !std::binary_search(changed.begin(), changed.end(), i))
+        if (!(line.answer == before))
             changed.push_back(i);
     }
     std::sort(changed.begin(), changed.end());
