@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
+#include <QPointer>
 #include <QTextBlock>
 #include <QToolTip>
 #include <algorithm>
@@ -96,7 +97,9 @@ void SheetEditor::Connect(QTextDocument* doc) {
 }
 
 void SheetEditor::AdoptDocument(QTextDocument* doc) {
-    QTextDocument* old = document();
+    // The editor's first document is its text control's, which deletes it
+    // when it is replaced; one adopted before is the editor's to delete.
+    const QPointer<QTextDocument> old = document();
     if (!doc->documentLayout() || !qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout()))
         doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
     doc->setDefaultFont(font());
@@ -107,7 +110,7 @@ void SheetEditor::AdoptDocument(QTextDocument* doc) {
     doc->setModified(false);
     Connect(doc);
     if (old && old != doc && old->parent() == this)
-        old->deleteLater();
+        delete old;
     AllAnswersChanged();
 }
 
@@ -144,8 +147,8 @@ void SheetEditor::OnContentsChange(int from, int, int added) {
     QTextBlock lastBlock = doc->findBlock(from + added);
     if (!lastBlock.isValid())
         lastBlock = doc->lastBlock();
-    std::size_t first = firstBlock.isValid() ? static_cast<std::size_t>(firstBlock.blockNumber())
-                                             : 0;
+    std::size_t first =
+        firstBlock.isValid() ? static_cast<std::size_t>(firstBlock.blockNumber()) : 0;
     std::size_t last = static_cast<std::size_t>(std::max(0, lastBlock.blockNumber()));
     // The lines after the change are the lines that followed it before.
     std::size_t removed = last - first + 1 + before - after;
@@ -258,9 +261,9 @@ QTextBlock SheetEditor::BlockAtY(int y) const {
 bool SheetEditor::ShowTip(QEvent* event, QWidget* over, int y) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const QTextBlock block = BlockAtY(y);
-    const std::string tip =
-        block.isValid() ? model_.ViewOf(static_cast<std::size_t>(block.blockNumber())).tip
-                        : std::string();
+    const std::string tip = block.isValid()
+                                ? model_.ViewOf(static_cast<std::size_t>(block.blockNumber())).tip
+                                : std::string();
     if (tip.empty()) {
         QToolTip::hideText();
         event->ignore();

@@ -115,8 +115,7 @@ WorksheetPane::~WorksheetPane() {
 }
 
 void WorksheetPane::BuildActions(QToolBar* bar) {
-    auto add = [this, bar](const QString& text, const char* name, QKeySequence key,
-                           auto handler) {
+    auto add = [this, bar](const QString& text, const char* name, QKeySequence key, auto handler) {
         auto* action = new QAction(text, this);
         action->setObjectName(QLatin1String(name));
         if (!key.isEmpty()) {
@@ -235,8 +234,8 @@ bool WorksheetPane::OpenFile(const QString& path) {
 bool WorksheetPane::SaveSheet() {
     switch (model_->BeforeSave()) {
         case WorksheetModel::SaveStep::ChooseFile: {
-            const QString path = QFileDialog::getSaveFileName(
-                this, QStringLiteral("Save Sheet"), QString(), kSheetFilter);
+            const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Sheet"),
+                                                              QString(), kSheetFilter);
             return !path.isEmpty() && SaveSheetAs(path);
         }
         case WorksheetModel::SaveStep::ConfirmOverwrite: {

@@ -20,24 +20,20 @@
 #include <memory>
 
 #include "gui/ribbon/RibbonBar.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/MainWindow.h"
 #include "gui/worksheet/SheetEditor.h"
 #include "gui/worksheet/WorksheetPane.h"
 #include "models/CommandIds.h"
 #include "models/WorksheetModel.h"
 #include "sheet/Worksheet.h"
-#include "gui/session/WindowSession.h"
 #include "support/ProgramUnderTest.h"
 #include "support/WidgetTestSupport.h"
 
 namespace {
 
 const QStringList kPipeSheet = {
-    "d = 25 mm",
-    "area = pi * (d/2)^2",
-    "flow = 2 m/s * area to L/min",
-    "ans * 2",
-    "nosuch * 3",
+    "d = 25 mm", "area = pi * (d/2)^2", "flow = 2 m/s * area to L/min", "ans * 2", "nosuch * 3",
 };
 
 QString Focused() {
@@ -150,9 +146,9 @@ class WorksheetPaneTest : public QObject {
         const QList<QImage> paintedAfter = PaintedAnswers(5);
         for (std::size_t i = 0; i < 4; ++i) {
             QVERIFY2(Shown(i) != before[static_cast<qsizetype>(i)], qPrintable(Shown(i)));
-            QVERIFY2(paintedAfter[static_cast<qsizetype>(i)] !=
-                         paintedBefore[static_cast<qsizetype>(i)],
-                     qPrintable(QString::number(i)));
+            QVERIFY2(
+                paintedAfter[static_cast<qsizetype>(i)] != paintedBefore[static_cast<qsizetype>(i)],
+                qPrintable(QString::number(i)));
         }
         // Four times the area at twice the bore.
         QVERIFY2(Shown(2).startsWith("235.61945"), qPrintable(Shown(2)));
@@ -270,7 +266,8 @@ class WorksheetPaneTest : public QObject {
         const std::filesystem::path file = File("pump.sheet");
         QVERIFY(Pane()->SaveSheetAs(QString::fromStdString(file.string())));
         QCOMPARE(ReadText(file), std::string("p = 5 kW\n"));
-        QCOMPARE(Pane()->findChild<QLabel*>("SheetFileLabel")->text(), QStringLiteral("pump.sheet"));
+        QCOMPARE(Pane()->findChild<QLabel*>("SheetFileLabel")->text(),
+                 QStringLiteral("pump.sheet"));
         QTest::keyClicks(Editor(), "0");
         QCOMPARE(Pane()->findChild<QLabel*>("SheetFileLabel")->text(),
                  QStringLiteral("pump.sheet *"));

@@ -17,6 +17,7 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "models/HelpText.h"
 #include "models/SheetRecovery.h"
 #include "models/WorksheetModel.h"
 #include "sheet/Worksheet.h"
@@ -232,6 +233,72 @@ TEST_F(SheetModel, RestoreLeavesWhatIsNotItsCopyAlone) {
     EXPECT_EQ(Lines(*model), std::vector<std::string>{""});
 }
 
+TEST_F(SheetModel, ASavedSheetOpensAgainLineForLine) {
+    const std::vector<SheetLines> sheets = {
+        {"a = 1 m"}, {"a = 1 m", ""}, {""}, {"", "", "b = 2 s"}, {"# only a note", "", ""},
+    };
+    for (const SheetLines& lines : sheets) {
+        auto model = Make();
+        model->Edit(0, model->LineCount(), lines, Clock::now());
+        const std::filesystem::path file = dir / "round.sheet";
+        ASSERT_TRUE(model->SaveAs(file).ok);
+        auto other = Make();
+        std::string error;
+        std::unique_ptr<SheetLoad> load = other->StartOpen(file, error);
+        ASSERT_TRUE(load) << error;
+        EXPECT_EQ(load->Lines(), lines) << ReadFileBytes(file);
+        other->Finish(std::move(load));
+        EXPECT_EQ(Lines(*other), lines);
+        EXPECT_FALSE(other->Modified());
+        EXPECT_EQ(other->File(), file);
+        EXPECT_EQ(other->RecentSheets().front(), file);
+    }
+}
+
+TEST_F(SheetModel, AFileThatCannotBeOpenedSaysWhyAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::string bytes;  // nothing written when empty
+    };
+    const Case cases[] = {
+        {"missing", ""},
+        {"binary", std::string("x = 1 m\n\0\x01\x02", 11)},
+        {"not UTF-8", "x = 1 \xff\xfe m\n"},
+        {"a line past the limit", std::string(sheet::kMaxSheetLineLength + 1, 'x') + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = Make();
+        Type(*model, "kept = 1 m");
+        const std::filesystem::path file = dir / (std::string(c.name) + ".sheet");
+        if (!c.bytes.empty())
+            WriteFileBytes(file, c.bytes);
+        std::string error;
+        EXPECT_EQ(model->StartOpen(file, error), nullptr);
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_EQ(Lines(*model), std::vector<std::string>{"kept = 1 m"});
+        EXPECT_TRUE(model->RecentSheets().empty());
+    }
+}
+
+// Without unsaved changes the sheet is its file: one changed while the
+// program was not running comes back as the file now is.
+TEST_F(SheetModel, ASavedSheetComesBackAsItsFileIsNow) {
+    const std::filesystem::path file = dir / "saved.sheet";
+    {
+        auto model = Make();
+        Type(*model, "a = 1 m");
+        ASSERT_TRUE(model->SaveAs(file).ok);
+        ASSERT_TRUE(model->WriteRecoveryAtEnd());
+    }
+    WriteFileBytes(file, "a = 2 m\nb = a * 2\n");
+    auto next = Restart();
+    EXPECT_EQ(Lines(*next), (std::vector<std::string>{"a = 2 m", "b = a * 2"}));
+    EXPECT_FALSE(next->Modified());
+    EXPECT_EQ(next->BeforeSave(), WorksheetModel::SaveStep::Write);
+    EXPECT_FALSE(next->RestoredAfterCrash());
+}
+
 TEST_F(SheetModel, ALoadLeftUnfinishedLeavesTheSheetAsItWas) {
     auto model = Make();
     Type(*model, "kept = 1 m");
@@ -303,6 +370,36 @@ TEST(SheetRecoveryCopy, LivesInTheUsersDataFolder) {
         ::setenv("XDG_DATA_HOME", before.c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
+}
+
+// The example in Help is a sheet; its answers are what the sheet says.
+TEST_F(SheetModel, TheHelpsExampleAnswersAsItSays) {
+    const std::string help = help::Text("/f/");
+    const std::size_t at = help.find("Worksheet\r\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t from = help.find("For example:\r\n\r\n", at);
+    ASSERT_NE(from, std::string::npos);
+    const std::size_t start = from + std::string_view("For example:\r\n\r\n").size();
+    std::string_view example(help);
+    example = example.substr(start, help.find("\r\n\r\n", start) - start);
+    auto model = Make();
+    std::vector<std::string> expected;
+    SheetLines lines;
+    for (std::string_view line : SplitSheetText(std::string(example))) {
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        const std::size_t tab = line.find('\t');
+        lines.emplace_back(line.substr(0, tab));
+        expected.emplace_back(tab == std::string_view::npos ? "" : line.substr(tab + 1));
+    }
+    ASSERT_GE(lines.size(), 3u);
+    model->Edit(0, model->LineCount(), lines, Clock::now());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_FALSE(model->ViewOf(i).fault) << lines[i] << ": " << model->ViewOf(i).shown;
+        if (!expected[i].empty()) {
+            EXPECT_EQ(model->ViewOf(i).shown, expected[i]) << lines[i];
+        }
+    }
 }
 
 TEST(SheetCommands, RefreshAfterTheCommandsThatChangeWhatALineMeans) {
