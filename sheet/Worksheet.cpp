@@ -41,10 +41,11 @@ struct SheetLine {
 
     bool read = false;  // read since its text was set
     std::vector<Dependency> dependencies;
-    bool currency = false;            // a currency unit was among its words
-    std::vector<std::uint64_t> uses;  // ids of the lines whose names it used
-    std::string unknown;              // the word no unit and no name, when that failed it
-    std::string nearNames;            // "; did you mean …?" for that word
+    bool currency = false;             // a currency unit was among its words
+    std::vector<std::uint64_t> uses;   // ids of the lines whose names it used
+    std::string unknown;               // the word no unit and no name, when that failed it
+    std::string nearNames;             // "; did you mean …?" for that word
+    std::optional<std::string> hides;  // a definition's note on what its name hides
 
     // What the line gives its dependants: its quantity, when it answered.
     bool answered = false;
@@ -172,7 +173,7 @@ struct Worksheet::State {
     std::vector<std::size_t> Walk(std::size_t changedFrom, std::size_t changedTo, bool all,
                                   bool currency);
     void Read(std::size_t index);
-    std::string Note(std::size_t index) const;
+    std::string Note(std::size_t index);
     std::string UnknownReason(std::size_t index);
     void BuildEverywhere();
     bool Reaches(std::string_view from, std::string_view target, std::size_t below,
@@ -265,24 +266,27 @@ void Worksheet::State::Read(std::size_t index) {
 }
 
 // What a definition hides or replaces from its line on.
-std::string Worksheet::State::Note(std::size_t index) const {
-    const std::string& name = lines[index].parts.name;
+std::string Worksheet::State::Note(std::size_t index) {
+    SheetLine& line = lines[index];
+    const std::string& name = line.parts.name;
     if (auto it = scope.find(name); it != scope.end())
         return Quoted(name) + " of " + LineNumber(it->second) + " is replaced from here on";
-    std::string hidden;
-    const std::vector<UnitMeaning> units = catalogNames->Find(name);
-    for (std::size_t i = 0; i < units.size() && i < 3; ++i)
-        hidden += (i == 0                                            ? ""
-                   : i + 1 == std::min<std::size_t>(units.size(), 3) ? " and "
-                                                                     : ", ") +
-                  units[i].name;
-    if (!hidden.empty())
-        hidden = (units.size() == 1 ? "the unit " : "the units ") + hidden;
-    else if (IsUnitFunction(name))
-        hidden = "the function " + name;
-    else if (name == "pi")
-        hidden = "the number pi";
-    return hidden.empty() ? hidden : Quoted(name) + " hides " + hidden + " from here on";
+    // What the catalogue has of the name's spelling, looked up once.
+    if (!line.hides) {
+        std::string hidden;
+        const std::vector<UnitMeaning> units = catalogNames->Find(name);
+        const std::size_t shown = std::min<std::size_t>(units.size(), 3);
+        for (std::size_t i = 0; i < shown; ++i)
+            hidden += (i == 0 ? "" : i + 1 == shown ? " and " : ", ") + units[i].name;
+        if (!hidden.empty())
+            hidden = (units.size() == 1 ? "the unit " : "the units ") + hidden;
+        else if (IsUnitFunction(name))
+            hidden = "the function " + name;
+        else if (name == "pi")
+            hidden = "the number pi";
+        line.hides = hidden.empty() ? hidden : Quoted(name) + " hides " + hidden + " from here on";
+    }
+    return *line.hides;
 }
 
 void Worksheet::State::BuildEverywhere() {
@@ -370,6 +374,8 @@ std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::si
         now.clear();
         for (const std::string& word : line.candidates)
             now.push_back(DependencyOf(word));
+        if (all)
+            line.hides.reset();
         if (!line.read || all || (currency && line.currency) || now != line.dependencies) {
             const LineAnswer before = line.answer;
             Read(i);
