@@ -46,6 +46,10 @@ struct SheetLine {
     std::string unknown;               // the word no unit and no name, when that failed it
     std::string nearNames;             // "; did you mean …?" for that word
     std::optional<std::string> hides;  // a definition's note on what its name hides
+    struct {
+        std::string name;
+        std::uint64_t id = 0;
+    } failed;  // the name whose line failed, when that failed this one
 
     // What the line gives its dependants: its quantity, when it answered.
     bool answered = false;
@@ -95,6 +99,10 @@ std::string Quoted(std::string_view word) {
 
 std::string LineNumber(std::size_t index) {
     return "line " + std::to_string(index + 1);
+}
+
+std::string FailedReason(std::string_view name, std::size_t line) {
+    return Quoted(name) + " has no value: " + LineNumber(line) + " has no answer";
 }
 
 }  // namespace
@@ -189,6 +197,7 @@ void Worksheet::State::Read(std::size_t index) {
     a.name = line.parts.name;
     line.unknown.clear();
     line.nearNames.clear();
+    line.failed = {};
     line.uses.clear();
     line.currency = false;
     bool answered = false;
@@ -212,8 +221,8 @@ void Worksheet::State::Read(std::size_t index) {
         if (failedName != nullptr) {
             const std::size_t place = FindName(e, failedName->name);
             a.position = place == std::string_view::npos ? std::string::npos : at + place;
-            a.reason = Quoted(failedName->name) +
-                       " has no value: " + LineNumber(failedName->bound.line) + " has no answer";
+            line.failed = {failedName->name, lines[failedName->bound.line].id};
+            a.reason = FailedReason(line.failed.name, failedName->bound.line);
         } else if (r.kind == ExpressionReading::Kind::Answer) {
             answered = true;
             a.kind = line.parts.kind == LineParts::Kind::Definition ? LineAnswer::Kind::Definition
@@ -223,7 +232,7 @@ void Worksheet::State::Read(std::size_t index) {
             a.unit = r.unit;
             a.reading = r.reading;
             meaning.name = line.parts.name.empty() ? "ans" : line.parts.name;
-            meaning.label = meaning.name + " (" + LineNumber(index) + ")";
+            meaning.label = meaning.name;
             meaning.quantity = true;
             meaning.dimension = r.dimension;
             meaning.absolute = r.absolute;
@@ -400,8 +409,9 @@ std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::si
             scope[lines[i].parts.name] = i;
         previous = i;
     }
-    // A reason that names lines below (a cycle, a name defined only later)
-    // follows any edit, as do the line numbers in what each line uses.
+    // The reasons that name other lines (a failed line above, a cycle, a
+    // name defined only below) follow any edit, as do the line numbers of
+    // what each line uses.
     const bool shifted = changedFrom < changedTo || anyChange;
     std::unordered_map<std::uint64_t, std::size_t> indexOf;
     if (shifted) {
@@ -416,6 +426,11 @@ std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::si
         LineAnswer before = line.answer;
         if (!line.unknown.empty())
             line.answer.reason = UnknownReason(i);
+        if (line.failed.id != 0) {
+            const auto failed = indexOf.find(line.failed.id);
+            if (failed != indexOf.end())
+                line.answer.reason = FailedReason(line.failed.name, failed->second);
+        }
         line.answer.uses.clear();
         for (std::uint64_t id : line.uses) {
             if (auto it = indexOf.find(id); it != indexOf.end())
@@ -425,6 +440,10 @@ std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::si
         if (!(line.answer == before))
             changed.push_back(i);
     }
+    // Their keys are views of the lines' names, which the next edit moves.
+    scope.clear();
+    everywhere.clear();
+    everywhereBuilt = false;
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     return changed;

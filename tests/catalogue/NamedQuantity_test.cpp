@@ -104,7 +104,7 @@ TEST_F(NamedQuantity, AReadingTellsItsUnitsFactor) {
     const UnitOfAnswer cases[] = {
         {"3 ft to in", kInch, 0, false},
         {"5 ft", 0.3048, 0, false},
-        {"1500 m", 1, 0, false},       // in the unit typed
+        {"1500 m", 1, 0, false},           // in the unit typed
         {"2000 N * 3 m", 1000, 0, false},  // 6 kJ
         {"20 °C to °F", 5.0 / 9, kCelsiusZero - 32 * 5.0 / 9, true},
         {"2 m * 3 m", 1, 0, false},

@@ -240,6 +240,8 @@ TEST_F(SheetFixture, EveryEditAnswersAsAFreshSheet) {
         "x = w\nw = 5 s\ny = x * 3\nz = y + x\nz to ft\nw = x",
         "x = 1 m\nw = 5 s\ny = x * 3\nz = y + x\nz to ft\nans\nans * 2",
         "x = 1 m\nw = 5 s\n\ny = x * 3\nz = y + x\n# z to ft\nans\nans * 2",
+        "f = 2 m + 3 s\nf * 2\ng = f",
+        "# the reasons name lines, which move\nf = 2 m + 3 s\nf * 2\ng = f",
         "",
         "x = 1 m\n",
     };
