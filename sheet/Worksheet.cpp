@@ -41,10 +41,15 @@ struct SheetLine {
 
     bool read = false;  // read since its text was set
     std::vector<Dependency> dependencies;
-    bool currency = false;            // a currency unit was among its words
-    std::vector<std::uint64_t> uses;  // ids of the lines whose names it used
-    std::string unknown;              // the word no unit and no name, when that failed it
-    std::string nearNames;            // "; did you mean …?" for that word
+    bool currency = false;             // a currency unit was among its words
+    std::vector<std::uint64_t> uses;   // ids of the lines whose names it used
+    std::string unknown;               // the word no unit and no name, when that failed it
+    std::string nearNames;             // "; did you mean …?" for that word
+    std::optional<std::string> hides;  // a definition's note on what its name hides
+    struct {
+        std::string name;
+        std::uint64_t id = 0;
+    } failed;  // the name whose line failed, when that failed this one
 
     // What the line gives its dependants: its quantity, when it answered.
     bool answered = false;
@@ -94,6 +99,10 @@ std::string Quoted(std::string_view word) {
 
 std::string LineNumber(std::size_t index) {
     return "line " + std::to_string(index + 1);
+}
+
+std::string FailedReason(std::string_view name, std::size_t line) {
+    return Quoted(name) + " has no value: " + LineNumber(line) + " has no answer";
 }
 
 }  // namespace
@@ -172,7 +181,7 @@ struct Worksheet::State {
     std::vector<std::size_t> Walk(std::size_t changedFrom, std::size_t changedTo, bool all,
                                   bool currency);
     void Read(std::size_t index);
-    std::string Note(std::size_t index) const;
+    std::string Note(std::size_t index);
     std::string UnknownReason(std::size_t index);
     void BuildEverywhere();
     bool Reaches(std::string_view from, std::string_view target, std::size_t below,
@@ -188,6 +197,7 @@ void Worksheet::State::Read(std::size_t index) {
     a.name = line.parts.name;
     line.unknown.clear();
     line.nearNames.clear();
+    line.failed = {};
     line.uses.clear();
     line.currency = false;
     bool answered = false;
@@ -211,8 +221,8 @@ void Worksheet::State::Read(std::size_t index) {
         if (failedName != nullptr) {
             const std::size_t place = FindName(e, failedName->name);
             a.position = place == std::string_view::npos ? std::string::npos : at + place;
-            a.reason = Quoted(failedName->name) +
-                       " has no value: " + LineNumber(failedName->bound.line) + " has no answer";
+            line.failed = {failedName->name, lines[failedName->bound.line].id};
+            a.reason = FailedReason(line.failed.name, failedName->bound.line);
         } else if (r.kind == ExpressionReading::Kind::Answer) {
             answered = true;
             a.kind = line.parts.kind == LineParts::Kind::Definition ? LineAnswer::Kind::Definition
@@ -222,7 +232,7 @@ void Worksheet::State::Read(std::size_t index) {
             a.unit = r.unit;
             a.reading = r.reading;
             meaning.name = line.parts.name.empty() ? "ans" : line.parts.name;
-            meaning.label = meaning.name + " (" + LineNumber(index) + ")";
+            meaning.label = meaning.name;
             meaning.quantity = true;
             meaning.dimension = r.dimension;
             meaning.absolute = r.absolute;
@@ -265,24 +275,27 @@ void Worksheet::State::Read(std::size_t index) {
 }
 
 // What a definition hides or replaces from its line on.
-std::string Worksheet::State::Note(std::size_t index) const {
-    const std::string& name = lines[index].parts.name;
+std::string Worksheet::State::Note(std::size_t index) {
+    SheetLine& line = lines[index];
+    const std::string& name = line.parts.name;
     if (auto it = scope.find(name); it != scope.end())
         return Quoted(name) + " of " + LineNumber(it->second) + " is replaced from here on";
-    std::string hidden;
-    const std::vector<UnitMeaning> units = catalogNames->Find(name);
-    for (std::size_t i = 0; i < units.size() && i < 3; ++i)
-        hidden += (i == 0                                            ? ""
-                   : i + 1 == std::min<std::size_t>(units.size(), 3) ? " and "
-                                                                     : ", ") +
-                  units[i].name;
-    if (!hidden.empty())
-        hidden = (units.size() == 1 ? "the unit " : "the units ") + hidden;
-    else if (IsUnitFunction(name))
-        hidden = "the function " + name;
-    else if (name == "pi")
-        hidden = "the number pi";
-    return hidden.empty() ? hidden : Quoted(name) + " hides " + hidden + " from here on";
+    // What the catalogue has of the name's spelling, looked up once.
+    if (!line.hides) {
+        std::string hidden;
+        const std::vector<UnitMeaning> units = catalogNames->Find(name);
+        const std::size_t shown = std::min<std::size_t>(units.size(), 3);
+        for (std::size_t i = 0; i < shown; ++i)
+            hidden += (i == 0 ? "" : i + 1 == shown ? " and " : ", ") + units[i].name;
+        if (!hidden.empty())
+            hidden = (units.size() == 1 ? "the unit " : "the units ") + hidden;
+        else if (IsUnitFunction(name))
+            hidden = "the function " + name;
+        else if (name == "pi")
+            hidden = "the number pi";
+        line.hides = hidden.empty() ? hidden : Quoted(name) + " hides " + hidden + " from here on";
+    }
+    return *line.hides;
 }
 
 void Worksheet::State::BuildEverywhere() {
@@ -370,6 +383,8 @@ std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::si
         now.clear();
         for (const std::string& word : line.candidates)
             now.push_back(DependencyOf(word));
+        if (all)
+            line.hides.reset();
         if (!line.read || all || (currency && line.currency) || now != line.dependencies) {
             const LineAnswer before = line.answer;
             Read(i);
@@ -394,8 +409,9 @@ std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::si
             scope[lines[i].parts.name] = i;
         previous = i;
     }
-    // A reason that names lines below (a cycle, a name defined only later)
-    // follows any edit, as do the line numbers in what each line uses.
+    // The reasons that name other lines (a failed line above, a cycle, a
+    // name defined only below) follow any edit, as do the line numbers of
+    // what each line uses.
     const bool shifted = changedFrom < changedTo || anyChange;
     std::unordered_map<std::uint64_t, std::size_t> indexOf;
     if (shifted) {
@@ -410,6 +426,11 @@ std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::si
         LineAnswer before = line.answer;
         if (!line.unknown.empty())
             line.answer.reason = UnknownReason(i);
+        if (line.failed.id != 0) {
+            const auto failed = indexOf.find(line.failed.id);
+            if (failed != indexOf.end())
+                line.answer.reason = FailedReason(line.failed.name, failed->second);
+        }
         line.answer.uses.clear();
         for (std::uint64_t id : line.uses) {
             if (auto it = indexOf.find(id); it != indexOf.end())
@@ -419,6 +440,10 @@ std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::si
         if (!(line.answer == before))
             changed.push_back(i);
     }
+    // Their keys are views of the lines' names, which the next edit moves.
+    scope.clear();
+    everywhere.clear();
+    everywhereBuilt = false;
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     return changed;

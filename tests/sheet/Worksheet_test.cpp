@@ -79,6 +79,8 @@ const SheetCase kCases[] = {
      3, "ft", "'x' of line 1 is replaced", {0}},
     {"ANameHidesTheUnitOfItsSpelling", "d = 3 m\n2 d to cm", 1, Kind::Answer,
      600, "cm", "", {0}},
+    {"TheUnitStandsAboveTheNameThatHidesIt", "1 d to h\nd = 3 m", 0, Kind::Answer,
+     24, "h", "", {}},
     {"TheHidingLineSaysWhatItHides", "d = 3 m\n2 d", 0, Kind::Definition,
      3, "m", "'d' hides the unit day", {}},
     {"ANameHidesAFunction", "ln = 2 m\nln(3)", 1, Kind::Answer, 6, "m", "", {0}},
@@ -185,6 +187,23 @@ TEST_F(SheetFixture, CurrencyLinesFollowTheRates) {
     EXPECT_NEAR(s.Answer(3).value, 600, 1e-9);
 }
 
+// Units added after the sheet was read are known once the sheet is told.
+TEST_F(SheetFixture, ACatalogueChangeReadsEveryLineAgain) {
+    sheet::Worksheet s(catalog, 0, 8);
+    s.SetText("3 zorp to m\n1 m");
+    EXPECT_EQ(s.Answer(0).kind, Kind::Fault);
+    ASSERT_EQ(catalog.FindCategory("Distance")
+                  ->AddUnit("zorp", "zp", 2, 0, false, Origin::Custom, Persistence::MemoryOnly),
+              CatalogResult::Done);
+    EXPECT_EQ(s.CatalogueChanged(), std::vector<std::size_t>{0});
+    // A custom factor counts in the category's base unit.
+    const UnitCategory& distance = *catalog.FindCategory("Distance");
+    const double metres =
+        ConvertBetween(*distance.FindUnit("zorp"), *distance.FindUnit("meter"), 3);
+    EXPECT_NEAR(s.Answer(0).value, metres, 1e-12);
+    EXPECT_EQ(s.Answer(0).unit, "m");
+}
+
 TEST_F(SheetFixture, ReturnsTheLinesWhoseAnswersChanged) {
     sheet::Worksheet s(catalog, 0, 8);
     EXPECT_EQ(s.SetText("a = 1 ft\nb = a * 2\n7 m\nb to in"),
@@ -221,6 +240,8 @@ TEST_F(SheetFixture, EveryEditAnswersAsAFreshSheet) {
         "x = w\nw = 5 s\ny = x * 3\nz = y + x\nz to ft\nw = x",
         "x = 1 m\nw = 5 s\ny = x * 3\nz = y + x\nz to ft\nans\nans * 2",
         "x = 1 m\nw = 5 s\n\ny = x * 3\nz = y + x\n# z to ft\nans\nans * 2",
+        "f = 2 m + 3 s\nf * 2\ng = f",
+        "# the reasons name lines, which move\nf = 2 m + 3 s\nf * 2\ng = f",
         "",
         "x = 1 m\n",
     };
