@@ -69,6 +69,8 @@ inline constexpr std::string_view kVisibilitySection = "Visibility";
 inline constexpr std::string_view kCustomCategoriesSection = "CustomCategories";
 inline constexpr std::string_view kCustomUnitsSection = "CustomUnits";
 inline constexpr std::string_view kCurrencyValuesSection = "CurrencyValues";
+// The worksheets opened last, newest first, as entries "0", "1", ...
+inline constexpr std::string_view kRecentSheetsSection = "RecentSheets";
 }  // namespace settings
 
 int ReadSetting(const SettingsStore& store, const SettingDef& def);

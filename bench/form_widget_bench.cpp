@@ -9,21 +9,18 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTest>
-#include <chrono>
 #include <memory>
 
 #include "base/SettingsStore.h"
+#include "bench/WidgetKeystrokes.h"
 #include "gui/form/ConversionFormWidget.h"
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 
 namespace {
 
-// "5" and Backspace in turn into the window's input box, each followed by the
-// posted repaint, so that every key starts from a painted window. With
-// handlerOnly the clock stops when the key event has been handled (the
-// output box holds the new text) and the repaint runs off the clock.
+// "5" and Backspace in turn into the window's input box; with handlerOnly
+// timed until the output box holds the new text.
 void TypeIntoTheWindow(benchmark::State& state, bool handlerOnly) {
     Application app;
     app.Start(std::make_unique<MemorySettingsStore>());
@@ -37,18 +34,7 @@ void TypeIntoTheWindow(benchmark::State& state, bool handlerOnly) {
     box->setText(QStringLiteral("1"));
     box->end(false);
     QCoreApplication::processEvents();
-    bool add = true;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QTest::keyClick(box, add ? Qt::Key_5 : Qt::Key_Backspace);
-        add = !add;
-        const auto handled = std::chrono::steady_clock::now();
-        QCoreApplication::processEvents();
-        const auto painted = std::chrono::steady_clock::now();
-        state.SetIterationTime(
-            std::chrono::duration<double>((handlerOnly ? handled : painted) - start).count());
-    }
-    state.SetItemsProcessed(state.iterations());
+    TypeDigitAndBackspace(state, box, handlerOnly);
     app.Window()->hide();
 }
 

@@ -225,8 +225,20 @@ bool IntoList(const Quantity& q, const Target& target, Pick& pick, const UnitNam
 Outcome Untargeted(const Quantity& q, Pick& pick, int format, int precision) {
     Outcome o;
     o.dimension = q.dimension;
-    if (q.display >= 0 && !pick.Meaning(static_cast<std::size_t>(q.display)).bare) {
-        const UnitMeaning& m = pick.Meaning(static_cast<std::size_t>(q.display));
+    const UnitMeaning* shown =
+        q.display >= 0 ? &pick.Meaning(static_cast<std::size_t>(q.display)) : nullptr;
+    if (shown != nullptr && shown->quantity && !shown->shownUnit.empty()) {
+        o.absolute = q.absolute && shown->absolute;
+        o.unitFactor = shown->shownFactor;
+        o.unitZero = o.absolute ? shown->shownZero : 0;
+        o.value = o.absolute ? (q.kelvin - o.unitZero) / o.unitFactor : q.value / o.unitFactor;
+        o.unit = shown->shownUnit;
+        o.answer = Formatted(o.value, format, precision) + " " + o.unit;
+    } else if (shown != nullptr && !shown->quantity && !shown->bare) {
+        const UnitMeaning& m = *shown;
+        o.absolute = q.absolute && m.absolute;
+        o.unitFactor = m.factor;
+        o.unitZero = o.absolute ? m.zero : 0;
         o.value = q.absolute && m.absolute ? (q.kelvin - m.zero) / m.factor : q.value / m.factor;
         o.unit = pick.tokens[static_cast<std::size_t>(q.display)].text;
         o.answer = Formatted(o.value, format, precision) + " " + o.unit;
@@ -235,6 +247,7 @@ Outcome Untargeted(const Quantity& q, Pick& pick, int format, int precision) {
         o.answer = Formatted(q.value, format, precision);
     } else {
         o.answer = InNamedSi(q, format, precision, o.value, o.unit);
+        o.unitFactor = o.value != 0 ? q.value / o.value : 0;
     }
     o.ok = !pick.bareMisused && !pick.bareUsed;
     if (!o.ok)
@@ -288,11 +301,15 @@ Outcome Answer(std::string_view phrase, const Parsed& source, const Target& targ
             t.lone >= 0 ? &pick.Meaning(static_cast<std::size_t>(t.lone)) : nullptr;
         if (lone != nullptr && lone->bare)
             pick.bareUsed = true;
+        o.unitFactor = t.value;
         if (reciprocal) {
             o.value = 1 / (q.value * t.value);
             o.reciprocal = true;
         } else if (lone != nullptr && lone->absolute && q.absolute) {
             o.value = (q.kelvin - lone->zero) / lone->factor;
+            o.absolute = true;
+            o.unitFactor = lone->factor;
+            o.unitZero = lone->zero;
         } else if (q.absolute) {
             Fail(o, "A temperature is no temperature difference: subtract two temperatures",
                  keywordAt);

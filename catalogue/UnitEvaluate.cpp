@@ -201,6 +201,13 @@ bool Evaluate(const Parsed& parsed, int index, Pick& pick, const UnitNames& name
             out.plain = false;
             out.lone = static_cast<int>(n.token);
             out.display = static_cast<int>(n.token);
+            if (m.quantity) {
+                // A named quantity is no unit to count in: a number times it
+                // is a product, and a temperature it holds is one already.
+                out.lone = -1;
+                out.absolute = m.absolute;
+                out.kelvin = m.factor;
+            }
             return true;
         }
         case Node::Kind::Negate:

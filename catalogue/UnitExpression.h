@@ -42,6 +42,15 @@ struct UnitMeaning {
     bool absolute = false;  // a temperature with a zero of its own (°F, K)
     bool bare = false;      // a bare F or C read as a temperature: only standing alone
     bool weak = false;      // taken only when no other reading of the word fits
+    // A named quantity (a worksheet's line) rather than a unit: it is worth
+    // `factor` coherent SI units (kelvin, when absolute), hides a function,
+    // pi or a reader's word of its spelling, and an answer kept in it is
+    // shown in `shownUnit` (one of which is shownFactor SI units above
+    // shownZero), or in the named SI unit when that is empty.
+    bool quantity = false;
+    std::string shownUnit;
+    double shownFactor = 1;
+    double shownZero = 0;
 };
 
 // The names the reader looks words up in. One small interface, so that an
@@ -118,7 +127,7 @@ struct ExpressionReading {
     enum class Kind {
         Answer,     // answer, value and reading are set
         Ambiguous,  // a word means several units that give different answers: candidates
-        Unknown,    // a word is no unit: message, candidates when some are near
+        Unknown,    // a word is no unit: message, position (its first byte), near candidates
         Refused,    // anything else: message, and position when one byte is to blame
     };
     Kind kind = Kind::Refused;
@@ -134,7 +143,11 @@ struct ExpressionReading {
     std::string reading;    // "degree Fahrenheit → degree Celsius"
     std::string shown;      // the phrase and its answer: "98.6 °F → °C = 37 °C"
     bool reciprocal = false;
-    Dimension dimension;  // of the quantity typed
+    Dimension dimension;    // of the quantity typed
+    double si = 0;          // that quantity in coherent SI units (kelvin, when absolute)
+    bool absolute = false;  // the answer is a temperature counted from its zero
+    double unitFactor = 0;  // one `unit` in coherent SI units; 0 when there is no one unit
+    double unitZero = 0;    // and its zero, for an absolute temperature
 
     // A number in one catalogue unit converted to another of its category
     // ("98.6 F to C"): the form can show it as it stands. Null otherwise.
@@ -144,6 +157,9 @@ struct ExpressionReading {
     double input = 0;               // the number typed, in `from`
     std::string inputText;          // that number as typed: "98.6", "-40"
 };
+
+// Whether the reader takes name as a function ("sqrt", "ln", ...).
+bool IsUnitFunction(std::string_view name);
 
 class UnitExpressionReader {
   public:

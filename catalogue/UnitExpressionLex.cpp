@@ -94,6 +94,11 @@ bool FactorFollows(std::string_view p, std::size_t e) {
     return SymbolAt(p, i) == nullptr || p[i] == '(';
 }
 
+// A worksheet's name hides a function, pi or a word of the reader's own.
+bool Named(const std::vector<UnitMeaning>& meanings) {
+    return !meanings.empty() && meanings.front().quantity;
+}
+
 bool EndsQuantity(const std::vector<Token>& tokens) {
     if (tokens.empty())
         return false;
@@ -297,7 +302,8 @@ bool Lexer::Word() {
         ++letters;
     const std::string_view run = p_.substr(i_, letters - i_);
     if (letters < p_.size() && p_[letters] == '(' &&
-        std::find(kFunctions.begin(), kFunctions.end(), run) != kFunctions.end()) {
+        std::find(kFunctions.begin(), kFunctions.end(), run) != kFunctions.end() &&
+        !Named(names_.Find(run))) {
         Push(Tok::Function, letters);
         tokens_.back().text = std::string(run);
         return true;
@@ -314,7 +320,8 @@ bool Lexer::Word() {
         }
     }
     const bool wholeRun = letters > i_ && WordMayEndAt(p_, letters);
-    if ((meanings.empty() || end <= letters) && wholeRun && StandaloneWord(letters))
+    if (!Named(meanings) && (meanings.empty() || end <= letters) && wholeRun &&
+        StandaloneWord(letters))
         return true;
     if (meanings.empty()) {
         // Unknown: the reader offers near names of the right dimension.
@@ -548,3 +555,8 @@ bool Parse(const std::vector<Token>& tokens, std::size_t begin, std::size_t end,
 }
 
 }  // namespace unit_expression
+
+bool IsUnitFunction(std::string_view name) {
+    return std::find(unit_expression::kFunctions.begin(), unit_expression::kFunctions.end(),
+                     name) != unit_expression::kFunctions.end();
+}

@@ -105,6 +105,9 @@ struct Outcome {
     bool mixed = false;
     bool reciprocal = false;
     Dimension dimension;
+    bool absolute = false;  // value is a temperature counted from the unit's zero
+    double unitFactor = 0;  // one `unit` in coherent SI units, when there is one unit
+    double unitZero = 0;
 };
 
 struct Target {

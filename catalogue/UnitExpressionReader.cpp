@@ -249,6 +249,10 @@ void Decide(const std::vector<Token>& tokens, const Parsed& source, const Target
     r.targeted = target.written;
     r.reciprocal = t.outcome.reciprocal;
     r.dimension = t.outcome.dimension;
+    r.si = t.outcome.si;
+    r.absolute = t.outcome.absolute;
+    r.unitFactor = t.outcome.unitFactor;
+    r.unitZero = t.outcome.unitZero;
     r.reading = ReadingText(source, target, pick);
     FormPair(phrase, source, target, pick, r);
     if (r.reciprocal)
@@ -289,6 +293,7 @@ void Suggest(std::string_view phrase, std::vector<Token>& tokens, std::size_t un
              const Parsed* source, const Target& target, const Setting& s, ExpressionReading& r) {
     Token& word = tokens[unknown];
     r.kind = ExpressionReading::Kind::Unknown;
+    r.position = word.at;
     for (const UnitMeaning& m : s.names.Near(word.text, 40)) {
         if (r.candidates.size() == 5)
             break;

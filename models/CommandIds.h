@@ -35,6 +35,8 @@ enum class Command : int {
     ImportConversions = 32821,
     QuickConvert = 32830,  // focus to the quick-convert field
     Favourite = 32831,     // star or unstar the current pair
+    ToggleWorksheet = 32840,
+    GoToWorksheet = 32841,
     EditCopy = 57634,
     EditCut = 57635,
     EditPaste = 57637,

@@ -2,14 +2,10 @@
 
 #include "models/ExportImport.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <random>
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
@@ -17,6 +13,7 @@
 #include "catalogue/CustomStore.h"
 #include "catalogue/NameRules.h"
 #include "catalogue/UnitCatalog.h"
+#include "models/AtomicFile.h"
 
 namespace {
 
@@ -30,73 +27,6 @@ std::string ErrnoText(int error) {
 // them as they are; these three would end or cut a line of the file.
 bool BreaksALine(std::string_view text) {
     return text.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos;
-}
-
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// The one place a custom-conversions file is written: into a fresh file next
-// to the target, synced, then renamed over it, so that a failure at any point
-// leaves the old file (or none) and never a partial one.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                         std::string& error) {
-    std::filesystem::path dir = file.parent_path();
-    std::random_device seed;
-    std::string tmpPath;
-    Fd tmp;
-    for (int attempt = 0; attempt < 16 && tmp.fd < 0; ++attempt) {
-        // Appended piece by piece: "." + std::string trips GCC 12's -Wrestrict
-        // false positive (GCC bug 105329) at -O3.
-        std::string name;
-        name += '.';
-        name += file.filename().string();
-        name += '.';
-        name += std::to_string(seed());
-        name += ".tmp";
-        tmpPath = (dir / name).string();
-        // 0666 less the umask: the file a plain create would have made.
-        tmp.fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (tmp.fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (tmp.fd < 0) {
-        error = "cannot create " + file.string() + ": " + ErrnoText(errno);
-        return false;
-    }
-    bool ok = WriteAll(tmp.fd, bytes) && ::fsync(tmp.fd) == 0;
-    int savedErrno = errno;
-    if (ok) {
-        ok = ::rename(tmpPath.c_str(), file.c_str()) == 0;
-        savedErrno = errno;
-    }
-    if (!ok) {
-        ::unlink(tmpPath.c_str());
-        error = "cannot write " + file.string() + ": " + ErrnoText(savedErrno);
-        return false;
-    }
-    Fd dirFd;
-    dirFd.fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd.fd >= 0)
-        ::fsync(dirFd.fd);
-    return true;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ constexpr RibbonElement kView[] = {
     {K::CheckBox, "Search Units", C::ToggleSearchUnits, -1, "E", "Show or hide the search units window (Ctrl+Shift+S goes to it)"},
     {K::CheckBox, "All Units", C::ToggleAllUnits, -1, "A", "Show or hide the input in every unit (Ctrl+Shift+A goes to it)"},
     {K::CheckBox, "Favourites", C::ToggleFavourites, -1, "F", "Show or hide the starred unit pairs (Ctrl+Shift+F goes to it)"},
+    {K::CheckBox, "Worksheet", C::ToggleWorksheet, -1, "W", "Show or hide the worksheet of named lines (Ctrl+Shift+W goes to it)"},
     {K::Separator, "", C::None, -1, "", ""},
     // The looks have no ribbon element of their own in the table they come
     // from; users expect to reach them, so they are offered here as a menu.
@@ -80,6 +81,7 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+Shift+S", C::GoToSearchUnits, "Go to the Search Units pane"},
     {"Ctrl+Shift+A", C::GoToAllUnits, "Go to the All Units pane"},
     {"Ctrl+Shift+F", C::GoToFavourites, "Go to the Favourites pane"},
+    {"Ctrl+Shift+W", C::GoToWorksheet, "Go to the Worksheet pane"},
 };
 
 constexpr ApplicationLook kLooks[] = {

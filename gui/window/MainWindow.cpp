@@ -36,6 +36,8 @@
 #include "gui/window/AfterFirstPaint.h"
 #include "gui/window/StatusBar.h"
 #include "gui/window/WindowPlacement.h"
+#include "gui/worksheet/SheetEditor.h"
+#include "gui/worksheet/WorksheetPane.h"
 #include "models/CommandIds.h"
 #include "models/RibbonLayout.h"
 #include "models/Session.h"
@@ -92,11 +94,13 @@ void MainWindow::BuildPanes() {
     historyPane_ = new HistoryPane(session_, this);
     allUnitsPane_ = new AllUnitsPane(session_, this);
     favouritesPane_ = new FavouritesPane(session_, this);
+    worksheetPane_ = new WorksheetPane(session_, this);
     searchPane_->setWindowIcon(SearchPaneIcon());
     historyPane_->setWindowIcon(HistoryPaneIcon());
     for (QDockWidget* pane :
          {static_cast<QDockWidget*>(searchPane_), static_cast<QDockWidget*>(historyPane_),
-          static_cast<QDockWidget*>(allUnitsPane_), static_cast<QDockWidget*>(favouritesPane_)}) {
+          static_cast<QDockWidget*>(allUnitsPane_), static_cast<QDockWidget*>(favouritesPane_),
+          static_cast<QDockWidget*>(worksheetPane_)}) {
         pane->setAllowedAreas(Qt::AllDockWidgetAreas);
         // A narrow window must not leave the panes (and the stored layout)
         // too narrow for their tab titles.
@@ -108,6 +112,13 @@ void MainWindow::BuildPanes() {
     tabifyDockWidget(historyPane_, searchPane_);
     tabifyDockWidget(historyPane_, allUnitsPane_);
     tabifyDockWidget(historyPane_, favouritesPane_);
+    // The sheet wants the width of the window; it opens when asked for (or
+    // when a sheet comes back from a run that crashed).
+    addDockWidget(Qt::BottomDockWidgetArea, worksheetPane_);
+    worksheetPane_->hide();
+    afterFirstPaint_->Add([this] { worksheetPane_->Restore(); });
+    connect(this, &MainWindow::currencyUpdateFinished, worksheetPane_,
+            &WorksheetPane::AfterRatesUpdate);
     connect(historyPane_, &HistoryPane::favouriteRequested, this, [this](const QString& entry) {
         favouritesPane_->AddHistoryEntry(entry.toStdString());
     });
@@ -118,7 +129,7 @@ void MainWindow::BuildPanes() {
 }
 
 QList<QDockWidget*> MainWindow::Panes() const {
-    return {historyPane_, searchPane_, allUnitsPane_, favouritesPane_};
+    return {historyPane_, searchPane_, allUnitsPane_, favouritesPane_, worksheetPane_};
 }
 
 bool MainWindow::HistoryShown() const {
@@ -194,9 +205,10 @@ void MainWindow::RegisterFrameCommands() {
     for (int id = IdOf(Command::LookFirst); id <= IdOf(Command::LookLast); ++id)
         commands_.Add(CommandOf(id), [this, id] { ApplyLook(id); });
     const Command toggles[] = {Command::ToggleHistory, Command::ToggleSearchUnits,
-                               Command::ToggleAllUnits, Command::ToggleFavourites};
+                               Command::ToggleAllUnits, Command::ToggleFavourites,
+                               Command::ToggleWorksheet};
     const Command goTos[] = {Command::GoToHistory, Command::GoToSearchUnits, Command::GoToAllUnits,
-                             Command::GoToFavourites};
+                             Command::GoToFavourites, Command::GoToWorksheet};
     const QList<QDockWidget*> panes = Panes();
     for (qsizetype i = 0; i < panes.size(); ++i) {
         QDockWidget* pane = panes[i];
@@ -228,6 +240,7 @@ void MainWindow::RegisterFrameCommands() {
 
 bool MainWindow::OnCommand(Command id) {
     const bool handled = commands_.Dispatch(id);
+    worksheetPane_->AfterCommand(id);
     UpdateCheckBoxes();
     return handled;
 }
@@ -308,6 +321,7 @@ void MainWindow::UpdateCheckBoxes() {
     ribbon_->SetChecked(Command::ToggleSearchUnits, !searchPane_->isHidden());
     ribbon_->SetChecked(Command::ToggleAllUnits, !allUnitsPane_->isHidden());
     ribbon_->SetChecked(Command::ToggleFavourites, !favouritesPane_->isHidden());
+    ribbon_->SetChecked(Command::ToggleWorksheet, !worksheetPane_->isHidden());
     ribbon_->SetChecked(Command::ToggleStatusBar, statusBarShown_);
     ribbon_->SetCurrentLook(look_);
 }
@@ -374,6 +388,8 @@ QList<QWidget*> MainWindow::TabOrder() const {
         order << historyPane_->List();
     if (seen(searchPane_))
         order << searchPane_->Search()->Edit() << searchPane_->Search()->List();
+    if (seen(worksheetPane_))
+        order << worksheetPane_->Editor();
     return order;
 }
 
@@ -429,6 +445,7 @@ void MainWindow::StoreSession() {
     afterFirstPaint_->RunNow();
     StoreHistory();
     form_->Model().StoreLastValue(store);
+    worksheetPane_->StoreAtEnd();
     SaveLayout();
     store.CommitBatch();
 }
@@ -477,7 +494,8 @@ bool MainWindow::OwnsKeysOf(const QWidget* widget) const {
         return false;
     const QWidget* window = widget->window();
     // A floating pane is a window of its own, but still part of this one.
-    return window == this || window == historyPane_ || window == searchPane_;
+    return window == this || window == historyPane_ || window == searchPane_ ||
+           window == worksheetPane_;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -523,6 +541,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (field && field->hasSelectedText())
             return QMainWindow::eventFilter(watched, event);
     }
+    // The sheet's editor copies and pastes its own text (Copy with nothing
+    // selected copies the line's answer there).
+    if (widget == worksheetPane_->Editor() &&
+        (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)))
+        return QMainWindow::eventFilter(watched, event);
     if (HandleAccelerator(key->key(), key->modifiers() & ~Qt::KeypadModifier))
         return true;
     return QMainWindow::eventFilter(watched, event);

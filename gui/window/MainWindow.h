@@ -24,6 +24,7 @@ class WindowSession;
 class ConversionFormWidget;
 class QuickConvertBar;
 class StatusBar;
+class WorksheetPane;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -56,7 +57,7 @@ class MainWindow : public QMainWindow {
 
     // Open: not closed by the user (it may lie behind another pane's tab).
     bool HistoryShown() const;
-    // The four panes, in the View tab's order.
+    // The five panes, in the View tab's order.
     QList<QDockWidget*> Panes() const;
 
     // Writes the history; done on close, at the end of the desktop session
@@ -79,6 +80,7 @@ class MainWindow : public QMainWindow {
     SearchUnitsPane* SearchPane() const { return searchPane_; }
     AllUnitsPane* AllUnitsDock() const { return allUnitsPane_; }
     FavouritesPane* FavouritesDock() const { return favouritesPane_; }
+    WorksheetPane* WorksheetDock() const { return worksheetPane_; }
 
   signals:
     // A download of the rates ended (after the form showed the new rates).
@@ -131,6 +133,7 @@ class MainWindow : public QMainWindow {
     HistoryPane* historyPane_ = nullptr;
     AllUnitsPane* allUnitsPane_ = nullptr;
     FavouritesPane* favouritesPane_ = nullptr;
+    WorksheetPane* worksheetPane_ = nullptr;
     ConversionFormWidget* form_ = nullptr;
     QuickConvertBar* quickBar_ = nullptr;
 };

@@ -42,7 +42,8 @@ TEST(HelpText, ListsTheKeyTipsAndTheShortcuts) {
     for (const char* line :
          {"F File: L Launch Calculator, C Convert Coordinates, X Exit, E Export Custom "
           "Conversions, I Import Custom Conversions\r\n",
-          "V View: S Status Bar, H History, E Search Units, A All Units, F Favourites, L Look\r\n",
+          "V View: S Status Bar, H History, E Search Units, A All Units, F Favourites, W "
+          "Worksheet, L Look\r\n",
           "Ctrl+G\tConvert coordinates\r\n", "F6\tFocus the next pane\r\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }

@@ -7,6 +7,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <sstream>
+
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -64,4 +66,12 @@ void CliProcess::Kill() {
 
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input) {
     return CliProcess(args, input).Wait();
+}
+
+std::vector<std::string> OutputLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }

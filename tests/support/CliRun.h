@@ -17,6 +17,9 @@ struct CliRun {
     std::string err;
 };
 
+// The lines of a program's output, without their line ends.
+std::vector<std::string> OutputLines(const std::string& text);
+
 // Runs vardimo-cli with args (no shell in between) in the test's environment,
 // input on its standard input (empty unless given; never the terminal).
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "");

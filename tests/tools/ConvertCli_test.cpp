@@ -16,14 +16,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
     std::size_t start = 0;
@@ -315,7 +307,7 @@ TEST_F(ConvertCli, ReadsCustomUnitsCategoriesAndRatesButWritesNothing) {
     EXPECT_EQ(Cli({"convert", "2", "stride", "m"}).out, "1.524\n");
     EXPECT_EQ(Cli({"convert", "3", "double leg", "leg"}).out, "6\n");
     EXPECT_EQ(Cli({"convert", "10", "USD", "EUR"}).out, "5\n");
-    const std::vector<std::string> categories = Lines(Cli({"categories"}).out);
+    const std::vector<std::string> categories = OutputLines(Cli({"categories"}).out);
     EXPECT_EQ(categories.size(), 49u);
     EXPECT_NE(std::find(categories.begin(), categories.end(), "Angle\t16\t0"), categories.end());
     EXPECT_NE(std::find(categories.begin(), categories.end(), "Strides\t2\t1"), categories.end());
@@ -333,7 +325,7 @@ TEST_F(ConvertCli, AMissingStoreMeansDefaultsAndIsNotCreated) {
 TEST_F(ConvertCli, UnitsListsTheWholeCatalogueInOrder) {
     const CliRun run = Cli({"units"});
     ASSERT_EQ(run.exit, 0) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = OutputLines(run.out);
     ASSERT_EQ(lines.size(), 1 + 1033u);
     EXPECT_EQ(lines[0], "category\tname\tabbreviation\tfactor\toffset\tinverse\tcustom\tvisible");
     std::vector<std::string> categories;
@@ -353,7 +345,7 @@ TEST_F(ConvertCli, UnitsOfOneCategoryCarryAllDigits) {
     const CliRun run = Cli({"units", "Temperature"});
     ASSERT_EQ(run.exit, 0) << run.err;
     EXPECT_EQ(
-        Lines(run.out),
+        OutputLines(run.out),
         (std::vector<std::string>{
             "category\tname\tabbreviation\tfactor\toffset\tinverse\tcustom\tvisible",
             "Temperature\tdegree Celsius\t°C\t1\t0\t0\t0\t1",
@@ -368,7 +360,7 @@ TEST_F(ConvertCli, UnitsOfOneCategoryCarryAllDigits) {
 TEST_F(ConvertCli, CategoriesCountUnitsAndShowVisibility) {
     const CliRun run = Cli({"categories"});
     ASSERT_EQ(run.exit, 0) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = OutputLines(run.out);
     ASSERT_EQ(lines.size(), 48u);
     long total = 0;
     int hidden = 0;

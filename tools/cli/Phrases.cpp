@@ -35,6 +35,8 @@ const char* KindWord(PhraseReading::Kind kind, int faultCode) {
     }
 }
 
+}  // namespace
+
 // A JSON string: controls (C0, DEL, C1) as \u00XX, so that no reader of the
 // output meets them raw; a byte that is no part of UTF-8 as U+FFFD, since
 // JSON text is UTF-8.
@@ -72,6 +74,19 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+void AppendJsonNumber(std::string& out, double value) {
+    // The shortest digits that read back as the same double; JSON has no
+    // NaN or infinity, so such a value is null and its text says which.
+    char number[32];
+    const auto written = std::to_chars(number, number + sizeof number, value);
+    if (std::isfinite(value) && written.ec == std::errc())
+        out.append(number, written.ptr);
+    else
+        out += "null";
+}
+
+namespace {
+
 void AppendJsonField(std::string& out, std::string_view name, std::string_view value) {
     out.append(",\"").append(name).append("\":");
     AppendJsonString(out, value);
@@ -85,15 +100,8 @@ std::string JsonLine(std::size_t line, std::string_view input, const PhraseAnswe
     out += "\"input\":";
     AppendJsonString(out, input);
     if (a.ok) {
-        // The shortest digits that read back as the same double; JSON has no
-        // NaN or infinity, so such a value is null and its text says which.
-        char number[32];
-        const auto written = std::to_chars(number, number + sizeof number, a.value);
         out += ",\"value\":";
-        if (std::isfinite(a.value) && written.ec == std::errc())
-            out.append(number, written.ptr);
-        else
-            out += "null";
+        AppendJsonNumber(out, a.value);
         AppendJsonField(out, "unit", a.unit);
         AppendJsonField(out, "text", a.text);
         AppendJsonField(out, "category", a.category);

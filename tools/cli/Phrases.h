@@ -75,5 +75,12 @@ int AnswerLines(CliContext& c, const PhraseAnswerer& answerer, const PhraseOptio
 int AnswerInteractively(CliContext& c, const PhraseAnswerer& answerer,
                         const PhraseOptions& options);
 
+// JSON for scripts. A string: controls (C0, DEL, C1) as \u00XX, so that no
+// reader of the output meets them raw, and a byte that is no part of UTF-8
+// as U+FFFD, since JSON text is UTF-8. A number: the shortest digits that
+// read back as the same double, null for NaN and the infinities.
+void AppendJsonString(std::string& out, std::string_view text);
+void AppendJsonNumber(std::string& out, double value);
+
 // The longest input line kept; a longer one is read past, not held.
 inline constexpr std::size_t kMaxInputLine = 4096;
