@@ -125,10 +125,16 @@ class AccessibilityTest : public QObject {
         QStringList focusedNames;
         for (QAccessibleInterface* node : focused)
             focusedNames << QString("%1 %2").arg(node->role()).arg(node->text(QAccessible::Name));
-        // The input box has the focus and says so. (The current rows of the
-        // unit lists and the current tabs say so too: the toolkit's own
-        // tables and tab bars mark their current item focused.)
-        QVERIFY2(focused.size() >= 1 && focused.last()->object() == view->InputBox(),
+        // One widget has the focus, the input box, and says so. The current
+        // row of a unit list and the current tab say so too: the toolkit's
+        // tables and tab bars mark their current item focused, an item and
+        // not a widget, which a screen reader reads only in the focused one.
+        QList<QAccessibleInterface*> focusedWidgets;
+        for (QAccessibleInterface* node : focused) {
+            if (node->object() && node->object()->isWidgetType())
+                focusedWidgets << node;
+        }
+        QVERIFY2(focusedWidgets.size() == 1 && focusedWidgets[0]->object() == view->InputBox(),
                  qPrintable(focusedNames.join(", ")));
 
         QAccessibleInterface* chooser = QAccessible::queryAccessibleInterface(view->Chooser());
