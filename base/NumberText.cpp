@@ -276,6 +276,21 @@ std::string PointForm(std::string_view text, DecimalMark mark, CommaScope scope)
     return point;
 }
 
+std::size_t SecondPointInANumber(std::string_view text) {
+    bool seen = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            if (seen)
+                return i;
+            seen = true;
+        } else if (!IsDecimalDigit(c)) {
+            seen = false;
+        }
+    }
+    return std::string_view::npos;
+}
+
 std::string MarkedForm(std::string_view pointText, DecimalMark mark) {
     std::string marked(pointText);
     if (mark == DecimalMark::Point)
@@ -285,6 +300,17 @@ std::string MarkedForm(std::string_view pointText, DecimalMark mark) {
             c = ';';
         else if (c == '.')
             c = ',';
+    }
+    return marked;
+}
+
+std::string MarkedNumbers(std::string_view pointText, DecimalMark mark) {
+    std::string marked(pointText);
+    if (mark == DecimalMark::Point)
+        return marked;
+    for (std::size_t i = 1; i + 1 < marked.size(); ++i) {
+        if (marked[i] == '.' && IsDecimalDigit(marked[i - 1]) && IsDecimalDigit(marked[i + 1]))
+            marked[i] = ',';
     }
     return marked;
 }

@@ -68,9 +68,19 @@ enum class CommaScope : bool { Expression, Phrase };
 std::string PointForm(std::string_view text, DecimalMark mark,
                       CommaScope scope = CommaScope::Expression);
 
+// The index of the first point that follows another with only digits
+// between them ("1.5.5": 3), or npos: in a point form, a number with two
+// decimal marks, which no reader takes for grouped digits.
+std::size_t SecondPointInANumber(std::string_view text);
+
 // The reverse of PointForm for an expression: '.' to ',' and ',' to ';' with
 // the comma, for point-form text shown to a user who asked for it.
 std::string MarkedForm(std::string_view pointText, DecimalMark mark);
+
+// The numbers of a text the program wrote with the point (an answer such as
+// "5 ft 10.866142 in", a message quoting a number) with the mark: each point
+// with a digit on each side. The reverse of PointForm's phrase scope.
+std::string MarkedNumbers(std::string_view pointText, DecimalMark mark);
 
 // A number written in the point form ("1.5e+003", "-0.25"), shown with the
 // mark: the point changed in place in [first, last).

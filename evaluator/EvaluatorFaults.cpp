@@ -176,21 +176,6 @@ std::string WithPlace(std::string words, std::string_view text, std::size_t at) 
 
 }  // namespace
 
-std::size_t SecondPointInANumber(std::string_view text) {
-    bool seen = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            if (seen)
-                return i;
-            seen = true;
-        } else if (!(c >= '0' && c <= '9')) {
-            seen = false;
-        }
-    }
-    return kNowhere;
-}
-
 std::string ExplainFault(Fault fault, std::string_view typed, DecimalMark mark) {
     // The places are found in what the evaluator read, which has the typed
     // text's length; the operators quoted are the same in both.

@@ -93,10 +93,6 @@ std::string_view FaultText(Fault fault);
 // a number's second decimal mark (a comma or a point) is said as such.
 std::string ExplainFault(Fault fault, std::string_view text, DecimalMark mark = DecimalMark::Point);
 
-// The index of the first point that follows another with only digits
-// between them ("1.5.5": 3), or npos.
-std::size_t SecondPointInANumber(std::string_view text);
-
 // Raises None to Reported, then writes the record when diagnostics is
 // non-zero. Returns the fault.
 Fault ReportFault(std::string_view routine, std::string_view text, std::string_view message,
