@@ -12,14 +12,15 @@ Result Evaluate(std::string_view text, FaultRecord record, DecimalMark mark) {
     Result result;
     // The evaluator reads NUL-terminated text, and only the point.
     const std::string expression = PointForm(text, mark);
+    const std::string_view read(expression.c_str());
     // "max(1,5, 2)" would otherwise be max of one argument, an unknown
     // function: with the comma, a number with two marks is said as such.
-    if (mark == DecimalMark::Comma && SecondPointInANumber(expression) != std::string_view::npos) {
+    if (mark == DecimalMark::Comma && SecondPointInANumber(read) != std::string_view::npos) {
         result.fault = Fault::TooManyPoints;
         result.message = FaultText(result.fault);
         if (record == FaultRecord::Write) {
             Fault reported = result.fault;
-            ReportFault("eval_math_expression_xyzt", expression, result.message, 0, reported, 1);
+            ReportFault("eval_math_expression_xyzt", read, result.message, 0, reported, 1);
         }
         return result;
     }

@@ -66,10 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LocaleCase{"PhraseWithTheComma", kDe, {"--locale-numbers", "1,5 km to m"}, 0, "1500\n"},
         LocaleCase{"AnswerWithTheComma", kDe, {"--locale-numbers", "1 m to ft"}, 0, "3,2808399\n"},
-        LocaleCase{"OptionAfterThePhrase", kDe, {"1 m to ft", "--locale-numbers"}, 0,
-                   "3,2808399\n"},
+        LocaleCase{
+            "OptionAfterThePhrase", kDe, {"1 m to ft", "--locale-numbers"}, 0, "3,2808399\n"},
         LocaleCase{"PastedPointStillReads", kDe, {"--locale-numbers", "1.5 km to m"}, 0, "1500\n"},
-        LocaleCase{"ValueFromTo", kDe, {"--locale-numbers", "convert", "1,5", "km", "ft"}, 0,
+        LocaleCase{"ValueFromTo",
+                   kDe,
+                   {"--locale-numbers", "convert", "1,5", "km", "ft"},
+                   0,
                    "4921,2598\n"},
         LocaleCase{"EvalSeparatesArgumentsWithASemicolon",
                    kDe,
@@ -80,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"PhraseRefusesTwoMarks", kDe, {"--locale-numbers", "1,5,5 km to m"}, 2, ""},
         LocaleCase{"WithoutTheOptionThePoint", kDe, {"1 m to ft"}, 0, "3.2808399\n"},
         LocaleCase{"WithoutTheOptionNoComma", kDe, {"eval", "1,5"}, 1, ""},
-        LocaleCase{"ALocaleWithThePoint", kC, {"--locale-numbers", "1 m to ft"}, 0,
-                   "3.2808399\n"}),
+        LocaleCase{"ALocaleWithThePoint", kC, {"--locale-numbers", "1 m to ft"}, 0, "3.2808399\n"}),
     [](const testing::TestParamInfo<LocaleCase>& row) { return std::string(row.param.name); });
 
 // The message of the refusal says what is wrong, not that a function is
