@@ -110,6 +110,9 @@ const MarkCase kMarkCases[] = {
     {"CommaRefusesTheCommaAsArgumentSeparator", "max(1,5, 2)", kComma, 0, Fault::TooManyPoints},
     {"PointRefusesGroupedThousands", "1,234.5", kPoint, 0, Fault::WrongSymbol},
     {"CommaReadsPointThousandsAsAFraction", "1.000", kComma, 1, Fault::None},
+    // Found by the fuzzer: the two-mark check looked past the NUL that ends
+    // the expression.
+    {"CommaStopsAtTheNulAsThePointDoes", std::string_view("2\0.1.5", 6), kComma, 2, Fault::None},
 };
 
 class EvaluateMark : public testing::TestWithParam<MarkCase> {};
