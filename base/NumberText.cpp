@@ -250,3 +250,73 @@ int ParseIntOr(std::string_view text, int fallback) {
     }
     return static_cast<int>(*value);
 }
+
+namespace {
+
+bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string PointForm(std::string_view text, DecimalMark mark, CommaScope scope) {
+    std::string point(text);
+    if (mark == DecimalMark::Point)
+        return point;
+    for (std::size_t i = 0; i < point.size(); ++i) {
+        if (point[i] == ';') {
+            point[i] = ',';
+        } else if (text[i] == ',') {
+            const bool betweenDigits = i > 0 && i + 1 < text.size() &&
+                                       IsDecimalDigit(text[i - 1]) && IsDecimalDigit(text[i + 1]);
+            if (scope == CommaScope::Expression || betweenDigits)
+                point[i] = '.';
+        }
+    }
+    return point;
+}
+
+std::size_t SecondPointInANumber(std::string_view text) {
+    bool seen = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            if (seen)
+                return i;
+            seen = true;
+        } else if (!IsDecimalDigit(c)) {
+            seen = false;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string MarkedForm(std::string_view pointText, DecimalMark mark) {
+    std::string marked(pointText);
+    if (mark == DecimalMark::Point)
+        return marked;
+    for (char& c : marked) {
+        if (c == ',')
+            c = ';';
+        else if (c == '.')
+            c = ',';
+    }
+    return marked;
+}
+
+std::string MarkedNumbers(std::string_view pointText, DecimalMark mark) {
+    std::string marked(pointText);
+    if (mark == DecimalMark::Point)
+        return marked;
+    for (std::size_t i = 1; i + 1 < marked.size(); ++i) {
+        if (marked[i] == '.' && IsDecimalDigit(marked[i - 1]) && IsDecimalDigit(marked[i + 1]))
+            marked[i] = ',';
+    }
+    return marked;
+}
+
+void UseDecimalMark(char* first, char* last, DecimalMark mark) {
+    if (mark == DecimalMark::Point)
+        return;
+    std::replace(first, last, '.', ',');
+}

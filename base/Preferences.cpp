@@ -68,4 +68,5 @@ void Preferences::Load(const SettingsStore& store) {
     showAbbreviation = ReadSetting(store, kShowAbbreviation);
     onTop = ReadSetting(store, kOnTop);
     rememberLast = ReadSetting(store, kRememberLast);
+    decimalComma = ReadSetting(store, kDecimalComma);
 }

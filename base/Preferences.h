@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/NumberText.h"
+
 class SettingsStore;
 
 // Build-time defaults of the web addresses (see CMakeLists.txt).
@@ -61,6 +63,9 @@ inline constexpr SettingDef kCalculators          {"Settings", "Calculators",   
 inline constexpr SettingDef kHomePage             {"Settings", "HomePage",             SettingDef::Kind::Text,    0, VARDIMO_HOME_PAGE};
 inline constexpr SettingDef kProductPage          {"Settings", "ProductPage",          SettingDef::Kind::Text,    0, VARDIMO_PRODUCT_PAGE};
 inline constexpr SettingDef kManualPage           {"Settings", "ManualPage",           SettingDef::Kind::Text,    0, VARDIMO_MANUAL_PAGE};
+// 1: the windows read and show numbers with the decimal comma; the store,
+// the export files and the command line keep the point whatever it says.
+inline constexpr SettingDef kDecimalComma         {"Settings", "DecimalComma",         SettingDef::Kind::Integer, 0, {}};
 // clang-format on
 
 inline constexpr std::string_view kHistorySection = "History";
@@ -90,6 +95,10 @@ struct Preferences {
     int showAbbreviation = settings::kShowAbbreviation.intDefault;
     int onTop = settings::kOnTop.intDefault;
     int rememberLast = settings::kRememberLast.intDefault;
+    int decimalComma = settings::kDecimalComma.intDefault;
+
+    // The decimal mark of what the windows read and show.
+    DecimalMark Mark() const { return decimalComma == 1 ? DecimalMark::Comma : DecimalMark::Point; }
 
     // Reads in the start-up order; the two currency entries default to the
     // variables' current values, as the start-up passes them.

@@ -12,7 +12,9 @@ int EffectivePrecision(int storedPrecision) {
                                : std::min(storedPrecision, kMaxFormatPrecision);
 }
 
-char* FormatResultTo(char* first, char* last, double value, int format, int precision) {
+namespace {
+
+char* FormatPointResultTo(char* first, char* last, double value, int format, int precision) {
     precision = EffectivePrecision(precision);
     switch (format) {
         case 0:
@@ -26,8 +28,18 @@ char* FormatResultTo(char* first, char* last, double value, int format, int prec
     }
 }
 
-std::string FormatResult(double value, int format, int precision) {
+}  // namespace
+
+char* FormatResultTo(char* first, char* last, double value, int format, int precision,
+                     DecimalMark mark) {
+    char* end = FormatPointResultTo(first, last, value, format, precision);
+    if (end)
+        UseDecimalMark(first, end, mark);
+    return end;
+}
+
+std::string FormatResult(double value, int format, int precision, DecimalMark mark) {
     char buffer[kFormattedDoubleCapacity];
-    char* end = FormatResultTo(buffer, buffer + sizeof buffer, value, format, precision);
+    char* end = FormatResultTo(buffer, buffer + sizeof buffer, value, format, precision, mark);
     return end ? std::string(buffer, end) : std::string();
 }

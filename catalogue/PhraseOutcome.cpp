@@ -21,7 +21,7 @@ std::string PhraseReadingText(const PhraseReading& r) {
     return text;
 }
 
-PhraseOutcome FromPhrase(PhraseOutcome a, int format, int precision) {
+PhraseOutcome FromPhrase(PhraseOutcome a, int format, int precision, DecimalMark mark) {
     const PhraseReading& old = a.phrase;
     a.message = old.message;
     a.faultCode = old.faultCode;
@@ -32,7 +32,7 @@ PhraseOutcome FromPhrase(PhraseOutcome a, int format, int precision) {
     switch (old.kind) {
         case PhraseReading::Kind::Conversion:
             a.kind = PhraseOutcome::Kind::Answer;
-            a.text = PhraseResultText(old, format, precision);
+            a.text = PhraseResultText(old, format, precision, mark);
             if (a.reading.empty())
                 a.reading = PhraseReadingText(old);
             break;
@@ -49,7 +49,7 @@ PhraseOutcome FromPhrase(PhraseOutcome a, int format, int precision) {
     return a;
 }
 
-PhraseOutcome FromExpression(PhraseOutcome a, int format, int precision) {
+PhraseOutcome FromExpression(PhraseOutcome a, int format, int precision, DecimalMark mark) {
     const ExpressionReading& r = a.expression;
     a.fromExpression = true;
     a.message = r.message;
@@ -61,7 +61,7 @@ PhraseOutcome FromExpression(PhraseOutcome a, int format, int precision) {
     switch (r.kind) {
         case ExpressionReading::Kind::Answer:
             a.kind = PhraseOutcome::Kind::Answer;
-            a.text = ExpressionResultText(r, format, precision);
+            a.text = ExpressionResultText(r, format, precision, mark);
             break;
         case ExpressionReading::Kind::Ambiguous:
             a.kind = PhraseOutcome::Kind::Ambiguous;
@@ -78,44 +78,46 @@ PhraseOutcome FromExpression(PhraseOutcome a, int format, int precision) {
 
 }  // namespace
 
-bool SameAnswer(const PhraseReading& old, const ExpressionReading& r, int format, int precision) {
+bool SameAnswer(const PhraseReading& old, const ExpressionReading& r, int format, int precision,
+                DecimalMark mark) {
     if (old.targets.size() > 1 || r.mixed)
-        return PhraseResultText(old, format, precision) == r.answer;
+        return PhraseResultText(old, format, precision, mark) == r.answer;
     const double value = old.targets.empty()
                              ? old.quantity
                              : ConvertBetween(*old.From(), *old.targets.front(), old.quantity);
     return std::abs(value - r.value) <= 1e-9 * std::max(std::abs(value), std::abs(r.value));
 }
 
-std::string ExpressionResultText(const ExpressionReading& r, int format, int precision) {
+std::string ExpressionResultText(const ExpressionReading& r, int format, int precision,
+                                 DecimalMark mark) {
     if (r.targeted && !r.mixed && !r.reciprocal)
-        return FormatResult(r.value, format, precision);
+        return FormatResult(r.value, format, precision, mark);
     return r.answer;
 }
 
 PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
-                         const UnitCategory* only, int format, int precision) {
+                         const UnitCategory* only, int format, int precision, DecimalMark mark) {
     PhraseOutcome a;
-    a.phrase = PhraseReader(catalog).Read(phrase, only);
+    a.phrase = PhraseReader(catalog).Read(phrase, only, {}, mark);
     const bool oldAnswers = a.phrase.kind == PhraseReading::Kind::Conversion;
     if (only != nullptr && oldAnswers)
-        return FromPhrase(std::move(a), format, precision);
+        return FromPhrase(std::move(a), format, precision, mark);
     const CatalogUnitNames names(catalog);
-    a.expression = UnitExpressionReader(names, format, precision).Read(phrase);
+    a.expression = UnitExpressionReader(names, format, precision, mark).Read(phrase);
     const ExpressionReading& r = a.expression;
     if (r.kind == ExpressionReading::Kind::Answer) {
         a.reading = r.reading;
-        if (oldAnswers && SameAnswer(a.phrase, r, format, precision))
-            return FromPhrase(std::move(a), format, precision);
-        return FromExpression(std::move(a), format, precision);
+        if (oldAnswers && SameAnswer(a.phrase, r, format, precision, mark))
+            return FromPhrase(std::move(a), format, precision, mark);
+        return FromExpression(std::move(a), format, precision, mark);
     }
     // A word the expression reader finds ambiguous is not settled by the
     // phrase reader's choice (nor lost behind its refusal); anything else it
     // refuses, the phrase reader may know.
     if (r.kind == ExpressionReading::Kind::Ambiguous &&
         a.phrase.kind != PhraseReading::Kind::Ambiguous)
-        return FromExpression(std::move(a), format, precision);
-    return FromPhrase(std::move(a), format, precision);
+        return FromExpression(std::move(a), format, precision, mark);
+    return FromPhrase(std::move(a), format, precision, mark);
 }
 
 std::string ConversionPhrase(std::string_view value, std::string_view from, std::string_view to) {

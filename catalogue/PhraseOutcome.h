@@ -30,16 +30,20 @@ struct PhraseOutcome {
 
 // `only`, when given, restricts the phrase reader to that category; the
 // expression reader then answers only what the phrase reader refuses.
+// mark: the decimal mark the phrase is read and answered with.
 PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
-                         const UnitCategory* only, int format, int precision);
+                         const UnitCategory* only, int format, int precision,
+                         DecimalMark mark = DecimalMark::Point);
 
-// Whether both readers give one answer for the phrase.
+// Whether both readers give one answer for the phrase (the expression read
+// with mark).
 bool SameAnswer(const PhraseReading& phrase, const ExpressionReading& expression, int format,
-                int precision);
+                int precision, DecimalMark mark = DecimalMark::Point);
 
 // The result text of an expression reading as a phrase's answer: the number
 // alone for a single unit the user wrote, the whole answer otherwise.
-std::string ExpressionResultText(const ExpressionReading& r, int format, int precision);
+std::string ExpressionResultText(const ExpressionReading& r, int format, int precision,
+                                 DecimalMark mark = DecimalMark::Point);
 
 // The phrase for a conversion given as VALUE FROM TO: VALUE read as a
 // phrase's number ("10 1/2" is ten and a half), FROM and TO as unit

@@ -490,7 +490,24 @@ bool PhraseReader::PickUnits(std::string_view phrase, const std::vector<Word>& w
 }
 
 PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* only,
-                                 const std::vector<PhraseChoice>& choices) const {
+                                 const std::vector<PhraseChoice>& choices, DecimalMark mark) const {
+    if (mark == DecimalMark::Point)
+        return ReadPointForm(phrase, only, choices);
+    // The point form has the phrase's length: the choices' offsets hold.
+    const std::string point = PointForm(phrase, mark, CommaScope::Phrase);
+    PhraseReading r;
+    if (const std::size_t at = SecondPointInANumber(point); at != std::string::npos) {
+        Refuse(r,
+               "A number has a second decimal mark (at character " + std::to_string(at + 1) + ")");
+        return r;
+    }
+    r = ReadPointForm(point, only, choices);
+    r.message = MarkedNumbers(r.message, mark);
+    return r;
+}
+
+PhraseReading PhraseReader::ReadPointForm(std::string_view phrase, const UnitCategory* only,
+                                          const std::vector<PhraseChoice>& choices) const {
     PhraseReading r;
     if (phrase.size() > kMaxPhraseLength) {
         Refuse(r, "The phrase is too long (at most " + std::to_string(kMaxPhraseLength) +
@@ -533,17 +550,18 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
     return r;
 }
 
-std::string PhraseResultText(const PhraseReading& reading, int format, int precision) {
+std::string PhraseResultText(const PhraseReading& reading, int format, int precision,
+                             DecimalMark mark) {
     if (reading.kind != PhraseReading::Kind::Conversion)
         return {};
     const UnitEntry& from = *reading.From();
     if (reading.targets.empty())
-        return FormatResult(reading.quantity, format, precision);
+        return FormatResult(reading.quantity, format, precision, mark);
     double value = ConvertBetween(from, *reading.targets.front(), reading.quantity);
     if (reading.targets.size() == 1)
-        return FormatResult(value, format, precision);
+        return FormatResult(value, format, precision, mark);
     if (!std::isfinite(value))
-        return FormatResult(value, format, precision);
+        return FormatResult(value, format, precision, mark);
     auto symbol = [](const UnitEntry& u) {
         return u.abbreviation == " " ? u.name : u.abbreviation.substr(0, u.abbreviation.find(", "));
     };
@@ -556,5 +574,6 @@ std::string PhraseResultText(const PhraseReading& reading, int format, int preci
         text += FormatResult(whole, 0, 0) + " " + symbol(unit) + " ";
         value = std::max(0.0, ConvertBetween(unit, *reading.targets[i + 1], value - whole));
     }
-    return text + FormatResult(value, format, precision) + " " + symbol(*reading.targets.back());
+    return text + FormatResult(value, format, precision, mark) + " " +
+           symbol(*reading.targets.back());
 }

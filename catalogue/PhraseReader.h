@@ -71,9 +71,12 @@ class PhraseReader {
     explicit PhraseReader(const UnitCatalog& catalog);
 
     // `category`, when given, is the only category considered. `choices` pick
-    // a unit for words the reader asked about.
+    // a unit for words the reader asked about. With DecimalMark::Comma the
+    // numbers are read with the comma ("1,5 km to m") and the message writes
+    // it; the terms' numbers and InputText stay in the point form.
     PhraseReading Read(std::string_view phrase, const UnitCategory* category = nullptr,
-                       const std::vector<PhraseChoice>& choices = {}) const;
+                       const std::vector<PhraseChoice>& choices = {},
+                       DecimalMark mark = DecimalMark::Point) const;
 
     struct Hit {
         UnitCategory* category = nullptr;
@@ -84,6 +87,8 @@ class PhraseReader {
   private:
     struct Word;
     struct Scanned;
+    PhraseReading ReadPointForm(std::string_view phrase, const UnitCategory* only,
+                                const std::vector<PhraseChoice>& choices) const;
     // Each step returns false when the reading already says what is wrong.
     bool Scan(std::string_view phrase, const UnitCategory* only,
               const std::vector<PhraseChoice>& choices, PhraseReading& r, Scanned& scanned) const;
@@ -109,5 +114,7 @@ class PhraseReader {
 
 // The result as the output box would show it: one target gives the usual
 // formatted number; several give the mixed form "5 ft 10.866142 in", the last
-// unit carrying the fraction. Without a target, the quantity itself.
-std::string PhraseResultText(const PhraseReading& reading, int format, int precision);
+// unit carrying the fraction. Without a target, the quantity itself. The
+// numbers are written with mark.
+std::string PhraseResultText(const PhraseReading& reading, int format, int precision,
+                             DecimalMark mark = DecimalMark::Point);

@@ -158,7 +158,8 @@ double ConvertBetween(const UnitEntry& in, const UnitEntry& out, double x) {
 }
 
 ConversionOutcome UnitCategory::ConvertInput(const UnitEntry& in, const UnitEntry& out,
-                                             std::string_view text, bool writeFaultRecord) const {
+                                             std::string_view text, bool writeFaultRecord,
+                                             DecimalMark mark) const {
     ConversionOutcome outcome;
     if (kind == CategoryKind::NumberBase) {
         // Whole numbers in a base: the text itself, never the evaluator.
@@ -168,7 +169,8 @@ ConversionOutcome UnitCategory::ConvertInput(const UnitEntry& in, const UnitEntr
         return outcome;
     }
     const evaluator::Result input = evaluator::Evaluate(
-        text, writeFaultRecord ? evaluator::FaultRecord::Write : evaluator::FaultRecord::Skip);
+        text, writeFaultRecord ? evaluator::FaultRecord::Write : evaluator::FaultRecord::Skip,
+        mark);
     if (!input.Ok()) {
         outcome.kind = ConversionOutcome::Kind::Fault;
         outcome.faultCode = evaluator::Code(input.fault);

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/NumberText.h"
 #include "catalogue/CategoryKind.h"
 #include "catalogue/CustomStore.h"
 #include "catalogue/UnitEntry.h"
@@ -101,9 +102,11 @@ class UnitCategory {
     // in unit out (both of this category), whatever the category's kind:
     // expressions are evaluated for linear categories, whole numbers are
     // rewritten for number bases. The evaluator's fault record goes to
-    // standard error only when asked for.
+    // standard error only when asked for. mark: the decimal mark the text
+    // was typed with (number bases have none).
     ConversionOutcome ConvertInput(const UnitEntry& in, const UnitEntry& out, std::string_view text,
-                                   bool writeFaultRecord = true) const;
+                                   bool writeFaultRecord = true,
+                                   DecimalMark mark = DecimalMark::Point) const;
 
   private:
     friend class UnitCatalog;

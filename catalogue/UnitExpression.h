@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/NumberText.h"
 #include "catalogue/Dimension.h"
 #include "catalogue/UnitAliases.h"
 
@@ -163,12 +164,20 @@ bool IsUnitFunction(std::string_view name);
 
 class UnitExpressionReader {
   public:
-    // format and precision: as the output box formats a number.
-    explicit UnitExpressionReader(const UnitNames& names, int format = 0, int precision = 8);
+    // format and precision: as the output box formats a number. With
+    // DecimalMark::Comma the phrase's numbers are read with the comma
+    // ("1,5 km to m") and the answer, the phrase shown and the messages
+    // write it; inputText stays in the point form.
+    explicit UnitExpressionReader(const UnitNames& names, int format = 0, int precision = 8,
+                                  DecimalMark mark = DecimalMark::Point);
     ExpressionReading Read(std::string_view phrase, std::span<const WordChoice> choices = {}) const;
 
   private:
+    ExpressionReading ReadPointForm(std::string_view phrase,
+                                    std::span<const WordChoice> choices) const;
+
     const UnitNames& names_;
     int format_;
     int precision_;
+    DecimalMark mark_;
 };

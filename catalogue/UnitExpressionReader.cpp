@@ -412,11 +412,32 @@ std::string ReadingText(const Parsed& source, const Target& target, const Pick& 
 
 }  // namespace unit_expression
 
-UnitExpressionReader::UnitExpressionReader(const UnitNames& names, int format, int precision)
-    : names_(names), format_(format), precision_(precision) {}
+UnitExpressionReader::UnitExpressionReader(const UnitNames& names, int format, int precision,
+                                           DecimalMark mark)
+    : names_(names), format_(format), precision_(precision), mark_(mark) {}
 
 ExpressionReading UnitExpressionReader::Read(std::string_view phrase,
                                              std::span<const WordChoice> choices) const {
+    if (mark_ == DecimalMark::Point)
+        return ReadPointForm(phrase, choices);
+    // Read in the point form, which has the phrase's length: every offset
+    // (a choice's, a fault's position) is the same in both.
+    const std::string point = PointForm(phrase, mark_, CommaScope::Phrase);
+    // "1,5,5" is no product of 1.5 and .5: a number has one mark.
+    if (const std::size_t at = SecondPointInANumber(point); at != std::string::npos) {
+        ExpressionReading refused;
+        refused.message = "A number has a second decimal mark" + Where(point, at);
+        refused.position = at;
+        return refused;
+    }
+    ExpressionReading r = ReadPointForm(point, choices);
+    for (std::string* text : {&r.answer, &r.shown, &r.message})
+        *text = MarkedNumbers(*text, mark_);
+    return r;
+}
+
+ExpressionReading UnitExpressionReader::ReadPointForm(std::string_view phrase,
+                                                      std::span<const WordChoice> choices) const {
     ExpressionReading r;
     if (phrase.size() > kMaxExpressionLength) {
         r.message = "The phrase is too long (at most " + std::to_string(kMaxExpressionLength) +

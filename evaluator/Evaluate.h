@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/NumberText.h"
 #include "evaluator/EvaluatorFaults.h"
 
 namespace evaluator {
@@ -26,7 +27,11 @@ struct Result {
 enum class FaultRecord : bool { Skip, Write };
 
 // With FaultRecord::Write a fault also writes its record to standard error.
-// A NUL in the text ends the expression there.
-Result Evaluate(std::string_view text, FaultRecord record = FaultRecord::Write);
+// A NUL in the text ends the expression there. With DecimalMark::Comma the
+// text is read in its PointForm: "1,5" is one and a half and "max(1,5; 2)"
+// is 2; a number with two decimal marks ("1,5,5", "1.234,5") is
+// TooManyPoints, never a list or grouped digits.
+Result Evaluate(std::string_view text, FaultRecord record = FaultRecord::Write,
+                DecimalMark mark = DecimalMark::Point);
 
 }  // namespace evaluator

@@ -157,21 +157,6 @@ std::size_t UnmatchedBracket(std::string_view text, bool closing) {
     return closing || open.empty() ? kNowhere : open.front();
 }
 
-std::size_t SecondPointInANumber(std::string_view text) {
-    bool seen = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            if (seen)
-                return i;
-            seen = true;
-        } else if (!(c >= '0' && c <= '9')) {
-            seen = false;
-        }
-    }
-    return kNowhere;
-}
-
 // The first character a number, a name or an operator cannot hold.
 std::size_t StrangeCharacter(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -191,7 +176,11 @@ std::string WithPlace(std::string words, std::string_view text, std::size_t at) 
 
 }  // namespace
 
-std::string ExplainFault(Fault fault, std::string_view text) {
+std::string ExplainFault(Fault fault, std::string_view typed, DecimalMark mark) {
+    // The places are found in what the evaluator read, which has the typed
+    // text's length; the operators quoted are the same in both.
+    const std::string pointForm = PointForm(typed, mark);
+    const std::string_view text = pointForm;
     const std::size_t first = NextNonSpace(text, 0);
     switch (fault) {
         case Fault::EmptyExpression:
@@ -238,6 +227,12 @@ std::string ExplainFault(Fault fault, std::string_view text) {
         case Fault::TooManyArguments:
             return "A function is given more than two arguments";
         case Fault::TooManyPoints:
+            if (mark == DecimalMark::Comma) {
+                return WithPlace(
+                    "A number has a second decimal mark (digits are not grouped; "
+                    "';' separates a function's arguments)",
+                    text, SecondPointInANumber(text));
+            }
             return WithPlace("A number has a second decimal point", text,
                              SecondPointInANumber(text));
         case Fault::TooManyExponents:

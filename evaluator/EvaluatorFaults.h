@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/NumberText.h"
+
 // An expression holds at most KX_MATH_EXPRESSION_LENGTH - 1 characters; every
 // working copy the evaluator makes, and the caller's message buffer, has this
 // many bytes.
@@ -87,8 +89,9 @@ std::string_view FaultText(Fault fault);
 // What the window says of a fault in text: plain words, with the place of
 // the fault ("character 3", counted from 1) wherever the text shows it. The
 // table's texts above stay as they are: codes and messages are stored and
-// tested.
-std::string ExplainFault(Fault fault, std::string_view text);
+// tested. With DecimalMark::Comma the text is as typed with the comma, and
+// a number's second decimal mark (a comma or a point) is said as such.
+std::string ExplainFault(Fault fault, std::string_view text, DecimalMark mark = DecimalMark::Point);
 
 // Raises None to Reported, then writes the record when diagnostics is
 // non-zero. Returns the fault.

@@ -23,17 +23,18 @@ bool OnlyZeros(std::string_view text) {
 }  // namespace
 
 std::size_t AlignmentPoint(std::string_view value) {
-    std::size_t at = value.find('.');
+    std::size_t at = value.find_first_of(".,");
     if (at == std::string_view::npos)
         at = value.find_first_of("eE");
     return at == std::string_view::npos ? value.size() : at;
 }
 
-std::string BelowLastPlace(bool negative, int precision) {
+std::string BelowLastPlace(bool negative, int precision, DecimalMark mark) {
     std::string text = negative ? "> -" : "< ";
     if (precision <= 0)
         return text + "1";
-    return text + "0." + std::string(static_cast<std::size_t>(precision - 1), '0') + "1";
+    text += mark == DecimalMark::Comma ? "0," : "0.";
+    return text + std::string(static_cast<std::size_t>(precision - 1), '0') + "1";
 }
 
 void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::string>& listOrder,
@@ -52,7 +53,8 @@ void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::s
     if (!numberBase) {
         // Evaluated once for all rows; the output box has already reported
         // a fault, so no second record goes to standard error.
-        evaluator::Result typed = evaluator::Evaluate(input, evaluator::FaultRecord::Skip);
+        evaluator::Result typed =
+            evaluator::Evaluate(input, evaluator::FaultRecord::Skip, prefs.Mark());
         if (!typed.Ok())
             fault_ = std::move(typed.message);
         value = typed.value;
@@ -72,11 +74,12 @@ void AllUnitsRows::Update(const UnitCategory* category, const std::vector<std::s
             row.value.clear();
         else {
             const double converted = ConvertBetween(*in, *out, value);
-            row.value = FormatResult(converted, prefs.format, prefs.precision);
+            row.value = FormatResult(converted, prefs.format, prefs.precision, prefs.Mark());
             // "0.00" for 0.004 would pass for zero.
             if (prefs.format == kFixedFormat && converted != 0 && std::isfinite(converted) &&
                 OnlyZeros(row.value)) {
-                row.value = BelowLastPlace(converted < 0, EffectivePrecision(prefs.precision));
+                row.value = BelowLastPlace(converted < 0, EffectivePrecision(prefs.precision),
+                                           prefs.Mark());
             }
         }
         row.point = AlignmentPoint(row.value);

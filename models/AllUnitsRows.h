@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/NumberText.h"
 #include "catalogue/LocalNames.h"
 
 class ConversionForm;
@@ -29,12 +30,12 @@ struct AllUnitsRow {
 };
 
 // Where a value's text lines up on its column: the index of its decimal
-// point, else of its exponent's "e", else its length.
+// point (or comma), else of its exponent's "e", else its length.
 std::size_t AlignmentPoint(std::string_view value);
 
 // What Fixed with `precision` decimals writes for a value it would show as
 // zeros alone: "< 0.01" (2 decimals), "> -0.001" (3, negative), "< 1" (0).
-std::string BelowLastPlace(bool negative, int precision);
+std::string BelowLastPlace(bool negative, int precision, DecimalMark mark = DecimalMark::Point);
 
 class AllUnitsRows {
   public:

@@ -17,6 +17,7 @@ enum class Command : int {
     Calculator = 32778,
     InvertUnits = 32781,
     CopyOutput = 32782,
+    CopyOutputWithPoint = 32783,  // the output with a decimal point, whatever is shown
     ModifyCategories = 32784,
     ModifyUnits = 32785,
     HelpContents = 32788,

@@ -164,25 +164,31 @@ ConversionForm::Changes ConversionForm::Recalculate() {
     const UnitEntry& in = *input;
     const UnitEntry& out = *output;
 
-    const ConversionOutcome outcome = category->ConvertInput(in, out, input_);
+    const DecimalMark mark = prefs_.Mark();
+    const ConversionOutcome outcome = category->ConvertInput(in, out, input_, true, mark);
     switch (outcome.kind) {
         case ConversionOutcome::Kind::Value: {
-            // Formatted in place: the output box's string keeps its capacity
-            // from one keystroke to the next.
+            // Formatted in place: the output box's strings keep their
+            // capacity from one keystroke to the next.
             char text[kFormattedDoubleCapacity];
             char* end = FormatResultTo(text, text + sizeof text, outcome.value, prefs_.format,
                                        prefs_.precision);
+            pointOutput_.assign(text, end ? end : text);
+            if (end)
+                UseDecimalMark(text, end, mark);
             output_.assign(text, end ? end : text);
             break;
         }
         case ConversionOutcome::Kind::Digits:
         case ConversionOutcome::Kind::BadDigits:
             output_ = outcome.text;
+            pointOutput_ = output_;
             break;
         case ConversionOutcome::Kind::Fault:
-            output_ =
-                std::string(kErrorPrefix) +
-                evaluator::ExplainFault(static_cast<evaluator::Fault>(outcome.faultCode), input_);
+            output_ = std::string(kErrorPrefix) +
+                      evaluator::ExplainFault(static_cast<evaluator::Fault>(outcome.faultCode),
+                                              input_, mark);
+            pointOutput_ = output_;
             break;
         case ConversionOutcome::Kind::NoUnits:
             return {};
@@ -325,8 +331,9 @@ ConversionForm::Changes ConversionForm::ApplyCatalogSelection() {
 }
 
 void ConversionForm::StoreLastValue(SettingsStore& store) const {
+    // The store keeps the point whatever the window shows.
     if (prefs_.rememberLast != 0)
-        WriteTextSetting(store, settings::kLastValue, input_);
+        WriteTextSetting(store, settings::kLastValue, PointForm(input_, prefs_.Mark()));
 }
 
 ConversionForm::Changes ConversionForm::RestoreLastValue(const SettingsStore& store) {
@@ -336,8 +343,16 @@ ConversionForm::Changes ConversionForm::RestoreLastValue(const SettingsStore& st
     // A hand-edited store may hold anything: the box takes one line.
     if (value.empty() || value.size() >= 1024 || value.find_first_of("\r\n") != std::string::npos)
         return {};
-    input_ = std::move(value);
+    input_ = MarkedForm(value, prefs_.Mark());
     // The value shown, not a new conversion: the history is as it was.
+    return Recalculate();
+}
+
+ConversionForm::Changes ConversionForm::ChangeDecimalMark(DecimalMark before) {
+    if (before == prefs_.Mark())
+        return {};
+    // The value typed stays the same number in the new mark.
+    input_ = MarkedForm(PointForm(input_, before), prefs_.Mark());
     return Recalculate();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/FlagSet.h"
+#include "base/NumberText.h"
 #include "currency/RatesPolicy.h"
 
 class Session;
@@ -99,8 +100,16 @@ class ConversionForm {
     Changes SelectCategoryRow(int index);
     Changes SelectUnitRows(int inputIndex, int outputIndex);
 
-    // Exactly what the clipboard receives for "Copy Output".
+    // Exactly what the clipboard receives for "Copy Output": the output as
+    // shown, with the decimal comma when the user asked for it.
     const std::string& CopyText() const { return output_; }
+    // What "Copy with Decimal Point" gives, for programs that read only the
+    // point: the output with its decimal point, never grouped.
+    const std::string& PointCopyText() const { return pointOutput_; }
+    // After the decimal mark preference changed from before: the input
+    // box's text becomes the same number written with the new mark, and
+    // the output follows.
+    Changes ChangeDecimalMark(DecimalMark before);
 
     // The names as stored (the catalogue's), and as shown, row for row, in
     // the order of the names shown.
@@ -153,6 +162,7 @@ class ConversionForm {
     int outputIndex_ = -1;
     std::string input_ = "1";
     std::string output_;
+    std::string pointOutput_;
     std::string inputLabel_ = "Static";
     std::string outputLabel_ = "Static";
     std::string status_ = " ";

@@ -73,7 +73,9 @@ std::string Text(std::string_view folder) {
     text +=
         "Under Edit > Preferences (Ctrl+P), you can:\r\n\r\nDisplay more/less categories under "
         "Visible Categories\r\nRemember last used categories and units under General\r\nChange "
-        "the precision and format of the conversion output\r\n\r\n";
+        "the precision and format of the conversion output\r\nRead and show numbers with the "
+        "decimal comma (1,5; max(1,5; 2)) under Result Format: Copy Output then copies the "
+        "comma, Copy with Decimal Point (Ctrl+Shift+C) the point, for other programs\r\n\r\n";
     text += "Customizations\r\n\r\n";
     text +=
         "For Custom units and preferences to be stored, a small file named Vardimo.INI is "

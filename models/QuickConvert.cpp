@@ -45,18 +45,20 @@ ConversionForm::Changes QuickConvert::Read() {
     }
     // Built for each phrase: the dialogs and imports change the catalogue
     // behind the field's back, and building takes about a millisecond.
-    const PhraseReading reading = PhraseReader(session_.Catalog()).Read(phrase_, nullptr, choices);
+    const DecimalMark mark = prefs_.Mark();
+    const PhraseReading reading =
+        PhraseReader(session_.Catalog()).Read(phrase_, nullptr, choices, mark);
     reading_.clear();
     // The user's picks are the phrase reader's; before any, the expression
     // reader answers where the phrase reader refuses or reads otherwise.
     if (picked_.empty()) {
         const CatalogUnitNames names(session_.Catalog());
         const ExpressionReading e =
-            UnitExpressionReader(names, prefs_.format, prefs_.precision).Read(phrase_);
+            UnitExpressionReader(names, prefs_.format, prefs_.precision, mark).Read(phrase_);
         const bool phraseAnswers = reading.kind == PhraseReading::Kind::Conversion;
         if (e.kind == ExpressionReading::Kind::Answer) {
             reading_ = e.reading;
-            if (!phraseAnswers || !SameAnswer(reading, e, prefs_.format, prefs_.precision))
+            if (!phraseAnswers || !SameAnswer(reading, e, prefs_.format, prefs_.precision, mark))
                 return ShowExpression(e);
         } else if (e.kind == ExpressionReading::Kind::Ambiguous && phraseAnswers) {
             // Never the phrase reader's silent choice for a word with several meanings.
@@ -86,17 +88,18 @@ ConversionForm::Changes QuickConvert::Read() {
     session_.SetInputUnit(reading.From()->name);
     session_.SetOutputUnit(toName);
     ConversionForm::Changes changes = form_.ApplyCatalogSelection();
-    changes |= form_.EditInput(reading.InputText());
+    // The readers' numbers are in the point form; the box shows the mark.
+    changes |= form_.EditInput(MarkedForm(reading.InputText(), mark));
     // The answer in the form's format: the input box keeps the sum exact
     // ("5 ft 11 in" is 5.916666666666667 foot), the answer rounds it as the
     // output box does.
     const NameLanguage language = session_.ShownLanguage();
     const std::string result =
         reading.targets.size() > 1
-            ? PhraseResultText(reading, prefs_.format, prefs_.precision)
+            ? PhraseResultText(reading, prefs_.format, prefs_.precision, mark)
             : form_.OutputText() + " " +
                   DisplayName(category, to != nullptr ? *to : *reading.From(), language);
-    message_ = FormatResult(reading.quantity, prefs_.format, prefs_.precision) + " " +
+    message_ = FormatResult(reading.quantity, prefs_.format, prefs_.precision, mark) + " " +
                DisplayName(category, *reading.From(), language) + " = " + result;
     return changes;
 }
@@ -115,12 +118,12 @@ ConversionForm::Changes QuickConvert::ShowExpression(const ExpressionReading& e)
     session_.SetInputUnit(e.from->name);
     session_.SetOutputUnit((to != nullptr ? to : e.from)->name);
     ConversionForm::Changes changes = form_.ApplyCatalogSelection();
-    return changes | form_.EditInput(e.inputText);
+    return changes | form_.EditInput(MarkedForm(e.inputText, prefs_.Mark()));
 }
 
 QuickConvert::Preview QuickConvert::Peek(std::string_view phrase) const {
-    const PhraseOutcome a =
-        ReadPhrase(session_.Catalog(), phrase, nullptr, prefs_.format, prefs_.precision);
+    const PhraseOutcome a = ReadPhrase(session_.Catalog(), phrase, nullptr, prefs_.format,
+                                       prefs_.precision, prefs_.Mark());
     Preview p;
     if (a.kind != PhraseOutcome::Kind::Answer) {
         p.error = a.message;

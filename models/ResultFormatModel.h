@@ -18,6 +18,7 @@ class ResultFormatModel {
     static constexpr int kScientificRadio = 1018;
     static constexpr int kFixedRadio = 1019;
     static constexpr int kPreview = 1020;
+    static constexpr int kDecimalCommaCheck = 1090;
 
     static constexpr double kSample = 123.4567897689834;
     static constexpr int kMaxPagePrecision = 8;
@@ -37,14 +38,21 @@ class ResultFormatModel {
     // AutoFormat shows 14 significant digits of the sample and disables the
     // precision list; Scientific and Fixed use the page's precision, or with
     // no item selected the stored one, formatted as the output box would.
+    // The preview is written with the page's decimal mark.
     std::string Preview() const;
     bool PrecisionEnabled() const { return format_ != 0; }
 
-    // Stores Format, and Precision only under Scientific or Fixed.
+    // "Decimal comma": the windows read and show 1,5 for one and a half.
+    bool DecimalComma() const { return decimalComma_; }
+    void SetDecimalComma(bool on) { decimalComma_ = on; }
+
+    // Stores Format, and Precision only under Scientific or Fixed; the
+    // decimal comma only when it changed.
     void Ok(Preferences& prefs, SettingsStore& store) const;
 
   private:
     int format_ = -1;
     int precisionIndex_ = -1;
     int storedPrecision_ = 5;
+    bool decimalComma_ = false;
 };

@@ -22,6 +22,7 @@ constexpr RibbonElement kFile[] = {
 };
 constexpr RibbonElement kEdit[] = {
     {K::Button, "Copy Output", C::CopyOutput, 5, "C", "Copy the results from output window"},
+    {K::Button, "Copy with Decimal Point", C::CopyOutputWithPoint, 5, "D", "Copy the result with a decimal point, for programs that do not read the decimal comma"},
     {K::Button, "Invert Units", C::InvertUnits, 7, "I", "Invert the selected units"},
     {K::Button, "Favourite", C::Favourite, 15, "F", "Star or unstar the current unit pair\nFavourite"},
     {K::Separator, "", C::None, -1, "", ""},
@@ -65,6 +66,7 @@ constexpr Command kQuickAccess[] = {
 constexpr Accelerator kAccelerators[] = {
     {"Ctrl+L", C::Calculator, "Launch the calculator"},
     {"Ctrl+C", C::CopyOutput, "Copy the output"},
+    {"Ctrl+Shift+C", C::CopyOutputWithPoint, "Copy the output with a decimal point"},
     {"Ctrl+V", C::EditPaste, "Paste into the focused text field"},
     {"Ctrl+I", C::InvertUnits, "Invert the units"},
     {"F6", C::NextPane, "Focus the next pane"},

@@ -24,6 +24,7 @@
 #include "gui/dialogs/CustomUnitsDialog.h"
 #include "gui/dialogs/ExportImportDialogs.h"
 #include "gui/dialogs/HelpDialog.h"
+#include "gui/form/DecimalKey.h"
 #include "gui/looks/Picture.h"
 #include "gui/preferences/CurrencyPage.h"
 #include "gui/preferences/PreferencesDialog.h"
@@ -127,6 +128,7 @@ void ConversionFormWidget::BuildResultBoxes() {
     outputLabel_->setObjectName(QStringLiteral("OutputLabel"));
     for (QLabel* label : {inputLabel_, outputLabel_})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    new DecimalKey(session_.Prefs(), inputBox_);
 }
 
 void ConversionFormWidget::BuildInvertIconAndLogo() {
@@ -229,10 +231,13 @@ void ConversionFormWidget::FocusInput() {
 void ConversionFormWidget::RegisterCommands(CommandRouter& commands) {
     commands.Add(Command::InvertUnits, [this] { Invert(); });
     commands.Add(Command::CopyOutput, [this] { CopyOutput(); });
+    commands.Add(Command::CopyOutputWithPoint, [this] { CopyOutputWithPoint(); });
     commands.Add(Command::Coordinates, [this] { CoordinatesDialog::Open(window()); });
     commands.Add(Command::Preferences, [this] {
+        const DecimalMark mark = session_.Prefs().Mark();
         PreferencesOutcome outcome = RunPreferences(this, session_.Catalog(), session_.Store(),
                                                     session_.Prefs(), window(), &session_.Rates());
+        ShowModel(model_.ChangeDecimalMark(mark));
         AfterPreferences(outcome.visibilityChanged);
     });
     commands.Add(Command::ModifyUnits, [this] {
@@ -378,6 +383,10 @@ void ConversionFormWidget::CopyOutput() {
     outputBox_->selectAll();
     outputBox_->end(true);
     QApplication::clipboard()->setText(QString::fromStdString(model_.CopyText()));
+}
+
+void ConversionFormWidget::CopyOutputWithPoint() {
+    QApplication::clipboard()->setText(QString::fromStdString(model_.PointCopyText()));
 }
 
 void ConversionFormWidget::AfterRatesUpdate() {

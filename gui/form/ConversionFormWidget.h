@@ -34,6 +34,8 @@ class ConversionFormWidget : public QWidget {
 
     void Invert();
     void CopyOutput();
+    // The output with a decimal point, for programs that read no comma.
+    void CopyOutputWithPoint();
     // New currency rates arrived: the result shows them when Currency is shown.
     void AfterRatesUpdate();
     // The input box takes the focus with its text selected: at start and

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "gui/form/ConversionFormWidget.h"
+#include "gui/form/DecimalKey.h"
 #include "gui/session/WindowSession.h"
 
 QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view, QWidget* parent)
@@ -32,6 +33,7 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
             field_->setClearButtonEnabled(true);
     });
     field_->setMinimumWidth(240);
+    new DecimalKey(doc.Prefs(), field_);
     choices_ = new QComboBox(this);
     choices_->setObjectName(QStringLiteral("quickChoices"));
     choices_->setAccessibleName(QStringLiteral("Which unit is meant"));

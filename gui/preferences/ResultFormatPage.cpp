@@ -3,6 +3,7 @@
 #include "gui/preferences/ResultFormatPage.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +36,16 @@ ResultFormatPage::ResultFormatPage(Preferences& prefs, SettingsStore& store, QWi
     precisionRow->addStretch(1);
     column->addLayout(precisionRow);
 
+    // The comma instead of the point, for input and output alike; the
+    // store and the command line keep the point.
+    auto* numbersGroup = new QGroupBox("Numbers  ", this);
+    decimalComma_ =
+        WithControlId(new QCheckBox("Decimal co&mma (1,5; a function's arguments separated by ';')",
+                                    numbersGroup),
+                      M::kDecimalCommaCheck);
+    decimalComma_->setChecked(model_.DecimalComma());
+    (new QVBoxLayout(numbersGroup))->addWidget(decimalComma_);
+
     auto* previewGroup = new QGroupBox("Preview  ", this);
     preview_ = WithControlId(new QLabel("Static", previewGroup), M::kPreview);
     preview_->setAlignment(Qt::AlignCenter);
@@ -43,6 +54,7 @@ ResultFormatPage::ResultFormatPage(Preferences& prefs, SettingsStore& store, QWi
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
+    layout->addWidget(numbersGroup);
     layout->addWidget(previewGroup);
     layout->addStretch(1);
 
@@ -53,6 +65,10 @@ ResultFormatPage::ResultFormatPage(Preferences& prefs, SettingsStore& store, QWi
     });
     connect(precision_, &QComboBox::currentIndexChanged, this, [this](int index) {
         model_.SetPrecisionIndex(index);
+        UpdatePreview();
+    });
+    connect(decimalComma_, &QCheckBox::toggled, this, [this](bool on) {
+        model_.SetDecimalComma(on);
         UpdatePreview();
     });
 }

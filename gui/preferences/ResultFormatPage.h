@@ -7,6 +7,7 @@
 #include "models/ResultFormatModel.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -25,4 +26,5 @@ class ResultFormatPage : public PreferencesPage {
     QButtonGroup* formats_;
     QComboBox* precision_;
     QLabel* preview_;
+    QCheckBox* decimalComma_;
 };

@@ -55,4 +55,55 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"ZeroWithAHugeExponent", "0e999999", 0.0}),
     [](const testing::TestParamInfo<RangeCase>& row) { return row.param.name; });
 
+// The decimal comma's one rule, shared by the evaluator, the phrase readers
+// and whoever reads what a user typed: same length, places kept.
+struct MarkCase {
+    const char* name;
+    const char* text;
+    DecimalMark mark;
+    CommaScope scope;
+    const char* pointForm;
+};
+
+std::ostream& operator<<(std::ostream& os, const MarkCase& c) {
+    return os << c.name;
+}
+
+class PointFormTable : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(PointFormTable, GivesTheTextTheNumberReadersTake) {
+    const MarkCase& c = GetParam();
+    const std::string point = PointForm(c.text, c.mark, c.scope);
+    EXPECT_EQ(point, c.pointForm);
+    EXPECT_EQ(point.size(), std::string_view(c.text).size());
+}
+
+constexpr auto kComma = DecimalMark::Comma;
+constexpr auto kPoint = DecimalMark::Point;
+constexpr auto kExpr = CommaScope::Expression;
+constexpr auto kPhrase = CommaScope::Phrase;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PointFormTable,
+    testing::Values(
+        MarkCase{"PointModeLeavesEverything", "max(1,5; 2.5)", kPoint, kExpr, "max(1,5; 2.5)"},
+        MarkCase{"CommaIsTheDecimalMark", "1,5", kComma, kExpr, "1.5"},
+        MarkCase{"SemicolonSeparatesArguments", "max(1,5; 2)", kComma, kExpr, "max(1.5, 2)"},
+        MarkCase{"PastedPointStillReads", "1.5", kComma, kExpr, "1.5"},
+        MarkCase{"EveryCommaOfAnExpression", ",5 + 1, 5", kComma, kExpr, ".5 + 1. 5"},
+        MarkCase{"TwoCommasStayTwoMarks", "1,5,5", kComma, kExpr, "1.5.5"},
+        MarkCase{"GroupedDigitsGiveTwoMarks", "1.234,5", kComma, kExpr, "1.234.5"},
+        MarkCase{"PhraseNumber", "1,5 km to m", kComma, kPhrase, "1.5 km to m"},
+        MarkCase{"PhraseKeepsANamesComma", "2 S400, 400 Mbit/s", kComma, kPhrase,
+                 "2 S400, 400 Mbit/s"},
+        MarkCase{"PhraseCommaAtTheEdge", ",5 ft,", kComma, kPhrase, ",5 ft,"}),
+    [](const testing::TestParamInfo<MarkCase>& row) { return row.param.name; });
+
+TEST(MarkedForm, UndoesThePointFormOfAnExpression) {
+    for (const char* typed : {"1,5", "max(1,5; 2)", "2+3/4", "1,2e-5"}) {
+        EXPECT_EQ(MarkedForm(PointForm(typed, kComma), kComma), typed);
+        EXPECT_EQ(MarkedForm(typed, kPoint), typed);
+    }
+}
+
 }  // namespace

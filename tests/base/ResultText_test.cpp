@@ -80,4 +80,32 @@ TEST(FormatResult, FixedFormatOfTheLargestDoubleFits) {
     EXPECT_EQ(text.substr(0, 5), "17976");
 }
 
+// With the decimal comma the point of every format is a comma, and nothing
+// else changes: no digit is grouped, the exponent is as it was.
+TEST(FormatResult, DecimalCommaReplacesThePointOnly) {
+    struct {
+        double value;
+        int format;
+        int precision;
+        const char* expected;
+    } const cases[] = {
+        {kSample, 0, 5, "123,45679"},
+        {kSample, 1, 2, "1,23e+002"},
+        {1234567.25, 2, 2, "1234567,25"},
+        {123456789.0, 0, 5, "1,2345679e+008"},
+        {1500.0, 0, 5, "1500"},
+        {-0.25, 2, 3, "-0,250"},
+        {kInf, 0, 5, "inf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatResult(c.value, c.format, c.precision, DecimalMark::Comma), c.expected)
+            << c.value;
+        char buffer[kFormattedDoubleCapacity];
+        char* end = FormatResultTo(buffer, buffer + sizeof buffer, c.value, c.format, c.precision,
+                                   DecimalMark::Comma);
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(std::string(buffer, end), c.expected);
+    }
+}
+
 }  // namespace

@@ -110,4 +110,36 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ConversionPhrases, testing::ValuesIn(kPairs),
                              return std::string(row.param.name);
                          });
 
+// Both readers with the decimal comma: the phrase's numbers read with it,
+// the answers written with it, a number with two marks refused rather than
+// read as a product or as grouped digits.
+class CommaOutcomes : public PhraseOutcomes {};
+
+TEST_P(CommaOutcomes, ReadAndAnswerWithTheComma) {
+    const AnswerCase& c = GetParam();
+    const UnitCategory* only = *c.category ? catalog.FindCategory(c.category) : nullptr;
+    const PhraseOutcome a = ReadPhrase(catalog, c.phrase, only, 0, 8, DecimalMark::Comma);
+    ASSERT_EQ(a.kind, c.kind) << a.message;
+    if (c.kind == Kind::Answer)
+        EXPECT_EQ(a.text, c.text);
+    else
+        EXPECT_NE(a.message.find(c.text), std::string::npos) << a.message;
+    EXPECT_EQ(a.fromExpression, c.fromExpression);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommaOutcomes,
+    testing::Values(
+        AnswerCase{"comma_phrase", "1,5 km to m", "", Kind::Answer, "1500", false},
+        AnswerCase{"comma_answer", "1 m to ft", "", Kind::Answer, "3,2808399", false},
+        AnswerCase{"mixed_answer", "180 cm to ft in", "", Kind::Answer, "5 ft 10,866142 in", false},
+        AnswerCase{"sum_of_terms", "5 ft 11,5 in to cm", "", Kind::Answer, "181,61", false},
+        AnswerCase{"expression_reader", "2,5 A * 2 Ω", "", Kind::Answer, "5 V", true},
+        AnswerCase{"pasted_point", "1.5 km to m", "", Kind::Answer, "1500", false},
+        AnswerCase{"only_category", "0,5 mi to km", "Distance", Kind::Answer, "0,804672", false},
+        AnswerCase{"two_commas", "1,5,5 km to m", "", Kind::Refused, "second decimal mark", false},
+        AnswerCase{"grouped_digits", "1.234,5 km to m", "", Kind::Refused, "second decimal mark",
+                   false}),
+    [](const testing::TestParamInfo<AnswerCase>& row) { return std::string(row.param.name); });
+
 }  // namespace

@@ -6,15 +6,21 @@
 // leaks and undefined behaviour, the target checks the entry's contract:
 // a known code, the fault's number as the value after a fault, NaN and
 // infinity only with codes 12 and 13, and a finite value otherwise; and that
-// the evaluation's one-pass check agrees with the check of the text as typed.
+// the evaluation's one-pass check agrees with the check of the text as typed;
+// and that the decimal comma reads a text without a comma or a semicolon
+// (and without a number of two points, which it refuses) as the point does.
 #include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/NumberText.h"
+#include "evaluator/Evaluate.h"
 #include "evaluator/Evaluator.h"
 #include "evaluator/ExpressionScanner.h"
 
@@ -35,6 +41,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (evaluator::PrepareChecked(text.data(), prepared).clean !=
         (evaluator::CheckExpression(text.data(), 0) == evaluator::Fault::None)) {
         std::abort();
+    }
+
+    const std::string_view typed(reinterpret_cast<const char*>(data), size);
+    if (PointForm(typed, DecimalMark::Comma).size() != size)
+        std::abort();
+    const evaluator::Result comma =
+        evaluator::Evaluate(typed, evaluator::FaultRecord::Skip, DecimalMark::Comma);
+    if (!comma.Ok() && evaluator::ExplainFault(comma.fault, typed, DecimalMark::Comma).empty())
+        std::abort();
+    if (typed.find_first_of(",;") == std::string_view::npos &&
+        SecondPointInANumber(typed.substr(0, typed.find('\0'))) == std::string_view::npos) {
+        const evaluator::Result point = evaluator::Evaluate(typed, evaluator::FaultRecord::Skip);
+        const bool same =
+            point.fault == comma.fault &&
+            (point.value == comma.value || (std::isnan(point.value) && std::isnan(comma.value)));
+        // rand() draws differ from one evaluation to the next.
+        std::string lower(typed);
+        for (char& ch : lower)
+            ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+        if (!same && lower.find("rand") == std::string::npos)
+            std::abort();
     }
 
     const int length = size > INT_MAX ? INT_MAX : static_cast<int>(size);

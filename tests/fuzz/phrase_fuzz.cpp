@@ -4,12 +4,13 @@
 // undefined behaviour: a conversion's units all lie in its category and give
 // a result text; a word asked about offers at least two units, and picking
 // one of them settles that word; every refusal says why; nothing longer than
-// the limit is answered.
+// the limit is answered; the same with the decimal comma.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "base/NumberText.h"
 #include "base/SettingsStore.h"
 #include "catalogue/PhraseReader.h"
 #include "catalogue/UnitCatalog.h"
@@ -23,6 +24,7 @@ struct Fixture {
     PhraseReader reader{catalog};
     CatalogUnitNames names{catalog};
     UnitExpressionReader expressions{names};
+    UnitExpressionReader commaExpressions{names, 0, 8, DecimalMark::Comma};
 };
 
 Fixture& Shared() {
@@ -93,5 +95,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
     }
     CheckExpression(phrase);
+
+    // With the decimal comma, for a phrase whose commas or semicolons it
+    // reads otherwise (without them the text it reads is the same): the
+    // readers built once, as for the point.
+    if (phrase.find_first_of(",;") != std::string_view::npos) {
+        const Fixture& f = Shared();
+        const PhraseReading comma = f.reader.Read(phrase, nullptr, {}, DecimalMark::Comma);
+        Check(comma.kind == PhraseReading::Kind::Conversion
+                  ? !PhraseResultText(comma, 0, 5, DecimalMark::Comma).empty()
+                  : !comma.message.empty());
+        const ExpressionReading e = f.commaExpressions.Read(phrase);
+        Check(e.kind == ExpressionReading::Kind::Answer ? !e.answer.empty() : !e.message.empty());
+    }
     return 0;
 }

@@ -161,6 +161,23 @@ TEST(AllUnitsAlignment, ValuesLineUpOnTheirPointElseTheExponentElseTheEnd) {
     }
 }
 
+// The pane reads and writes the mark the output box does, and lines the
+// values up on their comma.
+TEST_F(AllUnits, TheDecimalCommaIsReadAndShownInEveryRow) {
+    prefs.decimalComma = 1;
+    Show("Distance", "meter", "1,5");
+    EXPECT_TRUE(rows.Fault().empty()) << rows.Fault();
+    EXPECT_EQ(ValueIn("foot"), "4,9212598");
+    EXPECT_EQ(ValueIn("kilometer"), "0,0015");
+    EXPECT_EQ(AlignmentPoint(ValueIn("foot")), 1u);
+    prefs.format = 2;
+    prefs.precision = 2;
+    Show("Distance", "meter", "4");
+    EXPECT_EQ(ValueIn("kilometer"), "< 0,01");
+    Show("Distance", "meter", "1,5,5");
+    EXPECT_FALSE(rows.Fault().empty());
+}
+
 TEST_F(AllUnits, NoInputUnitOrCategoryMeansNoRows) {
     Show("Distance", "meter", "1");
     rows.Update(session.Current(), form.Units(), -1, "1", prefs);

@@ -388,6 +388,73 @@ TEST_F(FormModel, LongInputsAreConvertedWhole) {
     EXPECT_EQ(form.InputText(), input);
 }
 
+// With the decimal comma the user types and reads the comma; the second copy
+// gives the point for programs that read no comma, and neither groups digits.
+TEST_F(FormModel, DecimalCommaReadsAndShowsTheCommaAndCopiesBothForms) {
+    prefs.decimalComma = 1;
+    Show("Distance", "kilometer", "meter");
+    form.EditInput("1,5");
+    EXPECT_EQ(form.OutputText(), "1500");
+    EXPECT_EQ(form.StatusText(), "1,5 kilometer = 1500 meter");
+    form.PickOutputUnit(Row(form.Units(), "foot"));
+    EXPECT_EQ(form.OutputText(), "4921,2598");
+    EXPECT_EQ(form.CopyText(), "4921,2598");
+    EXPECT_EQ(form.PointCopyText(), "4921.2598");
+    // A point pasted from another program is still one and a half.
+    form.EditInput("1.5");
+    EXPECT_EQ(form.CopyText(), "4921,2598");
+    form.EditInput("max(1,5; 2)");
+    EXPECT_EQ(form.PointCopyText(), "6561.6798");
+    // A second mark is a fault, and both copies give its text.
+    form.EditInput("1,5,5");
+    EXPECT_EQ(form.OutputText().rfind(ConversionForm::kErrorPrefix, 0), 0u) << form.OutputText();
+    EXPECT_NE(form.OutputText().find("second decimal mark"), std::string::npos);
+    EXPECT_EQ(form.PointCopyText(), form.CopyText());
+}
+
+TEST_F(FormModel, WithThePointBothCopiesAreTheOutput) {
+    Show("Distance", "kilometer", "foot");
+    form.EditInput("1.5");
+    EXPECT_EQ(form.CopyText(), "4921.2598");
+    EXPECT_EQ(form.PointCopyText(), "4921.2598");
+    // Without the option a comma is no decimal mark, as always.
+    form.EditInput("1,5");
+    EXPECT_EQ(form.OutputText().rfind(ConversionForm::kErrorPrefix, 0), 0u) << form.OutputText();
+}
+
+// The store keeps the point: the last value is written in the point form
+// and shown again in the mark of the next start.
+TEST_F(FormModel, TheLastValueIsStoredWithThePointAndShownInTheMark) {
+    prefs.decimalComma = 1;
+    Show("Distance", "kilometer", "meter");
+    form.EditInput("max(1,5; 2)");
+    form.StoreLastValue(store);
+    EXPECT_EQ(ReadTextSetting(store, settings::kLastValue), "max(1.5, 2)");
+    form.EditInput("1");
+    form.RestoreLastValue(store);
+    EXPECT_EQ(form.InputText(), "max(1,5; 2)");
+    EXPECT_EQ(form.OutputText(), "2000");
+    prefs.decimalComma = 0;
+    form.RestoreLastValue(store);
+    EXPECT_EQ(form.InputText(), "max(1.5, 2)");
+}
+
+// Switching the preference keeps the number typed and shows it at once.
+TEST_F(FormModel, ChangingTheMarkRewritesTheInputAndTheOutput) {
+    Show("Distance", "kilometer", "meter");
+    form.EditInput("0.25+1.5");
+    EXPECT_TRUE(form.ChangeDecimalMark(DecimalMark::Point).Empty()) << "nothing changed";
+    prefs.decimalComma = 1;
+    EXPECT_TRUE(form.ChangeDecimalMark(DecimalMark::Point).Has(ConversionForm::Change::Result));
+    EXPECT_EQ(form.InputText(), "0,25+1,5");
+    EXPECT_EQ(form.OutputText(), "1750");
+    form.PickOutputUnit(Row(form.Units(), "mile"));
+    prefs.decimalComma = 0;
+    form.ChangeDecimalMark(DecimalMark::Comma);
+    EXPECT_EQ(form.InputText(), "0.25+1.5");
+    EXPECT_EQ(form.OutputText(), "1.0873996");
+}
+
 struct OrderCase {
     std::vector<std::string> items;
     std::vector<std::string> sorted;

@@ -66,6 +66,44 @@ TEST_F(QuickModel, ASumGoesInAsOneNumberAndAMixedResultIsSaid) {
     EXPECT_EQ(quick.Message(), "180 centimeter = 5 ft 10.866142 in");
 }
 
+// With the decimal comma the field reads and says the comma, through either
+// reader, and the form gets the number in the mark it reads.
+TEST_F(QuickModel, TheDecimalCommaIsReadAndSaid) {
+    prefs.decimalComma = 1;
+    quick.Enter("1,5 km to m");
+    EXPECT_EQ(Category(), "Distance");
+    EXPECT_EQ(In(), "kilometer");
+    EXPECT_EQ(Out(), "meter");
+    EXPECT_EQ(form.InputText(), "1,5");
+    EXPECT_EQ(form.OutputText(), "1500");
+    EXPECT_EQ(quick.Message(), "1,5 kilometer = 1500 meter");
+    quick.Enter("5 ft 11 in to cm");
+    EXPECT_EQ(form.InputText(), "5,916666666666667");
+    EXPECT_EQ(quick.Message(), "5,9166667 foot = 180,34 centimeter");
+    quick.Enter("180 cm to ft in");
+    EXPECT_EQ(quick.Message(), "180 centimeter = 5 ft 10,866142 in");
+    // The expression reader's answers, before Enter and after it.
+    const QuickConvert::Preview peek = quick.Peek("98,6 F to C");
+    EXPECT_EQ(peek.error, "");
+    EXPECT_EQ(peek.shown.rfind("98,6 ", 0), 0u) << peek.shown;
+    EXPECT_NE(peek.shown.find("= 37 "), std::string::npos) << peek.shown;
+    EXPECT_EQ(quick.Peek("2,5 m * 2 m").shown.find("2.5"), std::string::npos);
+    EXPECT_NE(quick.Peek("2,5 m * 2 m").shown.find("= 5 m²"), std::string::npos);
+    quick.Enter("36,6 C to F");
+    EXPECT_EQ(form.InputText(), "36,6");
+    EXPECT_EQ(form.OutputText(), "97,88");
+    // A pasted point still reads; two marks in a number do not.
+    quick.Enter("1.5 km to m");
+    EXPECT_EQ(form.OutputText(), "1500");
+    EXPECT_NE(quick.Peek("1,5,5 km to m").error, "");
+}
+
+TEST_F(QuickModel, WithThePointACommaNumberIsNoNumber) {
+    EXPECT_NE(quick.Peek("1,5 km to m").error, "");
+    quick.Enter("1.5 km to m");
+    EXPECT_EQ(form.OutputText(), "1500");
+}
+
 TEST_F(QuickModel, WithoutATargetTheOutputUnitStays) {
     quick.Enter("1 m to yd");
     quick.Enter("3 ft");

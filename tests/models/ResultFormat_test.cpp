@@ -105,4 +105,29 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredPrecision,
                                     std::to_string(p < 0 ? -static_cast<long long>(p) : p);
                          });
 
+TEST(ResultFormatPage, DecimalCommaShowsInThePreviewAndIsStoredWhenChanged) {
+    RecordingStore store;
+    Preferences prefs = With(2, 2);
+    ResultFormatModel model(prefs);
+    EXPECT_FALSE(model.DecimalComma());
+    model.SetDecimalComma(true);
+    EXPECT_EQ(model.Preview(), "123,46");
+    model.SetFormat(0);
+    EXPECT_EQ(model.Preview(), "123,45678976898");
+    model.Ok(prefs, store);
+    EXPECT_EQ(store.writes,
+              (std::vector<std::string>{"Settings/DecimalComma=1", "Settings/Format=0"}));
+    EXPECT_EQ(prefs.Mark(), DecimalMark::Comma);
+
+    // A page opened with the comma starts with it; switched off, the point
+    // is stored.
+    store.writes.clear();
+    ResultFormatModel again(prefs);
+    EXPECT_TRUE(again.DecimalComma());
+    again.SetDecimalComma(false);
+    again.Ok(prefs, store);
+    EXPECT_EQ(store.writes, std::vector<std::string>{"Settings/DecimalComma=0"});
+    EXPECT_EQ(prefs.Mark(), DecimalMark::Point);
+}
+
 }  // namespace

@@ -396,6 +396,7 @@ printf '%s\n' "${COMPREPLY[@]}"
             ("a category after --category", ("convert", "--category", "Pres"), ["Pressure"]),
             ("the store option's value is a file, not a command", ("--store", "con"), []),
             ("the JSON option before a phrase", ("--js",), ["--json"]),
+            ("the locale's decimal mark, a global option", ("--loc",), ["--locale-numbers"]),
             ("a category before a phrase", ("--category", "Pres"), ["Pressure"]),
             ("a category's value is not the command", ("--category", "Volume", "--f"), ["--format"]),
             ("standard input and the options of convert", ("convert", "-"),

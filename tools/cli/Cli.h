@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/NumberText.h"
 #include "models/Session.h"
 #include "tools/cli/CliWriter.h"
 
@@ -24,6 +25,9 @@ struct CliContext {
     std::string storeText;          // the store file's bytes, read before the command ran
     CliWriter& out;
     CliWriter& err;
+    // --locale-numbers: the decimal mark of LC_NUMERIC for the numbers read
+    // and printed; the point otherwise, as the store and the files have it.
+    DecimalMark mark = DecimalMark::Point;
 
     // A session over the bytes main read (a store that cannot be read stops
     // every command there): nothing a command does reaches the file.

@@ -148,7 +148,7 @@ PhraseAnswer FromExpression(const ExpressionReading& e, const PhraseOptions& opt
         return a;
     }
     a.ok = true;
-    a.text = ExpressionResultText(e, options.format, options.precision);
+    a.text = ExpressionResultText(e, options.format, options.precision, options.mark);
     a.value = e.value;
     a.unit = e.to != nullptr ? e.to->name : e.unit;
     a.category = e.category != nullptr ? e.category->name : "";
@@ -159,19 +159,19 @@ PhraseAnswer FromExpression(const ExpressionReading& e, const PhraseOptions& opt
 PhraseAnswerer::PhraseAnswerer(const UnitCatalog& catalog, const PhraseOptions& options)
     : reader_(catalog),
       names_(catalog),
-      expressions_(names_, options.format, options.precision),
+      expressions_(names_, options.format, options.precision, options.mark),
       options_(options) {}
 
 PhraseAnswer PhraseAnswerer::Answer(std::string_view phrase) const {
     // The one call that reads a phrase: every answer of the command line
     // comes through here.
-    const PhraseReading reading = reader_.Read(phrase, options_.category);
+    const PhraseReading reading = reader_.Read(phrase, options_.category, {}, options_.mark);
     const bool phraseAnswers = reading.kind == PhraseReading::Kind::Conversion;
     if (options_.category == nullptr || !phraseAnswers) {
         const ExpressionReading e = expressions_.Read(phrase);
         const bool answers = e.kind == ExpressionReading::Kind::Answer;
-        if ((answers &&
-             !(phraseAnswers && SameAnswer(reading, e, options_.format, options_.precision))) ||
+        if ((answers && !(phraseAnswers && SameAnswer(reading, e, options_.format,
+                                                      options_.precision, options_.mark))) ||
             (e.kind == ExpressionReading::Kind::Ambiguous &&
              reading.kind != PhraseReading::Kind::Ambiguous))
             return FromExpression(e, options_);
@@ -192,12 +192,12 @@ PhraseAnswer PhraseAnswerer::Answer(std::string_view phrase) const {
         return a;
     }
     a.ok = true;
-    a.text = PhraseResultText(reading, options_.format, options_.precision);
+    a.text = PhraseResultText(reading, options_.format, options_.precision, options_.mark);
     const UnitEntry& unit = reading.targets.empty() ? *reading.From() : *reading.targets.front();
     a.value = ConvertBetween(*reading.From(), unit, reading.quantity);
     a.unit = unit.name;
     a.category = reading.category->name;
-    a.reading = ReadingText(reading);
+    a.reading = MarkedNumbers(ReadingText(reading), options_.mark);
     return a;
 }
 

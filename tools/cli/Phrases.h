@@ -22,7 +22,8 @@ struct PhraseOptions {
     int format = 0;
     int precision = 0;
     bool json = false;
-    bool explain = false;  // text answers add how the phrase was read
+    bool explain = false;                   // text answers add how the phrase was read
+    DecimalMark mark = DecimalMark::Point;  // of the numbers read and written
 };
 
 // One phrase's answer, or why there is none.

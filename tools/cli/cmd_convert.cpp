@@ -134,6 +134,7 @@ int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
     ApplyFormat(args, prefs);
     options.format = prefs.format;
     options.precision = prefs.precision;
+    options.mark = c.mark;
     options.json = args.json;
     options.explain = args.explain;
     const PhraseAnswerer answerer(catalog, options);
@@ -184,6 +185,7 @@ std::optional<int> ConvertAsPhrase(CliContext& c, const ConvertArgs& args) {
     PhraseOptions options;
     options.format = prefs.format;
     options.precision = prefs.precision;
+    options.mark = c.mark;
     options.explain = args.explain;
     const std::string phrase =
         ConversionPhrase(args.positional[0], args.positional[1], args.positional[2]);
@@ -245,12 +247,12 @@ int WriteConversion(CliContext& c, const Session& opened, const UnitMatch& match
                     const std::string& text) {
     const Preferences& prefs = opened.Prefs();
     const ConversionOutcome outcome =
-        match.category->ConvertInput(*match.from, *match.to, text, false);
+        match.category->ConvertInput(*match.from, *match.to, text, false, c.mark);
     switch (outcome.kind) {
         case ConversionOutcome::Kind::Value: {
             char result[kFormattedDoubleCapacity];
             char* end = FormatResultTo(result, result + sizeof result, outcome.value, prefs.format,
-                                       prefs.precision);
+                                       prefs.precision, c.mark);
             c.out << std::string_view(result,
                                       static_cast<std::size_t>((end ? end : result) - result))
                   << "\n";

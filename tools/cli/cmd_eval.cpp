@@ -35,6 +35,9 @@ int RunEval(CliContext& c) {
               << '\n';
         return kExitUsage;
     }
+    // The raw entry reads the point only.
+    for (std::string& operand : operands)
+        operand = PointForm(operand, c.mark);
     double variables[4] = {0, 0, 0, 0};
     for (std::size_t i = 1; i < operands.size(); ++i) {
         std::size_t used = 0;
@@ -49,18 +52,26 @@ int RunEval(CliContext& c) {
     // flush ours first so that the lines keep their order.
     c.out.Flush();
     c.err.Flush();
-    const double value =
-        eval_math_expression_xyzt(operands[0].c_str(), variables[0], variables[1], variables[2],
-                                  variables[3], code, diagnostics ? 1 : 0);
+    double value = 0;
+    if (c.mark == DecimalMark::Comma &&
+        SecondPointInANumber(operands[0]) != std::string_view::npos) {
+        // "max(1,5, 2)" is no call with one argument: two marks in a number.
+        code = evaluator::Code(evaluator::Fault::TooManyPoints);
+        value = code;
+    } else {
+        value = eval_math_expression_xyzt(operands[0].c_str(), variables[0], variables[1],
+                                          variables[2], variables[3], code, diagnostics ? 1 : 0);
+    }
     std::fflush(stdout);
     std::fflush(stderr);
     char message[KX_MATH_EXPRESSION_LENGTH];
     math_expression_error_text(message, code);
+    std::string shown = FormatRoundTrip(value);
+    UseDecimalMark(shown.data(), shown.data() + shown.size(), c.mark);
     if (tsv) {
-        c.out << FormatRoundTrip(value) << '\t' << code << '\t' << std::string_view(message)
-              << '\n';
+        c.out << shown << '\t' << code << '\t' << std::string_view(message) << '\n';
     } else if (code == 0) {
-        c.out << FormatRoundTrip(value) << '\n';
+        c.out << shown << '\n';
     } else {
         c.err << Tr("error %1: %2", std::to_string(code), message) << '\n';
     }

@@ -28,7 +28,7 @@ void PrintHelp(CliWriter& out) {
     // English help (packaging/cli-man.py runs it under the C locale).
     out << Lines{Tr("Usage: vardimo-cli [OPTIONS] PHRASE\n"
                     "       vardimo-cli [OPTIONS] [-]\n"
-                    "       vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
+                    "       vardimo-cli [--store FILE] [--locale-numbers] COMMAND [ARGS...]\n"
                     "       vardimo-cli help [COMMAND]\n"
                     "       vardimo-cli --version\n")}
         << '\n'
@@ -67,6 +67,12 @@ void PrintHelp(CliWriter& out) {
                "      the stored format.\n"
                "  --precision N\n"
                "      Prints results with N digits (0 to 20) instead of the stored number.\n"
+               "  --locale-numbers\n"
+               "      Reads and prints the numbers of phrases, convert and eval with the\n"
+               "      decimal mark of the locale's LC_NUMERIC: under de_DE.UTF-8 \"1,5 m to\n"
+               "      ft\" answers 4,9212598, and ';' separates a function's arguments\n"
+               "      (max(1,5; 2)). A number with a point and no comma still reads; digits\n"
+               "      are never grouped. Without it the point, whatever the locale.\n"
                "  --json\n"
                "      Prints one JSON object a phrase on standard output: line, input,\n"
                "      value, unit (the first unit wanted), text (what is printed without\n"
@@ -109,6 +115,21 @@ int PrintCommandHelp(CliWriter& out, CliWriter& err, std::string_view name) {
     out << Lines{Tr("Usage: vardimo-cli [--store FILE]")} << '\n'
         << Lines{Tr(command->usage.data())} << '\n';
     return kExitOk;
+}
+
+// The decimal mark of the locale the environment names for LC_NUMERIC
+// (LC_ALL, LC_NUMERIC, LANG), looked up and put back to C at once: every
+// other number of the program goes through base/NumberText whatever the
+// C library's locale says.
+DecimalMark LocaleDecimalMark() {
+    DecimalMark mark = DecimalMark::Point;
+    if (std::setlocale(LC_NUMERIC, "") != nullptr) {
+        const std::lconv* conventions = std::localeconv();
+        if (conventions != nullptr && std::string_view(conventions->decimal_point) == ",")
+            mark = DecimalMark::Comma;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    return mark;
 }
 
 bool HasDigit(const std::string& a) {
@@ -181,9 +202,13 @@ int main(int argc, char** argv) {
     CliWriter err(stderr);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string storePath;
+    DecimalMark mark = DecimalMark::Point;
     // Global options come before "--"; what follows it belongs to the command.
     for (std::size_t i = 0; i < args.size() && args[i] != "--";) {
-        if (args[i] == "--store" && i + 1 < args.size()) {
+        if (args[i] == "--locale-numbers") {
+            mark = LocaleDecimalMark();
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (args[i] == "--store" && i + 1 < args.size()) {
             storePath = args[i + 1];
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                        args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
@@ -239,6 +264,6 @@ int main(int argc, char** argv) {
         err << Tr("vardimo-cli: cannot use the store '%1': %2", path.string(), error) << '\n';
         return kExitFailure;
     }
-    CliContext context{commandArgs, storePath, std::move(storeText), out, err};
+    CliContext context{commandArgs, storePath, std::move(storeText), out, err, mark};
     return command->run(context);
 }
