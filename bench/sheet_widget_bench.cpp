@@ -18,13 +18,13 @@
 #include <string>
 
 #include "base/SettingsStore.h"
+#include "bench/WidgetKeystrokes.h"
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 #include "gui/worksheet/SheetEditor.h"
 #include "gui/worksheet/WorksheetPane.h"
 #include "models/CommandIds.h"
 #include "models/WorksheetModel.h"
-#include "bench/WidgetKeystrokes.h"
 
 namespace {
 

@@ -106,16 +106,32 @@ SheetLoad::SheetLoad(const UnitCatalog& catalog, const Preferences& prefs, Sheet
         lines_.emplace_back();
 }
 
-SheetLoad::~SheetLoad() = default;
+SheetLoad::~SheetLoad() {
+    Join();
+}
 
-bool SheetLoad::Step(std::size_t count) {
-    const std::size_t end = std::min(lines_.size(), done_ + std::max<std::size_t>(count, 1));
-    using Offset = SheetLines::difference_type;
-    ReplaceLines(*sheet_, done_, 0,
-                 SheetLines(lines_.begin() + static_cast<Offset>(done_),
-                            lines_.begin() + static_cast<Offset>(end)));
-    done_ = end;
-    return !Finished();
+void SheetLoad::StartInBackground() {
+    if (worker_.joinable() || Ready())
+        return;
+    // The worker has a copy of the lines: the interface reads these meanwhile.
+    worker_ = std::thread([this, lines = lines_]() mutable {
+        sheet_->SetLines(std::move(lines));
+        ready_.store(true, std::memory_order_release);
+    });
+}
+
+void SheetLoad::Evaluate() {
+    if (worker_.joinable() || Ready()) {
+        Join();
+        return;
+    }
+    sheet_->SetLines(lines_);
+    ready_.store(true, std::memory_order_release);
+}
+
+void SheetLoad::Join() {
+    if (worker_.joinable())
+        worker_.join();
 }
 
 // ---------------------------------------------------------------------------
@@ -274,8 +290,7 @@ std::unique_ptr<SheetLoad> WorksheetModel::StartOpen(const std::filesystem::path
 }
 
 void WorksheetModel::Finish(std::unique_ptr<SheetLoad> load) {
-    while (load->Step(load->Total())) {
-    }
+    load->Evaluate();
     sheet_ = std::move(load->sheet_);
     file_ = load->file_;
     stamp_ = load->stamp_;
@@ -285,6 +300,18 @@ void WorksheetModel::Finish(std::unique_ptr<SheetLoad> load) {
         // A crash from here on reopens the file just opened.
         WriteRecovery();
     }
+}
+
+void WorksheetModel::Abandon(std::unique_ptr<SheetLoad> load) {
+    if (load)
+        abandoned_.push_back(std::move(load));
+    Reap();
+}
+
+void WorksheetModel::Reap() {
+    std::erase_if(abandoned_, [](const std::unique_ptr<SheetLoad>& load) {
+        return load->Ready() || !load->worker_.joinable();
+    });
 }
 
 bool WorksheetModel::ChangedOnDisk() const {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "models/CommandIds.h"
 #include "models/WorksheetModel.h"
@@ -63,6 +64,7 @@ class WorksheetPane : public QDockWidget {
     bool AfterSave(const WorksheetModel::Outcome& outcome);
     void StartLoad(std::unique_ptr<SheetLoad> load);
     void LoadStep();
+    void FillDocument(std::size_t upTo);
     void FinishLoad();
     void ScheduleRecovery();
     void OnRecoveryTimer();
@@ -71,7 +73,6 @@ class WorksheetPane : public QDockWidget {
     void Export(bool csv);
     void ShowError(const QString& title, const std::string& text);
 
-    WindowSession& session_;
     std::unique_ptr<WorksheetModel> model_;
     SheetEditor* editor_ = nullptr;
     QLabel* fileLabel_ = nullptr;
@@ -85,4 +86,6 @@ class WorksheetPane : public QDockWidget {
 
     struct Load;
     std::unique_ptr<Load> load_;
+    std::vector<WorksheetModel::Refresh> refreshesDue_;
+    bool ratesChangedDuringLoad_ = false;
 };

@@ -315,9 +315,14 @@ class WorksheetPaneTest : public QObject {
             WriteText(file, text);
         }
         const QString path = QString::fromStdString(file.string());
+        // Turns of the event loop while a load runs: a load done in one go
+        // would leave none.
         int ticks = 0;
         QTimer tick;
-        connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        connect(&tick, &QTimer::timeout, [&] {
+            if (Pane()->Loading())
+                ++ticks;
+        });
         tick.start(5);
         QVERIFY(Pane()->OpenFile(path));
         QVERIFY(Pane()->Loading());
@@ -334,7 +339,9 @@ class WorksheetPaneTest : public QObject {
         QVERIFY(!Editor()->isReadOnly());
 
         QVERIFY(Pane()->OpenFile(path));
+        ticks = 0;
         QTRY_VERIFY_WITH_TIMEOUT(!Pane()->Loading(), 60000);
+        QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
         QCOMPARE(Model().LineCount(), std::size_t{100000});
         QCOMPARE(Editor()->document()->blockCount(), 100000);
         QVERIFY2(Shown(99999).startsWith("100.999"), qPrintable(Shown(99999)));
