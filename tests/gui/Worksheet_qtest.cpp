@@ -6,11 +6,13 @@
 // on disk, and a 100,000-line sheet opened without freezing the window.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolTip>
@@ -19,14 +21,19 @@
 #include <functional>
 #include <memory>
 
+#include "base/SettingsStore.h"
+#include "currency/CurrencyUpdater.h"
+#include "gui/form/ConversionFormWidget.h"
 #include "gui/ribbon/RibbonBar.h"
 #include "gui/session/WindowSession.h"
 #include "gui/window/MainWindow.h"
+#include "gui/window/StatusBar.h"
 #include "gui/worksheet/SheetEditor.h"
 #include "gui/worksheet/WorksheetPane.h"
 #include "models/CommandIds.h"
 #include "models/WorksheetModel.h"
 #include "sheet/Worksheet.h"
+#include "support/HttpTestServer.h"
 #include "support/ProgramUnderTest.h"
 #include "support/WidgetTestSupport.h"
 
@@ -104,7 +111,10 @@ class WorksheetPaneTest : public QObject {
         }
     }
 
+    HttpTestServer server_;
+
   private slots:
+    void initTestCase() { QVERIFY2(server_.Started(), server_.Failure().c_str()); }
     void init() {
         program_ = std::make_unique<ProgramUnderTest>();
         QVERIFY(program_->HasFolder());
@@ -299,6 +309,37 @@ class WorksheetPaneTest : public QObject {
         }
         QCOMPARE(Lines(), QStringList{""});
         QCOMPARE(ReadText(file), std::string("p = 5 kW0\n"));
+    }
+
+    // A line in dollars follows a download of the rates, and so does the
+    // line that uses it; the others are left as they were.
+    void currencyLinesFollowARatesUpdate() {
+        Frame()->close();
+        {
+            FileSettingsStore store(program_->StoreFile().toStdString());
+            store.WriteString("Settings", "RatesDocumentUrl", server_.Url("/rates.xml"));
+            store.WriteString("Settings", "LastUpdateDate", "2018-09-10");
+            store.WriteInt("Settings", "CurrencyUpdateOption",
+                           static_cast<int>(CurrencyUpdateOption::Manual));
+        }
+        QVERIFY(program_->Start(Until::Painted));
+        OpenPane();
+        TypeLines({"p = 100 USD to EUR", "p * 2", "d = 3 m"});
+        const QString price = Shown(0);
+        const QString twice = Shown(1);
+        const QString metres = Shown(2);
+        // The status bar downloads while the form shows the currencies.
+        QComboBox* chooser = Frame()->Form()->Chooser();
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("Currency")));
+        emit chooser->activated(chooser->currentIndex());
+        QSignalSpy finished(Frame(), &MainWindow::currencyUpdateFinished);
+        QTest::mouseClick(Frame()->Status(), Qt::LeftButton);
+        QVERIFY(finished.wait(10000));
+        // The document's rate of 2018-09-12: 1.1585 dollars to the euro.
+        QCOMPARE(Shown(0), QStringLiteral("86.318515 EUR"));
+        QCOMPARE(Shown(1), QStringLiteral("172.63703 EUR"));
+        QVERIFY(price != Shown(0) && twice != Shown(1));
+        QCOMPARE(Shown(2), metres);
     }
 
     // A 100,000-line sheet opens a chunk at a time: the window goes on
