@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QDockWidget>
-#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -21,13 +20,9 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTextCursor;
-class QTextDocument;
 class QToolBar;
 class SheetEditor;
-class SheetLoad;
 class WindowSession;
-class WorksheetModel;
 
 class WorksheetPane : public QDockWidget {
     Q_OBJECT
@@ -50,7 +45,9 @@ class WorksheetPane : public QDockWidget {
     void AfterCommand(Command command);
 
     // The pane's commands without their file dialogs (the dialogs end in
-    // these; tests call them directly). False when nothing was done.
+    // these; tests call them directly). False when nothing was done. OpenFile
+    // does not ask about unsaved changes: the Open command asked before its
+    // dialog.
     bool NewSheet();
     bool OpenFile(const QString& path);
     bool SaveSheet();

@@ -15,8 +15,8 @@
 namespace {
 
 bool Same(const SheetRecovery& a, const SheetRecovery& b) {
-    return a.text == b.text && a.file == b.file && a.modified == b.modified &&
-           a.stamp == b.stamp && a.orderlyEnd == b.orderlyEnd;
+    return a.text == b.text && a.file == b.file && a.modified == b.modified && a.stamp == b.stamp &&
+           a.orderlyEnd == b.orderlyEnd;
 }
 
 }  // namespace
