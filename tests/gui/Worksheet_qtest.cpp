@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -266,6 +267,29 @@ class WorksheetPaneTest : public QObject {
         }
         QCOMPARE(walked.count("SheetEditor"), 1);
         QCOMPARE(walked.last(), QStringLiteral("SheetEditor"));
+    }
+
+    // Ctrl+S in the sheet saves the sheet; elsewhere in the window it is
+    // still the window's export of custom conversions.
+    void ctrlSIsTheSheetsWhileTheFocusIsInIt() {
+        OpenPane();
+        TypeLines({"a = 1 m"});
+        QString opened;
+        WhenModalOpens("QFileDialog", [&](QWidget* dialog) {
+            opened = dialog->windowTitle();
+            dialog->close();
+        });
+        QTest::keyClick(Editor(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(opened, QStringLiteral("Save Sheet"));
+        QVERIFY(Model().Modified());
+
+        opened.clear();
+        WhenModalOpens("QFileDialog", [&](QWidget* dialog) {
+            opened = dialog->objectName();
+            dialog->close();
+        });
+        QTest::keyClick(Frame()->Form()->InputBox(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(opened, QStringLiteral("ExportFileDialog"));
     }
 
     // Save writes the file; a file another program changed meanwhile is
