@@ -100,7 +100,7 @@ class WorksheetModel {
     WorksheetModel(const WorksheetModel&) = delete;
     WorksheetModel& operator=(const WorksheetModel&) = delete;
 
-    const sheet::Worksheet& Sheet() const { return *sheet_; }
+    const sheet::Worksheet& Sheet() const { return Current(); }
     std::size_t LineCount() const;
 
     // ---- Typing
@@ -200,6 +200,7 @@ class WorksheetModel {
 
   private:
     std::unique_ptr<sheet::Worksheet> NewSheet() const;
+    sheet::Worksheet& Current() const;
     Outcome WriteTo(const std::filesystem::path& file);
     void AddRecent(const std::filesystem::path& file);
     bool Blank() const;
@@ -209,7 +210,7 @@ class WorksheetModel {
     SettingsStore& store_;
     const Preferences& prefs_;
     std::filesystem::path recoveryFolder_;
-    std::unique_ptr<sheet::Worksheet> sheet_;
+    mutable std::unique_ptr<sheet::Worksheet> sheet_;
     std::filesystem::path file_;
     std::optional<FileStamp> stamp_;
     bool modified_ = false;
