@@ -21,6 +21,9 @@ struct Fixture {
     MemorySettingsStore store;
     UnitCatalog catalog{store};
     sheet::Worksheet edited{catalog, 0, 8};
+    // Read afresh: set to a line no edit keeps, then to the text. (A new
+    // sheet would build the catalogue's names each time.)
+    sheet::Worksheet fresh{catalog, 0, 8};
 };
 
 Fixture& Shared() {
@@ -69,10 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.edited.SetText(before);
     f.edited.SetText(after);
     CheckAnswers(f.edited);
-    sheet::Worksheet fresh(f.catalog, 0, 8);
-    fresh.SetText(after);
-    Check(fresh.LineCount() == f.edited.LineCount());
-    for (std::size_t i = 0; i < fresh.LineCount(); ++i)
-        Check(fresh.Answer(i) == f.edited.Answer(i));
+    f.fresh.SetText("\x01\x02\x03");
+    f.fresh.SetText(after);
+    Check(f.fresh.LineCount() == f.edited.LineCount());
+    for (std::size_t i = 0; i < f.fresh.LineCount(); ++i)
+        Check(f.fresh.Answer(i) == f.edited.Answer(i));
     return 0;
 }
