@@ -4,6 +4,7 @@
 // answer beside its line follows an edit of the first; the editor's own
 // undo, Copy of an answer, the reading on hover, Save against a file changed
 // on disk, and a 100,000-line sheet opened without freezing the window.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -250,7 +251,8 @@ class WorksheetPaneTest : public QObject {
         QToolTip::hideText();
     }
 
-    // The pane is a stop of F6 once it is open, and a closed one is not.
+    // The pane is a stop of F6 once it is open, and a closed one is not; its
+    // View check box follows it and names its shortcut.
     void f6ReachesTheOpenPane() {
         QStringList walked;
         for (int i = 0; i < 6; ++i) {
@@ -259,7 +261,15 @@ class WorksheetPaneTest : public QObject {
         }
         QVERIFY2(!walked.contains("SheetEditor"), qPrintable(walked.join(",")));
         OpenPane();
-        QVERIFY(Frame()->Ribbon()->Element(Command::ToggleWorksheet)->isChecked());
+        QAbstractButton* box = Frame()->Ribbon()->Element(Command::ToggleWorksheet);
+        QVERIFY(box->isChecked());
+        QCOMPARE(box->text(), Pane()->windowTitle());
+        QVERIFY2(box->toolTip().contains("Ctrl+Shift+W"), qPrintable(box->toolTip()));
+        box->click();
+        QVERIFY(Pane()->isHidden());
+        box->click();
+        QVERIFY(!Pane()->isHidden());
+        Editor()->setFocus();
         walked.clear();
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
