@@ -240,6 +240,8 @@ class WorksheetPaneTest : public QObject {
         QTest::keyClick(Editor(), Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClick(Editor(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("v * 3 s"));
+        // A screen reader hears the answer of the cursor's line.
+        QCOMPARE(Editor()->accessibleDescription(), QStringLiteral("Answer: 6 m"));
 
         const QRect line = Editor()->AnswerRect(0);
         QHelpEvent hover(QEvent::ToolTip, line.center(),
