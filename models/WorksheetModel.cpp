@@ -106,27 +106,39 @@ SheetLoad::SheetLoad(const UnitCatalog& catalog, const Preferences& prefs, Sheet
         lines_.emplace_back();
 }
 
-SheetLoad::~SheetLoad() = default;
+SheetLoad::~SheetLoad() {
+    Join();
+}
 
-bool SheetLoad::Step(std::size_t count) {
-    const std::size_t end = std::min(lines_.size(), done_ + std::max<std::size_t>(count, 1));
-    using Offset = SheetLines::difference_type;
-    ReplaceLines(*sheet_, done_, 0,
-                 SheetLines(lines_.begin() + static_cast<Offset>(done_),
-                            lines_.begin() + static_cast<Offset>(end)));
-    done_ = end;
-    return !Finished();
+void SheetLoad::StartInBackground() {
+    if (worker_.joinable() || Ready())
+        return;
+    // The worker has a copy of the lines: the interface reads these meanwhile.
+    worker_ = std::thread([this, lines = lines_]() mutable {
+        sheet_->SetLines(std::move(lines));
+        ready_.store(true, std::memory_order_release);
+    });
+}
+
+void SheetLoad::Evaluate() {
+    if (worker_.joinable() || Ready()) {
+        Join();
+        return;
+    }
+    sheet_->SetLines(lines_);
+    ready_.store(true, std::memory_order_release);
+}
+
+void SheetLoad::Join() {
+    if (worker_.joinable())
+        worker_.join();
 }
 
 // ---------------------------------------------------------------------------
 
 WorksheetModel::WorksheetModel(const UnitCatalog& catalog, SettingsStore& store,
                                const Preferences& prefs, std::filesystem::path recoveryFolder)
-    : catalog_(catalog),
-      store_(store),
-      prefs_(prefs),
-      recoveryFolder_(std::move(recoveryFolder)),
-      sheet_(NewSheet()) {}
+    : catalog_(catalog), store_(store), prefs_(prefs), recoveryFolder_(std::move(recoveryFolder)) {}
 
 WorksheetModel::~WorksheetModel() = default;
 
@@ -136,15 +148,23 @@ std::unique_ptr<sheet::Worksheet> WorksheetModel::NewSheet() const {
     return sheet;
 }
 
+sheet::Worksheet& WorksheetModel::Current() const {
+    // Made when first needed: a start-up that never shows the sheet does not
+    // read the catalogue's names for it before the window's first paint.
+    if (!sheet_)
+        sheet_ = NewSheet();
+    return *sheet_;
+}
+
 std::size_t WorksheetModel::LineCount() const {
-    return sheet_->LineCount();
+    return Current().LineCount();
 }
 
 std::vector<std::size_t> WorksheetModel::Edit(std::size_t first, std::size_t removed,
                                               SheetLines lines, Clock::time_point now) {
     modified_ = true;
     recoveryClock_.Edited(now);
-    return ReplaceLines(*sheet_, first, removed, std::move(lines));
+    return ReplaceLines(Current(), first, removed, std::move(lines));
 }
 
 void WorksheetModel::MarkUnmodified() {
@@ -152,7 +172,7 @@ void WorksheetModel::MarkUnmodified() {
 }
 
 std::vector<std::size_t> WorksheetModel::RatesChanged() {
-    return sheet_->RatesChanged();
+    return Current().RatesChanged();
 }
 
 WorksheetModel::Refresh WorksheetModel::RefreshAfter(Command command) {
@@ -171,9 +191,9 @@ WorksheetModel::Refresh WorksheetModel::RefreshAfter(Command command) {
 std::vector<std::size_t> WorksheetModel::Apply(Refresh refresh) {
     switch (refresh) {
         case Refresh::Format:
-            return sheet_->SetFormat(prefs_.format, prefs_.precision);
+            return Current().SetFormat(prefs_.format, prefs_.precision);
         case Refresh::Catalogue:
-            return sheet_->CatalogueChanged();
+            return Current().CatalogueChanged();
         case Refresh::None:
             break;
     }
@@ -182,9 +202,9 @@ std::vector<std::size_t> WorksheetModel::Apply(Refresh refresh) {
 
 WorksheetModel::LineView WorksheetModel::ViewOf(std::size_t line) const {
     LineView view;
-    if (line >= sheet_->LineCount())
+    if (line >= Current().LineCount())
         return view;
-    const sheet::LineAnswer& answer = sheet_->Answer(line);
+    const sheet::LineAnswer& answer = Current().Answer(line);
     using Kind = sheet::LineAnswer::Kind;
     std::string tip;
     switch (answer.kind) {
@@ -212,9 +232,9 @@ WorksheetModel::LineView WorksheetModel::ViewOf(std::size_t line) const {
 }
 
 std::string WorksheetModel::CopyText(std::size_t line) const {
-    if (line >= sheet_->LineCount())
+    if (line >= Current().LineCount())
         return {};
-    const sheet::LineAnswer& answer = sheet_->Answer(line);
+    const sheet::LineAnswer& answer = Current().Answer(line);
     using Kind = sheet::LineAnswer::Kind;
     return answer.kind == Kind::Answer || answer.kind == Kind::Definition ? answer.answer
                                                                           : std::string();
@@ -228,8 +248,8 @@ std::string WorksheetModel::FileLabel() const {
 }
 
 bool WorksheetModel::Blank() const {
-    for (std::size_t i = 0; i < sheet_->LineCount(); ++i) {
-        if (!IsBlank(sheet_->Line(i)))
+    for (std::size_t i = 0; i < Current().LineCount(); ++i) {
+        if (!IsBlank(Current().Line(i)))
             return false;
     }
     return true;
@@ -274,8 +294,7 @@ std::unique_ptr<SheetLoad> WorksheetModel::StartOpen(const std::filesystem::path
 }
 
 void WorksheetModel::Finish(std::unique_ptr<SheetLoad> load) {
-    while (load->Step(load->Total())) {
-    }
+    load->Evaluate();
     sheet_ = std::move(load->sheet_);
     file_ = load->file_;
     stamp_ = load->stamp_;
@@ -285,6 +304,18 @@ void WorksheetModel::Finish(std::unique_ptr<SheetLoad> load) {
         // A crash from here on reopens the file just opened.
         WriteRecovery();
     }
+}
+
+void WorksheetModel::Abandon(std::unique_ptr<SheetLoad> load) {
+    if (load)
+        abandoned_.push_back(std::move(load));
+    Reap();
+}
+
+void WorksheetModel::Reap() {
+    std::erase_if(abandoned_, [](const std::unique_ptr<SheetLoad>& load) {
+        return load->Ready() || !load->worker_.joinable();
+    });
 }
 
 bool WorksheetModel::ChangedOnDisk() const {
@@ -321,7 +352,7 @@ WorksheetModel::Outcome WorksheetModel::WriteTo(const std::filesystem::path& fil
             target = resolved;
     }
     Outcome outcome;
-    if (!WriteFileAtomically(target, SheetFileText(*sheet_), outcome.error))
+    if (!WriteFileAtomically(target, SheetFileText(Current()), outcome.error))
         return outcome;
     outcome.ok = true;
     file_ = file;
@@ -362,11 +393,11 @@ void WorksheetModel::AddRecent(const std::filesystem::path& file) {
 }
 
 std::string WorksheetModel::AsText() const {
-    return sheet::SheetAsText(*sheet_);
+    return sheet::SheetAsText(Current());
 }
 
 std::string WorksheetModel::AsCsv() const {
-    return sheet::SheetAsCsv(*sheet_, SheetCsvSeparator(prefs_));
+    return sheet::SheetAsCsv(Current(), SheetCsvSeparator(prefs_));
 }
 
 WorksheetModel::Outcome WorksheetModel::ExportText(const std::filesystem::path& file) const {
@@ -437,7 +468,7 @@ bool WorksheetModel::WriteRecoveryMarked(bool orderlyEnd) {
     std::error_code ec;
     std::filesystem::create_directories(recoveryFolder_, ec);
     SheetRecovery recovery;
-    recovery.text = JoinLines(*sheet_);
+    recovery.text = JoinLines(Current());
     recovery.file = file_;
     recovery.modified = modified_;
     recovery.stamp = stamp_;

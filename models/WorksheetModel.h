@@ -7,10 +7,12 @@
 // the export of the sheet with its answers.
 //
 // A sheet is opened in steps (SheetLoad): the file is read at once, its lines
-// evaluated a chunk at a time into a sheet of their own, and only a finished
-// load replaces the current sheet, so that a cancelled one leaves it as it was.
+// evaluated into a sheet of their own (a long one on a worker thread), and
+// only a finished load replaces the current sheet, so that a cancelled one
+// leaves it as it was.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "models/AtomicFile.h"
@@ -46,27 +49,37 @@ std::string SheetFileText(const sheet::Worksheet& sheet);
 // use, ';'.
 char SheetCsvSeparator(const Preferences& prefs);
 
-// An open (or the start-up's restore) in progress.
+// An open (or the start-up's restore) in progress: the lines read, and their
+// sheet evaluated here or on a thread of its own. The sheet is built with
+// the catalogue's names on the thread that makes the load; its evaluation
+// then reads nothing but the sheet itself, so that the interface thread may
+// go on (and change the catalogue) meanwhile. The model takes the sheet once
+// it is ready.
 class SheetLoad {
   public:
     SheetLoad(const UnitCatalog& catalog, const Preferences& prefs, SheetLines lines);
+    // Waits for an evaluation still running.
     ~SheetLoad();
     SheetLoad(const SheetLoad&) = delete;
     SheetLoad& operator=(const SheetLoad&) = delete;
 
-    // Evaluates up to count more lines; false once every line is done.
-    bool Step(std::size_t count);
-    bool Finished() const { return done_ == lines_.size(); }
-    std::size_t Done() const { return done_; }
+    // The evaluation on a thread of its own; Ready() says when it is done.
+    void StartInBackground();
+    // The evaluation here and now (a short sheet).
+    void Evaluate();
+    bool Ready() const { return ready_.load(std::memory_order_acquire); }
     std::size_t Total() const { return lines_.size(); }
     // What the editor is to hold once the load is taken.
     const SheetLines& Lines() const { return lines_; }
 
   private:
     friend class WorksheetModel;
+    void Join();
+
     SheetLines lines_;
-    std::size_t done_ = 0;
     std::unique_ptr<sheet::Worksheet> sheet_;
+    std::thread worker_;
+    std::atomic<bool> ready_{false};
     // The file state the sheet takes on with it.
     std::filesystem::path file_;
     std::optional<FileStamp> stamp_;
@@ -87,7 +100,7 @@ class WorksheetModel {
     WorksheetModel(const WorksheetModel&) = delete;
     WorksheetModel& operator=(const WorksheetModel&) = delete;
 
-    const sheet::Worksheet& Sheet() const { return *sheet_; }
+    const sheet::Worksheet& Sheet() const { return Current(); }
     std::size_t LineCount() const;
 
     // ---- Typing
@@ -134,8 +147,13 @@ class WorksheetModel {
     // when it cannot be opened. The sheet is unchanged until Finish.
     std::unique_ptr<SheetLoad> StartOpen(const std::filesystem::path& file,
                                          std::string& error) const;
-    // Makes a finished load the sheet; its file joins the recent sheets.
+    // Makes a load the sheet (evaluated here if it was not started, waited
+    // for if it runs); its file joins the recent sheets.
     void Finish(std::unique_ptr<SheetLoad> load);
+    // A load the user cancelled: it ends on its own thread without waiting
+    // for it here, and is gone at a later Reap or with the model.
+    void Abandon(std::unique_ptr<SheetLoad> load);
+    void Reap();
 
     enum class SaveStep {
         Write,             // Save writes the file
@@ -182,6 +200,7 @@ class WorksheetModel {
 
   private:
     std::unique_ptr<sheet::Worksheet> NewSheet() const;
+    sheet::Worksheet& Current() const;
     Outcome WriteTo(const std::filesystem::path& file);
     void AddRecent(const std::filesystem::path& file);
     bool Blank() const;
@@ -191,10 +210,11 @@ class WorksheetModel {
     SettingsStore& store_;
     const Preferences& prefs_;
     std::filesystem::path recoveryFolder_;
-    std::unique_ptr<sheet::Worksheet> sheet_;
+    mutable std::unique_ptr<sheet::Worksheet> sheet_;
     std::filesystem::path file_;
     std::optional<FileStamp> stamp_;
     bool modified_ = false;
     bool restoredAfterCrash_ = false;
     RecoveryClock recoveryClock_;
+    std::vector<std::unique_ptr<SheetLoad>> abandoned_;
 };

@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kPad = 6;
 
+const QString kDescription =
+    QStringLiteral("One unit expression per line; each line's answer stands beside it");
+
 QString Q(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -61,8 +64,6 @@ SheetEditor::SheetEditor(WorksheetModel& model, QWidget* parent)
     : QPlainTextEdit(parent), model_(model), column_(new AnswerColumn(this)) {
     setObjectName(QStringLiteral("SheetEditor"));
     setAccessibleName(QStringLiteral("Worksheet"));
-    setAccessibleDescription(
-        QStringLiteral("One unit expression per line; each line's answer stands beside it"));
     // One line of text is one line of the sheet, so that each answer has
     // its line's height and place.
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -73,6 +74,7 @@ SheetEditor::SheetEditor(WorksheetModel& model, QWidget* parent)
     setMinimumHeight(6 * fontMetrics().lineSpacing());
     setTabChangesFocus(true);
     Connect(document());
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SheetEditor::DescribeLine);
     connect(this, &QPlainTextEdit::updateRequest, column_, [this](const QRect& rect, int dy) {
         if (dy != 0)
             column_->scroll(0, dy);
@@ -80,6 +82,7 @@ SheetEditor::SheetEditor(WorksheetModel& model, QWidget* parent)
             column_->update(0, rect.y(), column_->width(), rect.height());
     });
     PlaceColumn();
+    setAccessibleDescription(kDescription);
 }
 
 QWidget* SheetEditor::Answers() const {
@@ -112,6 +115,7 @@ void SheetEditor::AdoptDocument(QTextDocument* doc) {
     if (old && old != doc && old->parent() == this)
         delete old;
     AllAnswersChanged();
+    DescribeLine();
 }
 
 int SheetEditor::ColumnWidth() const {
@@ -170,7 +174,20 @@ void SheetEditor::OnContentsChange(int from, int, int added) {
     const std::vector<std::size_t> changed =
         model_.Edit(first, removed, std::move(lines), std::chrono::steady_clock::now());
     AnswersChanged(changed, before != after ? static_cast<int>(first) : -1);
+    DescribeLine();
     emit edited();
+}
+
+void SheetEditor::DescribeLine() {
+    // The column is painted: a screen reader hears the cursor's line's answer
+    // as the editor's description.
+    const WorksheetModel::LineView view = model_.ViewOf(CurrentLine());
+    QString description = kDescription;
+    if (!view.shown.empty())
+        description = (view.fault ? QStringLiteral("No answer: ") : QStringLiteral("Answer: ")) +
+                      Q(view.shown);
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
 
 QRect SheetEditor::AnswerRect(std::size_t line) const {

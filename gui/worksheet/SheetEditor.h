@@ -54,6 +54,7 @@ class SheetEditor : public QPlainTextEdit {
     void PlaceColumn();
     void FitColumn();
     void OnContentsChange(int from, int removed, int added);
+    void DescribeLine();
     void Connect(QTextDocument* document);
     QTextBlock BlockAtY(int y) const;
 

@@ -20,7 +20,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "gui/panes/PaneFrame.h"
 #include "gui/session/WindowSession.h"
@@ -33,7 +35,9 @@ namespace {
 // A chunk of loading work, short enough for the window to stay responsive
 // (a frame at 60 Hz is 16 ms).
 constexpr auto kLoadSlice = std::chrono::milliseconds(10);
-constexpr std::size_t kLoadBatch = 500;
+constexpr std::size_t kLoadBatch = 1000;
+// How often a finished document looks whether its answers are ready.
+constexpr int kLoadPoll = 20;
 // A sheet this short is read in one go, without a progress bar.
 constexpr std::size_t kLoadAtOnce = 2000;
 
@@ -59,7 +63,6 @@ struct WorksheetPane::Load {
 
 WorksheetPane::WorksheetPane(WindowSession& session, QWidget* parent)
     : QDockWidget(QStringLiteral("Worksheet"), parent),
-      session_(session),
       model_(std::make_unique<WorksheetModel>(session.Catalog(), session.Store(), session.Prefs(),
                                               DefaultRecoveryFolder())) {
     setObjectName(QStringLiteral("WorksheetPane"));
@@ -97,7 +100,6 @@ WorksheetPane::WorksheetPane(WindowSession& session, QWidget* parent)
 
     recoveryTimer_.setSingleShot(true);
     connect(&recoveryTimer_, &QTimer::timeout, this, &WorksheetPane::OnRecoveryTimer);
-    loadTimer_.setInterval(0);
     connect(&loadTimer_, &QTimer::timeout, this, &WorksheetPane::LoadStep);
     connect(editor_, &SheetEditor::edited, this, [this] {
         ScheduleRecovery();
@@ -108,10 +110,11 @@ WorksheetPane::WorksheetPane(WindowSession& session, QWidget* parent)
 }
 
 WorksheetPane::~WorksheetPane() {
-    // The editor's document signals reach the model while it is destroyed.
-    disconnect(editor_, nullptr, this, nullptr);
     if (load_)
         delete load_->document;
+    // The editor refers to the model, which goes with this object's members
+    // before the children would.
+    delete widget();
 }
 
 void WorksheetPane::BuildActions(QToolBar* bar) {
@@ -331,39 +334,55 @@ void WorksheetPane::StartLoad(std::unique_ptr<SheetLoad> load) {
     load_->document->setUndoRedoEnabled(false);
     load_->sheet = std::move(load);
     if (load_->sheet->Total() <= kLoadAtOnce) {
-        while (load_)
-            LoadStep();
+        load_->sheet->Evaluate();
+        FillDocument(load_->sheet->Total());
+        FinishLoad();
         return;
     }
+    // The lines are evaluated on the load's own thread while the document
+    // for the editor fills here, a slice at a time.
+    load_->sheet->StartInBackground();
     editor_->setReadOnly(true);
     for (QAction* action : replacing_)
         action->setEnabled(false);
     progressBar_->setRange(0, static_cast<int>(load_->sheet->Total()));
     progressBar_->setValue(0);
     progressRow_->show();
+    loadTimer_.setInterval(0);
     loadTimer_.start();
+}
+
+void WorksheetPane::FillDocument(std::size_t upTo) {
+    const SheetLines& lines = load_->sheet->Lines();
+    upTo = std::min(upTo, lines.size());
+    QString text;
+    for (; load_->inserted < upTo; ++load_->inserted) {
+        if (load_->inserted > 0)
+            text += QLatin1Char('\n');
+        text += Q(lines[load_->inserted]);
+    }
+    QTextCursor cursor(load_->document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
 }
 
 void WorksheetPane::LoadStep() {
     QElapsedTimer clock;
     clock.start();
-    SheetLoad& sheet = *load_->sheet;
-    QTextCursor cursor(load_->document);
-    cursor.movePosition(QTextCursor::End);
-    do {
-        sheet.Step(kLoadBatch);
-        // The document takes the lines the sheet has read so far.
-        QString text;
-        for (; load_->inserted < sheet.Done(); ++load_->inserted) {
-            if (load_->inserted > 0)
-                text += QLatin1Char('\n');
-            text += Q(sheet.Lines()[load_->inserted]);
-        }
-        cursor.insertText(text);
-    } while (!sheet.Finished() && clock.elapsed() < kLoadSlice.count());
-    progressBar_->setValue(static_cast<int>(sheet.Done()));
-    if (sheet.Finished())
+    const std::size_t total = load_->sheet->Total();
+    while (load_->inserted < total && clock.elapsed() < kLoadSlice.count())
+        FillDocument(load_->inserted + kLoadBatch);
+    progressBar_->setValue(static_cast<int>(load_->inserted));
+    if (load_->inserted < total)
+        return;
+    if (load_->sheet->Ready()) {
         FinishLoad();
+        return;
+    }
+    // The text is in; the answers are still being worked out: a busy bar,
+    // and a look at the worker now and then rather than at every turn.
+    progressBar_->setRange(0, 0);
+    loadTimer_.setInterval(kLoadPoll);
 }
 
 void WorksheetPane::FinishLoad() {
@@ -371,6 +390,11 @@ void WorksheetPane::FinishLoad() {
     std::unique_ptr<Load> done = std::move(load_);
     done->document->setUndoRedoEnabled(true);
     model_->Finish(std::move(done->sheet));
+    // What changed the answers while the load ran reaches its sheet now.
+    for (WorksheetModel::Refresh refresh : std::exchange(refreshesDue_, {}))
+        model_->Apply(refresh);
+    if (std::exchange(ratesChangedDuringLoad_, false))
+        model_->RatesChanged();
     editor_->AdoptDocument(done->document);
     if (model_->Modified())
         done->document->setModified(true);
@@ -390,7 +414,11 @@ void WorksheetPane::CancelLoad() {
         return;
     loadTimer_.stop();
     delete load_->document;
+    // Its worker ends on its own; nothing waits for it.
+    model_->Abandon(std::move(load_->sheet));
     load_.reset();
+    refreshesDue_.clear();
+    ratesChangedDuringLoad_ = false;
     editor_->setReadOnly(false);
     for (QAction* action : replacing_)
         action->setEnabled(true);
@@ -429,11 +457,16 @@ void WorksheetPane::StoreAtEnd() {
 // ---- What changes the answers from outside
 
 void WorksheetPane::AfterRatesUpdate() {
+    if (Loading())
+        ratesChangedDuringLoad_ = true;
     editor_->AnswersChanged(model_->RatesChanged());
 }
 
 void WorksheetPane::AfterCommand(Command command) {
     const WorksheetModel::Refresh refresh = WorksheetModel::RefreshAfter(command);
-    if (refresh != WorksheetModel::Refresh::None)
-        editor_->AnswersChanged(model_->Apply(refresh));
+    if (refresh == WorksheetModel::Refresh::None)
+        return;
+    if (Loading())
+        refreshesDue_.push_back(refresh);
+    editor_->AnswersChanged(model_->Apply(refresh));
 }

@@ -8,9 +8,9 @@
 #pragma once
 
 #include <QDockWidget>
-#include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "models/CommandIds.h"
 #include "models/WorksheetModel.h"
@@ -20,13 +20,9 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTextCursor;
-class QTextDocument;
 class QToolBar;
 class SheetEditor;
-class SheetLoad;
 class WindowSession;
-class WorksheetModel;
 
 class WorksheetPane : public QDockWidget {
     Q_OBJECT
@@ -49,7 +45,9 @@ class WorksheetPane : public QDockWidget {
     void AfterCommand(Command command);
 
     // The pane's commands without their file dialogs (the dialogs end in
-    // these; tests call them directly). False when nothing was done.
+    // these; tests call them directly). False when nothing was done. OpenFile
+    // does not ask about unsaved changes: the Open command asked before its
+    // dialog.
     bool NewSheet();
     bool OpenFile(const QString& path);
     bool SaveSheet();
@@ -63,6 +61,7 @@ class WorksheetPane : public QDockWidget {
     bool AfterSave(const WorksheetModel::Outcome& outcome);
     void StartLoad(std::unique_ptr<SheetLoad> load);
     void LoadStep();
+    void FillDocument(std::size_t upTo);
     void FinishLoad();
     void ScheduleRecovery();
     void OnRecoveryTimer();
@@ -71,7 +70,6 @@ class WorksheetPane : public QDockWidget {
     void Export(bool csv);
     void ShowError(const QString& title, const std::string& text);
 
-    WindowSession& session_;
     std::unique_ptr<WorksheetModel> model_;
     SheetEditor* editor_ = nullptr;
     QLabel* fileLabel_ = nullptr;
@@ -85,4 +83,6 @@ class WorksheetPane : public QDockWidget {
 
     struct Load;
     std::unique_ptr<Load> load_;
+    std::vector<WorksheetModel::Refresh> refreshesDue_;
+    bool ratesChangedDuringLoad_ = false;
 };

@@ -4,13 +4,17 @@
 // answer beside its line follows an edit of the first; the editor's own
 // undo, Copy of an answer, the reading on hover, Save against a file changed
 // on disk, and a 100,000-line sheet opened without freezing the window.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolTip>
@@ -19,14 +23,19 @@
 #include <functional>
 #include <memory>
 
+#include "base/SettingsStore.h"
+#include "currency/CurrencyUpdater.h"
+#include "gui/form/ConversionFormWidget.h"
 #include "gui/ribbon/RibbonBar.h"
 #include "gui/session/WindowSession.h"
 #include "gui/window/MainWindow.h"
+#include "gui/window/StatusBar.h"
 #include "gui/worksheet/SheetEditor.h"
 #include "gui/worksheet/WorksheetPane.h"
 #include "models/CommandIds.h"
 #include "models/WorksheetModel.h"
 #include "sheet/Worksheet.h"
+#include "support/HttpTestServer.h"
 #include "support/ProgramUnderTest.h"
 #include "support/WidgetTestSupport.h"
 
@@ -104,7 +113,10 @@ class WorksheetPaneTest : public QObject {
         }
     }
 
+    HttpTestServer server_;
+
   private slots:
+    void initTestCase() { QVERIFY2(server_.Started(), server_.Failure().c_str()); }
     void init() {
         program_ = std::make_unique<ProgramUnderTest>();
         QVERIFY(program_->HasFolder());
@@ -228,6 +240,8 @@ class WorksheetPaneTest : public QObject {
         QTest::keyClick(Editor(), Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClick(Editor(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("v * 3 s"));
+        // A screen reader hears the answer of the cursor's line.
+        QCOMPARE(Editor()->accessibleDescription(), QStringLiteral("Answer: 6 m"));
 
         const QRect line = Editor()->AnswerRect(0);
         QHelpEvent hover(QEvent::ToolTip, line.center(),
@@ -239,7 +253,8 @@ class WorksheetPaneTest : public QObject {
         QToolTip::hideText();
     }
 
-    // The pane is a stop of F6 once it is open, and a closed one is not.
+    // The pane is a stop of F6 once it is open, and a closed one is not; its
+    // View check box follows it and names its shortcut.
     void f6ReachesTheOpenPane() {
         QStringList walked;
         for (int i = 0; i < 6; ++i) {
@@ -248,7 +263,15 @@ class WorksheetPaneTest : public QObject {
         }
         QVERIFY2(!walked.contains("SheetEditor"), qPrintable(walked.join(",")));
         OpenPane();
-        QVERIFY(Frame()->Ribbon()->Element(Command::ToggleWorksheet)->isChecked());
+        QAbstractButton* box = Frame()->Ribbon()->Element(Command::ToggleWorksheet);
+        QVERIFY(box->isChecked());
+        QCOMPARE(box->text(), Pane()->windowTitle());
+        QVERIFY2(box->toolTip().contains("Ctrl+Shift+W"), qPrintable(box->toolTip()));
+        box->click();
+        QVERIFY(Pane()->isHidden());
+        box->click();
+        QVERIFY(!Pane()->isHidden());
+        Editor()->setFocus();
         walked.clear();
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
@@ -256,6 +279,29 @@ class WorksheetPaneTest : public QObject {
         }
         QCOMPARE(walked.count("SheetEditor"), 1);
         QCOMPARE(walked.last(), QStringLiteral("SheetEditor"));
+    }
+
+    // Ctrl+S in the sheet saves the sheet; elsewhere in the window it is
+    // still the window's export of custom conversions.
+    void ctrlSIsTheSheetsWhileTheFocusIsInIt() {
+        OpenPane();
+        TypeLines({"a = 1 m"});
+        QString opened;
+        WhenModalOpens("QFileDialog", [&](QWidget* dialog) {
+            opened = dialog->windowTitle();
+            dialog->close();
+        });
+        QTest::keyClick(Editor(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(opened, QStringLiteral("Save Sheet"));
+        QVERIFY(Model().Modified());
+
+        opened.clear();
+        WhenModalOpens("QFileDialog", [&](QWidget* dialog) {
+            opened = dialog->objectName();
+            dialog->close();
+        });
+        QTest::keyClick(Frame()->Form()->InputBox(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(opened, QStringLiteral("ExportFileDialog"));
     }
 
     // Save writes the file; a file another program changed meanwhile is
@@ -301,6 +347,37 @@ class WorksheetPaneTest : public QObject {
         QCOMPARE(ReadText(file), std::string("p = 5 kW0\n"));
     }
 
+    // A line in dollars follows a download of the rates, and so does the
+    // line that uses it; the others are left as they were.
+    void currencyLinesFollowARatesUpdate() {
+        Frame()->close();
+        {
+            FileSettingsStore store(program_->StoreFile().toStdString());
+            store.WriteString("Settings", "RatesDocumentUrl", server_.Url("/rates.xml"));
+            store.WriteString("Settings", "LastUpdateDate", "2018-09-10");
+            store.WriteInt("Settings", "CurrencyUpdateOption",
+                           static_cast<int>(CurrencyUpdateOption::Manual));
+        }
+        QVERIFY(program_->Start(Until::Painted));
+        OpenPane();
+        TypeLines({"p = 100 USD to EUR", "p * 2", "d = 3 m"});
+        const QString price = Shown(0);
+        const QString twice = Shown(1);
+        const QString metres = Shown(2);
+        // The status bar downloads while the form shows the currencies.
+        QComboBox* chooser = Frame()->Form()->Chooser();
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("Currency")));
+        emit chooser->activated(chooser->currentIndex());
+        QSignalSpy finished(Frame(), &MainWindow::currencyUpdateFinished);
+        QTest::mouseClick(Frame()->Status(), Qt::LeftButton);
+        QVERIFY(finished.wait(10000));
+        // The document's rate of 2018-09-12: 1.1585 dollars to the euro.
+        QCOMPARE(Shown(0), QStringLiteral("86.318515 EUR"));
+        QCOMPARE(Shown(1), QStringLiteral("172.63703 EUR"));
+        QVERIFY(price != Shown(0) && twice != Shown(1));
+        QCOMPARE(Shown(2), metres);
+    }
+
     // A 100,000-line sheet opens a chunk at a time: the window goes on
     // answering, the pane shows how far it got, Cancel leaves the sheet that
     // was open, and a load left to finish brings every line.
@@ -315,9 +392,14 @@ class WorksheetPaneTest : public QObject {
             WriteText(file, text);
         }
         const QString path = QString::fromStdString(file.string());
+        // Turns of the event loop while a load runs: a load done in one go
+        // would leave none.
         int ticks = 0;
         QTimer tick;
-        connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        connect(&tick, &QTimer::timeout, [&] {
+            if (Pane()->Loading())
+                ++ticks;
+        });
         tick.start(5);
         QVERIFY(Pane()->OpenFile(path));
         QVERIFY(Pane()->Loading());
@@ -334,7 +416,9 @@ class WorksheetPaneTest : public QObject {
         QVERIFY(!Editor()->isReadOnly());
 
         QVERIFY(Pane()->OpenFile(path));
+        ticks = 0;
         QTRY_VERIFY_WITH_TIMEOUT(!Pane()->Loading(), 60000);
+        QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
         QCOMPARE(Model().LineCount(), std::size_t{100000});
         QCOMPARE(Editor()->document()->blockCount(), 100000);
         QVERIFY2(Shown(99999).startsWith("100.999"), qPrintable(Shown(99999)));

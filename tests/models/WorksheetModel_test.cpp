@@ -299,15 +299,28 @@ TEST_F(SheetModel, ASavedSheetComesBackAsItsFileIsNow) {
     EXPECT_FALSE(next->RestoredAfterCrash());
 }
 
-TEST_F(SheetModel, ALoadLeftUnfinishedLeavesTheSheetAsItWas) {
+TEST_F(SheetModel, ACancelledLoadLeavesTheSheetAsItWas) {
     auto model = Make();
     Type(*model, "kept = 1 m");
-    auto load = std::make_unique<SheetLoad>(catalog, prefs, SheetLines(5000, "x = 2 m"));
-    EXPECT_TRUE(load->Step(1000));
-    EXPECT_EQ(load->Done(), 1000u);
-    load.reset();  // cancelled
+    SheetLines lines{"x0 = 1 m"};
+    for (int i = 1; i < 20000; ++i)
+        lines.push_back("x" + std::to_string(i) + " = x" + std::to_string(i - 1) + " + 1 mm");
+    auto load = std::make_unique<SheetLoad>(catalog, prefs, lines);
+    load->StartInBackground();
+    model->Abandon(std::move(load));  // cancelled while its worker runs
     EXPECT_EQ(Lines(*model), std::vector<std::string>{"kept = 1 m"});
     EXPECT_TRUE(model->Modified());
+
+    // One left to run is the sheet, answered as a sheet read here would be.
+    load = std::make_unique<SheetLoad>(catalog, prefs, lines);
+    load->StartInBackground();
+    model->Finish(std::move(load));
+    ASSERT_EQ(model->LineCount(), lines.size());
+    sheet::Worksheet here(catalog, prefs.format, prefs.precision);
+    here.SetLines(lines);
+    for (std::size_t i : {std::size_t{0}, std::size_t{1}, lines.size() - 1})
+        EXPECT_EQ(model->Sheet().Answer(i), here.Answer(i)) << lines[i];
+    EXPECT_EQ(model->ViewOf(lines.size() - 1).shown, "20.999 m");
 }
 
 TEST(SheetRecoveryCopy, RoundTripsWhatItHolds) {
