@@ -41,18 +41,24 @@ TEST_P(LanguageCli, TheUnknownUnitMessageIsInTheEnvironmentsLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, LanguageCli,
-    testing::Values(
-        LanguageCase{"GermanDesktop", nullptr, "de_DE.UTF-8", "de",
-                     "unbekannte Einheit 'nosuchunit' (siehe vardimo-cli units)"},
-        LanguageCase{"GermanLocaleWithoutLanguage", nullptr, "de_DE.UTF-8", nullptr,
-                     "unbekannte Einheit 'nosuchunit' (siehe vardimo-cli units)"},
-        LanguageCase{"CLocale", "C", nullptr, nullptr,
-                     "unknown unit 'nosuchunit' (see vardimo-cli units)"},
-        // glibc ignores LANGUAGE under the C locale.
-        LanguageCase{"CLocaleIgnoresLanguage", "C", "de_DE.UTF-8", "de",
-                     "unknown unit 'nosuchunit' (see vardimo-cli units)"},
-        LanguageCase{"EnglishFirstInLanguage", nullptr, "de_DE.UTF-8", "en",
-                     "unknown unit 'nosuchunit' (see vardimo-cli units)"}),
+    testing::Values(LanguageCase{"GermanDesktop", nullptr, "de_DE.UTF-8", "de",
+                                 "unbekannte Einheit 'nosuchunit' (siehe vardimo-cli units)"},
+                    LanguageCase{"GermanLocaleWithoutLanguage", nullptr, "de_DE.UTF-8", nullptr,
+                                 "unbekannte Einheit 'nosuchunit' (siehe vardimo-cli units)"},
+                    // Only de_DE is a locale here: French and Spanish come
+                    // through LANGUAGE under it, as on a desktop that lists
+                    // several languages, and under C.UTF-8.
+                    LanguageCase{"FrenchFirstInLanguage", nullptr, "de_DE.UTF-8", "fr:de",
+                                 "unité inconnue 'nosuchunit' (voir vardimo-cli units)"},
+                    LanguageCase{"SpanishUnderCUtf8", "C.UTF-8", nullptr, "es",
+                                 "unidad desconocida 'nosuchunit' (véase vardimo-cli units)"},
+                    LanguageCase{"CLocale", "C", nullptr, nullptr,
+                                 "unknown unit 'nosuchunit' (see vardimo-cli units)"},
+                    // glibc ignores LANGUAGE under the C locale.
+                    LanguageCase{"CLocaleIgnoresLanguage", "C", "de_DE.UTF-8", "de",
+                                 "unknown unit 'nosuchunit' (see vardimo-cli units)"},
+                    LanguageCase{"EnglishFirstInLanguage", nullptr, "de_DE.UTF-8", "en",
+                                 "unknown unit 'nosuchunit' (see vardimo-cli units)"}),
     [](const testing::TestParamInfo<LanguageCase>& row) { return std::string(row.param.what); });
 
 TEST(LanguageCli, NumbersKeepThePointUnderADecimalCommaLocale) {
