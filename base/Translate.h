@@ -28,6 +28,10 @@ requires(sizeof...(Args) > 0) std::string Tr(const char* english, const Args&...
     return Tr(english, {std::string_view(args)...});
 }
 
+// The translation of a text held elsewhere (a table's entry, a constant), as
+// a copy: safe for a text that is not a literal.
+std::string TrString(std::string_view english);
+
 // Marks a text for translation where it is written (a table, a static
 // registration) and returns it as it is; Tr() translates it where it is shown.
 constexpr const char* TrNoop(const char* english) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/NumberText.h"
+#include "base/Translate.h"
 #include "catalogue/CategoryKind.h"
 #include "catalogue/CustomStore.h"
 #include "catalogue/UnitEntry.h"
@@ -38,7 +39,7 @@ enum class Persistence { MemoryOnly, Stored };
 
 // What a number-base conversion shows for a text that is no whole number of
 // its base, or one outside 32 bits.
-inline constexpr std::string_view kNumberBaseError = "Error";
+inline constexpr std::string_view kNumberBaseError = TrNoop("Error");
 
 // "name [abbreviation]" when asked for and the unit has one, else the name.
 std::string DisplayName(const UnitEntry& unit, bool withAbbreviation);

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <random>
 
+#include "base/Translate.h"
+
 namespace {
 
 std::string ErrnoText(int error) {
@@ -61,7 +63,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
             break;
     }
     if (tmp.fd < 0) {
-        error = "cannot create " + file.string() + ": " + ErrnoText(errno);
+        error = Tr("cannot create %1: %2", file.string(), ErrnoText(errno));
         return false;
     }
     bool ok = WriteAll(tmp.fd, bytes) && ::fsync(tmp.fd) == 0;
@@ -72,7 +74,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     }
     if (!ok) {
         ::unlink(tmpPath.c_str());
-        error = "cannot write " + file.string() + ": " + ErrnoText(savedErrno);
+        error = Tr("cannot write %1: %2", file.string(), ErrnoText(savedErrno));
         return false;
     }
     Fd dirFd;

@@ -8,6 +8,7 @@
 #include "base/ListOrder.h"
 #include "base/Preferences.h"
 #include "base/ResultText.h"
+#include "base/Translate.h"
 #include "catalogue/CategoryKind.h"
 #include "catalogue/LocalNames.h"
 #include "catalogue/UnitCatalog.h"
@@ -54,8 +55,8 @@ std::string ConversionStatusText(std::string_view category, std::string_view inp
                                  bool downloading) {
     std::string text;
     if (category == kCurrencyCategory) {
-        text.append(ratesAge).append(downloading ? ". Downloading the latest rates..."
-                                                 : ". Click here to update");
+        text.append(downloading ? Tr("%1. Downloading the latest rates...", ratesAge)
+                                : Tr("%1. Click here to update", ratesAge));
         return text;
     }
     text.append(input).append(" ").append(inputUnit).append(" = ").append(output);
@@ -133,18 +134,18 @@ namespace {
 std::string BoxName(std::string_view part, const std::vector<std::string>& units, int index) {
     std::string name(part);
     if (index >= 0 && static_cast<std::size_t>(index) < units.size())
-        name.append(", in ").append(units[static_cast<std::size_t>(index)]);
+        name.append(Tr(", in %1", units[static_cast<std::size_t>(index)]));
     return name;
 }
 
 }  // namespace
 
 std::string ConversionForm::InputBoxName() const {
-    return BoxName("Value to convert", unitLabels_, inputIndex_);
+    return BoxName(Tr("Value to convert"), unitLabels_, inputIndex_);
 }
 
 std::string ConversionForm::OutputBoxName() const {
-    return BoxName("Result", unitLabels_, outputIndex_);
+    return BoxName(Tr("Result"), unitLabels_, outputIndex_);
 }
 
 ConversionForm::Changes ConversionForm::Recalculate() {
@@ -180,12 +181,15 @@ ConversionForm::Changes ConversionForm::Recalculate() {
             break;
         }
         case ConversionOutcome::Kind::Digits:
-        case ConversionOutcome::Kind::BadDigits:
             output_ = outcome.text;
             pointOutput_ = output_;
             break;
+        case ConversionOutcome::Kind::BadDigits:
+            // The command line prints the English word, a value a script reads.
+            output_ = TrString(kNumberBaseError);
+            break;
         case ConversionOutcome::Kind::Fault:
-            output_ = std::string(kErrorPrefix) +
+            output_ = TrString(kErrorPrefix) +
                       evaluator::ExplainFault(static_cast<evaluator::Fault>(outcome.faultCode),
                                               input_, mark);
             pointOutput_ = output_;

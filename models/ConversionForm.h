@@ -13,6 +13,7 @@
 
 #include "base/FlagSet.h"
 #include "base/NumberText.h"
+#include "base/Translate.h"
 #include "currency/RatesPolicy.h"
 
 class Session;
@@ -132,7 +133,7 @@ class ConversionForm {
     std::string OutputBoxName() const;
 
     // The text before a faulty expression's message in the output box.
-    static constexpr std::string_view kErrorPrefix = "Error: ";
+    static constexpr std::string_view kErrorPrefix = TrNoop("Error: ");
 
   private:
     std::string Label(std::string_view name, std::string_view abbreviation) const;

@@ -5,13 +5,14 @@
 #include <algorithm>
 
 #include "base/Preferences.h"
+#include "base/Translate.h"
 #include "currency/RatesPolicy.h"
 
 CurrencyPageModel::CurrencyPageModel(const Preferences& prefs)
     : option(prefs.currencyUpdateOption),
       timeout(prefs.currencyTimeout <= 0 ? 0 : std::min(prefs.currencyTimeout, kMaxTimeout)) {
     if (!prefs.lastUpdateDate.empty())
-        status_ = "Currency Last Updated: " + prefs.lastUpdateDate;
+        status_ = Tr("Currency Last Updated: %1", prefs.lastUpdateDate);
 }
 
 int CurrencyPageModel::SliderPosition() const {
@@ -24,12 +25,12 @@ void CurrencyPageModel::MoveSlider(int position) {
 
 std::string CurrencyPageModel::TimeoutText() const {
     if (timeout == 0)
-        return "Connection timeout (No limit)";
-    return "Connection timeout (" + std::to_string(timeout) + " sec)";
+        return Tr("Connection timeout (No limit)");
+    return Tr("Connection timeout (%1 sec)", std::to_string(timeout));
 }
 
 void CurrencyPageModel::BeginUpdate() {
-    status_ = kRatesConnectingText;
+    status_ = RatesConnectingText();
 }
 
 void CurrencyPageModel::FinishUpdate(CatalogResult result, std::string_view lastUpdateDate) {

@@ -8,6 +8,7 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "base/Translate.h"
 #include "catalogue/UnitCatalog.h"
 
 namespace {
@@ -129,7 +130,7 @@ std::vector<FavouriteRow> Favourites::Rows(const UnitCatalog& catalog,
     for (const UnitPair& pair : pairs_) {
         FavouriteRow row{FavouriteText(ShownPair(catalog, pair, language)), Holds(catalog, pair)};
         if (!row.available)
-            row.text.append(kUnavailable);
+            row.text.append(TrString(kUnavailable));
         rows.push_back(std::move(row));
     }
     return rows;
