@@ -71,18 +71,18 @@ std::string Text(std::string_view folder) {
            "narrow the list of matches. Double-click a unit in the list, or select it and press "
            "Enter, to load that category and unit in the main window.\r\n\r\n");
     text.append(Tr("Worksheet")).append("\r\n\r\n");
-    text +=
-        Tr("View > Worksheet (Ctrl+Shift+W) opens a sheet whose lines answer as you type. A line is "
-           "a unit expression, name = expression, a comment after #, or empty. A name can be used "
-           "on every later line, ans is the answer of the line above, and a line may end in "
-           "to UNIT. Each answer stands beside its line; a line that cannot be answered says why, "
-           "and the others still answer. For example:\r\n\r\nd = 25 mm\r\narea = pi * "
-           "(d/2)^2\r\nflow = 2 m/s * area to L/min\t58.904862 L/min\r\nans * 2\t117.80972 "
-           "L/min\r\n\r\nChange the first line and every line below follows. New (Ctrl+N), Open "
-           "(Ctrl+O), Recent, Save (Ctrl+S) and Save As keep the sheet as a text file of its lines; "
-           "Export writes the lines with their answers as text or CSV. With nothing selected, "
-           "Ctrl+C copies the answer of the line the cursor is on. The sheet is kept as you type "
-           "and comes back at the next start, after a crash too.\r\n\r\n");
+    text += Tr(
+        "View > Worksheet (Ctrl+Shift+W) opens a sheet whose lines answer as you type. A line is "
+        "a unit expression, name = expression, a comment after #, or empty. A name can be used "
+        "on every later line, ans is the answer of the line above, and a line may end in "
+        "to UNIT. Each answer stands beside its line; a line that cannot be answered says why, "
+        "and the others still answer. For example:\r\n\r\nd = 25 mm\r\narea = pi * "
+        "(d/2)^2\r\nflow = 2 m/s * area to L/min\t58.904862 L/min\r\nans * 2\t117.80972 "
+        "L/min\r\n\r\nChange the first line and every line below follows. New (Ctrl+N), Open "
+        "(Ctrl+O), Recent, Save (Ctrl+S) and Save As keep the sheet as a text file of its lines; "
+        "Export writes the lines with their answers as text or CSV. With nothing selected, "
+        "Ctrl+C copies the answer of the line the cursor is on. The sheet is kept as you type "
+        "and comes back at the next start, after a crash too.\r\n\r\n");
     text.append(Tr("Preferences")).append("\r\n\r\n");
     text +=
         Tr("Under Edit > Preferences (Ctrl+P), you can:\r\n\r\nDisplay more/less categories under "
