@@ -93,14 +93,12 @@ std::string ExpressionResultText(const ExpressionReading& r, int format, int pre
     return r.answer;
 }
 
-PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
-                         const UnitCategory* only, int format, int precision) {
-    PhraseOutcome a;
-    a.phrase = PhraseReader(catalog).Read(phrase, only);
+namespace {
+
+// The expression reader's part, once the phrase reader has read the phrase.
+PhraseOutcome WithExpression(PhraseOutcome a, const UnitNames& names, std::string_view phrase,
+                             int format, int precision) {
     const bool oldAnswers = a.phrase.kind == PhraseReading::Kind::Conversion;
-    if (only != nullptr && oldAnswers)
-        return FromPhrase(std::move(a), format, precision);
-    const CatalogUnitNames names(catalog);
     a.expression = UnitExpressionReader(names, format, precision).Read(phrase);
     const ExpressionReading& r = a.expression;
     if (r.kind == ExpressionReading::Kind::Answer) {
@@ -116,6 +114,28 @@ PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
         a.phrase.kind != PhraseReading::Kind::Ambiguous)
         return FromExpression(std::move(a), format, precision);
     return FromPhrase(std::move(a), format, precision);
+}
+
+}  // namespace
+
+PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
+                         const UnitCategory* only, int format, int precision) {
+    PhraseOutcome a;
+    a.phrase = PhraseReader(catalog).Read(phrase, only);
+    if (only != nullptr && a.phrase.kind == PhraseReading::Kind::Conversion)
+        return FromPhrase(std::move(a), format, precision);
+    // The expression reader's index is built only where it is asked.
+    return WithExpression(std::move(a), CatalogUnitNames(catalog), phrase, format, precision);
+}
+
+PhraseOutcome ReadPhrase(const PhraseReader& phrases, const UnitNames& names,
+                         std::string_view phrase, const UnitCategory* only, int format,
+                         int precision) {
+    PhraseOutcome a;
+    a.phrase = phrases.Read(phrase, only);
+    if (only != nullptr && a.phrase.kind == PhraseReading::Kind::Conversion)
+        return FromPhrase(std::move(a), format, precision);
+    return WithExpression(std::move(a), names, phrase, format, precision);
 }
 
 std::string ConversionPhrase(std::string_view value, std::string_view from, std::string_view to) {

@@ -32,6 +32,11 @@ struct PhraseOutcome {
 // expression reader then answers only what the phrase reader refuses.
 PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
                          const UnitCategory* only, int format, int precision);
+// The same with both readers built already, for a caller that reads many
+// phrases over one state of the catalogue (the quick field as keys are typed).
+PhraseOutcome ReadPhrase(const PhraseReader& phrases, const UnitNames& names,
+                         std::string_view phrase, const UnitCategory* only, int format,
+                         int precision);
 
 // Whether both readers give one answer for the phrase.
 bool SameAnswer(const PhraseReading& phrase, const ExpressionReading& expression, int format,
