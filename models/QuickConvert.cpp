@@ -2,6 +2,8 @@
 
 #include "models/QuickConvert.h"
 
+#include <cstdint>
+
 #include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/ResultText.h"
@@ -10,73 +12,156 @@
 #include "models/ConversionForm.h"
 #include "models/Session.h"
 
+// Building both indexes takes about two milliseconds; a key typed reads the
+// phrase in microseconds with them, so they are kept from one key to the
+// next, for as long as the catalogue keeps its revision.
+struct QuickConvert::Readers {
+    explicit Readers(const UnitCatalog& c)
+        : catalog(&c), revision(c.Revision()), phrases(c), names(c) {}
+    const UnitCatalog* catalog;
+    std::uint64_t revision;
+    PhraseReader phrases;
+    CatalogUnitNames names;
+};
+
 QuickConvert::QuickConvert(Session& session, ConversionForm& form, const Preferences& prefs)
     : session_(session), form_(form), prefs_(prefs) {}
+
+QuickConvert::~QuickConvert() = default;
+
+const QuickConvert::Readers& QuickConvert::Current() const {
+    const UnitCatalog& catalog = session_.Catalog();
+    if (!readers_ || readers_->catalog != &catalog || readers_->revision != catalog.Revision())
+        readers_ = std::make_unique<Readers>(catalog);
+    return *readers_;
+}
 
 ConversionForm::Changes QuickConvert::Enter(std::string_view phrase) {
     if (phrase != phrase_) {
         phrase_ = std::string(phrase);
         picked_.clear();
+        words_.clear();
     }
     return Read();
+}
+
+bool QuickConvert::StillThere(const Named& n) const {
+    if (n.category.empty())
+        return true;  // no catalogue unit: an SI symbol, a prefix, an alias
+    const UnitCategory* category = session_.Catalog().FindCategory(n.category);
+    return category != nullptr && category->FindUnit(n.unit) != nullptr;
+}
+
+void QuickConvert::Forget(std::string message) {
+    message_ = std::move(message);
+    candidates_.clear();
+    labels_.clear();
 }
 
 ConversionForm::Changes QuickConvert::Choose(std::size_t index) {
     if (index >= candidates_.size())
         return {};
-    picked_.push_back(candidates_[index]);
+    const Named picked = candidates_[index];
+    if (!StillThere(picked)) {
+        // Not the word's other reading in its place: the user chose this one.
+        Forget("'" + picked.unit + "' is no longer in the catalogue");
+        picked_.clear();
+        words_.clear();
+        return {};
+    }
+    if (picked.expression)
+        words_.push_back({picked.offset, picked.label});
+    else
+        picked_.push_back(picked);
     return Read();
 }
 
 ConversionForm::Changes QuickConvert::Read() {
+    reading_.clear();
+    if (!words_.empty())
+        return ReadWithWordPicks();
+    if (!picked_.empty())
+        return ReadPhraseOnly();
+    const Readers& r = Current();
+    const PhraseOutcome a =
+        ReadPhrase(r.phrases, r.names, phrase_, nullptr, prefs_.format, prefs_.precision);
+    reading_ = a.reading;
+    switch (a.kind) {
+        case PhraseOutcome::Kind::Answer:
+            return a.fromExpression ? ShowExpression(a.expression) : ShowPhrase(a.phrase);
+        case PhraseOutcome::Kind::Ambiguous:
+            // Never the phrase reader's silent choice for a word the
+            // expression reader finds several meanings in.
+            return a.fromExpression ? Offer(a.expression) : Offer(a.phrase);
+        case PhraseOutcome::Kind::Unknown:
+        case PhraseOutcome::Kind::Refused:
+            break;
+    }
+    Forget(a.message);
+    return {};
+}
+
+// The user picked among the phrase reader's candidates: its reading with
+// those picks.
+ConversionForm::Changes QuickConvert::ReadPhraseOnly() {
     std::vector<PhraseChoice> choices;
     for (const Named& n : picked_) {
         UnitCategory* category = session_.Catalog().FindCategory(n.category);
         const UnitEntry* unit = category ? category->FindUnit(n.unit) : nullptr;
         if (unit == nullptr) {
-            // Not the word's other reading in its place: the user chose this one.
-            message_ = "'" + n.unit + "' is no longer in the catalogue";
-            candidates_.clear();
-            labels_.clear();
+            Forget("'" + n.unit + "' is no longer in the catalogue");
             picked_.clear();
             return {};
         }
         choices.push_back({n.offset, category, unit});
     }
-    // Built for each phrase: the dialogs and imports change the catalogue
-    // behind the field's back, and building takes about a millisecond.
-    const PhraseReading reading = PhraseReader(session_.Catalog()).Read(phrase_, nullptr, choices);
-    reading_.clear();
-    // The user's picks are the phrase reader's; before any, the expression
-    // reader answers where the phrase reader refuses or reads otherwise.
-    if (picked_.empty()) {
-        const CatalogUnitNames names(session_.Catalog());
-        const ExpressionReading e =
-            UnitExpressionReader(names, prefs_.format, prefs_.precision).Read(phrase_);
-        const bool phraseAnswers = reading.kind == PhraseReading::Kind::Conversion;
-        if (e.kind == ExpressionReading::Kind::Answer) {
-            reading_ = e.reading;
-            if (!phraseAnswers || !SameAnswer(reading, e, prefs_.format, prefs_.precision))
-                return ShowExpression(e);
-        } else if (e.kind == ExpressionReading::Kind::Ambiguous && phraseAnswers) {
-            // Never the phrase reader's silent choice for a word with several meanings.
-            candidates_.clear();
-            labels_.clear();
-            message_ = e.message;
-            return {};
-        }
+    const PhraseReading reading = Current().phrases.Read(phrase_, nullptr, choices);
+    if (reading.kind == PhraseReading::Kind::Conversion)
+        return ShowPhrase(reading);
+    if (reading.kind == PhraseReading::Kind::Ambiguous)
+        return Offer(reading);
+    Forget(reading.message);
+    return {};
+}
+
+ConversionForm::Changes QuickConvert::ReadWithWordPicks() {
+    const ExpressionReading e =
+        UnitExpressionReader(Current().names, prefs_.format, prefs_.precision)
+            .Read(phrase_, words_);
+    if (e.kind == ExpressionReading::Kind::Answer) {
+        reading_ = e.reading;
+        return ShowExpression(e);
     }
-    candidates_.clear();
-    labels_.clear();
+    if (e.kind == ExpressionReading::Kind::Ambiguous)
+        return Offer(e);
+    Forget(e.message);
+    return {};
+}
+
+ConversionForm::Changes QuickConvert::Offer(const ExpressionReading& e) {
+    Forget(e.message);
+    for (const WordCandidate& c : e.candidates) {
+        const UnitMeaning& m = c.meaning;
+        const bool catalogued = m.category != nullptr && m.unit != nullptr;
+        candidates_.push_back({c.offset, catalogued ? m.category->name : std::string(),
+                               catalogued ? m.unit->name : m.name, m.label, true});
+        labels_.push_back(m.label);
+    }
+    return {};
+}
+
+ConversionForm::Changes QuickConvert::Offer(const PhraseReading& reading) {
+    Forget(reading.message);
     for (const PhraseCandidate& c : reading.candidates) {
-        candidates_.push_back({c.choice.offset, c.choice.category->name, c.choice.unit->name});
+        candidates_.push_back(
+            {c.choice.offset, c.choice.category->name, c.choice.unit->name, c.label, false});
         labels_.push_back(c.label);
     }
-    if (reading.kind != PhraseReading::Kind::Conversion) {
-        message_ = reading.message;
-        return {};
-    }
+    return {};
+}
 
+ConversionForm::Changes QuickConvert::ShowPhrase(const PhraseReading& reading) {
+    Forget({});
     UnitCategory& category = *reading.category;
     session_.SelectCategory(category.name);
     // Without a target the output unit stays, if the category has one.
@@ -99,13 +184,11 @@ ConversionForm::Changes QuickConvert::Read() {
 }
 
 ConversionForm::Changes QuickConvert::ShowExpression(const ExpressionReading& e) {
-    candidates_.clear();
-    labels_.clear();
+    Forget({});
     if (e.category == nullptr || e.from == nullptr) {
         message_ = e.shown;
         return {};
     }
-    message_.clear();
     const UnitCategory& category = *e.category;
     session_.SelectCategory(category.name);
     const UnitEntry* to = e.to != nullptr ? e.to : session_.OutputUnitOf(category);
@@ -116,8 +199,9 @@ ConversionForm::Changes QuickConvert::ShowExpression(const ExpressionReading& e)
 }
 
 QuickConvert::Preview QuickConvert::Peek(std::string_view phrase) const {
+    const Readers& r = Current();
     const PhraseOutcome a =
-        ReadPhrase(session_.Catalog(), phrase, nullptr, prefs_.format, prefs_.precision);
+        ReadPhrase(r.phrases, r.names, phrase, nullptr, prefs_.format, prefs_.precision);
     Preview p;
     if (a.kind != PhraseOutcome::Kind::Answer) {
         p.error = a.message;
@@ -128,4 +212,26 @@ QuickConvert::Preview QuickConvert::Peek(std::string_view phrase) const {
                   ? a.expression.shown
                   : std::string(phrase) + " = " + a.text;
     return p;
+}
+
+const QuickConvert::Preview& QuickConvert::Type(std::string_view phrase) {
+    const bool blank = phrase.find_first_not_of(" \t") == std::string_view::npos;
+    Preview p = blank ? Preview{} : Peek(phrase);
+    errorWaits_ = !p.error.empty();
+    if (errorWaits_) {
+        waiting_ = std::move(p);
+        live_ = {};
+    } else {
+        live_ = std::move(p);
+    }
+    return live_;
+}
+
+const QuickConvert::Preview& QuickConvert::TypingPaused() {
+    if (errorWaits_) {
+        live_ = std::move(waiting_);
+        waiting_ = {};
+        errorWaits_ = false;
+    }
+    return live_;
 }

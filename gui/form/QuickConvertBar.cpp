@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "gui/form/ConversionFormWidget.h"
 #include "gui/session/WindowSession.h"
@@ -38,11 +40,25 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     choices_->view()->setAccessibleName(QStringLiteral("Units the word may mean"));
     choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     choices_->hide();
+    answer_ = new QLabel(this);
+    answer_->setObjectName(QStringLiteral("quickAnswer"));
+    answer_->setAccessibleName(QStringLiteral("Quick convert answer"));
+    answer_->setTextFormat(Qt::PlainText);
+    reading_ = new QLabel(this);
+    reading_->setObjectName(QStringLiteral("quickReading"));
+    reading_->setAccessibleName(QStringLiteral("How the phrase was read"));
+    reading_->setTextFormat(Qt::PlainText);
+    errorTimer_ = new QTimer(this);
+    errorTimer_->setSingleShot(true);
+    errorTimer_->setInterval(QuickConvert::kErrorPauseMilliseconds);
+    connect(errorTimer_, &QTimer::timeout, this, [this] { ShowLive(model_.TypingPaused()); });
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(field_);
     row->addWidget(choices_);
+    row->addWidget(answer_);
+    row->addWidget(reading_);
 
     connect(field_, &QLineEdit::returnPressed, this,
             [this] { Show(model_.Enter(field_->text().toStdString())); });
@@ -50,9 +66,10 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     // phrase typed into the field.
     choices_->installEventFilter(this);
     choices_->view()->installEventFilter(this);
-    connect(field_, &QLineEdit::textEdited, this, [this] {
+    connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (choices_->isVisible())
             DropChoices();
+        ShowLive(model_.Type(text.toStdString()));
     });
     connect(choices_, &QComboBox::activated, this, [this](int picked) {
         // Row 0 is the question itself, not a unit.
@@ -74,6 +91,15 @@ void QuickConvertBar::DropChoices() {
     choices_->hidePopup();
     choices_->hide();
     field_->setFocus(Qt::OtherFocusReason);
+}
+
+void QuickConvertBar::ShowLive(const QuickConvert::Preview& live) {
+    if (model_.ErrorWaits())
+        errorTimer_->start();
+    else
+        errorTimer_->stop();
+    answer_->setText(QString::fromStdString(live.error.empty() ? live.shown : live.error));
+    reading_->setText(QString::fromStdString(live.reading));
 }
 
 void QuickConvertBar::FocusField() {

@@ -4,6 +4,8 @@
 // the drop-down of candidates for a word with several meanings.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -99,6 +101,49 @@ class QuickConvertTest : public QObject {
         QCOMPARE(view->InputBox()->text(), QStringLiteral("2"));
         QCOMPARE(view->OutputBox()->text(), QStringLiteral("3.6576"));
         QVERIFY(choices->isHidden());
+    }
+
+    // Key by key, the label beside the field shows the answer and the
+    // reading while the form stays; an error waits for the typing to pause.
+    void theReadingIsShownAsEachKeyIsTyped() {
+        MainWindow* frame = app_->Window();
+        ConversionFormWidget* view = frame->Form();
+        QuickConvertBar* bar = frame->QuickConvertField();
+        const QString category = view->Chooser()->currentText();
+        const QString output = view->OutputBox()->text();
+        bar->Field()->setFocus();
+        const QString phrase = QStringLiteral("98.6 °F to °C");
+        for (QChar key : phrase) {
+            QTest::keyClicks(bar->Field(), QString(key));
+            // Typed faster than the pause: never an error on the way.
+            const QString shown = bar->Answer()->text();
+            QVERIFY2(shown.isEmpty() || shown.contains(QStringLiteral(" = ")), qPrintable(shown));
+        }
+        QCOMPARE(bar->Answer()->text(), QStringLiteral("98.6 °F → °C = 37 °C"));
+        QCOMPARE(bar->ReadingLabel()->text(), QStringLiteral("degree Fahrenheit → degree Celsius"));
+        QCOMPARE(view->Chooser()->currentText(), category);
+        QCOMPARE(view->OutputBox()->text(), output);
+
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClicks(bar->Field(), QStringLiteral(" per"));
+        QCOMPARE(bar->Answer()->text(), QString());
+        QCOMPARE(bar->ReadingLabel()->text(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->Answer()->text().isEmpty(), 5000);
+        QVERIFY(clock.elapsed() >= QuickConvert::kErrorPauseMilliseconds - 50);
+        QVERIFY2(!bar->Answer()->text().contains(QStringLiteral(" = ")),
+                 qPrintable(bar->Answer()->text()));
+        QCOMPARE(view->Chooser()->currentText(), category);
+
+        // Enter sets the form.
+        QTest::keyClick(bar->Field(), Qt::Key_Backspace);
+        QTest::keyClick(bar->Field(), Qt::Key_Backspace);
+        QTest::keyClick(bar->Field(), Qt::Key_Backspace);
+        QTest::keyClick(bar->Field(), Qt::Key_Backspace);
+        QCOMPARE(bar->Answer()->text(), QStringLiteral("98.6 °F → °C = 37 °C"));
+        QTest::keyClick(bar->Field(), Qt::Key_Return);
+        QCOMPARE(view->Chooser()->currentText(), QStringLiteral("Temperature"));
+        QCOMPARE(view->OutputBox()->text(), QStringLiteral("37"));
     }
 
   private:
