@@ -2,8 +2,6 @@
 
 #include "models/QuickConvert.h"
 
-#include <cstdint>
-
 #include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/ResultText.h"
@@ -12,29 +10,8 @@
 #include "models/ConversionForm.h"
 #include "models/Session.h"
 
-// Building both indexes takes about two milliseconds; a key typed reads the
-// phrase in microseconds with them, so they are kept from one key to the
-// next, for as long as the catalogue keeps its revision.
-struct QuickConvert::Readers {
-    explicit Readers(const UnitCatalog& c)
-        : catalog(&c), revision(c.Revision()), phrases(c), names(c) {}
-    const UnitCatalog* catalog;
-    std::uint64_t revision;
-    PhraseReader phrases;
-    CatalogUnitNames names;
-};
-
 QuickConvert::QuickConvert(Session& session, ConversionForm& form, const Preferences& prefs)
     : session_(session), form_(form), prefs_(prefs) {}
-
-QuickConvert::~QuickConvert() = default;
-
-const QuickConvert::Readers& QuickConvert::Current() const {
-    const UnitCatalog& catalog = session_.Catalog();
-    if (!readers_ || readers_->catalog != &catalog || readers_->revision != catalog.Revision())
-        readers_ = std::make_unique<Readers>(catalog);
-    return *readers_;
-}
 
 ConversionForm::Changes QuickConvert::Enter(std::string_view phrase) {
     if (phrase != phrase_) {
@@ -82,9 +59,8 @@ ConversionForm::Changes QuickConvert::Read() {
         return ReadWithWordPicks();
     if (!picked_.empty())
         return ReadPhraseOnly();
-    const Readers& r = Current();
     const PhraseOutcome a =
-        ReadPhrase(r.phrases, r.names, phrase_, nullptr, prefs_.format, prefs_.precision);
+        form_.Readers().Read(session_.Catalog(), phrase_, prefs_.format, prefs_.precision);
     reading_ = a.reading;
     switch (a.kind) {
         case PhraseOutcome::Kind::Answer:
@@ -115,7 +91,8 @@ ConversionForm::Changes QuickConvert::ReadPhraseOnly() {
         }
         choices.push_back({n.offset, category, unit});
     }
-    const PhraseReading reading = Current().phrases.Read(phrase_, nullptr, choices);
+    const PhraseReading reading =
+        form_.Readers().Phrases(session_.Catalog()).Read(phrase_, nullptr, choices);
     if (reading.kind == PhraseReading::Kind::Conversion)
         return ShowPhrase(reading);
     if (reading.kind == PhraseReading::Kind::Ambiguous)
@@ -125,9 +102,9 @@ ConversionForm::Changes QuickConvert::ReadPhraseOnly() {
 }
 
 ConversionForm::Changes QuickConvert::ReadWithWordPicks() {
-    const ExpressionReading e =
-        UnitExpressionReader(Current().names, prefs_.format, prefs_.precision)
-            .Read(phrase_, words_);
+    const ExpressionReading e = UnitExpressionReader(form_.Readers().Names(session_.Catalog()),
+                                                     prefs_.format, prefs_.precision)
+                                    .Read(phrase_, words_);
     if (e.kind == ExpressionReading::Kind::Answer) {
         reading_ = e.reading;
         return ShowExpression(e);
@@ -162,16 +139,11 @@ ConversionForm::Changes QuickConvert::Offer(const PhraseReading& reading) {
 
 ConversionForm::Changes QuickConvert::ShowPhrase(const PhraseReading& reading) {
     Forget({});
-    UnitCategory& category = *reading.category;
-    session_.SelectCategory(category.name);
-    // Without a target the output unit stays, if the category has one.
-    const UnitEntry* to =
-        reading.targets.empty() ? session_.OutputUnitOf(category) : reading.targets.front();
-    const std::string toName = (to != nullptr ? to : reading.From())->name;
-    session_.SetInputUnit(reading.From()->name);
-    session_.SetOutputUnit(toName);
-    ConversionForm::Changes changes = form_.ApplyCatalogSelection();
-    changes |= form_.EditInput(reading.InputText());
+    const UnitEntry* to = reading.targets.empty() ? nullptr : reading.targets.front();
+    const ConversionForm::Changes changes =
+        form_.ApplyPair(*reading.category, *reading.From(), to, reading.InputText());
+    const UnitEntry* shown = session_.OutputUnit();
+    const std::string toName = (shown != nullptr ? shown : reading.From())->name;
     // The answer in the form's format: the input box keeps the sum exact
     // ("5 ft 11 in" is 5.916666666666667 foot), the answer rounds it as the
     // output box does.
@@ -189,19 +161,12 @@ ConversionForm::Changes QuickConvert::ShowExpression(const ExpressionReading& e)
         message_ = e.shown;
         return {};
     }
-    const UnitCategory& category = *e.category;
-    session_.SelectCategory(category.name);
-    const UnitEntry* to = e.to != nullptr ? e.to : session_.OutputUnitOf(category);
-    session_.SetInputUnit(e.from->name);
-    session_.SetOutputUnit((to != nullptr ? to : e.from)->name);
-    ConversionForm::Changes changes = form_.ApplyCatalogSelection();
-    return changes | form_.EditInput(e.inputText);
+    return form_.ApplyPair(*e.category, *e.from, e.to, e.inputText);
 }
 
 QuickConvert::Preview QuickConvert::Peek(std::string_view phrase) const {
-    const Readers& r = Current();
     const PhraseOutcome a =
-        ReadPhrase(r.phrases, r.names, phrase, nullptr, prefs_.format, prefs_.precision);
+        form_.Readers().Read(session_.Catalog(), phrase, prefs_.format, prefs_.precision);
     Preview p;
     if (a.kind != PhraseOutcome::Kind::Answer) {
         p.error = a.message;

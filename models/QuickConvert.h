@@ -9,7 +9,6 @@
 // unit of a category to another, beside the field otherwise.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +23,6 @@ struct Preferences;
 class QuickConvert {
   public:
     QuickConvert(Session& session, ConversionForm& form, const Preferences& prefs);
-    ~QuickConvert();
 
     // Enter in the field. Returns the form's changes.
     ConversionForm::Changes Enter(std::string_view phrase);
@@ -72,11 +70,6 @@ class QuickConvert {
         std::string label;
         bool expression = false;
     };
-    // Both readers' indexes over the catalogue as it is; rebuilt when it
-    // changes (the dialogs and imports change it behind the field's back).
-    struct Readers;
-    const Readers& Current() const;
-
     ConversionForm::Changes Read();
     ConversionForm::Changes ReadPhraseOnly();
     ConversionForm::Changes ReadWithWordPicks();
@@ -93,7 +86,6 @@ class QuickConvert {
     Session& session_;
     ConversionForm& form_;
     const Preferences& prefs_;
-    mutable std::unique_ptr<Readers> readers_;
     std::string phrase_;
     std::vector<Named> picked_;      // the phrase reader's
     std::vector<WordChoice> words_;  // the expression reader's
