@@ -95,12 +95,20 @@ std::string ExpressionResultText(const ExpressionReading& r, int format, int pre
 
 namespace {
 
-// The expression reader's part, once the phrase reader has read the phrase.
-PhraseOutcome WithExpression(PhraseOutcome a, const UnitNames& names, std::string_view phrase,
-                             int format, int precision) {
-    const bool oldAnswers = a.phrase.kind == PhraseReading::Kind::Conversion;
+// Both readers' answers, the phrase reader's already there when `only` is
+// given; the phrase reader lists the names near an unknown word only when
+// the expression reader has no answer that would be taken instead.
+PhraseOutcome Decide(PhraseOutcome a, const PhraseReader& phrases, const UnitNames& names,
+                     std::string_view phrase, const UnitCategory* only, int format, int precision) {
     a.expression = UnitExpressionReader(names, format, precision).Read(phrase);
     const ExpressionReading& r = a.expression;
+    if (only == nullptr) {
+        a.phrase = phrases.Read(phrase, nullptr, {},
+                                r.kind == ExpressionReading::Kind::Answer
+                                    ? PhraseReader::NearNames::Skipped
+                                    : PhraseReader::NearNames::Listed);
+    }
+    const bool oldAnswers = a.phrase.kind == PhraseReading::Kind::Conversion;
     if (r.kind == ExpressionReading::Kind::Answer) {
         a.reading = r.reading;
         if (oldAnswers && SameAnswer(a.phrase, r, format, precision))
@@ -120,22 +128,28 @@ PhraseOutcome WithExpression(PhraseOutcome a, const UnitNames& names, std::strin
 
 PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
                          const UnitCategory* only, int format, int precision) {
+    const PhraseReader phrases(catalog);
     PhraseOutcome a;
-    a.phrase = PhraseReader(catalog).Read(phrase, only);
-    if (only != nullptr && a.phrase.kind == PhraseReading::Kind::Conversion)
-        return FromPhrase(std::move(a), format, precision);
+    if (only != nullptr) {
+        a.phrase = phrases.Read(phrase, only);
+        if (a.phrase.kind == PhraseReading::Kind::Conversion)
+            return FromPhrase(std::move(a), format, precision);
+    }
     // The expression reader's index is built only where it is asked.
-    return WithExpression(std::move(a), CatalogUnitNames(catalog), phrase, format, precision);
+    return Decide(std::move(a), phrases, CatalogUnitNames(catalog), phrase, only, format,
+                  precision);
 }
 
 PhraseOutcome ReadPhrase(const PhraseReader& phrases, const UnitNames& names,
                          std::string_view phrase, const UnitCategory* only, int format,
                          int precision) {
     PhraseOutcome a;
-    a.phrase = phrases.Read(phrase, only);
-    if (only != nullptr && a.phrase.kind == PhraseReading::Kind::Conversion)
-        return FromPhrase(std::move(a), format, precision);
-    return WithExpression(std::move(a), names, phrase, format, precision);
+    if (only != nullptr) {
+        a.phrase = phrases.Read(phrase, only);
+        if (a.phrase.kind == PhraseReading::Kind::Conversion)
+            return FromPhrase(std::move(a), format, precision);
+    }
+    return Decide(std::move(a), phrases, names, phrase, only, format, precision);
 }
 
 std::string ConversionPhrase(std::string_view value, std::string_view from, std::string_view to) {

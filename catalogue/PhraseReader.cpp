@@ -319,8 +319,8 @@ struct PhraseReader::Scanned {
 };
 
 bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitCategory* only,
-                            const std::vector<PhraseChoice>& choices, PhraseReading& r,
-                            Word& word) const {
+                            const std::vector<PhraseChoice>& choices, NearNames near,
+                            PhraseReading& r, Word& word) const {
     word.offset = at;
     const std::vector<Hit>* hits = nullptr;
     const bool known = MatchUnit(phrase, at, word.end, hits);
@@ -341,7 +341,8 @@ bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitC
     }
     const std::string text(phrase.substr(at, word.end - at));
     r.kind = PhraseReading::Kind::Unknown;
-    r.candidates = Suggestions(text, at, only);
+    if (near == NearNames::Listed)
+        r.candidates = Suggestions(text, at, only);
     r.message = "Unknown unit '" + text + "'";
     if (!r.candidates.empty())
         r.message += "; did you mean " + Listed(r.candidates) + "?";
@@ -349,7 +350,7 @@ bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitC
 }
 
 bool PhraseReader::Scan(std::string_view phrase, const UnitCategory* only,
-                        const std::vector<PhraseChoice>& choices, PhraseReading& r,
+                        const std::vector<PhraseChoice>& choices, NearNames near, PhraseReading& r,
                         Scanned& scanned) const {
     std::size_t keywordAt = std::string_view::npos;
     std::size_t keywordLength = 0;
@@ -391,7 +392,7 @@ bool PhraseReader::Scan(std::string_view phrase, const UnitCategory* only,
             return Refuse(r, "'" + r.terms.back().number + "' has no unit");
 
         Word word;
-        if (!ReadWord(phrase, at, only, choices, r, word))
+        if (!ReadWord(phrase, at, only, choices, near, r, word))
             return false;
         if (last == Last::Number) {
             scanned.termOf.push_back(r.terms.size() - 1);
@@ -490,7 +491,7 @@ bool PhraseReader::PickUnits(std::string_view phrase, const std::vector<Word>& w
 }
 
 PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* only,
-                                 const std::vector<PhraseChoice>& choices) const {
+                                 const std::vector<PhraseChoice>& choices, NearNames near) const {
     PhraseReading r;
     if (phrase.size() > kMaxPhraseLength) {
         Refuse(r, "The phrase is too long (at most " + std::to_string(kMaxPhraseLength) +
@@ -500,7 +501,7 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
     Scanned scanned;
     std::vector<UnitCategory*> open;
     std::vector<const UnitEntry*> units;
-    if (!Scan(phrase, only, choices, r, scanned) ||
+    if (!Scan(phrase, only, choices, near, r, scanned) ||
         !SettleCategories(phrase, only, scanned.words, r, open) ||
         !PickUnits(phrase, scanned.words, open, r, units))
         return r;
