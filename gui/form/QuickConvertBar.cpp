@@ -48,6 +48,13 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     reading_->setObjectName(QStringLiteral("quickReading"));
     reading_->setAccessibleName(QStringLiteral("How the phrase was read"));
     reading_->setTextFormat(Qt::PlainText);
+    // A size of their own, so that a new text repaints the label alone: a
+    // label that grew with its text would lay the whole tab row out again at
+    // every key. The tooltip carries a text too long for it.
+    const int labelHeight = field_->sizeHint().height();
+    const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    answer_->setFixedSize(charWidth * 32, labelHeight);
+    reading_->setFixedSize(charWidth * 36, labelHeight);
     errorTimer_ = new QTimer(this);
     errorTimer_->setSingleShot(true);
     errorTimer_->setInterval(QuickConvert::kErrorPauseMilliseconds);
@@ -98,8 +105,12 @@ void QuickConvertBar::ShowLive(const QuickConvert::Preview& live) {
         errorTimer_->start();
     else
         errorTimer_->stop();
-    answer_->setText(QString::fromStdString(live.error.empty() ? live.shown : live.error));
-    reading_->setText(QString::fromStdString(live.reading));
+    const QString answer = QString::fromStdString(live.error.empty() ? live.shown : live.error);
+    const QString reading = QString::fromStdString(live.reading);
+    answer_->setText(answer);
+    answer_->setToolTip(answer);
+    reading_->setText(reading);
+    reading_->setToolTip(reading);
 }
 
 void QuickConvertBar::FocusField() {
