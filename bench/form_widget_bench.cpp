@@ -23,10 +23,25 @@
 
 namespace {
 
-// "5" and Backspace in turn into the window's input box, each followed by the
-// posted repaint, so that every key starts from a painted window. With
-// handlerOnly the clock stops when the key event has been handled (the
-// output box holds the new text) and the repaint runs off the clock.
+// key and Backspace in turn into box, each followed by the posted repaint,
+// so that every key starts from a painted window. With handlerOnly the
+// clock stops when the key event has been handled and the repaint runs off
+// the clock.
+void TypeKeys(benchmark::State& state, QLineEdit* box, Qt::Key key, bool handlerOnly) {
+    bool add = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(box, add ? key : Qt::Key_Backspace);
+        add = !add;
+        const auto handled = std::chrono::steady_clock::now();
+        QCoreApplication::processEvents();
+        const auto painted = std::chrono::steady_clock::now();
+        state.SetIterationTime(
+            std::chrono::duration<double>((handlerOnly ? handled : painted) - start).count());
+    }
+}
+
+// "5" and Backspace in turn into the window's input box.
 void TypeIntoTheWindow(benchmark::State& state, bool handlerOnly) {
     Application app;
     app.Start(std::make_unique<MemorySettingsStore>());
@@ -40,17 +55,7 @@ void TypeIntoTheWindow(benchmark::State& state, bool handlerOnly) {
     box->setText(QStringLiteral("1"));
     box->end(false);
     QCoreApplication::processEvents();
-    bool add = true;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QTest::keyClick(box, add ? Qt::Key_5 : Qt::Key_Backspace);
-        add = !add;
-        const auto handled = std::chrono::steady_clock::now();
-        QCoreApplication::processEvents();
-        const auto painted = std::chrono::steady_clock::now();
-        state.SetIterationTime(
-            std::chrono::duration<double>((handlerOnly ? handled : painted) - start).count());
-    }
+    TypeKeys(state, box, Qt::Key_5, handlerOnly);
     state.SetItemsProcessed(state.iterations());
     app.Window()->hide();
 }
@@ -79,17 +84,7 @@ void TypeIntoTheQuickField(benchmark::State& state, bool handlerOnly) {
     QTest::keyClick(field, Qt::Key_0);  // the readers' indexes are built here
     QTest::keyClick(field, Qt::Key_Backspace);
     QCoreApplication::processEvents();
-    bool add = true;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QTest::keyClick(field, add ? Qt::Key_0 : Qt::Key_Backspace);
-        add = !add;
-        const auto handled = std::chrono::steady_clock::now();
-        QCoreApplication::processEvents();
-        const auto painted = std::chrono::steady_clock::now();
-        state.SetIterationTime(
-            std::chrono::duration<double>((handlerOnly ? handled : painted) - start).count());
-    }
+    TypeKeys(state, field, Qt::Key_0, handlerOnly);
     if (bar->Answer()->text().isEmpty())
         state.SkipWithError("the quick field showed no answer");
     state.SetItemsProcessed(state.iterations());
