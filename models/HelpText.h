@@ -14,8 +14,8 @@ inline constexpr int kTextBox = 1057;
 inline constexpr int kManualButton = 1058;
 
 // The headings, made bold where each first occurs.
-inline constexpr std::array<std::string_view, 5> kHeadings = {"Use", "Find", "Preferences",
-                                                              "Customizations", "Keyboard"};
+inline constexpr std::array<std::string_view, 6> kHeadings = {
+    "Use", "Find", "Phrases", "Preferences", "Customizations", "Keyboard"};
 
 // Text colour of the settings folder's name, RGB.
 inline constexpr int kFolderRed = 50;

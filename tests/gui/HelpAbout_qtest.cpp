@@ -76,7 +76,8 @@ class HelpAboutTest : public QObject {
             if (run.format.hasProperty(QTextFormat::ForegroundBrush))
                 coloured << run.text;
         }
-        QCOMPARE(bold, (QStringList{"Use", "Find", "Preferences", "Customizations", "Keyboard"}));
+        QCOMPARE(bold, (QStringList{"Use", "Find", "Phrases", "Preferences", "Customizations",
+                                    "Keyboard"}));
         QCOMPARE(coloured, QStringList{HelpDialog::SettingsFolderText()});
         QVERIFY(HelpDialog::SettingsFolderText().endsWith("/Vardimo/"));
         QTextCharFormat folderFormat;
