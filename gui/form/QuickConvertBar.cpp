@@ -4,12 +4,14 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "gui/form/ConversionFormWidget.h"
 #include "gui/session/WindowSession.h"
@@ -48,13 +50,18 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     reading_->setObjectName(QStringLiteral("quickReading"));
     reading_->setAccessibleName(QStringLiteral("How the phrase was read"));
     reading_->setTextFormat(Qt::PlainText);
-    // A size of their own, so that a new text repaints the label alone: a
-    // label that grew with its text would lay the whole tab row out again at
-    // every key. The tooltip carries a text too long for it.
-    const int labelHeight = field_->sizeHint().height();
-    const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('x'));
-    answer_->setFixedSize(charWidth * 32, labelHeight);
-    reading_->setFixedSize(charWidth * 36, labelHeight);
+    // The answer over the reading, in a smaller type, so that both fit the
+    // tab row's height. A size of their own, so that a new text repaints the
+    // labels alone: labels that grew with their text would lay the whole tab
+    // row out again at every key. The tooltip carries a text too long.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    const QFontMetrics metrics(small);
+    const int labelWidth = metrics.horizontalAdvance(QLatin1Char('x')) * 40;
+    for (QLabel* label : {answer_, reading_}) {
+        label->setFont(small);
+        label->setFixedSize(labelWidth, metrics.height());
+    }
     errorTimer_ = new QTimer(this);
     errorTimer_->setSingleShot(true);
     errorTimer_->setInterval(QuickConvert::kErrorPauseMilliseconds);
@@ -64,8 +71,12 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(field_);
     row->addWidget(choices_);
-    row->addWidget(answer_);
-    row->addWidget(reading_);
+    auto* live = new QVBoxLayout;
+    live->setContentsMargins(0, 0, 0, 0);
+    live->setSpacing(0);
+    live->addWidget(answer_);
+    live->addWidget(reading_);
+    row->addLayout(live);
 
     connect(field_, &QLineEdit::returnPressed, this,
             [this] { Show(model_.Enter(field_->text().toStdString())); });

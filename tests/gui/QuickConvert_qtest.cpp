@@ -146,6 +146,53 @@ class QuickConvertTest : public QObject {
         QCOMPARE(view->OutputBox()->text(), QStringLiteral("37"));
     }
 
+    // The expression reader's candidates, for a word inside a phrase the
+    // phrase reader would have read otherwise.
+    void theDropDownOffersTheExpressionReadersCandidates() {
+        MainWindow* frame = app_->Window();
+        ConversionFormWidget* view = frame->Form();
+        QuickConvertBar* bar = frame->QuickConvertField();
+        bar->Field()->setFocus();
+        QTest::keyClicks(bar->Field(), QStringLiteral("1 kcal to kJ"));
+        QTest::keyClick(bar->Field(), Qt::Key_Return);
+        QComboBox* choices = bar->Choices();
+        QTRY_VERIFY(choices->isVisible());
+        QCOMPARE(choices->count(), 4);  // the question and the three kilocalories
+        const int it = choices->findText(QStringLiteral("kilocalorie (IT) [kcal (IT)] (Energy)"));
+        QVERIFY(it > 0);
+        choices->hidePopup();
+        choices->setCurrentIndex(it);
+        emit choices->activated(it);
+        QCOMPARE(view->Chooser()->currentText(), QStringLiteral("Energy"));
+        QCOMPARE(view->OutputList()->currentItem()->text(), QStringLiteral("kilojoule"));
+        QCOMPARE(view->OutputBox()->text(), QStringLiteral("4.1868"));
+        QVERIFY(choices->isHidden());
+    }
+
+    // A unit typed into the value box: nothing moves at the keys; at the
+    // pause the form takes the pair and the number, one history row.
+    void aUnitTypedIntoTheInputBoxSetsTheFormAtThePause() {
+        MainWindow* frame = app_->Window();
+        ConversionFormWidget* view = frame->Form();
+        Session& user = frame->Context().UserSession();
+        const QString category = view->Chooser()->currentText();
+        view->InputBox()->setFocus();
+        view->InputBox()->selectAll();
+        QTest::keyClicks(view->InputBox(), QStringLiteral("98.6 F to C"));
+        QCOMPARE(view->Chooser()->currentText(), category);
+        QCOMPARE(view->OutputBox()->text(), QString());
+        const std::string before = user.GetHistoryEntry(0);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Chooser()->currentText(), QStringLiteral("Temperature"),
+                                  5000);
+        QCOMPARE(view->InputBox()->text(), QStringLiteral("98.6"));
+        QCOMPARE(view->InputList()->currentItem()->text(), QStringLiteral("degree Fahrenheit"));
+        QCOMPARE(view->OutputList()->currentItem()->text(), QStringLiteral("degree Celsius"));
+        QCOMPARE(view->OutputBox()->text(), QStringLiteral("37"));
+        QCOMPARE(user.GetHistoryEntry(0),
+                 HistoryEntryText("Temperature", "degree Fahrenheit", "degree Celsius"));
+        QCOMPARE(user.GetHistoryEntry(1), before);
+    }
+
   private:
     std::unique_ptr<ProgramUnderTest> program_;
     Application* app_ = nullptr;
