@@ -31,6 +31,7 @@ bool QuickConvert::StillThere(const Named& n) const {
 
 void QuickConvert::Forget(std::string message) {
     message_ = std::move(message);
+    answered_.clear();
     candidates_.clear();
     labels_.clear();
 }
@@ -50,7 +51,15 @@ ConversionForm::Changes QuickConvert::Choose(std::size_t index) {
         words_.push_back({picked.offset, picked.label});
     else
         picked_.push_back(picked);
-    return Read();
+    const ConversionForm::Changes changes = Read();
+    // The label beside the field asked the question; now it says the answer.
+    errorWaits_ = false;
+    live_ = {};
+    if (!answered_.empty())
+        live_ = {answered_, reading_, {}};
+    else
+        live_.error = message_;
+    return changes;
 }
 
 ConversionForm::Changes QuickConvert::Read() {
@@ -152,11 +161,13 @@ ConversionForm::Changes QuickConvert::ShowPhrase(const PhraseReading& reading) {
                                    : form_.OutputText() + " " + toName;
     message_ = FormatResult(reading.quantity, prefs_.format, prefs_.precision) + " " +
                reading.From()->name + " = " + result;
+    answered_ = message_;
     return changes;
 }
 
 ConversionForm::Changes QuickConvert::ShowExpression(const ExpressionReading& e) {
     Forget({});
+    answered_ = e.shown;
     if (e.category == nullptr || e.from == nullptr) {
         message_ = e.shown;
         return {};

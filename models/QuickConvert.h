@@ -26,7 +26,8 @@ class QuickConvert {
 
     // Enter in the field. Returns the form's changes.
     ConversionForm::Changes Enter(std::string_view phrase);
-    // The user picked row `index` of Choices() for the word asked about.
+    // The user picked row `index` of Choices() for the word asked about;
+    // Live() then shows the answer, or the next question.
     ConversionForm::Changes Choose(std::size_t index);
 
     // What the drop-down offers; empty when there is nothing to pick.
@@ -93,6 +94,7 @@ class QuickConvert {
     std::vector<std::string> labels_;
     std::string message_;
     std::string reading_;
+    std::string answered_;  // the last answer with its phrase; empty for none
     Preview live_;
     Preview waiting_;
     bool errorWaits_ = false;

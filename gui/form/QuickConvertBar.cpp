@@ -91,8 +91,10 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     });
     connect(choices_, &QComboBox::activated, this, [this](int picked) {
         // Row 0 is the question itself, not a unit.
-        if (picked > 0)
+        if (picked > 0) {
             Show(model_.Choose(static_cast<std::size_t>(picked - 1)));
+            ShowLive(model_.Live());
+        }
     });
 }
 

@@ -167,6 +167,7 @@ class QuickConvertTest : public QObject {
         QCOMPARE(view->OutputList()->currentItem()->text(), QStringLiteral("kilojoule"));
         QCOMPARE(view->OutputBox()->text(), QStringLiteral("4.1868"));
         QVERIFY(choices->isHidden());
+        QCOMPARE(bar->ReadingLabel()->text(), QStringLiteral("kilocalorie (IT) → kilojoule"));
     }
 
     // A unit typed into the value box: nothing moves at the keys; at the

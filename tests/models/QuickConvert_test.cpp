@@ -236,6 +236,10 @@ TEST_P(QuickPicks, APickedCandidateAnswers) {
     EXPECT_EQ(quick.Message(), c.message);
     EXPECT_EQ(form.OutputText(), c.output);
     EXPECT_EQ(quick.Reading(), c.reading);
+    // The label beside the field now answers, the question gone.
+    EXPECT_EQ(quick.Live().reading, c.reading);
+    EXPECT_EQ(quick.Live().error, "");
+    EXPECT_NE(quick.Live().shown, "");
 }
 
 const PickCase kPickCases[] = {
