@@ -11,6 +11,7 @@
 #include "catalogue/UnitCatalog.h"
 #include "models/ConversionForm.h"
 #include "models/HistoryRows.h"
+#include "models/QuickConvert.h"
 #include "models/Session.h"
 
 namespace {
@@ -56,6 +57,19 @@ void BM_KeystrokeNumbers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_KeystrokeNumbers);
+
+// A key in the quick field: the phrase read by both readers and the
+// preview beside the field, the form untouched.
+void BM_QuickKeystrokeModel(benchmark::State& state) {
+    Form f("Distance", "meter", "foot");
+    QuickConvert quick(f.session, f.form, f.prefs);
+    const std::string texts[] = {"5 ft to m", "50 ft to m"};
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quick.Type(texts[i++ % 2]).shown.size());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_QuickKeystrokeModel);
 
 }  // namespace
 

@@ -95,16 +95,23 @@ std::string ExpressionResultText(const ExpressionReading& r, int format, int pre
     return r.answer;
 }
 
-PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
-                         const UnitCategory* only, int format, int precision, DecimalMark mark) {
-    PhraseOutcome a;
-    a.phrase = PhraseReader(catalog).Read(phrase, only, {}, mark);
-    const bool oldAnswers = a.phrase.kind == PhraseReading::Kind::Conversion;
-    if (only != nullptr && oldAnswers)
-        return FromPhrase(std::move(a), format, precision, mark);
-    const CatalogUnitNames names(catalog);
+namespace {
+
+// Both readers' answers, the phrase reader's already there when `only` is
+// given; the phrase reader lists the names near an unknown word only when
+// the expression reader has no answer that would be taken instead.
+PhraseOutcome Decide(PhraseOutcome a, const PhraseReader& phrases, const UnitNames& names,
+                     std::string_view phrase, const UnitCategory* only, int format, int precision,
+                     DecimalMark mark) {
     a.expression = UnitExpressionReader(names, format, precision, mark).Read(phrase);
     const ExpressionReading& r = a.expression;
+    if (only == nullptr) {
+        a.phrase = phrases.Read(phrase, nullptr, {}, mark,
+                                r.kind == ExpressionReading::Kind::Answer
+                                    ? PhraseReader::NearNames::Skipped
+                                    : PhraseReader::NearNames::Listed);
+    }
+    const bool oldAnswers = a.phrase.kind == PhraseReading::Kind::Conversion;
     if (r.kind == ExpressionReading::Kind::Answer) {
         a.reading = r.reading;
         if (oldAnswers && SameAnswer(a.phrase, r, format, precision, mark))
@@ -118,6 +125,34 @@ PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
         a.phrase.kind != PhraseReading::Kind::Ambiguous)
         return FromExpression(std::move(a), format, precision, mark);
     return FromPhrase(std::move(a), format, precision, mark);
+}
+
+}  // namespace
+
+PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
+                         const UnitCategory* only, int format, int precision, DecimalMark mark) {
+    const PhraseReader phrases(catalog);
+    PhraseOutcome a;
+    if (only != nullptr) {
+        a.phrase = phrases.Read(phrase, only, {}, mark);
+        if (a.phrase.kind == PhraseReading::Kind::Conversion)
+            return FromPhrase(std::move(a), format, precision, mark);
+    }
+    // The expression reader's index is built only where it is asked.
+    return Decide(std::move(a), phrases, CatalogUnitNames(catalog), phrase, only, format, precision,
+                  mark);
+}
+
+PhraseOutcome ReadPhrase(const PhraseReader& phrases, const UnitNames& names,
+                         std::string_view phrase, const UnitCategory* only, int format,
+                         int precision, DecimalMark mark) {
+    PhraseOutcome a;
+    if (only != nullptr) {
+        a.phrase = phrases.Read(phrase, only, {}, mark);
+        if (a.phrase.kind == PhraseReading::Kind::Conversion)
+            return FromPhrase(std::move(a), format, precision, mark);
+    }
+    return Decide(std::move(a), phrases, names, phrase, only, format, precision, mark);
 }
 
 std::string ConversionPhrase(std::string_view value, std::string_view from, std::string_view to) {

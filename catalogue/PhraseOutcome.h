@@ -34,6 +34,11 @@ struct PhraseOutcome {
 PhraseOutcome ReadPhrase(const UnitCatalog& catalog, std::string_view phrase,
                          const UnitCategory* only, int format, int precision,
                          DecimalMark mark = DecimalMark::Point);
+// The same with both readers built already, for a caller that reads many
+// phrases over one state of the catalogue (the quick field as keys are typed).
+PhraseOutcome ReadPhrase(const PhraseReader& phrases, const UnitNames& names,
+                         std::string_view phrase, const UnitCategory* only, int format,
+                         int precision, DecimalMark mark = DecimalMark::Point);
 
 // Whether both readers give one answer for the phrase (the expression read
 // with mark).

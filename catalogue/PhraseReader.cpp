@@ -320,8 +320,8 @@ struct PhraseReader::Scanned {
 };
 
 bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitCategory* only,
-                            const std::vector<PhraseChoice>& choices, PhraseReading& r,
-                            Word& word) const {
+                            const std::vector<PhraseChoice>& choices, NearNames near,
+                            PhraseReading& r, Word& word) const {
     word.offset = at;
     const std::vector<Hit>* hits = nullptr;
     const bool known = MatchUnit(phrase, at, word.end, hits);
@@ -342,7 +342,8 @@ bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitC
     }
     const std::string text(phrase.substr(at, word.end - at));
     r.kind = PhraseReading::Kind::Unknown;
-    r.candidates = Suggestions(text, at, only);
+    if (near == NearNames::Listed)
+        r.candidates = Suggestions(text, at, only);
     r.message = r.candidates.empty()
                     ? Tr("Unknown unit '%1'", text)
                     : Tr("Unknown unit '%1'; did you mean %2?", text, Listed(r.candidates));
@@ -350,7 +351,7 @@ bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitC
 }
 
 bool PhraseReader::Scan(std::string_view phrase, const UnitCategory* only,
-                        const std::vector<PhraseChoice>& choices, PhraseReading& r,
+                        const std::vector<PhraseChoice>& choices, NearNames near, PhraseReading& r,
                         Scanned& scanned) const {
     std::size_t keywordAt = std::string_view::npos;
     std::size_t keywordLength = 0;
@@ -392,7 +393,7 @@ bool PhraseReader::Scan(std::string_view phrase, const UnitCategory* only,
             return Refuse(r, Tr("'%1' has no unit", r.terms.back().number));
 
         Word word;
-        if (!ReadWord(phrase, at, only, choices, r, word))
+        if (!ReadWord(phrase, at, only, choices, near, r, word))
             return false;
         if (last == Last::Number) {
             scanned.termOf.push_back(r.terms.size() - 1);
@@ -489,24 +490,26 @@ bool PhraseReader::PickUnits(std::string_view phrase, const std::vector<Word>& w
 }
 
 PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* only,
-                                 const std::vector<PhraseChoice>& choices, DecimalMark mark) const {
+                                 const std::vector<PhraseChoice>& choices, DecimalMark mark,
+                                 NearNames near) const {
     if (mark == DecimalMark::Point)
-        return ReadPointForm(phrase, only, choices);
+        return ReadPointForm(phrase, only, choices, near);
     // The point form has the phrase's length: the choices' offsets hold.
     const std::string point = PointForm(phrase, mark, CommaScope::Phrase);
     PhraseReading r;
     if (const std::size_t at = SecondPointInANumber(point); at != std::string::npos) {
         Refuse(r,
-               "A number has a second decimal mark (at character " + std::to_string(at + 1) + ")");
+               Tr("A number has a second decimal mark (at character %1)", std::to_string(at + 1)));
         return r;
     }
-    r = ReadPointForm(point, only, choices);
+    r = ReadPointForm(point, only, choices, near);
     r.message = MarkedNumbers(r.message, mark);
     return r;
 }
 
 PhraseReading PhraseReader::ReadPointForm(std::string_view phrase, const UnitCategory* only,
-                                          const std::vector<PhraseChoice>& choices) const {
+                                          const std::vector<PhraseChoice>& choices,
+                                          NearNames near) const {
     PhraseReading r;
     if (phrase.size() > kMaxPhraseLength) {
         Refuse(r, Tr("The phrase is too long (at most %1 characters)",
@@ -516,7 +519,7 @@ PhraseReading PhraseReader::ReadPointForm(std::string_view phrase, const UnitCat
     Scanned scanned;
     std::vector<UnitCategory*> open;
     std::vector<const UnitEntry*> units;
-    if (!Scan(phrase, only, choices, r, scanned) ||
+    if (!Scan(phrase, only, choices, near, r, scanned) ||
         !SettleCategories(phrase, only, scanned.words, r, open) ||
         !PickUnits(phrase, scanned.words, open, r, units))
         return r;

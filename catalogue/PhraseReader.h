@@ -70,13 +70,19 @@ class PhraseReader {
   public:
     explicit PhraseReader(const UnitCatalog& catalog);
 
+    // Whether an unknown word's reading lists the names near it ("did you
+    // mean"), the one walk over every name; a caller that takes another
+    // reader's answer for such a phrase skips it.
+    enum class NearNames { Listed, Skipped };
+
     // `category`, when given, is the only category considered. `choices` pick
     // a unit for words the reader asked about. With DecimalMark::Comma the
     // numbers are read with the comma ("1,5 km to m") and the message writes
     // it; the terms' numbers and InputText stay in the point form.
     PhraseReading Read(std::string_view phrase, const UnitCategory* category = nullptr,
                        const std::vector<PhraseChoice>& choices = {},
-                       DecimalMark mark = DecimalMark::Point) const;
+                       DecimalMark mark = DecimalMark::Point,
+                       NearNames near = NearNames::Listed) const;
 
     struct Hit {
         UnitCategory* category = nullptr;
@@ -88,12 +94,14 @@ class PhraseReader {
     struct Word;
     struct Scanned;
     PhraseReading ReadPointForm(std::string_view phrase, const UnitCategory* only,
-                                const std::vector<PhraseChoice>& choices) const;
+                                const std::vector<PhraseChoice>& choices, NearNames near) const;
     // Each step returns false when the reading already says what is wrong.
     bool Scan(std::string_view phrase, const UnitCategory* only,
-              const std::vector<PhraseChoice>& choices, PhraseReading& r, Scanned& scanned) const;
+              const std::vector<PhraseChoice>& choices, NearNames near, PhraseReading& r,
+              Scanned& scanned) const;
     bool ReadWord(std::string_view phrase, std::size_t at, const UnitCategory* only,
-                  const std::vector<PhraseChoice>& choices, PhraseReading& r, Word& word) const;
+                  const std::vector<PhraseChoice>& choices, NearNames near, PhraseReading& r,
+                  Word& word) const;
     static bool SettleCategories(std::string_view phrase, const UnitCategory* only,
                                  const std::vector<Word>& words, PhraseReading& r,
                                  std::vector<UnitCategory*>& open);

@@ -92,6 +92,7 @@ CatalogResult UnitCategory::AddUnitAsGiven(std::string_view unitName, std::strin
         return CatalogResult::AlreadyExists;
     UnitEntry* raw = unit.get();
     units_.push_back(std::move(unit));
+    ++catalog_.revision_;
     if (persistence == Persistence::Stored) {
         catalog_.stored_.WriteUnit(raw->name, name, raw->factor, inverse);
     }
@@ -113,6 +114,7 @@ CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
     auto pos = std::find_if(units_.begin(), units_.end(),
                             [unit](const auto& u) { return u.get() == unit; });
     units_.erase(pos);
+    ++catalog_.revision_;
     return CatalogResult::Done;
 }
 
@@ -127,6 +129,7 @@ void UnitCategory::RemoveAllUnits(bool eraseStored) {
     }
     index_.Clear();
     units_.clear();
+    ++catalog_.revision_;
 }
 
 CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double factor) {
@@ -134,6 +137,7 @@ CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double fact
     if (!unit)
         return CatalogResult::NotFound;
     unit->factor = factor;
+    ++catalog_.revision_;
     return CatalogResult::Done;
 }
 
@@ -228,6 +232,7 @@ CatalogResult UnitCatalog::AddCategory(std::string_view name, Origin origin,
     UnitCategory* raw = category.get();
     categories_.push_back(std::move(category));
     index_.emplace(raw->name, raw);
+    ++revision_;
     if (persistence == Persistence::Stored)
         stored_.WriteCategory(name);
     return CatalogResult::Done;
@@ -246,6 +251,7 @@ CatalogResult UnitCatalog::RemoveCategory(std::string_view name) {
     auto pos = std::find_if(categories_.begin(), categories_.end(),
                             [category](const auto& c) { return c.get() == category; });
     categories_.erase(pos);
+    ++revision_;
     return CatalogResult::Done;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -145,6 +146,9 @@ class UnitCatalog {
     std::size_t CategoryCount() const { return categories_.size(); }
     // Categories in the order they were added.
     const std::vector<std::unique_ptr<UnitCategory>>& Categories() const { return categories_; }
+    // Changes whenever a unit or a category is added or removed or a factor
+    // set: an index of names built at one revision holds until the next.
+    std::uint64_t Revision() const { return revision_; }
 
     // Sets the flag and writes it to the store.
     CatalogResult SetCategoryVisible(std::string_view name, bool visible);
@@ -183,4 +187,5 @@ class UnitCatalog {
     std::optional<std::string> onlyCategory_;
     std::vector<std::unique_ptr<UnitCategory>> categories_;
     std::unordered_map<std::string_view, UnitCategory*> index_;
+    std::uint64_t revision_ = 0;
 };

@@ -80,7 +80,59 @@ ConversionForm::Changes ConversionForm::ShowWaitingFault() {
     if (!faultWaits_)
         return {};
     faultWaits_ = false;
+    if (const Changes followed = FollowTypedQuantity(); !followed.Empty())
+        return followed;
     return Change::Result;
+}
+
+ConversionForm::Changes ConversionForm::FollowTypedQuantity() {
+    if (!session_.HasCatalog())
+        return {};
+    const PhraseOutcome a =
+        readers_.Read(session_.Catalog(), input_, prefs_.format, prefs_.precision, prefs_.Mark());
+    if (a.kind != PhraseOutcome::Kind::Answer)
+        return {};
+    const UnitCategory* category = nullptr;
+    const UnitEntry* from = nullptr;
+    const UnitEntry* to = nullptr;
+    std::string number;
+    if (!a.fromExpression && a.phrase.targets.size() <= 1) {
+        category = a.phrase.category;
+        from = a.phrase.From();
+        to = a.phrase.targets.empty() ? nullptr : a.phrase.targets.front();
+        number = a.phrase.InputText();
+    } else if (a.fromExpression && a.expression.category != nullptr &&
+               a.expression.from != nullptr) {
+        category = a.expression.category;
+        from = a.expression.from;
+        to = a.expression.to;
+        number = a.expression.inputText;
+    }
+    if (category == nullptr || from == nullptr) {
+        // Across categories or a mixed answer: said, not recorded.
+        lastWasFault_ = false;
+        output_ = a.text;
+        status_ = a.fromExpression ? a.expression.shown : input_ + " = " + a.text;
+        statusWarning_ = false;
+        return Change::Result;
+    }
+    quiet_ = true;
+    const Changes changes = ApplyPair(*category, *from, to, std::move(number));
+    quiet_ = false;
+    return changes;
+}
+
+ConversionForm::Changes ConversionForm::ApplyPair(const UnitCategory& category,
+                                                  const UnitEntry& from, const UnitEntry* to,
+                                                  std::string input) {
+    session_.SelectCategory(category.name);
+    if (to == nullptr)
+        to = session_.OutputUnitOf(category);
+    session_.SetInputUnit(from.name);
+    session_.SetOutputUnit((to != nullptr ? to : &from)->name);
+    // The readers' numbers are in the point form; the box shows the mark.
+    input_ = MarkedForm(input, prefs_.Mark());
+    return ApplyCatalogSelection();
 }
 
 ConversionForm::Changes ConversionForm::Selected(Changes changes) {
@@ -279,7 +331,7 @@ ConversionForm::Changes ConversionForm::OnCategoryChange() {
     // ": " here, " :" in the start-up's title: both the program's own titles, kept.
     if (titleChanged)
         titleChanged(DisplayName(category, language) + ": Zentrik Converter");
-    if (ratesWanted && name == kCurrencyCategory)
+    if (ratesWanted && name == kCurrencyCategory && !quiet_)
         ratesWanted(RatesTrigger::SelectingCurrency);
     std::vector<std::pair<std::string, std::string>> rows;
     rows.reserve(category.UnitCount());

@@ -15,9 +15,11 @@
 #include "base/NumberText.h"
 #include "base/Translate.h"
 #include "currency/RatesPolicy.h"
+#include "models/PhraseReaders.h"
 
 class Session;
 class SettingsStore;
+class UnitCategory;
 struct Preferences;
 struct UnitEntry;
 
@@ -79,9 +81,22 @@ class ConversionForm {
     // kFaultPauseMilliseconds, not at every key on the way to a good one
     // ("sqrt(" before "sqrt(2)"): while FaultWaits() the widget leaves the
     // output box empty and runs its timer, then calls ShowWaitingFault.
+    // A quantity with a unit ("5 ft", "98.6 F to C") is such a fault to the
+    // evaluator: at the pause the phrase readers read it instead, and the form
+    // follows as for a pick from the history (one history row, no download
+    // started); an answer no pair of the form can show ("2 A * 3 Ω",
+    // "180 cm to ft in") is shown in the output box and recorded nowhere.
     static constexpr int kFaultPauseMilliseconds = 700;
     bool FaultWaits() const { return faultWaits_; }
     Changes ShowWaitingFault();
+
+    // The pair a phrase named, with the number typed in its input unit; no
+    // target keeps the category's output unit. Recorded as a pick from a pane.
+    Changes ApplyPair(const UnitCategory& category, const UnitEntry& from, const UnitEntry* to,
+                      std::string input);
+    // Both phrase readers over the session's catalogue, for the quick field
+    // and the input box.
+    const PhraseReaders& Readers() const { return readers_; }
 
     Changes Recalculate();
     Changes OnCategoryChange();
@@ -146,6 +161,7 @@ class ConversionForm {
     void RecordShownPair();
     // A selection by the user: its pair waits for the rest.
     Changes Selected(Changes changes);
+    Changes FollowTypedQuantity();
 
     Session& session_;
     const Preferences& prefs_;
@@ -153,6 +169,8 @@ class ConversionForm {
     bool restPending_ = false;
     bool lastWasFault_ = false;
     bool faultWaits_ = false;
+    bool quiet_ = false;  // a category change that starts no download
+    PhraseReaders readers_;
 
     std::vector<std::string> categories_;
     std::vector<std::string> categoryLabels_;

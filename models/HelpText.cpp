@@ -44,8 +44,8 @@ void AppendKeyboard(std::string& text) {
 
 }  // namespace
 
-std::array<std::string, 6> Headings() {
-    std::array<std::string, 6> headings;
+std::array<std::string, 7> Headings() {
+    std::array<std::string, 7> headings;
     for (std::size_t i = 0; i < kHeadings.size(); ++i)
         headings[i] = TrString(kHeadings[i]);
     return headings;
@@ -70,6 +70,25 @@ std::string Text(std::string_view folder) {
            "hidden: View tab > check Search Units), type part of the name of a unit or category to "
            "narrow the list of matches. Double-click a unit in the list, or select it and press "
            "Enter, to load that category and unit in the main window.\r\n\r\n");
+    text.append(Tr("Phrases")).append("\r\n\r\n");
+    text +=
+        Tr("Type a conversion as you would write it into the quick field (Ctrl+K) beside the "
+           "ribbon's tabs; the answer and how it was read show beside it as you type, and Enter "
+           "puts it into the form. A value with a unit typed into the Input Box (5 ft, 98.6 F to "
+           "C) sets the form when you pause.\r\n\r\n"
+           "Compound units: 1 N m to J, 9.81 m/s^2 to ft/s², 1 J/(kg K) to J/(kg °F), 1 sq ft to "
+           "cm2, 2 cubic ft to L, 30 mile/gallon(US) to L/100km\r\n"
+           "Prefixes: 1 Mg to kg (megagram; mg is the milligram), 3 µs to ns, 100 Mbit/s to MB/s, "
+           "1 GiB to MB\r\n"
+           "Arithmetic: 100 km / 2 h to mph, 5 kg * 9.80665 m/s^2 to N, 3 ft + 2 m to in, "
+           "(5 + 3) m to ft, sqrt(16 m^2) to ft; 2 A * 3 Ω gives 6 V\r\n"
+           "Targets and lists: to, in, as, -> or →; 180 cm to ft in, 3725 s to h min s, 1.8 m "
+           "to ft in 1/16\r\n"
+           "Fractions: 10 1/2 in to cm, 5' 10 3/8\" to cm\r\n"
+           "Temperatures: 98.6 F to C is 37 °C; inside a compound unit a temperature is a "
+           "difference: 2 °C/min to °F/h\r\n"
+           "Ambiguity: a word with several meanings is never guessed: 1 kcal to kJ offers the "
+           "three kilocalories to pick from, 1 ton to kg the short, long and metric ton.\r\n\r\n");
     text.append(Tr("Worksheet")).append("\r\n\r\n");
     text += Tr(
         "View > Worksheet (Ctrl+Shift+W) opens a sheet whose lines answer as you type. A line is "

@@ -15,9 +15,9 @@ inline constexpr int kManualButton = 1058;
 
 // The headings, made bold where each first occurs: in English here,
 // Headings() in the language of Text().
-inline constexpr std::array<std::string_view, 6> kHeadings = {
-    "Use", "Find", "Worksheet", "Preferences", "Customizations", "Keyboard"};
-std::array<std::string, 6> Headings();
+inline constexpr std::array<std::string_view, 7> kHeadings = {
+    "Use", "Find", "Phrases", "Worksheet", "Preferences", "Customizations", "Keyboard"};
+std::array<std::string, 7> Headings();
 
 // Text colour of the settings folder's name, RGB.
 inline constexpr int kFolderRed = 50;

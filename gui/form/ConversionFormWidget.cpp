@@ -189,7 +189,14 @@ void ConversionFormWidget::ConnectInputs() {
     faultTimer_ = new QTimer(this);
     faultTimer_->setSingleShot(true);
     faultTimer_->setInterval(ConversionForm::kFaultPauseMilliseconds);
-    connect(faultTimer_, &QTimer::timeout, this, [this] { Sync(model_.ShowWaitingFault()); });
+    connect(faultTimer_, &QTimer::timeout, this, [this] {
+        // A quantity typed ("5 ft") may have become the form's pair and number.
+        const ConversionForm::Changes changes = model_.ShowWaitingFault();
+        if (inputBox_->text().toStdString() != model_.InputText())
+            ShowModel(changes);
+        else
+            Sync(changes);
+    });
     connect(inputList_, &QListWidget::currentRowChanged, this,
             [this](int row) { SyncSelection(model_.PickInputUnit(row)); });
     connect(outputList_, &QListWidget::currentRowChanged, this,

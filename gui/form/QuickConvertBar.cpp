@@ -4,10 +4,14 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "gui/form/ConversionFormWidget.h"
 #include "gui/form/DecimalKey.h"
@@ -40,11 +44,41 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     choices_->view()->setAccessibleName(QStringLiteral("Units the word may mean"));
     choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     choices_->hide();
+    answer_ = new QLabel(this);
+    answer_->setObjectName(QStringLiteral("quickAnswer"));
+    answer_->setAccessibleName(QStringLiteral("Quick convert answer"));
+    answer_->setTextFormat(Qt::PlainText);
+    reading_ = new QLabel(this);
+    reading_->setObjectName(QStringLiteral("quickReading"));
+    reading_->setAccessibleName(QStringLiteral("How the phrase was read"));
+    reading_->setTextFormat(Qt::PlainText);
+    // The answer over the reading, in a smaller type, so that both fit the
+    // tab row's height. A size of their own, so that a new text repaints the
+    // labels alone: labels that grew with their text would lay the whole tab
+    // row out again at every key. The tooltip carries a text too long.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    const QFontMetrics metrics(small);
+    const int labelWidth = metrics.horizontalAdvance(QLatin1Char('x')) * 40;
+    for (QLabel* label : {answer_, reading_}) {
+        label->setFont(small);
+        label->setFixedSize(labelWidth, metrics.height());
+    }
+    errorTimer_ = new QTimer(this);
+    errorTimer_->setSingleShot(true);
+    errorTimer_->setInterval(QuickConvert::kErrorPauseMilliseconds);
+    connect(errorTimer_, &QTimer::timeout, this, [this] { ShowLive(model_.TypingPaused()); });
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(field_);
     row->addWidget(choices_);
+    auto* live = new QVBoxLayout;
+    live->setContentsMargins(0, 0, 0, 0);
+    live->setSpacing(0);
+    live->addWidget(answer_);
+    live->addWidget(reading_);
+    row->addLayout(live);
 
     connect(field_, &QLineEdit::returnPressed, this,
             [this] { Show(model_.Enter(field_->text().toStdString())); });
@@ -52,14 +86,17 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     // phrase typed into the field.
     choices_->installEventFilter(this);
     choices_->view()->installEventFilter(this);
-    connect(field_, &QLineEdit::textEdited, this, [this] {
+    connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (choices_->isVisible())
             DropChoices();
+        ShowLive(model_.Type(text.toStdString()));
     });
     connect(choices_, &QComboBox::activated, this, [this](int picked) {
         // Row 0 is the question itself, not a unit.
-        if (picked > 0)
+        if (picked > 0) {
             Show(model_.Choose(static_cast<std::size_t>(picked - 1)));
+            ShowLive(model_.Live());
+        }
     });
 }
 
@@ -76,6 +113,19 @@ void QuickConvertBar::DropChoices() {
     choices_->hidePopup();
     choices_->hide();
     field_->setFocus(Qt::OtherFocusReason);
+}
+
+void QuickConvertBar::ShowLive(const QuickConvert::Preview& live) {
+    if (model_.ErrorWaits())
+        errorTimer_->start();
+    else
+        errorTimer_->stop();
+    const QString answer = QString::fromStdString(live.error.empty() ? live.shown : live.error);
+    const QString reading = QString::fromStdString(live.reading);
+    answer_->setText(answer);
+    answer_->setToolTip(answer);
+    reading_->setText(reading);
+    reading_->setToolTip(reading);
 }
 
 void QuickConvertBar::FocusField() {

@@ -2,7 +2,8 @@
 
 // The quick-convert field in the ribbon's tab row: a phrase such as "5 ft
 // 11 in to cm" and Enter set the form; a word with several meanings brings a
-// drop-down of its candidates. Ctrl+K puts the focus there.
+// drop-down of its candidates. Beside the field, as each key is typed, the
+// answer and how the phrase was read. Ctrl+K puts the focus there.
 #pragma once
 
 #include <QWidget>
@@ -12,7 +13,9 @@
 class WindowSession;
 class ConversionFormWidget;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QTimer;
 
 class QuickConvertBar : public QWidget {
     Q_OBJECT
@@ -23,6 +26,8 @@ class QuickConvertBar : public QWidget {
 
     QLineEdit* Field() const { return field_; }
     QComboBox* Choices() const { return choices_; }
+    QLabel* Answer() const { return answer_; }
+    QLabel* ReadingLabel() const { return reading_; }
     QuickConvert& Model() { return model_; }
 
   protected:
@@ -32,10 +37,15 @@ class QuickConvertBar : public QWidget {
     void Show(ConversionForm::Changes changes);
     // The "Which one?" box goes: its question is answered or dropped.
     void DropChoices();
+    void ShowLive(const QuickConvert::Preview& live);
 
     WindowSession& session_;
     ConversionFormWidget& form_;
     QuickConvert model_;
     QLineEdit* field_;
     QComboBox* choices_;
+    QLabel* answer_;
+    QLabel* reading_;
+    // Runs out when the typing has paused on a phrase with no answer.
+    QTimer* errorTimer_;
 };

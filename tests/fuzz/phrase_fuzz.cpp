@@ -4,7 +4,11 @@
 // undefined behaviour: a conversion's units all lie in its category and give
 // a result text; a word asked about offers at least two units, and picking
 // one of them settles that word; every refusal says why; nothing longer than
-// the limit is answered; the same with the decimal comma.
+// the limit is answered; the same with the decimal comma. The phrase reader
+// without its near names reads every phrase as with them, and the choice
+// between the readers answers with a text, or names at least two
+// candidates, or says why not.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +16,7 @@
 
 #include "base/NumberText.h"
 #include "base/SettingsStore.h"
+#include "catalogue/PhraseOutcome.h"
 #include "catalogue/PhraseReader.h"
 #include "catalogue/UnitCatalog.h"
 #include "catalogue/UnitExpression.h"
@@ -65,6 +70,29 @@ void CheckExpression(std::string_view phrase) {
     }
 }
 
+void CheckOutcome(std::string_view phrase, const PhraseReading& listed) {
+    const Fixture& f = Shared();
+    const PhraseReading skipped =
+        f.reader.Read(phrase, nullptr, {}, DecimalMark::Point, PhraseReader::NearNames::Skipped);
+    Check(skipped.kind == listed.kind);
+    if (listed.kind != PhraseReading::Kind::Unknown)
+        Check(skipped.message == listed.message);
+    const PhraseOutcome a = ReadPhrase(f.reader, f.names, phrase, nullptr, 0, 8);
+    switch (a.kind) {
+        case PhraseOutcome::Kind::Answer:
+            Check(!a.text.empty() &&
+                  phrase.size() <= std::max(kMaxPhraseLength, kMaxExpressionLength));
+            break;
+        case PhraseOutcome::Kind::Ambiguous:
+            Check(a.candidates.size() >= 2 && !a.message.empty());
+            break;
+        case PhraseOutcome::Kind::Unknown:
+        case PhraseOutcome::Kind::Refused:
+            Check(!a.message.empty());
+            break;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -95,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
     }
     CheckExpression(phrase);
+    CheckOutcome(phrase, r);
 
     // With the decimal comma, for a phrase whose commas or semicolons it
     // reads otherwise (without them the text it reads is the same): the

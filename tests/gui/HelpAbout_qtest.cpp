@@ -76,8 +76,8 @@ class HelpAboutTest : public QObject {
             if (run.format.hasProperty(QTextFormat::ForegroundBrush))
                 coloured << run.text;
         }
-        QCOMPARE(bold, (QStringList{"Use", "Find", "Worksheet", "Preferences", "Customizations",
-                                    "Keyboard"}));
+        QCOMPARE(bold, (QStringList{"Use", "Find", "Phrases", "Worksheet", "Preferences",
+                                    "Customizations", "Keyboard"}));
         QCOMPARE(coloured, QStringList{HelpDialog::SettingsFolderText()});
         QVERIFY(HelpDialog::SettingsFolderText().endsWith("/Vardimo/"));
         QTextCharFormat folderFormat;

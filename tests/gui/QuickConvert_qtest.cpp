@@ -4,6 +4,8 @@
 // the drop-down of candidates for a word with several meanings.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -99,6 +101,97 @@ class QuickConvertTest : public QObject {
         QCOMPARE(view->InputBox()->text(), QStringLiteral("2"));
         QCOMPARE(view->OutputBox()->text(), QStringLiteral("3.6576"));
         QVERIFY(choices->isHidden());
+    }
+
+    // Key by key, the label beside the field shows the answer and the
+    // reading while the form stays; an error waits for the typing to pause.
+    void theReadingIsShownAsEachKeyIsTyped() {
+        MainWindow* frame = app_->Window();
+        ConversionFormWidget* view = frame->Form();
+        QuickConvertBar* bar = frame->QuickConvertField();
+        const QString category = view->Chooser()->currentText();
+        const QString output = view->OutputBox()->text();
+        bar->Field()->setFocus();
+        const QString phrase = QStringLiteral("98.6 °F to °C");
+        for (QChar key : phrase) {
+            QTest::keyClicks(bar->Field(), QString(key));
+            // Typed faster than the pause: never an error on the way.
+            const QString shown = bar->Answer()->text();
+            QVERIFY2(shown.isEmpty() || shown.contains(QStringLiteral(" = ")), qPrintable(shown));
+        }
+        QCOMPARE(bar->Answer()->text(), QStringLiteral("98.6 °F → °C = 37 °C"));
+        QCOMPARE(bar->ReadingLabel()->text(), QStringLiteral("degree Fahrenheit → degree Celsius"));
+        QCOMPARE(view->Chooser()->currentText(), category);
+        QCOMPARE(view->OutputBox()->text(), output);
+
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClicks(bar->Field(), QStringLiteral(" per"));
+        QCOMPARE(bar->Answer()->text(), QString());
+        QCOMPARE(bar->ReadingLabel()->text(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->Answer()->text().isEmpty(), 5000);
+        QVERIFY(clock.elapsed() >= QuickConvert::kErrorPauseMilliseconds - 50);
+        QVERIFY2(!bar->Answer()->text().contains(QStringLiteral(" = ")),
+                 qPrintable(bar->Answer()->text()));
+        QCOMPARE(view->Chooser()->currentText(), category);
+
+        // Enter sets the form.
+        QTest::keyClick(bar->Field(), Qt::Key_Backspace);
+        QTest::keyClick(bar->Field(), Qt::Key_Backspace);
+        QTest::keyClick(bar->Field(), Qt::Key_Backspace);
+        QTest::keyClick(bar->Field(), Qt::Key_Backspace);
+        QCOMPARE(bar->Answer()->text(), QStringLiteral("98.6 °F → °C = 37 °C"));
+        QTest::keyClick(bar->Field(), Qt::Key_Return);
+        QCOMPARE(view->Chooser()->currentText(), QStringLiteral("Temperature"));
+        QCOMPARE(view->OutputBox()->text(), QStringLiteral("37"));
+    }
+
+    // The expression reader's candidates, for a word inside a phrase the
+    // phrase reader would have read otherwise.
+    void theDropDownOffersTheExpressionReadersCandidates() {
+        MainWindow* frame = app_->Window();
+        ConversionFormWidget* view = frame->Form();
+        QuickConvertBar* bar = frame->QuickConvertField();
+        bar->Field()->setFocus();
+        QTest::keyClicks(bar->Field(), QStringLiteral("1 kcal to kJ"));
+        QTest::keyClick(bar->Field(), Qt::Key_Return);
+        QComboBox* choices = bar->Choices();
+        QTRY_VERIFY(choices->isVisible());
+        QCOMPARE(choices->count(), 4);  // the question and the three kilocalories
+        const int it = choices->findText(QStringLiteral("kilocalorie (IT) [kcal (IT)] (Energy)"));
+        QVERIFY(it > 0);
+        choices->hidePopup();
+        choices->setCurrentIndex(it);
+        emit choices->activated(it);
+        QCOMPARE(view->Chooser()->currentText(), QStringLiteral("Energy"));
+        QCOMPARE(view->OutputList()->currentItem()->text(), QStringLiteral("kilojoule"));
+        QCOMPARE(view->OutputBox()->text(), QStringLiteral("4.1868"));
+        QVERIFY(choices->isHidden());
+        QCOMPARE(bar->ReadingLabel()->text(), QStringLiteral("kilocalorie (IT) → kilojoule"));
+    }
+
+    // A unit typed into the value box: nothing moves at the keys; at the
+    // pause the form takes the pair and the number, one history row.
+    void aUnitTypedIntoTheInputBoxSetsTheFormAtThePause() {
+        MainWindow* frame = app_->Window();
+        ConversionFormWidget* view = frame->Form();
+        Session& user = frame->Context().UserSession();
+        const QString category = view->Chooser()->currentText();
+        view->InputBox()->setFocus();
+        view->InputBox()->selectAll();
+        QTest::keyClicks(view->InputBox(), QStringLiteral("98.6 F to C"));
+        QCOMPARE(view->Chooser()->currentText(), category);
+        QCOMPARE(view->OutputBox()->text(), QString());
+        const std::string before = user.GetHistoryEntry(0);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Chooser()->currentText(), QStringLiteral("Temperature"),
+                                  5000);
+        QCOMPARE(view->InputBox()->text(), QStringLiteral("98.6"));
+        QCOMPARE(view->InputList()->currentItem()->text(), QStringLiteral("degree Fahrenheit"));
+        QCOMPARE(view->OutputList()->currentItem()->text(), QStringLiteral("degree Celsius"));
+        QCOMPARE(view->OutputBox()->text(), QStringLiteral("37"));
+        QCOMPARE(user.GetHistoryEntry(0),
+                 HistoryEntryText("Temperature", "degree Fahrenheit", "degree Celsius"));
+        QCOMPARE(user.GetHistoryEntry(1), before);
     }
 
   private:

@@ -14,6 +14,7 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "models/HistoryRows.h"
 #include "models/Session.h"
 #include "support/ScopedLanguage.h"
 
@@ -484,6 +485,85 @@ TEST(ListOrder, PrefixSearchFindsTheShorterNameFirst) {
     EXPECT_EQ(FindPrefix(items, "meter"), 2);
     EXPECT_EQ(FindPrefix(items, "METER PER"), 3);
     EXPECT_EQ(FindPrefix(items, "yard"), -1);
+}
+
+// A quantity with a unit typed into the value box: after the pause the form
+// follows as for a pick from the history, one row, no download asked for;
+// an answer no pair can show is said and recorded nowhere.
+struct TypedCase {
+    const char* what;
+    const char* typed;
+    const char* category;  // the form's category after the pause
+    const char* in;
+    const char* out;
+    const char* input;   // the value box after the pause
+    const char* output;  // the output box after the pause; null: a number
+    bool recorded;       // a new history row
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class TypedQuantity : public FormModel, public testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedQuantity, TheFormFollowsAfterThePause) {
+    const TypedCase& c = GetParam();
+    int downloads = 0;
+    form.ratesWanted = [&downloads](RatesTrigger) { ++downloads; };
+    Show("Distance", "meter", "foot");
+    form.EditInput("1");
+    form.SelectionRested();
+    const std::string before = session.GetHistoryEntry(0);
+    const std::string older = session.GetHistoryEntry(1);
+    form.EditInput(c.typed);
+    ASSERT_TRUE(form.FaultWaits());  // the evaluator knows no units
+    EXPECT_TRUE(form.OutputText().empty() || form.OutputText().starts_with("Error: "));
+    const ConversionForm::Changes changes = form.ShowWaitingFault();
+    EXPECT_TRUE(changes.Has(ConversionForm::Change::Result));
+    EXPECT_EQ(form.Categories()[static_cast<std::size_t>(form.CategoryIndex())], c.category);
+    EXPECT_EQ(form.Units()[static_cast<std::size_t>(form.InputIndex())], c.in);
+    EXPECT_EQ(form.Units()[static_cast<std::size_t>(form.OutputIndex())], c.out);
+    EXPECT_EQ(form.InputText(), c.input);
+    if (c.output != nullptr)
+        EXPECT_EQ(form.OutputText(), c.output);
+    else
+        EXPECT_FALSE(form.OutputText().empty() || form.OutputText().starts_with("Error: "));
+    if (c.recorded) {
+        EXPECT_EQ(session.GetHistoryEntry(0), HistoryEntryText(c.category, c.in, c.out));
+        EXPECT_EQ(session.GetHistoryEntry(1), before);  // one row, not one per key
+    } else {
+        EXPECT_EQ(session.GetHistoryEntry(0), before);
+        EXPECT_EQ(session.GetHistoryEntry(1), older);
+        EXPECT_NE(form.StatusText().find(c.output), std::string::npos) << form.StatusText();
+    }
+    EXPECT_EQ(downloads, 0);
+    EXPECT_FALSE(form.FaultWaits());
+}
+
+const TypedCase kTypedCases[] = {
+    {"a number and a unit", "5 yd", "Distance", "yard", "foot", "5", "15", true},
+    {"a phrase with bare F and C", "98.6 F to C", "Temperature", "degree Fahrenheit",
+     "degree Celsius", "98.6", "37", true},
+    // The rate is the table's: what it gives is no matter here.
+    {"currency starts no download", "100 USD to EUR", "Currency", "United States dollar",
+     "European euro", "100", nullptr, true},
+    {"a product in no category", "2 A * 3 Ω", "Distance", "meter", "foot", "2 A * 3 Ω", "6 V",
+     false},
+    {"a mixed answer", "180 cm to ft in", "Distance", "meter", "foot", "180 cm to ft in",
+     "5 ft 10.866142 in", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedQuantity, testing::ValuesIn(kTypedCases));
+
+// What neither reader answers keeps the evaluator's fault.
+TEST_F(FormModel, ATypedUnitThatReadsNothingKeepsTheFault) {
+    Show("Distance", "meter", "foot");
+    form.EditInput("5 ft to s");
+    ASSERT_TRUE(form.FaultWaits());
+    form.ShowWaitingFault();
+    EXPECT_TRUE(form.OutputText().starts_with("Error: ")) << form.OutputText();
+    EXPECT_EQ(form.Categories()[static_cast<std::size_t>(form.CategoryIndex())], "Distance");
 }
 
 }  // namespace

@@ -191,3 +191,105 @@ TEST_F(QuickModel, PeekShowsTheAnswerAndTheReadingWithoutTheForm) {
 }
 
 }  // namespace
+
+// Key by key: the answer as soon as there is one, an error only once the
+// typing pauses; a blank field shows nothing.
+TEST_F(QuickModel, TypingShowsAnswersAtOnceAndErrorsAfterThePause) {
+    const std::string before = Category();
+    const std::string phrase = "98.6 °F to °C";
+    for (std::size_t n = 1; n < phrase.size(); ++n) {
+        const std::string typed = phrase.substr(0, n);
+        const QuickConvert::Preview& live = quick.Type(typed);
+        if (quick.ErrorWaits()) {
+            EXPECT_EQ(live.shown + live.reading + live.error, "") << typed;
+            EXPECT_NE(quick.TypingPaused().error, "") << typed;
+            EXPECT_FALSE(quick.ErrorWaits());
+        } else {
+            EXPECT_NE(live.shown, "") << typed;
+        }
+    }
+    EXPECT_TRUE(quick.Type("98.6 °F to").shown.empty());
+    EXPECT_TRUE(quick.ErrorWaits());
+    const QuickConvert::Preview& live = quick.Type(phrase);
+    EXPECT_FALSE(quick.ErrorWaits());
+    EXPECT_EQ(live.shown, "98.6 °F → °C = 37 °C");
+    EXPECT_EQ(live.reading, "degree Fahrenheit → degree Celsius");
+    // The pause after an answer changes nothing.
+    EXPECT_EQ(quick.TypingPaused().shown, "98.6 °F → °C = 37 °C");
+    EXPECT_EQ(Category(), before);  // the form waits for Enter
+
+    quick.Type("5 ft to s");
+    EXPECT_TRUE(quick.ErrorWaits());
+    quick.Type("");
+    EXPECT_FALSE(quick.ErrorWaits());
+    EXPECT_EQ(quick.Live().shown + quick.Live().error, "");
+}
+
+// The readers' indexes are kept between keys: a unit added meanwhile must
+// still be read, one removed no longer.
+TEST_F(QuickModel, TheLivePreviewFollowsTheCatalogue) {
+    quick.Type("2 glorp to m");
+    EXPECT_TRUE(quick.ErrorWaits());
+    UnitCategory* distance = catalog.FindCategory("Distance");
+    ASSERT_EQ(
+        distance->AddUnit("glorp", "glp", 3, 0, false, Origin::Custom, Persistence::MemoryOnly),
+        CatalogResult::Done);
+    // Distance's base is the centimetre.
+    EXPECT_EQ(quick.Type("2 glorp to m").shown, "2 glorp → m = 0.06 m") << quick.Live().error;
+    distance->RemoveUnit("glorp");
+    quick.Type("2 glorp to m");
+    EXPECT_TRUE(quick.ErrorWaits());
+}
+
+// The drop-down offers the expression reader's candidates, inside compound
+// units too, and a pick answers.
+struct PickCase {
+    const char* what;
+    const char* phrase;
+    std::size_t candidates;
+    const char* label;    // the candidate picked
+    const char* message;  // what the field says then; empty: the form answers
+    const char* output;   // the output box after the pick
+    const char* reading;
+};
+
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class QuickPicks : public QuickModel, public testing::WithParamInterface<PickCase> {};
+
+TEST_P(QuickPicks, APickedCandidateAnswers) {
+    const PickCase& c = GetParam();
+    quick.Enter("1 m to yd");
+    EXPECT_TRUE(quick.Enter(c.phrase).Empty());
+    EXPECT_EQ(In(), "meter");  // asked, not guessed
+    ASSERT_EQ(quick.Choices().size(), c.candidates) << quick.Message();
+    std::size_t row = 0;
+    while (row < quick.Choices().size() && quick.Choices()[row] != c.label)
+        ++row;
+    ASSERT_LT(row, quick.Choices().size()) << c.label << " not offered";
+    quick.Choose(row);
+    EXPECT_TRUE(quick.Choices().empty()) << quick.Message();
+    EXPECT_EQ(quick.Message(), c.message);
+    EXPECT_EQ(form.OutputText(), c.output);
+    EXPECT_EQ(quick.Reading(), c.reading);
+    // The label beside the field now answers, the question gone.
+    EXPECT_EQ(quick.Live().reading, c.reading);
+    EXPECT_EQ(quick.Live().error, "");
+    EXPECT_NE(quick.Live().shown, "");
+}
+
+const PickCase kPickCases[] = {
+    {"the three kilocalories", "1 kcal to kJ", 3, "kilocalorie (IT) [kcal (IT)] (Energy)", "",
+     "4.1868", "kilocalorie (IT) → kilojoule"},
+    {"a kilocalorie inside a quotient", "1 kcal/h to W", 3, "kilocalorie (IT) [kcal (IT)] (Energy)",
+     "1 kcal/h → W = 1.163 W", "1.0936133",  // the form as it was: no category holds kcal/h
+     "kilocalorie (IT)/hour → watt"},
+    // The phrase reader's own question, which the expression reader leaves
+    // to it: its pick answers as before.
+    {"two units of one abbreviation", "2 fm to m", 2, "fathom [fm] (Distance)",
+     "2 fathom = 3.6576 meter", "3.6576", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuickPicks, testing::ValuesIn(kPickCases));

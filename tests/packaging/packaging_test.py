@@ -152,9 +152,9 @@ class ManPages(unittest.TestCase):
     def test_the_tool_page_has_a_section_for_each_part_of_its_help(self):
         page = self.render(BUILD / "packaging" / "vardimo-cli.1")
         headings = re.findall(r"^([A-Z][A-Z ]+)$", page, re.M)
-        self.assertEqual(headings, ["NAME", "SYNOPSIS", "DESCRIPTION", "PHRASES", "OPTIONS",
-                                    "COMMANDS", "EXIT STATUS", "ENVIRONMENT", "FILES", "EXAMPLES",
-                                    "SEE ALSO"])
+        self.assertEqual(headings, ["NAME", "SYNOPSIS", "DESCRIPTION", "PHRASES",
+                                    "UNIT EXPRESSIONS", "OPTIONS", "COMMANDS", "EXIT STATUS",
+                                    "ENVIRONMENT", "FILES", "EXAMPLES", "SEE ALSO"])
         synopsis = page[page.index("SYNOPSIS"):page.index("DESCRIPTION")]
         for form in ("COMMAND [ARGS...]", "PHRASE", "vardimo-cli --version"):
             self.assertIn(form, synopsis)

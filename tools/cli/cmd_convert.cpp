@@ -16,6 +16,7 @@
 #include "catalogue/PhraseOutcome.h"
 #include "catalogue/UnitAliases.h"
 #include "catalogue/UnitLookup.h"
+#include "catalogue/UnitSpelling.h"
 #include "currency/CurrencyUpdater.h"
 #include "evaluator/EvaluatorHelp.h"
 #include "tools/cli/Cli.h"
@@ -178,7 +179,9 @@ bool Shared(std::string_view word) {
 // or reads otherwise (F, C, au, ton): FROM and TO as unit expressions, VALUE
 // as a phrase's number. Nothing when the expression reader refuses too: the
 // pair lookup then says why, as it always has.
-std::optional<int> ConvertAsPhrase(CliContext& c, const ConvertArgs& args) {
+// With answersOnly, an ambiguity is left to the pair lookup's own message too.
+std::optional<int> ConvertAsPhrase(CliContext& c, const ConvertArgs& args,
+                                   bool answersOnly = false) {
     auto whole = c.Open(kCliCatalogue | Session::kPreferences);
     Preferences& prefs = whole->Prefs();
     ApplyFormat(args, prefs);
@@ -190,7 +193,7 @@ std::optional<int> ConvertAsPhrase(CliContext& c, const ConvertArgs& args) {
     const std::string phrase =
         ConversionPhrase(args.positional[0], args.positional[1], args.positional[2]);
     const PhraseAnswer answer = PhraseAnswerer(whole->Catalog(), options).Answer(phrase);
-    if (!answer.ok && answer.kind != "ambiguous")
+    if (!answer.ok && (answersOnly || answer.kind != "ambiguous"))
         return std::nullopt;
     WriteAnswer(c, options, 0, phrase, answer);
     return answer.ok ? kExitOk : answer.status;
@@ -230,6 +233,20 @@ bool ForExpressionReader(const ConvertArgs& args, const UnitMatch* matched) {
                                 TableAgrees(to, *matched->category, *matched->to));
     const bool compound = Compound(from) || Compound(to) || Shared(from) || Shared(to);
     return args.category.empty() && (matched ? settledByTable : compound);
+}
+
+// Whether word is a unit's plural or British spelling rather than a name
+// of the catalogue: only on the way to an error, so the walk is cheap enough.
+bool SpelledOtherwise(const UnitCatalog& catalog, std::string_view word) {
+    for (const auto& category : catalog.Categories()) {
+        for (const auto& unit : category->Units()) {
+            const std::string british = BritishSpelling(unit->name);
+            if (word == Plural(unit->name) ||
+                (!british.empty() && (word == british || word == Plural(british))))
+                return true;
+        }
+    }
+    return false;
 }
 
 // One conversion needs one category: the one named, or the one the pair
@@ -303,6 +320,15 @@ int Convert(CliContext& c) {
         if (const std::optional<int> status = ConvertAsPhrase(c, *args))
             return *status;
     }
+    // A plural or British spelling the phrase reader knows ("5 miles km",
+    // "1 furlongs m") is no unknown unit: FROM and TO as unit expressions.
+    // Case and ambiguity keep the lookup's rules and messages.
+    if (!match && args->category.empty() && !ForExpressionReader(*args, nullptr) &&
+        (SpelledOtherwise(opened->Catalog(), args->positional[1]) ||
+         SpelledOtherwise(opened->Catalog(), args->positional[2]))) {
+        if (const std::optional<int> status = ConvertAsPhrase(c, *args, true))
+            return *status;
+    }
     if (!match) {
         c.err << "vardimo-cli convert: " << Lines{error};
         return kExitUsage;
@@ -327,11 +353,14 @@ VARDIMO_CLI_COMMAND(
            "  convert PHRASE [TO] [--json] [--category NAME] [--format F] [--precision N]\n"
            "  convert - [--json] [--category NAME] [--format F] [--precision N]\n"
            "      Converts VALUE from unit FROM to unit TO and prints what the output box\n"
-           "      shows. Units are full names or unambiguous abbreviations; --category\n"
-           "      picks the category when the units exist in several; --format and\n"
-           "      --precision override the stored result format (see Options). VALUE is\n"
-           "      anything the input box accepts: a number or an expression (7/8, 2+3/4,\n"
-           "      sqrt(2)); in \"Numbers\" a whole number written in the FROM base. With\n"
+           "      shows. Units are full names (or their plurals and British spellings:\n"
+           "      miles, metres), unambiguous abbreviations, or unit expressions as a\n"
+           "      phrase writes them (kWh, m/s^2, \"N m\", L/100km), case-sensitive;\n"
+           "      --category picks the category when the units exist in several;\n"
+           "      --format and --precision override the stored result format (see\n"
+           "      Options). VALUE is anything the input box accepts: a number or an\n"
+           "      expression (7/8, 2+3/4, sqrt(2)), or a mixed number as a phrase reads\n"
+           "      it (\"10 1/2\"); in \"Numbers\" a whole number in the FROM base. With\n"
            "      PHRASE (and TO, the units wanted, apart) or - it reads phrases as\n"
            "      vardimo-cli PHRASE and vardimo-cli - do. Exit status 0; 1 when the\n"
            "      evaluator reports a fault (printed as \"error N: message\"), a base\n"
