@@ -66,4 +66,5 @@ void Preferences::Load(const SettingsStore& store) {
     showAbbreviation = ReadSetting(store, kShowAbbreviation);
     onTop = ReadSetting(store, kOnTop);
     rememberLast = ReadSetting(store, kRememberLast);
+    language = ReadTextSetting(store, kLanguage);
 }

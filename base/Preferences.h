@@ -58,6 +58,9 @@ inline constexpr SettingDef kCalculators          {"Settings", "Calculators",   
 inline constexpr SettingDef kHomePage             {"Settings", "HomePage",             SettingDef::Kind::Text,    0, VARDIMO_HOME_PAGE};
 inline constexpr SettingDef kProductPage          {"Settings", "ProductPage",          SettingDef::Kind::Text,    0, VARDIMO_PRODUCT_PAGE};
 inline constexpr SettingDef kManualPage           {"Settings", "ManualPage",           SettingDef::Kind::Text,    0, VARDIMO_MANUAL_PAGE};
+// The language of the texts, read at start-up: empty follows the desktop;
+// otherwise a language code ("en", "de", "fr", "es").
+inline constexpr SettingDef kLanguage             {"Settings", "Language",             SettingDef::Kind::Text,    0, ""};
 // clang-format on
 
 inline constexpr std::string_view kHistorySection = "History";
@@ -85,6 +88,7 @@ struct Preferences {
     int showAbbreviation = settings::kShowAbbreviation.intDefault;
     int onTop = settings::kOnTop.intDefault;
     int rememberLast = settings::kRememberLast.intDefault;
+    std::string language = std::string(settings::kLanguage.textDefault);
 
     // Reads in the start-up order; the two currency entries default to the
     // variables' current values, as the start-up passes them.

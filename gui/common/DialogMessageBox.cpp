@@ -2,6 +2,7 @@
 
 #include "gui/common/DialogMessageBox.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -26,7 +27,7 @@ void FinishAction(QDialog* dialog, QLabel* statusLine, const DialogMessage& mess
 QLabel* NewStatusLine(QDialog* dialog) {
     auto* line = new QLabel(dialog);
     line->setObjectName(QStringLiteral("StatusLine"));
-    line->setAccessibleName(QStringLiteral("Status"));
+    line->setAccessibleName(QCoreApplication::translate("DialogMessageBox", "Status"));
     line->setWordWrap(true);
     return line;
 }

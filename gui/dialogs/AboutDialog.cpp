@@ -110,7 +110,7 @@ AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent)
     link_->setCursor(Qt::PointingHandCursor);
     link_->installEventFilter(this);
 
-    auto* ok = WithControlId(new QPushButton("OK", this), 1);
+    auto* ok = WithControlId(new QPushButton(tr("OK"), this), 1);
     ok->setDefault(true);
     ok->setGeometry(du.Rect(211, 159, 50, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -67,7 +67,7 @@ QFrame* VerticalLine() {
 
 RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Ribbon"));
-    quickAccess_ = new QToolBar(QStringLiteral("Quick Access Toolbar"), this);
+    quickAccess_ = new QToolBar(tr("Quick Access Toolbar"), this);
     quickAccess_->setObjectName(QStringLiteral("QuickAccess"));
     quickAccess_->setIconSize(QSize(16, 16));
     for (Command id : QuickAccessCommands()) {
