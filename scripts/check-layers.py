@@ -26,7 +26,7 @@ ALLOWED = {
     "currency": {"base", "evaluator", "catalogue"},
     "models": {"base", "evaluator", "catalogue", "coordinates", "currency"},
     "gui": {"base", "evaluator", "catalogue", "coordinates", "currency", "models"},
-    "app": {"gui"},
+    "app": {"base", "gui"},
     "tools/cli": {"base", "evaluator", "catalogue", "coordinates", "currency", "models"},
     "tools/screenshots": {"base", "evaluator", "catalogue", "coordinates", "currency", "models",
                           "gui"},

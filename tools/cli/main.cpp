@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <string_view>
 
+#include "base/Translate.h"
 #include "base/Version.h"
 #include "tools/cli/Cli.h"
 
@@ -167,7 +167,9 @@ std::optional<std::string> FileOperand(const std::vector<std::string>& args, std
 }
 
 int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "C");
+    // The messages in the user's language; numbers stay locale-independent
+    // (LC_NUMERIC is "C", and base/NumberText reads and writes them anyway).
+    SetUpLanguage();
     CliWriter out(stdout);
     CliWriter err(stderr);
     std::vector<std::string> args(argv + 1, argv + argc);
