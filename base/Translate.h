@@ -24,8 +24,7 @@ const char* Tr(const char* english);
 // \"%1\"", name). A placeholder without an argument stays as it is.
 std::string Tr(const char* english, std::initializer_list<std::string_view> args);
 template <class... Args>
-    requires(sizeof...(Args) > 0)
-std::string Tr(const char* english, const Args&... args) {
+requires(sizeof...(Args) > 0) std::string Tr(const char* english, const Args&... args) {
     return Tr(english, {std::string_view(args)...});
 }
 

@@ -5,7 +5,9 @@
 #include <QSessionManager>
 #include <clocale>
 
+#include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "base/Translate.h"
 #include "base/Version.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/ribbon/RibbonIcons.h"
@@ -43,6 +45,15 @@ bool Application::Start(std::unique_ptr<SettingsStore> store) {
     session_ = std::make_unique<WindowSession>(
         Session::Open(store ? StoreSource::Given(std::move(store)) : StoreSource::ProgramFile(),
                       Session::Parts(Session::kWindow)));
+    // The language chosen in Preferences, else the desktop's, before the
+    // first window text is made: gettext's texts (models, core) and the
+    // windows' own speak the same one.
+    // The catalogues' folder stays the one main (or a test) bound.
+    if (LocaleDir().empty())
+        SetUpLanguage(session_->Prefs().language);
+    else
+        SetUpLanguage(session_->Prefs().language, LocaleDir());
+    translations_.Install(Translations::Resolved());
     // Start-up writes the look and every category's visibility; one file
     // write for all of them instead of one durable rewrite each, made after
     // the first paint (nothing is written when nothing changed).

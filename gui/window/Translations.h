@@ -27,6 +27,12 @@ class Translations {
     // has no translation for language.
     bool Install(const QString& language);
 
+    // The language the set-up (SetUpLanguage) resolved: the one gettext
+    // speaks (UiLanguage), or, when it has no catalogue for any of the
+    // user's languages, the first of them the windows have a translation
+    // for, as gettext itself would pass over a language it cannot speak.
+    static QString Resolved();
+
   private:
     std::unique_ptr<QTranslator> ours_;
     std::unique_ptr<QTranslator> qt_;

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"NothingStoredAndNothingPickedWritesNothing", "", 0, 0, {}, ""},
         LanguageCase{"PickingGermanStoresItsCode", "", 0, 2, {"Settings/Language=de"}, "de"},
         LanguageCase{"AStoredLanguageOpensOnItsRow", "fr", 3, 3, {}, "fr"},
-        LanguageCase{"BackToTheDesktopsLanguageStoresEmpty", "es", 4, 0, {"Settings/Language="}, ""},
+        LanguageCase{
+            "BackToTheDesktopsLanguageStoresEmpty", "es", 4, 0, {"Settings/Language="}, ""},
         LanguageCase{"AnUnknownStoredValueSurvivesOpeningThePage", "it", 0, 0, {}, "it"},
         LanguageCase{"ARowOutOfRangeIsIgnored", "de", 2, 9, {}, "de"}),
     [](const testing::TestParamInfo<LanguageCase>& row) { return row.param.name; });
@@ -57,8 +58,8 @@ TEST(LanguageChoices, TheDesktopFirstThenEachLanguageInItsOwnName) {
     std::vector<std::string> names;
     for (const LanguageChoice& choice : choices.subspan(1))
         names.emplace_back(std::string(choice.code) + ":" + std::string(choice.name));
-    EXPECT_EQ(names, (std::vector<std::string>{"en:English", "de:Deutsch", "fr:Français",
-                                               "es:Español"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"en:English", "de:Deutsch", "fr:Français", "es:Español"}));
 }
 
 TEST(LanguageChoices, TheStoredValueIsReadAtStartUp) {

@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window in the user's language: started under LANGUAGE=de, fr and es,
+// the ribbon, the panes, the status bar and every dialog show no text the
+// English run shows, bar the few words that are the same in both languages;
+// and the translation files are finished, with their placeholders, line
+// breaks, shortcuts and Alt letters kept.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QXmlStreamReader>
+#include <memory>
+
+#include "base/Translate.h"
+#include "gui/window/Application.h"
+#include "gui/ribbon/RibbonBar.h"
+#include "gui/window/MainWindow.h"
+#include "models/CommandIds.h"
+#include "support/ProgramUnderTest.h"
+#include "support/WidgetTestSupport.h"
+
+namespace {
+
+const char* const kLanguages[] = {"de", "fr", "es"};
+
+// Words a translation rightly keeps as the English has them, per language
+// (compared without Alt letters and outer blanks).
+const QMap<QString, QStringList> kSameInBoth = {
+    {"de", {"OK", "Export", "Import", "Status", "Position", "UTM", "MGRS", "Ellipsoid"}},
+    {"fr", {"OK", "Export", "Import", "Position", "UTM", "MGRS", "Latitude", "Longitude",
+            "Latitude minutes", "Longitude minutes", "Minutes", "Coefficient"}},
+    {"es", {"OK", "Export", "Import", "UTM", "MGRS", "Error", "General", "Manual"}},
+};
+
+// Texts a user reads, without the Alt letter's '&' ("&&" is an ampersand)
+// and outer blanks.
+QString Plain(QString text) {
+    text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    return text.trimmed();
+}
+
+// Only text with a letter in it can be left in English; numbers, symbols
+// and the product's own name cannot.
+bool CanBeEnglish(const QString& text) {
+    if (text.contains(QStringLiteral("Vardimo")) || text.contains(QStringLiteral("Zentrik")))
+        return false;
+    for (QChar c : text) {
+        if (c.isLetter())
+            return true;
+    }
+    return false;
+}
+
+class Collector {
+  public:
+    void Add(const QString& text) {
+        const QString plain = Plain(text);
+        if (CanBeEnglish(plain))
+            texts_.insert(plain);
+    }
+
+    // Everything a widget and its children say: captions, titles, tab and
+    // header labels, placeholders, tooltips, the names and descriptions a
+    // screen reader reads, the actions of menus and toolbars. List and combo
+    // box rows are data (category and unit names, history) and left out, and
+    // so is what lies inside skip.
+    void AddTree(QWidget* root, const QWidget* skip = nullptr) {
+        auto skipped = [skip](const QWidget* w) {
+            return skip && (w == skip || skip->isAncestorOf(w));
+        };
+        QList<QWidget*> widgets = root->findChildren<QWidget*>();
+        widgets.prepend(root);
+        for (QWidget* w : widgets) {
+            if (skipped(w))
+                continue;
+            if (w->isWindow())
+                Add(w->windowTitle());
+            Add(w->toolTip());
+            Add(w->accessibleName());
+            Add(w->accessibleDescription());
+            if (auto* label = qobject_cast<QLabel*>(w))
+                Add(label->text());
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                Add(button->text());
+            else if (auto* group = qobject_cast<QGroupBox*>(w))
+                Add(group->title());
+            else if (auto* edit = qobject_cast<QLineEdit*>(w))
+                Add(edit->placeholderText());
+            else if (auto* text = qobject_cast<QTextEdit*>(w))
+                Add(text->toPlainText());
+            else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+                Add(plain->toPlainText());
+            else if (auto* dock = qobject_cast<QDockWidget*>(w))
+                Add(dock->windowTitle());
+            else if (auto* bar = qobject_cast<QToolBar*>(w))
+                Add(bar->windowTitle());
+            else if (auto* menu = qobject_cast<QMenu*>(w))
+                Add(menu->title());
+            if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+                for (int i = 0; i < tabs->count(); ++i) {
+                    Add(tabs->tabText(i));
+                    Add(tabs->tabToolTip(i));
+                }
+            }
+            if (auto* table = qobject_cast<QTableWidget*>(w)) {
+                for (int i = 0; i < table->columnCount(); ++i) {
+                    if (QTableWidgetItem* header = table->horizontalHeaderItem(i))
+                        Add(header->text());
+                }
+            }
+        }
+        for (QAction* action : root->findChildren<QAction*>()) {
+            if (auto* owner = qobject_cast<QWidget*>(action->parent()); owner && skipped(owner))
+                continue;
+            Add(action->text());
+            Add(action->toolTip());
+        }
+    }
+
+    const QSet<QString>& Texts() const { return texts_; }
+    void Unite(const Collector& other) { texts_.unite(other.texts_); }
+
+  private:
+    QSet<QString> texts_;
+};
+
+// The English texts of the program's own translation files: the windows'
+// texts, which no other helper of the language set-up could have left.
+QSet<QString> WindowSources() {
+    QSet<QString> sources;
+    QFile file(QStringLiteral(VARDIMO_SOURCE_DIR "/translations/vardimo_de.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return sources;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"source")
+            sources.insert(Plain(xml.readElementText()));
+    }
+    return sources;
+}
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;  // the translation's type attribute: "unfinished", "obsolete", ...
+};
+
+QList<Message> ReadTs(const QString& path, QString& language, QString& error) {
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot open ") + path;
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"TS") {
+            language = xml.attributes().value(QStringLiteral("language")).toString();
+        } else if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            message = Message{context, {}, {}, {}};
+        } else if (xml.name() == u"source") {
+            message.source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            message.type = xml.attributes().value(QStringLiteral("type")).toString();
+            message.translation = xml.readElementText();
+            messages << message;
+        }
+    }
+    if (xml.hasError())
+        error = path + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
+// What a translation must keep of its English: the placeholders in any
+// order, the line breaks, the shortcut after a tab, and an Alt letter where
+// the English has one.
+QString Shape(const QString& text) {
+    QStringList placeholders;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("%\\d")).globalMatch(text);
+    while (it.hasNext())
+        placeholders << it.next().captured();
+    placeholders.sort();
+    QString withoutAmpersands = text;
+    withoutAmpersands.remove(QStringLiteral("&&"));
+    return QStringLiteral("placeholders %1, %2 line breaks, %3 tabs, %4 Alt letter")
+        .arg(placeholders.join(u' '))
+        .arg(text.count(u'\n'))
+        .arg(text.count(u'\t'))
+        .arg(withoutAmpersands.count(u'&'));
+}
+
+}  // namespace
+
+class WindowLanguageTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        // The build tree's gettext catalogues, for the texts the models give.
+        SetUpLanguage("", VARDIMO_BUILD_LOCALE_DIR);
+        english_ = Shown("en").All();
+        QVERIFY2(english_.size() > 100, "the English run collected too little");
+    }
+    void cleanupTestCase() { qputenv("LANGUAGE", "en"); }
+
+    void noEnglishIsLeft_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : kLanguages)
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void noEnglishIsLeft() {
+        QFETCH(QString, language);
+        const Seen seen = Shown(language);
+        QVERIFY(!QTest::currentTestFailed());
+        const QSet<QString> ours = WindowSources();
+        QVERIFY(!ours.isEmpty());
+        // A window's own text left English fails at once. The models' and
+        // the core's texts (the ribbon's among them) are gettext's: English
+        // until its catalogue for the language is built, and then failures.
+        const bool catalogue = QFileInfo::exists(
+            QStringLiteral(VARDIMO_BUILD_LOCALE_DIR "/%1/LC_MESSAGES/vardimo.mo").arg(language));
+        QStringList windows;
+        QStringList others;
+        for (const QString& text : seen.All()) {
+            if (!english_.contains(text) || kSameInBoth.value(language).contains(text))
+                continue;
+            const bool own = ours.contains(text) && seen.windows.Texts().contains(text);
+            (own ? windows : others) << text;
+        }
+        windows.sort();
+        others.sort();
+        QVERIFY2(windows.isEmpty(), qPrintable("English window texts: " + windows.join(" | ")));
+        if (!catalogue && !others.isEmpty()) {
+            qWarning("%s", qPrintable(QStringLiteral("no %1 catalogue yet; gettext's texts still "
+                                                     "English: %2")
+                                          .arg(language, others.join(" | "))));
+            return;
+        }
+        QVERIFY2(others.isEmpty(), qPrintable("English texts: " + others.join(" | ")));
+    }
+
+    void theTranslationsAreFinished_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : kLanguages)
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void theTranslationsAreFinished() {
+        QFETCH(QString, language);
+        QString declared;
+        QString error;
+        const QList<Message> messages = ReadTs(
+            QStringLiteral(VARDIMO_SOURCE_DIR "/translations/vardimo_%1.ts").arg(language),
+            declared, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(declared, language);
+        QCOMPARE(messages.size(), WindowSourcesCount());
+        QStringList problems;
+        for (const Message& m : messages) {
+            const QString where = m.context + QStringLiteral(" \"") + m.source + u'"';
+            if (!m.type.isEmpty() || m.translation.isEmpty())
+                problems << where + QStringLiteral(" is ") + (m.type.isEmpty() ? "empty" : m.type);
+            else if (Shape(m.translation) != Shape(m.source))
+                problems << where + QStringLiteral(": ") + Shape(m.translation) +
+                                QStringLiteral(" instead of ") + Shape(m.source);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    }
+
+  private:
+    // Every file holds every text: their counts agree with German's.
+    static qsizetype WindowSourcesCount() {
+        QString language;
+        QString error;
+        return ReadTs(QStringLiteral(VARDIMO_SOURCE_DIR "/translations/vardimo_de.ts"), language,
+                      error)
+            .size();
+    }
+
+    // What the program shows started under LANGUAGE=language: in windows the
+    // window's panes, form and status bar and each dialog the ribbon opens;
+    // in ribbon the ribbon, whose texts are all the models' but the toolbar's
+    // name (models/RibbonLayout.cpp).
+    struct Seen {
+        Collector windows;
+        Collector ribbon;
+        QSet<QString> All() const {
+            Collector all = windows;
+            all.Unite(ribbon);
+            return all.Texts();
+        }
+    };
+    Seen Shown(const QString& language) {
+        qputenv("LANGUAGE", language.toLatin1());
+        Seen seen;
+        Collector& shown = seen.windows;
+        auto program = std::make_unique<ProgramUnderTest>();
+        if (!program->Start(Until::Painted)) {
+            QTest::qFail("the program did not start", __FILE__, __LINE__);
+            return seen;
+        }
+        MainWindow* window = program->Window();
+        auto* ribbon = window->findChild<RibbonBar*>();
+        if (!ribbon) {
+            QTest::qFail("the window has no ribbon", __FILE__, __LINE__);
+            return seen;
+        }
+        shown.AddTree(window, ribbon);
+        seen.ribbon.AddTree(ribbon);
+        const Command dialogs[] = {Command::Preferences,       Command::ModifyUnits,
+                                   Command::ModifyCategories,  Command::HelpContents,
+                                   Command::About,             Command::Coordinates,
+                                   Command::ExportConversions, Command::ImportConversions};
+        for (Command id : dialogs) {
+            bool opened = false;
+            WhenModalOpens("QDialog", [&](QWidget* dialog) {
+                opened = true;
+                shown.AddTree(dialog);
+                static_cast<QDialog*>(dialog)->reject();
+            });
+            window->OnCommand(id);
+            if (!opened)
+                QTest::qFail(qPrintable(QStringLiteral("command %1 opened no dialog").arg(IdOf(id))),
+                             __FILE__, __LINE__);
+        }
+        if (Finish(program) != 0)
+            QTest::qFail("a dialog no test expected opened", __FILE__, __LINE__);
+        return seen;
+    }
+
+    QSet<QString> english_;
+};
+
+QTEST_MAIN(WindowLanguageTest)
+#include "WindowLanguage_qtest.moc"
