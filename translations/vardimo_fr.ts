@@ -482,7 +482,7 @@ en fraction mixte, p. ex. 2+3/4  (pour 2¾).</translation>
     </message>
     <message>
         <source>C&amp;urrency</source>
-        <translation>&amp;Devises</translation>
+        <translation>Dev&amp;ises</translation>
     </message>
 </context>
 <context>

@@ -20,14 +20,19 @@ using M = CurrencyPageModel;
 namespace {
 
 // The label names the slider; its mnemonic (Alt+T in English) sits on the
-// word "timeout" of whatever the model says, in the language it says it in.
+// word "timeout" of whatever the model says, in the language it says it in
+// or in English where the model's text has no translation.
 QString TimeoutLabel(const std::string& text) {
     QString label = QString::fromStdString(text).replace(u'&', QStringLiteral("&&"));
     const QString word = CurrencyPage::tr("timeout",
                                           "the word of the connection timeout label "
                                           "whose first letter is the mnemonic");
-    if (const qsizetype at = label.indexOf(word, 0, Qt::CaseInsensitive); at >= 0)
-        label.insert(at, u'&');
+    for (const QString& mnemonic : {word, QStringLiteral("timeout")}) {
+        if (const qsizetype at = label.indexOf(mnemonic, 0, Qt::CaseInsensitive); at >= 0) {
+            label.insert(at, u'&');
+            break;
+        }
+    }
     return label;
 }
 

@@ -19,11 +19,11 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -31,8 +31,8 @@
 #include <memory>
 
 #include "base/Translate.h"
-#include "gui/window/Application.h"
 #include "gui/ribbon/RibbonBar.h"
+#include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 #include "models/CommandIds.h"
 #include "support/ProgramUnderTest.h"
@@ -46,8 +46,9 @@ const char* const kLanguages[] = {"de", "fr", "es"};
 // (compared without Alt letters and outer blanks).
 const QMap<QString, QStringList> kSameInBoth = {
     {"de", {"OK", "Export", "Import", "Status", "Position", "UTM", "MGRS", "Ellipsoid"}},
-    {"fr", {"OK", "Export", "Import", "Position", "UTM", "MGRS", "Latitude", "Longitude",
-            "Latitude minutes", "Longitude minutes", "Minutes", "Coefficient"}},
+    {"fr",
+     {"OK", "Export", "Import", "Position", "UTM", "MGRS", "Latitude", "Longitude",
+      "Latitude minutes", "Longitude minutes", "Minutes", "Coefficient"}},
     {"es", {"OK", "Export", "Import", "UTM", "MGRS", "Error", "General", "Manual"}},
 };
 
@@ -274,9 +275,9 @@ class WindowLanguageTest : public QObject {
         QFETCH(QString, language);
         QString declared;
         QString error;
-        const QList<Message> messages = ReadTs(
-            QStringLiteral(VARDIMO_SOURCE_DIR "/translations/vardimo_%1.ts").arg(language),
-            declared, error);
+        const QList<Message> messages =
+            ReadTs(QStringLiteral(VARDIMO_SOURCE_DIR "/translations/vardimo_%1.ts").arg(language),
+                   declared, error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(declared, language);
         QCOMPARE(messages.size(), WindowSourcesCount());
@@ -332,10 +333,14 @@ class WindowLanguageTest : public QObject {
         }
         shown.AddTree(window, ribbon);
         seen.ribbon.AddTree(ribbon);
-        const Command dialogs[] = {Command::Preferences,       Command::ModifyUnits,
-                                   Command::ModifyCategories,  Command::HelpContents,
-                                   Command::About,             Command::Coordinates,
-                                   Command::ExportConversions, Command::ImportConversions};
+        const Command dialogs[] = {Command::Preferences,
+                                   Command::ModifyUnits,
+                                   Command::ModifyCategories,
+                                   Command::HelpContents,
+                                   Command::About,
+                                   Command::Coordinates,
+                                   Command::ExportConversions,
+                                   Command::ImportConversions};
         for (Command id : dialogs) {
             bool opened = false;
             WhenModalOpens("QDialog", [&](QWidget* dialog) {
@@ -345,8 +350,9 @@ class WindowLanguageTest : public QObject {
             });
             window->OnCommand(id);
             if (!opened)
-                QTest::qFail(qPrintable(QStringLiteral("command %1 opened no dialog").arg(IdOf(id))),
-                             __FILE__, __LINE__);
+                QTest::qFail(
+                    qPrintable(QStringLiteral("command %1 opened no dialog").arg(IdOf(id))),
+                    __FILE__, __LINE__);
         }
         if (Finish(program) != 0)
             QTest::qFail("a dialog no test expected opened", __FILE__, __LINE__);
