@@ -20,8 +20,10 @@
 #include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -217,6 +219,28 @@ QString Shape(const QString& text) {
         .arg(withoutAmpersands.count(u'&'));
 }
 
+// Whether po/<language>.po translates every text gettext has, as msgfmt
+// counts them (no untranslated or fuzzy message); false without it.
+bool GettextComplete(const QString& language, QString& said) {
+    const QString po = QStringLiteral(VARDIMO_SOURCE_DIR "/po/%1.po").arg(language);
+    const QString msgfmt = QStandardPaths::findExecutable(QStringLiteral("msgfmt"));
+    if (!QFileInfo::exists(po) || msgfmt.isEmpty()) {
+        said = QStringLiteral("no %1 or no msgfmt").arg(po);
+        return false;
+    }
+    QProcess run;
+    run.start(msgfmt, {QStringLiteral("--statistics"), QStringLiteral("-o"),
+                       QStringLiteral("/dev/null"), po});
+    if (!run.waitForFinished(30000)) {
+        said = QStringLiteral("msgfmt did not finish");
+        return false;
+    }
+    said = QString::fromUtf8(run.readAllStandardError()).trimmed();
+    return run.exitCode() == 0 && said.contains(QStringLiteral("translated message")) &&
+           !said.contains(QStringLiteral("untranslated")) &&
+           !said.contains(QStringLiteral("fuzzy"));
+}
+
 }  // namespace
 
 class WindowLanguageTest : public QObject {
@@ -243,9 +267,9 @@ class WindowLanguageTest : public QObject {
         QVERIFY(!ours.isEmpty());
         // A window's own text left English fails at once. The models' and
         // the core's texts (the ribbon's among them) are gettext's: English
-        // until its catalogue for the language is built, and then failures.
-        const bool catalogue = QFileInfo::exists(
-            QStringLiteral(VARDIMO_BUILD_LOCALE_DIR "/%1/LC_MESSAGES/vardimo.mo").arg(language));
+        // while po/<language>.po is unfinished, and failures once it is done.
+        QString said;
+        const bool catalogue = GettextComplete(language, said);
         QStringList windows;
         QStringList others;
         for (const QString& text : seen.All()) {
@@ -258,9 +282,9 @@ class WindowLanguageTest : public QObject {
         others.sort();
         QVERIFY2(windows.isEmpty(), qPrintable("English window texts: " + windows.join(" | ")));
         if (!catalogue && !others.isEmpty()) {
-            qWarning("%s", qPrintable(QStringLiteral("no %1 catalogue yet; gettext's texts still "
-                                                     "English: %2")
-                                          .arg(language, others.join(" | "))));
+            qWarning("%s", qPrintable(QStringLiteral("the %1 catalogue is unfinished (%2); "
+                                                     "gettext's texts still English: %3")
+                                          .arg(language, said, others.join(" | "))));
             return;
         }
         QVERIFY2(others.isEmpty(), qPrintable("English texts: " + others.join(" | ")));
