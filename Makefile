@@ -78,8 +78,8 @@ fuzz:
 # The windows' translations from the sources: a new tr() text joins each
 # translations/vardimo_<code>.ts unfinished, a text gone leaves them.
 LUPDATE ?= /usr/lib/qt6/bin/lupdate
-.PHONY: translations
-translations:
+.PHONY: ts
+ts:
 	@scripts/install-deps.sh
 	$(LUPDATE) -no-obsolete -locations none gui -ts translations/vardimo_*.ts
 

@@ -14,8 +14,8 @@ set -euo pipefail
 
 # The icon's PNG sizes (rsvg-convert), the man pages (python3) and the window
 # icon (Qt's SVG module) are made from their sources at build time, and so are
-# the windows' translations (lrelease, which `make translations`' lupdate
-# comes with).
+# the windows' translations (lrelease, which `make ts`'s lupdate comes
+# with).
 # vardimo-cli's prompt loads libedit; its header gives the entry points' types.
 packages=(
   build-essential cmake ninja-build pkg-config python3

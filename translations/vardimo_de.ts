@@ -489,7 +489,7 @@ als gemischten Bruch, z. B. 2+3/4  (für 2¾).</translation>
     <name>QuickConvertBar</name>
     <message>
         <source>Quick convert: 5 ft 11 in to cm (Ctrl+K)</source>
-        <translation>Schnell umrechnen: 5 ft 11 in in cm (Strg+K)</translation>
+        <translation>Umrechnen: 5 ft 11 in in cm (Strg+K)</translation>
     </message>
     <message>
         <source>Quick convert</source>

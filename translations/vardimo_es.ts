@@ -489,7 +489,7 @@ como fracción mixta, p. ej. 2+3/4  (para 2¾).</translation>
     <name>QuickConvertBar</name>
     <message>
         <source>Quick convert: 5 ft 11 in to cm (Ctrl+K)</source>
-        <translation>Conversión rápida: 5 ft 11 in a cm (Ctrl+K)</translation>
+        <translation>Convertir: 5 ft 11 in a cm (Ctrl+K)</translation>
     </message>
     <message>
         <source>Quick convert</source>

@@ -489,7 +489,7 @@ en fraction mixte, p. ex. 2+3/4  (pour 2¾).</translation>
     <name>QuickConvertBar</name>
     <message>
         <source>Quick convert: 5 ft 11 in to cm (Ctrl+K)</source>
-        <translation>Conversion rapide : 5 ft 11 in en cm (Ctrl+K)</translation>
+        <translation>Convertir : 5 ft 11 in en cm (Ctrl+K)</translation>
     </message>
     <message>
         <source>Quick convert</source>

@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "catalogue/UnitCatalog.h"
 #include "gui/currency/RatesDownloader.h"
@@ -436,8 +437,12 @@ void ConversionFormWidget::Layout(int cx, int cy) {
     inputList_->setGeometry(25, 140, w, cy - 275);
     outputList_->setGeometry(a + 30, 140, w, cy - 275);
     unitsGroup_->setGeometry(10, 100, cx - 20, cy - 220);
-    inputHeading_->setGeometry(cx / 4, 120, 50, 18);
-    outputHeading_->setGeometry(3 * cx / 4, 120, 50, 18);
+    // 50 pixels, or the width of a longer translation.
+    const auto headingWidth = [](const QLabel* heading) {
+        return std::max(50, heading->fontMetrics().horizontalAdvance(heading->text()) + 4);
+    };
+    inputHeading_->setGeometry(cx / 4, 120, headingWidth(inputHeading_), 18);
+    outputHeading_->setGeometry(3 * cx / 4, 120, headingWidth(outputHeading_), 18);
     resultGroup_->setGeometry(10, cy - 100, cx - 20, 95);
     inputBox_->setGeometry(25, cy - 72, w, 21);
     outputBox_->setGeometry(a + 30, cy - 72, w, 21);
