@@ -33,10 +33,12 @@
 #include <memory>
 
 #include "base/Translate.h"
+#include "gui/common/ControlIds.h"
 #include "gui/ribbon/RibbonBar.h"
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 #include "models/CommandIds.h"
+#include "models/LanguageModel.h"
 #include "support/ProgramUnderTest.h"
 #include "support/WidgetTestSupport.h"
 
@@ -288,6 +290,37 @@ class WindowLanguageTest : public QObject {
             return;
         }
         QVERIFY2(others.isEmpty(), qPrintable("English texts: " + others.join(" | ")));
+    }
+
+    // The language picked on the General page is stored, and the next
+    // start speaks it whatever the desktop's: French under LANGUAGE=de.
+    void thePickedLanguageIsStoredAndWinsAtTheNextStart() {
+        qputenv("LANGUAGE", "de");
+        auto program = std::make_unique<ProgramUnderTest>();
+        QVERIFY(program->Start());
+        QString note;
+        WhenModalOpens("PreferencesDialog", [&](QWidget* dialog) {
+            auto* list = FindControl<QComboBox>(dialog, LanguageModel::kLanguageList);
+            QVERIFY(list);
+            QCOMPARE(list->currentIndex(), 0);
+            QCOMPARE(list->itemText(0), QString("Systemvorgabe"));
+            QCOMPARE(list->itemText(3), QString("Français"));
+            list->setCurrentIndex(3);
+            note = FindControl<QLabel>(dialog, LanguageModel::kLanguageNote)->text();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QVERIFY(program->Window()->OnCommand(Command::Preferences));
+        QCOMPARE(note, QString("Eine neue Sprache gilt ab dem nächsten Start."));
+        QCOMPARE(program->Store()->ReadString("Settings", "Language", "?"), std::string("fr"));
+        // Still German until the next start.
+        QCOMPARE(program->Window()->findChild<QDockWidget*>("HistoryPane")->windowTitle(),
+                 QString("Verlauf"));
+
+        program->Stop();
+        QVERIFY(program->Start());
+        QCOMPARE(program->Window()->findChild<QDockWidget*>("HistoryPane")->windowTitle(),
+                 QString("Historique"));
+        QCOMPARE(Finish(program), 0);
     }
 
     void theTranslationsAreFinished_data() {
