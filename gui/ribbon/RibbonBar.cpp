@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -34,8 +35,11 @@ QString TooltipOf(const RibbonElement& element) {
     const qsizetype newline = text.indexOf(u'\n');
     const QString description = newline < 0 ? text : text.left(newline);
     QString title = (newline < 0 ? Q(element.text) : text.mid(newline + 1)).toHtmlEscaped();
+    // The keys' names as the desktop's language writes them (Strg+C in German).
     if (const std::string_view shortcut = ShortcutOf(element.command); !shortcut.empty())
-        title += QStringLiteral(" (%1)").arg(Q(shortcut).toHtmlEscaped());
+        title += QStringLiteral(" (%1)").arg(QKeySequence(Q(shortcut), QKeySequence::PortableText)
+                                                 .toString(QKeySequence::NativeText)
+                                                 .toHtmlEscaped());
     if (description.isEmpty())
         return QStringLiteral("<b>%1</b>").arg(title);
     return QStringLiteral("<b>%1</b><br>%2").arg(title, description.toHtmlEscaped());

@@ -77,10 +77,17 @@ bool CanBeEnglish(const QString& text) {
 
 class Collector {
   public:
+    // A rich text (a ribbon tooltip: "<b>Copy Output (Ctrl+C)</b><br>...")
+    // counts as a whole and by its parts, each without the shortcut after
+    // it, whose key names the translation changes ("Strg+C").
     void Add(const QString& text) {
-        const QString plain = Plain(text);
-        if (CanBeEnglish(plain))
-            texts_.insert(plain);
+        Insert(text);
+        if (!text.contains(u'<'))
+            return;
+        static const QRegularExpression tag(QStringLiteral("<[^>]+>"));
+        static const QRegularExpression shortcut(QStringLiteral("\\s*\\([^()]*\\)$"));
+        for (QString part : text.split(tag, Qt::SkipEmptyParts))
+            Insert(part.remove(shortcut));
     }
 
     // Everything a widget and its children say: captions, titles, tab and
@@ -145,6 +152,12 @@ class Collector {
     void Unite(const Collector& other) { texts_.unite(other.texts_); }
 
   private:
+    void Insert(const QString& text) {
+        const QString plain = Plain(text);
+        if (CanBeEnglish(plain))
+            texts_.insert(plain);
+    }
+
     QSet<QString> texts_;
 };
 
