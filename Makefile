@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: deps run build build-release test install package sanitize sanitize-thread bench fuzz format format-check clean
+.PHONY: deps pot run build build-release test install package sanitize sanitize-thread bench fuzz format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -21,6 +21,11 @@ build:
 	@scripts/install-deps.sh --test
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDIMO_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
+
+# po/vardimo.pot from the sources' Tr() texts, merged into every po/<lang>.po.
+pot:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDIMO_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target pot
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

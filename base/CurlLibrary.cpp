@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include "base/Translate.h"
+
 namespace {
 
 // The run-time names of the library; the first is Debian's and most Linux
@@ -28,7 +30,7 @@ template <typename Function>
 bool Bind(void* library, const char* name, Function& slot, std::string& error) {
     slot = reinterpret_cast<Function>(::dlsym(library, name));
     if (!slot && error.empty())
-        error = std::string("libcurl lacks ") + name;
+        error = Tr("libcurl lacks %1", name);
     return slot != nullptr;
 }
 
@@ -44,7 +46,7 @@ Loaded Load() {
     }
     if (!library) {
         const char* why = ::dlerror();
-        result.error = std::string("Could not load libcurl: ") + (why ? why : "not found");
+        result.error = Tr("Could not load libcurl: %1", why ? why : Tr("not found"));
         return result;
     }
     CurlLibrary& api = result.api;
@@ -71,7 +73,7 @@ Loaded Load() {
     if (!ok)
         return result;
     if (api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        result.error = "libcurl could not be initialised";
+        result.error = Tr("libcurl could not be initialised");
         return result;
     }
     result.ok = true;

@@ -11,6 +11,7 @@
 
 #include "base/CurlLibrary.h"
 #include "base/NumberText.h"
+#include "base/Translate.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ struct HttpSession::Client {
         easy = Curl().easy_init();
         multi = Curl().multi_init();
         if (!easy || !multi)
-            failure = "The HTTP client could not be set up";
+            failure = Tr("The HTTP client could not be set up");
     }
     ~Client() {
         // The multi handle holds the connection cache; it goes last.
@@ -104,34 +105,34 @@ void HttpSession::SetStatus(std::string_view text) {
 void HttpSession::OnStatus(int code, std::string_view info) {
     switch (code) {
         case kStatusResolvingName:
-            SetStatus(std::string("Resolving name for ").append(info));
+            SetStatus(Tr("Resolving name for %1", info));
             break;
         case kStatusNameResolved:
-            SetStatus(std::string("Resolved name for ").append(info));
+            SetStatus(Tr("Resolved name for %1", info));
             break;
         case kStatusConnectingToServer:
-            SetStatus("Connecting to socket address ");
+            SetStatus(Tr("Connecting to socket address "));
             break;
         case kStatusConnectedToServer:
-            SetStatus("Connected to socket address");
+            SetStatus(Tr("Connected to socket address"));
             break;
         case kStatusSendingRequest:
-            SetStatus("Sending request...");
+            SetStatus(Tr("Sending request..."));
             break;
         case kStatusRequestSent:
-            SetStatus("Request sent");
+            SetStatus(Tr("Request sent"));
             break;
         case kStatusReceivingResponse:
         case kStatusHandleClosing:
             break;
         case kStatusResponseReceived:
-            SetStatus("Response received");
+            SetStatus(Tr("Response received"));
             break;
         case kStatusClosingConnection:
-            SetStatus("Closing the connection to the server");
+            SetStatus(Tr("Closing the connection to the server"));
             break;
         case kStatusConnectionClosed:
-            SetStatus("Connection to the server closed");
+            SetStatus(Tr("Connection to the server closed"));
             break;
         case kStatusHandleCreated:
             SetStatus("");
@@ -142,14 +143,14 @@ void HttpSession::OnStatus(int code, std::string_view info) {
                 std::uint32_t error = 0;
                 std::memcpy(&result, info.data(), sizeof result);
                 std::memcpy(&error, info.data() + sizeof result, sizeof error);
-                SetStatus("Request complete, dwResult = " + Hex8(result) +
-                          ", dwError = " + Hex8(error));
+                SetStatus(
+                    Tr("Request complete, dwResult = %1, dwError = %2", Hex8(result), Hex8(error)));
             } else {
-                SetStatus("Request complete");
+                SetStatus(Tr("Request complete"));
             }
             break;
         default:
-            SetStatus("Unknown status: " + std::to_string(code));
+            SetStatus(Tr("Unknown status: %1", std::to_string(code)));
             break;
     }
 }
@@ -186,10 +187,10 @@ struct HttpClient::Transfer {
         output.append(data, size);
         auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened);
         double seconds = std::round(elapsed.count());
-        std::string text = "Read " + std::to_string(output.size()) + " bytes";
+        std::string text = Tr("Read %1 bytes", std::to_string(output.size()));
         if (seconds > 0) {
             double rate = static_cast<double>(output.size()) / 1024.0 / seconds;
-            text += " (" + FormatDouble('f', 1, rate) + " Kb/s)";
+            text += Tr(" (%1 Kb/s)", FormatDouble('f', 1, rate));
         }
         session.SetStatus(text);
     }
@@ -370,12 +371,12 @@ bool HttpClient::GetFile(std::string_view url, std::string& output, std::string_
     Curl().easy_reset(easy);
 
     if (transfer.cancelled) {
-        session_->SetStatus("Download cancelled");
+        session_->SetStatus(Tr("Download cancelled"));
         return false;
     }
     if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-        session_->SetStatus("Refused: the document is larger than " +
-                            std::to_string(kMaxBodyBytes) + " bytes");
+        session_->SetStatus(
+            Tr("Refused: the document is larger than %1 bytes", std::to_string(kMaxBodyBytes)));
         return false;
     }
     if (result != CURLE_OK) {
@@ -384,9 +385,9 @@ bool HttpClient::GetFile(std::string_view url, std::string& output, std::string_
         return false;
     }
     if (responseCode_ < 200 || responseCode_ > 299) {
-        session_->SetStatus("The server answered " + (transfer.statusLine.empty()
-                                                          ? std::to_string(responseCode_)
-                                                          : transfer.statusLine));
+        session_->SetStatus(Tr("The server answered %1", transfer.statusLine.empty()
+                                                             ? std::to_string(responseCode_)
+                                                             : transfer.statusLine));
         return false;
     }
     session_->OnStatus(kStatusRequestComplete, {});

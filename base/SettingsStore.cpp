@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "base/NumberText.h"
+#include "base/Translate.h"
 #include "base/Utf8Text.h"
 
 void SettingsStore::RefreshIfIdle() const {
@@ -172,7 +173,7 @@ bool OpenStoreFile(const std::filesystem::path& file, Fd& in, std::string& error
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        error = "not a regular file";
+        error = Tr("not a regular file");
         return false;
     }
     in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -63,6 +63,11 @@ std::string Tr(const char* english, std::initializer_list<std::string_view> args
     return FillNumbered(Tr(english), args);
 }
 
+std::string TrString(std::string_view english) {
+    const std::string key(english);
+    return Tr(key.c_str());
+}
+
 std::string TrN(const char* singular, const char* plural, unsigned long count,
                 std::initializer_list<std::string_view> args) {
     return FillNumbered(dngettext(kDomain, singular, plural, count), args);

@@ -28,6 +28,16 @@ requires(sizeof...(Args) > 0) std::string Tr(const char* english, const Args&...
     return Tr(english, {std::string_view(args)...});
 }
 
+// The translation of a text held elsewhere (a table's entry, a constant), as
+// a copy: safe for a text that is not a literal.
+std::string TrString(std::string_view english);
+
+// Marks a text for translation where it is written (a table, a static
+// registration) and returns it as it is; Tr() translates it where it is shown.
+constexpr const char* TrNoop(const char* english) {
+    return english;
+}
+
 // Singular or plural by count, in the language's own plural rule (ngettext);
 // count is usually %1 among args.
 std::string TrN(const char* singular, const char* plural, unsigned long count,

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "base/Translate.h"
+
 namespace {
 
 constexpr int kMaxPower = 60;
@@ -16,57 +18,58 @@ struct Named {
 };
 
 constexpr Named kNamed[] = {
-    {Dimension::Of(1), "length"},
-    {Dimension::Of(0, 1), "mass"},
-    {Dimension::Of(0, 0, 1), "time"},
-    {Dimension::Of(0, 0, 0, 1), "current"},
-    {Dimension::Of(0, 0, 0, 0, 1), "temperature"},
-    {Dimension::Of(0, 0, 0, 0, 0, 1), "amount of substance"},
-    {Dimension::Of(0, 0, 0, 0, 0, 0, 1), "luminous intensity"},
-    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 1), "angle"},
-    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 2), "solid angle"},
-    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 0, 1), "information"},
-    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 0, 0, 1), "currency"},
-    {Dimension::Of(2), "area"},
-    {Dimension::Of(3), "volume"},
-    {Dimension::Of(-2), "fuel economy (length/volume)"},
-    {Dimension::Of(1, 0, -1), "velocity"},
-    {Dimension::Of(1, 0, -2), "acceleration"},
-    {Dimension::Of(0, 0, -1), "frequency"},
-    {Dimension::Of(1, 1, -2), "force"},
-    {Dimension::Of(2, 1, -2), "energy or torque"},
-    {Dimension::Of(2, 1, -3), "power"},
-    {Dimension::Of(-1, 1, -2), "pressure"},
-    {Dimension::Of(-3, 1), "density"},
-    {Dimension::Of(3, 0, -1), "flow"},
-    {Dimension::Of(0, 0, 1, 1), "charge"},
-    {Dimension::Of(2, 1, -3, -1), "voltage"},
-    {Dimension::Of(2, 1, -3, -2), "resistance"},
-    {Dimension::Of(-2, -1, 4, 2), "capacitance"},
-    {Dimension::Of(-2, -1, 3, 2), "conductance"},
-    {Dimension::Of(2, 1, -2, -2), "inductance"},
-    {Dimension::Of(2, 1, -2, -1), "magnetic flux"},
-    {Dimension::Of(0, 1, -2, -1), "magnetic flux density"},
-    {Dimension::Of(0, 0, -1, 0, 0, 0, 0, 1), "angular velocity"},
-    {Dimension::Of(0, 0, -1, 0, 0, 0, 0, 0, 1), "data rate"},
-    {Dimension::Of(-3, 0, 0, 0, 0, 1), "molar concentration"},
-    {Dimension::Of(2, 0, -2), "specific energy"},
-    {Dimension::Of(2, 1, -2, 0, 0, -1), "molar energy"},
-    {Dimension::Of(0, 1, -3), "heat flux"},
-    {Dimension::Of(-1, 1, -3), "power per volume"},
-    {Dimension::Of(-2, 0, 0, 0, 0, 0, 1, 2), "illuminance"},
-    {Dimension::Of(0, 0, 0, 0, 0, 0, 1, 2), "luminous flux"},
-    {Dimension::Of(-1, 0, 1), "permeability"},
-    {Dimension::Of(0, 1, -2), "surface tension"},
-    {Dimension::Of(0, 1, -3, 0, -1), "thermal conductance"},
-    {Dimension::Of(-1, 1, -1), "dynamic viscosity"},
-    {Dimension::Of(2, 0, -1), "kinematic viscosity"},
-    {Dimension::Of(2, 0, -3), "absorbed dose rate"},
+    {Dimension::Of(1), TrNoop("length")},
+    {Dimension::Of(0, 1), TrNoop("mass")},
+    {Dimension::Of(0, 0, 1), TrNoop("time")},
+    {Dimension::Of(0, 0, 0, 1), TrNoop("current")},
+    {Dimension::Of(0, 0, 0, 0, 1), TrNoop("temperature")},
+    {Dimension::Of(0, 0, 0, 0, 0, 1), TrNoop("amount of substance")},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 1), TrNoop("luminous intensity")},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 1), TrNoop("angle")},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 2), TrNoop("solid angle")},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 0, 1), TrNoop("information")},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 0, 0, 0, 1), TrNoop("currency")},
+    {Dimension::Of(2), TrNoop("area")},
+    {Dimension::Of(3), TrNoop("volume")},
+    {Dimension::Of(-2), TrNoop("fuel economy (length/volume)")},
+    {Dimension::Of(1, 0, -1), TrNoop("velocity")},
+    {Dimension::Of(1, 0, -2), TrNoop("acceleration")},
+    {Dimension::Of(0, 0, -1), TrNoop("frequency")},
+    {Dimension::Of(1, 1, -2), TrNoop("force")},
+    {Dimension::Of(2, 1, -2), TrNoop("energy or torque")},
+    {Dimension::Of(2, 1, -3), TrNoop("power")},
+    {Dimension::Of(-1, 1, -2), TrNoop("pressure")},
+    {Dimension::Of(-3, 1), TrNoop("density")},
+    {Dimension::Of(3, 0, -1), TrNoop("flow")},
+    {Dimension::Of(0, 0, 1, 1), TrNoop("charge")},
+    {Dimension::Of(2, 1, -3, -1), TrNoop("voltage")},
+    {Dimension::Of(2, 1, -3, -2), TrNoop("resistance")},
+    {Dimension::Of(-2, -1, 4, 2), TrNoop("capacitance")},
+    {Dimension::Of(-2, -1, 3, 2), TrNoop("conductance")},
+    {Dimension::Of(2, 1, -2, -2), TrNoop("inductance")},
+    {Dimension::Of(2, 1, -2, -1), TrNoop("magnetic flux")},
+    {Dimension::Of(0, 1, -2, -1), TrNoop("magnetic flux density")},
+    {Dimension::Of(0, 0, -1, 0, 0, 0, 0, 1), TrNoop("angular velocity")},
+    {Dimension::Of(0, 0, -1, 0, 0, 0, 0, 0, 1), TrNoop("data rate")},
+    {Dimension::Of(-3, 0, 0, 0, 0, 1), TrNoop("molar concentration")},
+    {Dimension::Of(2, 0, -2), TrNoop("specific energy")},
+    {Dimension::Of(2, 1, -2, 0, 0, -1), TrNoop("molar energy")},
+    {Dimension::Of(0, 1, -3), TrNoop("heat flux")},
+    {Dimension::Of(-1, 1, -3), TrNoop("power per volume")},
+    {Dimension::Of(-2, 0, 0, 0, 0, 0, 1, 2), TrNoop("illuminance")},
+    {Dimension::Of(0, 0, 0, 0, 0, 0, 1, 2), TrNoop("luminous flux")},
+    {Dimension::Of(-1, 0, 1), TrNoop("permeability")},
+    {Dimension::Of(0, 1, -2), TrNoop("surface tension")},
+    {Dimension::Of(0, 1, -3, 0, -1), TrNoop("thermal conductance")},
+    {Dimension::Of(-1, 1, -1), TrNoop("dynamic viscosity")},
+    {Dimension::Of(2, 0, -1), TrNoop("kinematic viscosity")},
+    {Dimension::Of(2, 0, -3), TrNoop("absorbed dose rate")},
 };
 
 constexpr const char* kBaseWords[kBaseQuantities] = {
-    "length", "mass",  "time",  "current",     "temperature",
-    "amount", "light", "angle", "information", "currency",
+    TrNoop("length"),      TrNoop("mass"),     TrNoop("time"),  TrNoop("current"),
+    TrNoop("temperature"), TrNoop("amount"),   TrNoop("light"), TrNoop("angle"),
+    TrNoop("information"), TrNoop("currency"),
 };
 
 void AppendPower(std::string& out, const std::string& word, int power) {
@@ -154,22 +157,23 @@ std::optional<Dimension> Root(const Dimension& a, int n) {
 
 std::string DimensionWords(const Dimension& d, std::span<const std::string> ownNames) {
     if (d.IsNumber())
-        return "a plain number";
+        return Tr("a plain number");
     for (const Named& named : kNamed) {
         if (named.dimension == d)
-            return named.words;
+            return Tr(named.words);
     }
     std::string top;
     std::string bottom;
     for (std::size_t i = 0; i < kBaseQuantities; ++i) {
         if (d.power[i] > 0)
-            AppendPower(top, kBaseWords[i], d.power[i]);
+            AppendPower(top, Tr(kBaseWords[i]), d.power[i]);
         else if (d.power[i] < 0)
-            AppendPower(bottom, kBaseWords[i], -d.power[i]);
+            AppendPower(bottom, Tr(kBaseWords[i]), -d.power[i]);
     }
     if (d.ownPower != 0) {
-        const std::string name =
-            d.own >= 1 && d.own <= ownNames.size() ? ownNames[d.own - 1] : "a quantity of its own";
+        const std::string name = d.own >= 1 && d.own <= ownNames.size()
+                                     ? ownNames[d.own - 1]
+                                     : std::string(Tr("a quantity of its own"));
         AppendPower(d.ownPower > 0 ? top : bottom, name, std::abs(d.ownPower));
     }
     if (top.empty())

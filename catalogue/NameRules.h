@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Translate.h"
 #include "base/Utf8Text.h"
 
 inline constexpr std::size_t kMinCustomNameLength = 2;
@@ -39,8 +40,9 @@ struct DialogMessage {
     static DialogMessage Success(std::string text) { return {Kind::Success, std::move(text)}; }
 };
 
-inline constexpr std::string_view kErrorTitle = "Error";
-inline constexpr std::string_view kSuccessTitle = "Success";
+// The message box titles in English; Tr(kErrorTitle.data()) in the user's language.
+inline constexpr std::string_view kErrorTitle = TrNoop("Error");
+inline constexpr std::string_view kSuccessTitle = TrNoop("Success");
 
 // Fills the "%s" placeholders of a fixed message, in order.
 std::string FillPlaceholders(std::string_view pattern,

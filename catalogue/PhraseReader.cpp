@@ -7,6 +7,7 @@
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
+#include "base/Translate.h"
 #include "base/Utf8Text.h"
 #include "catalogue/UnitAliases.h"
 #include "catalogue/UnitSpelling.h"
@@ -165,7 +166,7 @@ std::string Listed(const std::vector<PhraseCandidate>& candidates) {
     std::string text;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (i > 0)
-            text += i + 1 == candidates.size() ? " or " : ", ";
+            text += i + 1 == candidates.size() ? Tr(" or ") : ", ";
         text += candidates[i].label;
     }
     return text;
@@ -342,9 +343,9 @@ bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitC
     const std::string text(phrase.substr(at, word.end - at));
     r.kind = PhraseReading::Kind::Unknown;
     r.candidates = Suggestions(text, at, only);
-    r.message = "Unknown unit '" + text + "'";
-    if (!r.candidates.empty())
-        r.message += "; did you mean " + Listed(r.candidates) + "?";
+    r.message = r.candidates.empty()
+                    ? Tr("Unknown unit '%1'", text)
+                    : Tr("Unknown unit '%1'; did you mean %2?", text, Listed(r.candidates));
     return false;
 }
 
@@ -378,7 +379,7 @@ bool PhraseReader::Scan(std::string_view phrase, const UnitCategory* only,
                     evaluator::Evaluate(number, evaluator::FaultRecord::Skip);
                 if (!value.Ok()) {
                     r.faultCode = evaluator::Code(value.fault);
-                    return Refuse(r, "'" + number + "': " + value.message);
+                    return Refuse(r, Tr("'%1': %2", number, value.message));
                 }
                 r.terms.push_back({number, value.value, nullptr});
                 at += n;
@@ -388,7 +389,7 @@ bool PhraseReader::Scan(std::string_view phrase, const UnitCategory* only,
         }
         if (last == Last::Number && KeywordLength(phrase, at) != 0 &&
             AsciiLower(phrase.substr(at, 2)) != "in")
-            return Refuse(r, "'" + r.terms.back().number + "' has no unit");
+            return Refuse(r, Tr("'%1' has no unit", r.terms.back().number));
 
         Word word;
         if (!ReadWord(phrase, at, only, choices, r, word))
@@ -397,9 +398,8 @@ bool PhraseReader::Scan(std::string_view phrase, const UnitCategory* only,
             scanned.termOf.push_back(r.terms.size() - 1);
         } else if (!inTarget) {
             const std::string text(phrase.substr(at, word.end - at));
-            return Refuse(r, r.terms.empty()
-                                 ? "A number must come before '" + text + "'"
-                                 : "Write 'to " + text + "' to convert to '" + text + "'");
+            return Refuse(r, r.terms.empty() ? Tr("A number must come before '%1'", text)
+                                             : Tr("Write 'to %1' to convert to '%1'", text));
         }
         scanned.words.push_back(std::move(word));
         at = scanned.words.back().end;
@@ -407,13 +407,12 @@ bool PhraseReader::Scan(std::string_view phrase, const UnitCategory* only,
     }
 
     if (r.terms.empty())
-        return Refuse(r, "Type a number and a unit, such as \"5 ft 11 in to cm\"");
+        return Refuse(r, Tr("Type a number and a unit, such as \"5 ft 11 in to cm\""));
     if (last == Last::Number)
-        return Refuse(r, "'" + r.terms.back().number + "' has no unit");
+        return Refuse(r, Tr("'%1' has no unit", r.terms.back().number));
     if (last == Last::Keyword)
-        return Refuse(r, "Nothing follows '" +
-                             std::string(phrase.substr(keywordAt, keywordLength)) +
-                             "': write the unit to convert to");
+        return Refuse(r, Tr("Nothing follows '%1': write the unit to convert to",
+                            phrase.substr(keywordAt, keywordLength)));
     return true;
 }
 
@@ -438,11 +437,12 @@ bool PhraseReader::SettleCategories(std::string_view phrase, const UnitCategory*
         if (open.empty()) {
             const std::string text(phrase.substr(w.offset, w.end - w.offset));
             if (mine.empty())
-                return Refuse(r, "'" + text + "' is no unit of " + only->name);
-            std::string message = "'" + text + "' is a unit of " + mine.front()->name;
+                return Refuse(r, Tr("'%1' is no unit of %2", text, only->name));
+            std::string categories = mine.front()->name;
             for (std::size_t i = 1; i < mine.size(); ++i)
-                message += (i + 1 == mine.size() ? " or " : ", ") + mine[i]->name;
-            return Refuse(r, message + ", which the rest of the phrase is not");
+                categories += (i + 1 == mine.size() ? Tr(" or ") : ", ") + mine[i]->name;
+            return Refuse(r, Tr("'%1' is a unit of %2, which the rest of the phrase is not", text,
+                                categories));
         }
     }
     if (open.size() > 1) {
@@ -478,9 +478,8 @@ bool PhraseReader::PickUnits(std::string_view phrase, const std::vector<Word>& w
             // Built in a string of its own and moved in: appending to the
             // reading's message makes GCC 12 report a false -Wrestrict
             // (GCC bug 105329) in a Release build.
-            std::string message(1, '\'');
-            message.append(phrase.substr(w.offset, w.end - w.offset));
-            message.append("' is ").append(Listed(r.candidates)).append("?");
+            std::string message =
+                Tr("'%1' is %2?", phrase.substr(w.offset, w.end - w.offset), Listed(r.candidates));
             r.message = std::move(message);
             return false;
         }
@@ -493,8 +492,8 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
                                  const std::vector<PhraseChoice>& choices) const {
     PhraseReading r;
     if (phrase.size() > kMaxPhraseLength) {
-        Refuse(r, "The phrase is too long (at most " + std::to_string(kMaxPhraseLength) +
-                      " characters)");
+        Refuse(r, Tr("The phrase is too long (at most %1 characters)",
+                     std::to_string(kMaxPhraseLength)));
         return r;
     }
     Scanned scanned;
@@ -514,15 +513,14 @@ PhraseReading PhraseReader::Read(std::string_view phrase, const UnitCategory* on
     const bool sum = r.terms.size() > 1;
     const bool mixed = r.targets.size() > 1;
     if ((sum || mixed) && HasOffsets(*r.category)) {
-        Refuse(r, std::string(sum ? "Temperatures cannot be added"
-                                  : "A temperature goes to one unit at a time") +
-                      ": convert one at a time");
+        Refuse(r, sum ? Tr("Temperatures cannot be added: convert one at a time")
+                      : Tr("A temperature goes to one unit at a time: convert one at a time"));
         return r;
     }
     // An inverse unit (km/L) is no amount that parts of add up to.
     for (const UnitEntry* unit : units) {
         if (unit->inverse && (sum || mixed)) {
-            Refuse(r, "'" + unit->name + "' is an inverse unit: it cannot be added or split");
+            Refuse(r, Tr("'%1' is an inverse unit: it cannot be added or split", unit->name));
             return r;
         }
     }

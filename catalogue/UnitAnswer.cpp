@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "base/ResultText.h"
+#include "base/Translate.h"
 #include "catalogue/UnitAliases.h"
 #include "catalogue/UnitExpressionParts.h"
 #include "catalogue/UnitSpelling.h"
@@ -212,10 +213,11 @@ bool IntoList(const Quantity& q, const Target& target, Pick& pick, const UnitNam
     for (std::size_t word : target.list) {
         const UnitMeaning& m = pick.Meaning(word);
         if (!(m.dimension == q.dimension))
-            return Fail(o, names.Words(q.dimension) + " cannot become " + names.Words(m.dimension),
-                        pick.tokens[word].at);
+            return Fail(
+                o, Tr("%1 cannot become %2", names.Words(q.dimension), names.Words(m.dimension)),
+                pick.tokens[word].at);
         if (m.bare || q.absolute)
-            return Fail(o, "A temperature goes to one unit at a time", pick.tokens[word].at);
+            return Fail(o, Tr("A temperature goes to one unit at a time"), pick.tokens[word].at);
     }
     return Mixed(q, target, pick, format, precision, o);
 }
@@ -238,7 +240,7 @@ Outcome Untargeted(const Quantity& q, Pick& pick, int format, int precision) {
     }
     o.ok = !pick.bareMisused && !pick.bareUsed;
     if (!o.ok)
-        Fail(o, "A bare F or C stands for a temperature only beside another one", 0);
+        Fail(o, Tr("A bare F or C stands for a temperature only beside another one"), 0);
     return o;
 }
 
@@ -277,11 +279,12 @@ Outcome Answer(std::string_view phrase, const Parsed& source, const Target& targ
         if (!IntoList(q, target, pick, names, format, precision, o))
             return o;
     } else if (!single) {
-        Fail(o, targetFault.message.empty() ? "The target is no unit" : targetFault.message,
+        Fail(o, targetFault.message.empty() ? Tr("The target is no unit") : targetFault.message,
              targetFault.at);
         return o;
     } else if (!sameDimension && !reciprocal) {
-        Fail(o, names.Words(q.dimension) + " cannot become " + names.Words(t.dimension), keywordAt);
+        Fail(o, Tr("%1 cannot become %2", names.Words(q.dimension), names.Words(t.dimension)),
+             keywordAt);
         return o;
     } else {
         const UnitMeaning* lone =
@@ -294,7 +297,7 @@ Outcome Answer(std::string_view phrase, const Parsed& source, const Target& targ
         } else if (lone != nullptr && lone->absolute && q.absolute) {
             o.value = (q.kelvin - lone->zero) / lone->factor;
         } else if (q.absolute) {
-            Fail(o, "A temperature is no temperature difference: subtract two temperatures",
+            Fail(o, Tr("A temperature is no temperature difference: subtract two temperatures"),
                  keywordAt);
             return o;
         } else {
@@ -304,12 +307,12 @@ Outcome Answer(std::string_view phrase, const Parsed& source, const Target& targ
         o.unit = Trimmed(phrase.substr(from));
         o.answer = Formatted(o.value, format, precision) + " " + o.unit;
         if (o.reciprocal)
-            o.answer += " (through the reciprocal)";
+            o.answer += Tr(" (through the reciprocal)");
         o.ok = true;
     }
     const bool temperatures = q.dimension == Dimension::Of(0, 0, 0, 0, 1);
     if (pick.bareMisused || (pick.bareUsed && !temperatures))
-        Fail(o, "F and C in a product are the farad and the coulomb", 0);
+        Fail(o, Tr("F and C in a product are the farad and the coulomb"), 0);
     return o;
 }
 

@@ -5,6 +5,7 @@
 // temperature keeps its zero only as a number times one temperature unit.
 #include <cmath>
 
+#include "base/Translate.h"
 #include "catalogue/UnitExpressionParts.h"
 
 namespace unit_expression {
@@ -29,23 +30,26 @@ bool Combine(const Node& n, Quantity a, Quantity b, Pick& pick, const UnitNames&
 bool Sum(bool add, Quantity a, const Quantity& b, const UnitNames& names, Quantity& out,
          Fault& fault, std::size_t at) {
     if (!(a.dimension == b.dimension))
-        return Fail(fault,
-                    names.Words(b.dimension) + " cannot be " + (add ? "added to " : "taken from ") +
-                        names.Words(a.dimension),
-                    at);
+        return Fail(
+            fault,
+            add ? Tr("%1 cannot be added to %2", names.Words(b.dimension), names.Words(a.dimension))
+                : Tr("%1 cannot be taken from %2", names.Words(b.dimension),
+                     names.Words(a.dimension)),
+            at);
     out = a;
     out.lone = -1;
     out.plain = a.plain && b.plain;
     if (a.absolute && b.absolute) {
         if (add)
-            return Fail(fault, "Two temperatures cannot be added: add a difference (Δ°C, ΔK)", at);
+            return Fail(fault, Tr("Two temperatures cannot be added: add a difference (Δ°C, ΔK)"),
+                        at);
         out.absolute = false;
         out.value = a.kelvin - b.kelvin;
         return true;
     }
     if (b.absolute && !a.absolute) {
         if (!add)
-            return Fail(fault, "A temperature cannot be taken from a difference", at);
+            return Fail(fault, Tr("A temperature cannot be taken from a difference"), at);
         out = b;
         out.lone = -1;
         out.kelvin = b.kelvin + a.value;
@@ -84,7 +88,7 @@ bool Times(bool divide, Quantity a, Quantity b, Pick& pick, Quantity& out, Fault
     const std::optional<Dimension> d =
         divide ? Divide(a.dimension, b.dimension) : Multiply(a.dimension, b.dimension);
     if (!d)
-        return Fail(fault, "These quantities do not combine", at);
+        return Fail(fault, Tr("These quantities do not combine"), at);
     out = Quantity();
     out.dimension = *d;
     out.value = divide ? a.value / b.value : a.value * b.value;
@@ -95,7 +99,7 @@ bool Times(bool divide, Quantity a, Quantity b, Pick& pick, Quantity& out, Fault
 
 bool Raise(Quantity a, const Quantity& e, Pick& pick, Quantity& out, Fault& fault, std::size_t at) {
     if (!e.plain || !e.dimension.IsNumber())
-        return Fail(fault, "A power must be a plain number", at);
+        return Fail(fault, Tr("A power must be a plain number"), at);
     if (a.lone >= 0 && pick.Meaning(static_cast<std::size_t>(a.lone)).bare)
         pick.bareMisused = true;
     const double n = e.value;
@@ -110,7 +114,7 @@ bool Raise(Quantity a, const Quantity& e, Pick& pick, Quantity& out, Fault& faul
         else
             d = std::nullopt;
         if (!d)
-            return Fail(fault, "This power leaves no whole dimension", at);
+            return Fail(fault, Tr("This power leaves no whole dimension"), at);
     }
     out = Quantity();
     out.dimension = *d;
@@ -129,7 +133,7 @@ bool Function(const std::string& f, Quantity a, const UnitNames& names, Quantity
     if (f == "sqrt" || f == "cbrt") {
         const std::optional<Dimension> d = Root(a.dimension, f == "sqrt" ? 2 : 3);
         if (!d)
-            return Fail(fault, f + " of " + names.Words(a.dimension) + " has no dimension", at);
+            return Fail(fault, Tr("%1 of %2 has no dimension", f, names.Words(a.dimension)), at);
         out.dimension = *d;
         out.value = f == "sqrt" ? std::sqrt(a.value) : std::cbrt(a.value);
         return true;
@@ -142,8 +146,8 @@ bool Function(const std::string& f, Quantity a, const UnitNames& names, Quantity
     const bool trig = f == "sin" || f == "cos" || f == "tan";
     if (!a.dimension.IsNumber() && !(trig && a.dimension == angle))
         return Fail(fault,
-                    f + " takes " + (trig ? "an angle" : "a plain number") + ", not " +
-                        names.Words(a.dimension),
+                    trig ? Tr("%1 takes an angle, not %2", f, names.Words(a.dimension))
+                         : Tr("%1 takes a plain number, not %2", f, names.Words(a.dimension)),
                     at);
     const double x = a.value;
     if (trig) {
@@ -207,7 +211,8 @@ bool Evaluate(const Parsed& parsed, int index, Pick& pick, const UnitNames& name
             if (!Evaluate(parsed, n.left, pick, names, out, fault))
                 return false;
             if (out.absolute)
-                return Fail(fault, "A temperature cannot be negated: write the minus on its number",
+                return Fail(fault,
+                            Tr("A temperature cannot be negated: write the minus on its number"),
                             at);
             AsDifference(out);
             out.value = -out.value;

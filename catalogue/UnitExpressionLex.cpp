@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "base/NumberText.h"
+#include "base/Translate.h"
 #include "base/Utf8Text.h"
 #include "catalogue/UnitExpressionParts.h"
 #include "catalogue/UnitSpelling.h"
@@ -403,7 +404,7 @@ class Parser {
 bool Parser::Run() {
     out_.root = Sum();
     if (out_.root >= 0 && at_ < end_)
-        Fail(t_[at_].kind == Tok::Close ? "A ')' without its '('" : "Unexpected here");
+        Fail(t_[at_].kind == Tok::Close ? Tr("A ')' without its '('") : Tr("Unexpected here"));
     return fault_.message.empty();
 }
 
@@ -490,10 +491,10 @@ int Parser::PowerOf() {
 
 int Parser::Primary() {
     if (at_ >= end_)
-        return Fail(at_ > 0 && at_ - 1 < t_.size() ? "Something must follow this"
-                                                   : "Type a number and a unit");
+        return Fail(at_ > 0 && at_ - 1 < t_.size() ? Tr("Something must follow this")
+                                                   : Tr("Type a number and a unit"));
     if (++depth_ > 64)
-        return Fail("Too deeply nested");
+        return Fail(Tr("Too deeply nested"));
     const Token& t = t_[at_];
     int node = -1;
     if (t.kind == Tok::Number) {
@@ -510,7 +511,7 @@ int Parser::Primary() {
             return -1;
         if (at_ >= end_ || t_[at_].kind != Tok::Close) {
             at_ = open;
-            return Fail("This '(' is never closed");
+            return Fail(Tr("This '(' is never closed"));
         }
         ++at_;
         node = t.kind == Tok::Open ? inner : Make(Node::Kind::Function, inner, -1, open);
@@ -525,8 +526,8 @@ int Parser::Primary() {
         out_.nodes.back().number = t.power;
         node = Make(Node::Kind::Power, base, exponent, op);
     } else {
-        return Fail(t.kind == Tok::Close ? "A ')' without its '('"
-                                         : "An operator where a number or a unit belongs");
+        return Fail(t.kind == Tok::Close ? Tr("A ')' without its '('")
+                                         : Tr("An operator where a number or a unit belongs"));
     }
     --depth_;
     return node;

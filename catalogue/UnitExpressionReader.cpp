@@ -3,6 +3,7 @@
 // The reader's driver: split the phrase, parse the quantity and its target,
 // then try every pick of the words' meanings. The picks that make sense
 // decide: one answer when they agree, the candidates when they do not.
+#include "base/Translate.h"
 #include "catalogue/UnitExpression.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ std::string Listed(const std::vector<WordCandidate>& candidates) {
     std::string text;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (i > 0)
-            text += i + 1 == candidates.size() ? " or " : ", ";
+            text += i + 1 == candidates.size() ? Tr(" or ") : ", ";
         text += candidates[i].meaning.label;
     }
     return text;
@@ -82,7 +83,7 @@ std::string Listed(const std::vector<WordCandidate>& candidates) {
 std::string Where(std::string_view phrase, std::size_t at) {
     if (at >= phrase.size())
         return {};
-    return " (at character " + std::to_string(CharacterCount(phrase.substr(0, at)) + 1) + ")";
+    return Tr(" (at character %1)", std::to_string(CharacterCount(phrase.substr(0, at)) + 1));
 }
 
 std::size_t Readings(const std::vector<Token>& tokens) {
@@ -125,7 +126,7 @@ bool TryAll(std::string_view phrase, const std::vector<Token>& tokens, const Par
         Outcome& o = tried.back().outcome;
         if (o.ok && !std::isfinite(o.value)) {
             o.ok = false;
-            o.fault = {"No finite answer: a number is too large, or divided by zero", 0};
+            o.fault = {Tr("No finite answer: a number is too large, or divided by zero"), 0};
         }
     }
     return true;
@@ -155,7 +156,7 @@ void AskAbout(const std::vector<Token>& tokens, const std::vector<const Tried*>&
         r.kind = ExpressionReading::Kind::Ambiguous;
         for (std::size_t m : seen)
             r.candidates.push_back({tokens[i].at, tokens[i].meanings[m]});
-        r.message = "'" + tokens[i].text + "' is " + Listed(r.candidates) + "?";
+        r.message = Tr("'%1' is %2?", tokens[i].text, Listed(r.candidates));
         return;
     }
 }
@@ -252,7 +253,7 @@ void Decide(const std::vector<Token>& tokens, const Parsed& source, const Target
     r.reading = ReadingText(source, target, pick);
     FormPair(phrase, source, target, pick, r);
     if (r.reciprocal)
-        r.reading += " (through the reciprocal)";
+        r.reading += Tr(" (through the reciprocal)");
 }
 
 // A list target: unit words only, and a fraction step last ("ft in 1/16").
@@ -305,9 +306,9 @@ void Suggest(std::string_view phrase, std::vector<Token>& tokens, std::size_t un
             r.candidates.push_back({word.at, m});
     }
     word.meanings.clear();
-    r.message = "Unknown unit '" + word.text + "'";
-    if (!r.candidates.empty())
-        r.message += "; did you mean " + Listed(r.candidates) + "?";
+    r.message = r.candidates.empty()
+                    ? Tr("Unknown unit '%1'", word.text)
+                    : Tr("Unknown unit '%1'; did you mean %2?", word.text, Listed(r.candidates));
 }
 
 // "98.6 F → C = 37 C": the quantity and the target as typed, and the answer.
@@ -329,7 +330,7 @@ ExpressionReading ReadTokens(std::string_view phrase, std::vector<Token>& tokens
     std::size_t end = tokens.size();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind == Tok::Keyword && target.written) {
-            r.message = "Only one target" + Where(phrase, tokens[i].at);
+            r.message = Tr("Only one target") + Where(phrase, tokens[i].at);
             r.position = tokens[i].at;
             return r;
         }
@@ -340,13 +341,12 @@ ExpressionReading ReadTokens(std::string_view phrase, std::vector<Token>& tokens
         }
     }
     if (tokens.empty() || end == 0) {
-        r.message = "Type a number and a unit, such as \"5 ft 11 in to cm\"";
+        r.message = Tr("Type a number and a unit, such as \"5 ft 11 in to cm\"");
         return r;
     }
     if (target.written && end + 1 == tokens.size()) {
-        r.message = "Nothing follows '" +
-                    std::string(phrase.substr(tokens[end].at, tokens[end].end - tokens[end].at)) +
-                    "': write the unit to convert to";
+        r.message = Tr("Nothing follows '%1': write the unit to convert to",
+                       phrase.substr(tokens[end].at, tokens[end].end - tokens[end].at));
         return r;
     }
     Parsed source;
@@ -377,7 +377,7 @@ ExpressionReading ReadTokens(std::string_view phrase, std::vector<Token>& tokens
     }
     std::vector<Tried> tried;
     if (!TryAll(phrase, tokens, source, target, names, format, precision, tried)) {
-        r.message = "Too many words with several meanings: write some units by name";
+        r.message = Tr("Too many words with several meanings: write some units by name");
         return r;
     }
     Decide(tokens, source, target, tried, phrase, r);
@@ -414,8 +414,8 @@ ExpressionReading UnitExpressionReader::Read(std::string_view phrase,
                                              std::span<const WordChoice> choices) const {
     ExpressionReading r;
     if (phrase.size() > kMaxExpressionLength) {
-        r.message = "The phrase is too long (at most " + std::to_string(kMaxExpressionLength) +
-                    " characters)";
+        r.message = Tr("The phrase is too long (at most %1 characters)",
+                       std::to_string(kMaxExpressionLength));
         return r;
     }
     // No-break and thin spaces (pasted numbers carry them) as plain ones, byte

@@ -8,6 +8,7 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "base/Translate.h"
 #include "base/Utf8Text.h"
 #include "catalogue/BuiltinTable.h"
 #include "catalogue/CustomStore.h"
@@ -127,8 +128,7 @@ bool PairScope(UnitCatalog& catalog, std::string_view category, std::vector<Unit
     if (!category.empty()) {
         UnitCategory* c = catalog.FindCategory(category);
         if (c == nullptr) {
-            error =
-                "unknown category '" + std::string(category) + "' (see vardimo-cli categories)\n";
+            error = Tr("unknown category '%1' (see vardimo-cli categories)", category) + "\n";
             return false;
         }
         scope.push_back(c);
@@ -172,10 +172,6 @@ PairSearch SearchPair(const std::vector<UnitCategory*>& scope, std::string_view 
     return found;
 }
 
-void AppendQuoted(std::string& msg, std::string_view text) {
-    msg.append("'").append(text).append("'");
-}
-
 // Each text no category of the scope knows, with units spelt like it.
 void AppendUnknownUnits(std::string& msg, const std::vector<UnitCategory*>& scope,
                         std::string_view category, std::string_view from, std::string_view to,
@@ -184,17 +180,16 @@ void AppendUnknownUnits(std::string& msg, const std::vector<UnitCategory*>& scop
          {std::pair{from, &found.fromSeen}, std::pair{to, &found.toSeen}}) {
         if (!seen->empty())
             continue;
-        msg += "unknown unit ";
-        AppendQuoted(msg, text);
-        if (!category.empty()) {
-            msg += " in category ";
-            AppendQuoted(msg, category);
-        }
         const std::string similar = SimilarUnits(scope, text);
-        if (similar.empty())
-            msg += " (see vardimo-cli units)\n";
+        if (category.empty() && similar.empty())
+            msg += Tr("unknown unit '%1' (see vardimo-cli units)", text);
+        else if (category.empty())
+            msg += Tr("unknown unit '%1'; did you mean", text);
+        else if (similar.empty())
+            msg += Tr("unknown unit '%1' in category '%2' (see vardimo-cli units)", text, category);
         else
-            msg.append("; did you mean\n").append(similar);
+            msg += Tr("unknown unit '%1' in category '%2'; did you mean", text, category);
+        msg.append("\n").append(similar);
     }
 }
 
@@ -205,27 +200,25 @@ std::string PairError(const std::vector<UnitCategory*>& scope, std::string_view 
     // iostreams linked in.
     std::string msg;
     if (found.matches.size() > 1) {
-        AppendQuoted(msg, from);
-        msg += " and ";
-        AppendQuoted(msg, to);
-        msg += " name units in more than one category; choose one with --category:\n";
+        msg +=
+            Tr("'%1' and '%2' name units in more than one category; choose one with "
+               "--category:",
+               from, to);
+        msg += '\n';
         for (const UnitMatch& m : found.matches) {
             msg.append("  ").append(m.category->name).append(": ").append(m.from->name);
             msg.append(" -> ").append(m.to->name).append("\n");
         }
     } else if (!found.ambiguous.empty()) {
-        msg.append("ambiguous abbreviation; use one of the full names:\n").append(found.ambiguous);
+        msg.append(Tr("ambiguous abbreviation; use one of the full names:"))
+            .append("\n")
+            .append(found.ambiguous);
     } else if (found.fromSeen.empty() || found.toSeen.empty()) {
         AppendUnknownUnits(msg, scope, category, from, to, found);
     } else {
-        AppendQuoted(msg, from);
-        msg += " and ";
-        AppendQuoted(msg, to);
-        msg += " are not units of one category:\n";
-        AppendQuoted(msg, from);
-        msg.append(" is\n").append(found.fromSeen);
-        AppendQuoted(msg, to);
-        msg.append(" is\n").append(found.toSeen);
+        msg.append(Tr("'%1' and '%2' are not units of one category:", from, to)).append("\n");
+        msg.append(Tr("'%1' is", from)).append("\n").append(found.fromSeen);
+        msg.append(Tr("'%1' is", to)).append("\n").append(found.toSeen);
     }
     return msg;
 }

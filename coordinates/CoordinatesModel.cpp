@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "base/Translate.h"
 #include "coordinates/Mgrs.h"
 
 namespace {
@@ -50,7 +51,7 @@ void Put(CoordinateControls& c, int id, const std::string& text) {
 
 // "latitude: not an angle ...", but "latitude 91 is outside -90 to 90".
 std::string Named(const char* field, const AngleRead& read) {
-    return read.outOfRange ? read.error : std::string(field) + ": " + read.error;
+    return read.outOfRange ? read.error : Tr("%1: %2", field, read.error);
 }
 
 // The three D/M/S fields as one angle text for ReadAngle; empty parts are
@@ -141,8 +142,8 @@ bool CoordinatesModel::Read(CoordinateGroup from, const CoordinateControls& c, s
             const AngleRead lon =
                 ReadAngle(decimal ? c.EditText(kLongitude) : DmsAngleText(c, kLongitudeDegrees),
                           Axis::Longitude);
-            error = !lat.error.empty()   ? Named("latitude", lat)
-                    : !lon.error.empty() ? Named("longitude", lon)
+            error = !lat.error.empty()   ? Named(Tr("latitude"), lat)
+                    : !lon.error.empty() ? Named(Tr("longitude"), lon)
                                          : "";
             read = {lat.degrees, lon.degrees};
             break;
@@ -151,9 +152,9 @@ bool CoordinatesModel::Read(CoordinateGroup from, const CoordinateControls& c, s
             double northing = 0, easting = 0;
             const ZoneRead zone = ReadZone(c.EditText(kZone));
             if (!ReadGridNumber(c.EditText(kNorthing), northing))
-                error = "northing: not a number of metres";
+                error = Tr("northing: not a number of metres");
             else if (!ReadGridNumber(c.EditText(kEasting), easting))
-                error = "easting: not a number of metres";
+                error = Tr("easting: not a number of metres");
             else if (!zone.error.empty())
                 error = zone.error;
             else if (zone.zone == 0)
@@ -163,7 +164,7 @@ bool CoordinatesModel::Read(CoordinateGroup from, const CoordinateControls& c, s
                 read = UtmToLatLong(northing, easting, zone.zone,
                                     c.CheckedHemisphere() == 1 ? 1 : 0, ellipsoid);
             if (error.empty() && !Usable(read))
-                error = "not a position on the grid";
+                error = Tr("not a position on the grid");
             break;
         }
         case CoordinateGroup::Mgrs: {
@@ -219,9 +220,9 @@ void CoordinatesModel::Write(CoordinateGroup from, CoordinateControls& c) {
             MgrsDefinedOn(ellipsoid) ? FormatMgrs(grid, kMetres) : std::string();
         Put(c, kMgrs, reference);
         if (!MgrsDefinedOn(ellipsoid))
-            mgrsNote = "MGRS is not defined on " + std::string(EllipsoidAt(ellipsoid).name);
+            mgrsNote = Tr("MGRS is not defined on %1", EllipsoidAt(ellipsoid).name);
         else if (reference.empty())
-            mgrsNote = "outside the lettered squares of MGRS";
+            mgrsNote = Tr("outside the lettered squares of MGRS");
     }
     for (int g = 0; g < kCoordinateGroups; ++g)
         c.ShowGroupMessage(static_cast<CoordinateGroup>(g), messages_[g]);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/Translate.h"
+
 namespace {
 
 constexpr double kSquare = 100000.0;  // m, the lettered square
@@ -82,7 +84,7 @@ std::string BandRange(double low, double high) {
         const int whole = static_cast<int>(std::fabs(lat));
         return std::to_string(whole) + (lat < 0 ? " S" : lat > 0 ? " N" : "");
     };
-    return text(low) + " to " + text(high);
+    return Tr("%1 to %2", text(low), text(high));
 }
 
 MgrsSquare Refuse(std::string reason) {
@@ -133,7 +135,7 @@ std::string CompactMgrs(std::string_view text, std::string& s) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
         if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return "an MGRS reference holds only letters, digits and blanks";
+            return Tr("an MGRS reference holds only letters, digits and blanks");
         s += c;
     }
     return {};
@@ -147,38 +149,36 @@ std::string ReadMgrsParts(std::string_view s, MgrsParts& parts) {
     while (i < s.size() && i < 3 && s[i] >= '0' && s[i] <= '9')
         zone = zone * 10 + (s[i++] - '0');
     if (i == 3)
-        return "a UTM zone has one or two digits";
+        return Tr("a UTM zone has one or two digits");
     if (i > 0 && (zone < 1 || zone > 60))
-        return "there is no UTM zone " + std::to_string(zone) + " (1 to 60)";
+        return Tr("there is no UTM zone %1 (1 to 60)", std::to_string(zone));
     if (i == s.size())
-        return i > 0 ? "the zone needs its latitude band letter" : "the reference is empty";
+        return i > 0 ? Tr("the zone needs its latitude band letter") : Tr("the reference is empty");
     const char band = s[i++];
     if (zone > 0 && kUtmBands.find(band) == std::string_view::npos)
-        return std::string("'") + band + "' is not a latitude band (C to X, without I and O)";
+        return Tr("'%1' is not a latitude band (C to X, without I and O)", std::string(1, band));
     if (zone == 0 && std::string_view("ABYZ").find(band) == std::string_view::npos)
-        return std::string(
-                   "a reference starts with a UTM zone or a polar zone A, B, Y "
-                   "or Z, not '") +
-               band + "'";
+        return Tr("a reference starts with a UTM zone or a polar zone A, B, Y or Z, not '%1'",
+                  std::string(1, band));
     // The Svalbard exception: 72..84 N lies in zones 31, 33, 35 and 37 only.
     if (band == 'X' && (zone == 32 || zone == 34 || zone == 36))
-        return "zone " + std::to_string(zone) +
-               "X is not used: Svalbard lies in 31X, 33X, 35X and 37X";
+        return Tr("zone %1X is not used: Svalbard lies in 31X, 33X, 35X and 37X",
+                  std::to_string(zone));
     if (s.size() - i < 2 || !(s[i] >= 'A' && s[i] <= 'Z') || !(s[i + 1] >= 'A' && s[i + 1] <= 'Z'))
-        return "the 100 km square needs two letters after the zone";
+        return Tr("the 100 km square needs two letters after the zone");
     parts.columnLetter = s[i];
     parts.rowLetter = s[i + 1];
     i += 2;
     const std::size_t count = s.size() - i;
     for (std::size_t k = i; k < s.size(); ++k) {
         if (!(s[k] >= '0' && s[k] <= '9'))
-            return "only digits may follow the square's two letters";
+            return Tr("only digits may follow the square's two letters");
     }
     if (count % 2 != 0)
-        return "the easting and the northing need as many digits each (" + std::to_string(count) +
-               " digits given)";
+        return Tr("the easting and the northing need as many digits each (%1 digits given)",
+                  std::to_string(count));
     if (count > 2 * static_cast<std::size_t>(kMgrsMaxDigits))
-        return "at most 11 digits each (a micrometre)";
+        return Tr("at most 11 digits each (a micrometre)");
     parts.zone = zone;
     parts.band = band;
     parts.digits = s.substr(i);
@@ -198,11 +198,11 @@ std::string PlaceUtmSquare(const MgrsParts& parts, double east, double northIn, 
     const std::string_view columns = kUtmColumns[zone % 3];
     const std::size_t column = columns.find(columnLetter);
     if (column == std::string_view::npos)
-        return std::string("column letter ") + columnLetter + " is not used in zone " +
-               std::to_string(zone) + " (only " + std::string(columns) + ")";
+        return Tr("column letter %1 is not used in zone %2 (only %3)", std::string(1, columnLetter),
+                  std::to_string(zone), columns);
     const std::size_t row = kUtmRows.find(rowLetter);
     if (row == std::string_view::npos)
-        return std::string("'") + rowLetter + "' is not a row letter (A to V, without I and O)";
+        return Tr("'%1' is not a row letter (A to V, without I and O)", std::string(1, rowLetter));
     p.easting = static_cast<double>(column + 1) * kSquare + east;
     // The row letter gives the northing modulo 2000 km; the band picks
     // the one cycle where the square can meet it: from 125 km below the
@@ -224,8 +224,8 @@ std::string PlaceUtmSquare(const MgrsParts& parts, double east, double northIn, 
     const LatLong centre = GridToLatLong(square.Centre(), ellipsoidIndex);
     if ((p.north && squareNorthing < 0) || (!p.north && squareNorthing >= 1.0e7) ||
         !NearLatitudes(centre.latitude, low, high, square.size))
-        return std::string("square ") + columnLetter + rowLetter + " does not meet band " + band +
-               " (" + BandRange(low, high) + ")";
+        return Tr("square %1 does not meet band %2 (%3)", std::string{columnLetter, rowLetter},
+                  std::string(1, band), BandRange(low, high));
     return {};
 }
 
@@ -238,12 +238,12 @@ std::string PlaceUpsSquare(const MgrsParts& parts, double east, double northIn, 
     const UpsLetters letters = UpsLettersOf(parts.band);
     const std::size_t column = letters.columns.find(parts.columnLetter);
     if (column == std::string_view::npos)
-        return std::string("column letter ") + parts.columnLetter + " is not used in polar zone " +
-               parts.band + " (only " + std::string(letters.columns) + ")";
+        return Tr("column letter %1 is not used in polar zone %2 (only %3)",
+                  std::string(1, parts.columnLetter), std::string(1, parts.band), letters.columns);
     const std::size_t row = letters.rows.find(parts.rowLetter);
     if (row == std::string_view::npos)
-        return std::string("row letter ") + parts.rowLetter + " is not used in polar zone " +
-               parts.band + " (only " + std::string(letters.rows) + ")";
+        return Tr("row letter %1 is not used in polar zone %2 (only %3)",
+                  std::string(1, parts.rowLetter), std::string(1, parts.band), letters.rows);
     p.north = parts.band == 'Y' || parts.band == 'Z';
     p.easting = letters.firstColumn + static_cast<double>(column) * kSquare + east;
     p.northing = letters.firstRow + static_cast<double>(row) * kSquare + northIn;
@@ -251,9 +251,10 @@ std::string PlaceUpsSquare(const MgrsParts& parts, double east, double northIn, 
     const bool inCap = p.north ? NearLatitudes(centre.latitude, 84.0, 90.0, square.size)
                                : NearLatitudes(centre.latitude, -90.0, -80.0, square.size);
     if (!inCap)
-        return std::string("square ") + parts.columnLetter + parts.rowLetter +
-               " lies outside the polar cap (" + (p.north ? "north of 84 N" : "south of 80 S") +
-               ")";
+        return p.north ? Tr("square %1 lies outside the polar cap (north of 84 N)",
+                            std::string{parts.columnLetter, parts.rowLetter})
+                       : Tr("square %1 lies outside the polar cap (south of 80 S)",
+                            std::string{parts.columnLetter, parts.rowLetter});
     return {};
 }
 
@@ -329,13 +330,13 @@ GridPosition MgrsSquare::Centre() const {
 
 MgrsSquare ParseMgrs(std::string_view text, int ellipsoidIndex) {
     if (!MgrsDefinedOn(ellipsoidIndex))
-        return Refuse("MGRS is not defined on " + Name(ellipsoidIndex) +
-                      ": its letters belong to WGS84, GRS 80 and WGS72");
+        return Refuse(Tr("MGRS is not defined on %1: its letters belong to WGS84, GRS 80 and WGS72",
+                         Name(ellipsoidIndex)));
     std::string s;
     if (std::string error = CompactMgrs(text, s); !error.empty())
         return Refuse(std::move(error));
     if (s.empty())
-        return Refuse("the MGRS reference is empty");
+        return Refuse(Tr("the MGRS reference is empty"));
     MgrsParts parts;
     if (std::string error = ReadMgrsParts(s, parts); !error.empty())
         return Refuse(std::move(error));

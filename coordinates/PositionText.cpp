@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "base/NumberText.h"
+#include "base/Translate.h"
 #include "coordinates/Mgrs.h"
 
 namespace {
 
-constexpr const char* kNotAnAngle = "not an angle (for example 40.446, 40.446 N or 40°26′46″N)";
-constexpr const char* kNotAPosition =
+constexpr const char* kNotAnAngle =
+    TrNoop("not an angle (for example 40.446, 40.446 N or 40°26′46″N)");
+constexpr const char* kNotAPosition = TrNoop(
     "not a position (for example 40.446 -79.982, 40°26′46″N 79°58′56″W, "
-    "17T 589138 4477813 or 17TNE8913877813)";
+    "17T 589138 4477813 or 17TNE8913877813)");
 
 // The typographic signs replaced by one ASCII character each: the degree
 // sign and the masculine ordinal often typed for it by 'd', primes and
@@ -102,8 +104,8 @@ std::optional<double> Number(std::string_view s, std::size_t& pos, bool& fractio
 
 std::string RangeError(Axis axis, double value) {
     std::string shown = FormatDouble('g', 10, value);
-    return axis == Axis::Latitude ? "latitude " + shown + " is outside -90 to 90"
-                                  : "longitude " + shown + " is outside -180 to 180";
+    return axis == Axis::Latitude ? Tr("latitude %1 is outside -90 to 90", shown)
+                                  : Tr("longitude %1 is outside -180 to 180", shown);
 }
 
 AngleRead Refused(std::string error) {
@@ -178,23 +180,23 @@ std::string ReadAngleParts(std::string_view s, std::size_t pos, AngleParts& angl
         if (angle.next > 0 && IsHemisphere(s[pos])) {
             // A trailing hemisphere letter, and nothing after it.
             if (angle.hemisphere)
-                return "two hemisphere letters";
+                return Tr("two hemisphere letters");
             angle.hemisphere = Upper(s[pos++]);
             SkipBlanks(s, pos);
             if (pos != s.size())
-                return kNotAnAngle;
+                return Tr(kNotAnAngle);
             break;
         }
         bool fraction = false;
         const std::optional<double> value = Number(s, pos, fraction);
         if (!value)
-            return kNotAnAngle;
+            return Tr(kNotAnAngle);
         SkipBlanks(s, pos);
         const int slot = MarkedSlot(s, pos, angle.next, letterMarks);
         if (slot < angle.next || slot > 2)
-            return kNotAnAngle;
+            return Tr(kNotAnAngle);
         if (lastFraction)
-            return "only the last part of an angle may have decimals";
+            return Tr("only the last part of an angle may have decimals");
         angle.parts[slot] = *value;
         angle.next = slot + 1;
         lastFraction = fraction;
@@ -208,19 +210,19 @@ AngleRead CombineAngle(const AngleParts& angle, Axis axis) {
     const char hemisphere = angle.hemisphere;
     bool negative = angle.negative;
     if (angle.next == 0)
-        return Refused(kNotAnAngle);
+        return Refused(Tr(kNotAnAngle));
     if (parts[1] >= 60)
-        return Refused("minutes must be less than 60");
+        return Refused(Tr("minutes must be less than 60"));
     if (parts[2] >= 60)
-        return Refused("seconds must be less than 60");
+        return Refused(Tr("seconds must be less than 60"));
     if (hemisphere) {
         const bool ours = axis == Axis::Latitude ? (hemisphere == 'N' || hemisphere == 'S')
                                                  : (hemisphere == 'E' || hemisphere == 'W');
         if (!ours)
-            return Refused(axis == Axis::Latitude ? "a latitude takes N or S"
-                                                  : "a longitude takes E or W");
+            return Refused(axis == Axis::Latitude ? Tr("a latitude takes N or S")
+                                                  : Tr("a longitude takes E or W"));
         if (negative)
-            return Refused("a minus sign and a hemisphere letter together");
+            return Refused(Tr("a minus sign and a hemisphere letter together"));
         negative = hemisphere == 'S' || hemisphere == 'W';
     }
     AngleRead read;
@@ -236,7 +238,7 @@ AngleRead CombineAngle(const AngleParts& angle, Axis axis) {
 AngleRead ReadNormalizedAngle(std::string_view s, Axis axis) {
     s = Trim(s);
     if (s.empty())
-        return Refused(axis == Axis::Latitude ? "no latitude given" : "no longitude given");
+        return Refused(axis == Axis::Latitude ? Tr("no latitude given") : Tr("no longitude given"));
     AngleParts angle;
     const std::size_t pos = ReadAngleLead(s, angle);
     if (std::string error = ReadAngleParts(s, pos, angle); !error.empty())
@@ -292,10 +294,10 @@ std::optional<PositionRead> ReadGridPosition(std::string_view s, int ellipsoidIn
     const int number = ParseIntOr(zone.substr(0, zone.size() - 1), 0);
     const char band = Upper(zone.back());
     if (number < 1 || number > 60)
-        return PositionRefused("there is no UTM zone " + std::to_string(number) + " (1 to 60)");
+        return PositionRefused(Tr("there is no UTM zone %1 (1 to 60)", std::to_string(number)));
     if (std::string_view("CDEFGHJKLMNPQRSTUVWX").find(band) == std::string_view::npos)
-        return PositionRefused(std::string("'") + band +
-                               "' is not a latitude band (C to X, without I and O)");
+        return PositionRefused(
+            Tr("'%1' is not a latitude band (C to X, without I and O)", std::string(1, band)));
     read.form = PositionForm::Utm;
     read.position = UtmToLatLong(northing, easting, number, band < 'N' ? 1 : 0, ellipsoidIndex);
     read.position.longitude = NormalizeLongitude(read.position.longitude);
@@ -378,7 +380,7 @@ std::optional<PositionRead> ReadAnglePair(std::string_view s) {
 AngleRead ReadAngle(std::string_view text, Axis axis) {
     const std::optional<std::string> s = Normalize(text);
     if (!s)
-        return Refused(kNotAnAngle);
+        return Refused(Tr(kNotAnAngle));
     return ReadNormalizedAngle(*s, axis);
 }
 
@@ -386,13 +388,13 @@ PositionRead ReadPosition(std::string_view text, int ellipsoidIndex) {
     // Longer than any position is written; the pair's split tries every place.
     constexpr std::size_t kLongest = 200;
     if (text.size() > kLongest)
-        return PositionRefused(kNotAPosition);
+        return PositionRefused(Tr(kNotAPosition));
     const std::optional<std::string> normalized = Normalize(text);
     if (!normalized)
-        return PositionRefused(kNotAPosition);
+        return PositionRefused(Tr(kNotAPosition));
     const std::string_view s = Trim(*normalized);
     if (s.empty())
-        return PositionRefused("no position given");
+        return PositionRefused(Tr("no position given"));
     if (LooksLikeMgrs(s)) {
         const MgrsSquare square = ParseMgrs(s, ellipsoidIndex);
         if (!square.error.empty())
@@ -407,12 +409,12 @@ PositionRead ReadPosition(std::string_view text, int ellipsoidIndex) {
     if (std::optional<PositionRead> grid = ReadGridPosition(s, ellipsoidIndex)) {
         const LatLong& p = grid->position;
         if (grid->error.empty() && !(std::fabs(p.latitude) <= 90 && std::isfinite(p.longitude)))
-            return PositionRefused("not a position on the grid");
+            return PositionRefused(Tr("not a position on the grid"));
         return *grid;
     }
     if (std::optional<PositionRead> pair = ReadAnglePair(s))
         return *pair;
-    return PositionRefused(kNotAPosition);
+    return PositionRefused(Tr(kNotAPosition));
 }
 
 bool ReadGridNumber(std::string_view text, double& value) {
@@ -449,13 +451,13 @@ ZoneRead ReadZone(std::string_view text) {
     const bool band = rest.size() == 1 && Upper(rest[0]) >= 'A' && Upper(rest[0]) <= 'Z';
     if (digits == 0 || digits > 2 || !(rest.empty() || band)) {
         read.error =
-            "a zone is a number 1 to 60 with its band letter (16 S), or a polar zone A, "
-            "B, Y or Z";
+            Tr("a zone is a number 1 to 60 with its band letter (16 S), or a polar zone A, "
+               "B, Y or Z");
         return read;
     }
     read.zone = ParseIntOr(s.substr(0, digits), 0);
     if (read.zone < 1 || read.zone > 60)
-        read.error = "there is no UTM zone " + std::to_string(read.zone) + " (1 to 60)";
+        read.error = Tr("there is no UTM zone %1 (1 to 60)", std::to_string(read.zone));
     return read;
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "base/Translate.h"
 
 int ApplyFactors(UnitCatalog& catalog, const std::vector<CurrencyFactor>& factors,
                  const std::vector<AddedCurrency>& added, std::string_view date) {
@@ -69,10 +70,10 @@ std::string RatesOrigins::NoteFor(const UnitEntry& unit, std::string_view lastUp
     const auto at = dates_.find(unit.name);
     if (at != dates_.end() && at->second == lastUpdateDate)
         return {};
-    const std::string source = at == dates_.end()   ? "built-in rate"
-                               : at->second.empty() ? "earlier rate"
-                                                    : "rate of " + at->second;
-    return "not in the rates of " + std::string(lastUpdateDate) + ": " + source;
+    const std::string source = at == dates_.end()   ? std::string(Tr("built-in rate"))
+                               : at->second.empty() ? std::string(Tr("earlier rate"))
+                                                    : Tr("rate of %1", at->second);
+    return Tr("not in the rates of %1: %2", lastUpdateDate, source);
 }
 
 CurrencyUpdater::CurrencyUpdater(UnitCatalog& catalog, Preferences& prefs, SettingsStore& store)
@@ -128,7 +129,7 @@ CatalogResult CurrencyUpdater::Apply(const FetchedRates& fetched) {
 
 CatalogResult CurrencyUpdater::UpdateShowingProgress(
     const std::function<void(const std::string&)>& show) {
-    show(std::string(kRatesConnectingText));
+    show(RatesConnectingText());
     CatalogResult result = UpdateCurrencyRates();
     show(RatesOutcomeText(result, prefs_.lastUpdateDate));
     return result;

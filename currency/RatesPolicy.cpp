@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "base/Preferences.h"
+#include "base/Translate.h"
 
 CurrencyUpdateOption UpdateOptionOf(const Preferences& prefs) {
     switch (prefs.currencyUpdateOption) {
@@ -39,12 +40,11 @@ bool TriggerFires(CurrencyUpdateOption option, RatesTrigger trigger,
 }
 
 std::string RatesSuccessText(std::string_view lastUpdateDate) {
-    return "Download success. Currency last updated " + std::string(lastUpdateDate);
+    return Tr("Download success. Currency last updated %1", lastUpdateDate);
 }
 
 std::string RatesOutcomeText(CatalogResult result, std::string_view lastUpdateDate) {
-    return result == CatalogResult::Failed ? std::string(kRatesFailedText)
-                                           : RatesSuccessText(lastUpdateDate);
+    return result == CatalogResult::Failed ? RatesFailedText() : RatesSuccessText(lastUpdateDate);
 }
 
 std::string DateText(int year, int month, int day) {
@@ -103,18 +103,19 @@ std::optional<int> DaysBetween(std::string_view from, std::string_view to) {
 RatesAge DescribeRatesAge(std::string_view lastUpdateDate, std::string_view todayDate,
                           int staleDays) {
     if (lastUpdateDate.empty())
-        return {"Built-in rates, never updated", false};
-    std::string text = "Rates of " + std::string(lastUpdateDate);
+        return {Tr("Built-in rates, never updated"), false};
+    std::string text = Tr("Rates of %1", lastUpdateDate);
     const std::optional<int> days = DaysBetween(lastUpdateDate, todayDate);
     // A date the clock has not reached yet, or one that is not a date at
     // all, has no age to show.
     if (!days || *days < 0)
         return {text, false};
     const bool stale = *days > staleDays;
-    text += *days == 0   ? " (today"
-            : *days == 1 ? " (1 day old"
-                         : " (" + std::to_string(*days) + " days old";
-    text += stale ? ", out of date)" : ")";
+    const std::string age = *days == 0
+                                ? std::string(Tr("today"))
+                                : TrN("%1 day old", "%1 days old",
+                                      static_cast<unsigned long>(*days), {std::to_string(*days)});
+    text += stale ? Tr(" (%1, out of date)", age) : Tr(" (%1)", age);
     return {text, stale};
 }
 

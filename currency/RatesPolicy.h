@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Translate.h"
 #include "catalogue/UnitCatalog.h"
 
 struct Preferences;
@@ -30,11 +31,18 @@ enum class RatesTrigger { None, StartUp, SelectingCurrency, StatusBar, UpdateNow
 bool TriggerFires(CurrencyUpdateOption option, RatesTrigger trigger,
                   std::string_view shownCategory);
 
-// The texts the Currency page and the status bar show around an update.
-inline constexpr std::string_view kRatesConnectingText = "Connecting to site...";
-inline constexpr std::string_view kRatesFailedText =
+// The texts the Currency page and the status bar show around an update, in
+// English; RatesConnectingText() and RatesFailedText() in the user's language.
+inline constexpr std::string_view kRatesConnectingText = TrNoop("Connecting to site...");
+inline constexpr std::string_view kRatesFailedText = TrNoop(
     "Could not download currency rates. This may be due to server being down. Please check your "
-    "internet connection and try again later.";
+    "internet connection and try again later.");
+inline std::string RatesConnectingText() {
+    return Tr(kRatesConnectingText.data());
+}
+inline std::string RatesFailedText() {
+    return Tr(kRatesFailedText.data());
+}
 std::string RatesSuccessText(std::string_view lastUpdateDate);
 // The failure text for Failed, else the success text with lastUpdateDate.
 std::string RatesOutcomeText(CatalogResult result, std::string_view lastUpdateDate);

@@ -9,64 +9,65 @@
 
 #include "base/NumberText.h"
 #include "base/TerminalText.h"
+#include "base/Translate.h"
 
 namespace evaluator {
 namespace {
 
 // Indexed by the fault's number.
 constexpr std::string_view kFaultText[] = {
-    "no error",
-    "error",
-    "wrong symbol",
-    "too long expression, can not be more than %d symbols",
-    "empty expression",
-    "wrong expression",
-    "too_much_arguments in function, no alowed functions with number of arguments > 2",
-    "empty variable",
-    "unknown function",
-    "unknown zero argument function",
-    "unknown one argument function",
-    "unknown two arguments function",
-    "expression result is NAN",
-    "expression result is INF",
-    "expression result is HUGE_VAL",
-    "operator can not be the last in expression",
-    "two operators_follow in the expression",
-    "power operator stands first",
-    "divide by 0",
-    "error on left bracket",
-    "error on rigth bracket",
-    "too much rigth brackets",
-    "too much left brackets",
-    "last rigth bracket must be last",
-    "left bracket must be first",
-    "rigth left bracket is out of expression",
-    "too much 'e' in number",
-    "too much decimal points in number",
-    "sign '+' or '-' before 'e' in number",
-    "too much signs '+' or '-' in number",
-    "negative argument: a < 0 in function sqrt(a) or sqr(a)",
-    "non-positive argument: a <= 0 in function ln(a) or log(a)",
-    "non-positive argument: a <= 0 in function log10(a) or lg(a)",
-    "non-positive argument: a <= 0 in function log2(a)",
-    "tg(a) = 0 value in function cot(a) or ctg(a) = 1/tg(a)",
-    "cos(a) = 0 value in function sec(a) = 1/cos(a)",
-    "sin(a) = 0 value in function csc(a) = cosec() = 1/sin(a)",
-    "a = 0 value in function asec(a) or arcsec(a) = arccos(1/a)",
-    "a = 0 value in function arccosec(a) = arcsin(1/a)",
-    "th(a) = 0 value in function coth(a) or cth(a) = 1/th(a)",
-    "ch(a) = 0 value in function sch(a) or sech(a) = 1/ch(a)",
-    "sh(a) = 0 value in function csch(a) or cosech(a) = 1/sh(a)",
-    "a + sqrt(a^2+1) <= 0 value in function asinh(a) or arsh(a) = log(a + sqrt(a^2+1))",
-    "a^2-1 < 0 value in function acosh(a) or arch(a) = log(a + sqrt(a^2-1))",
-    "a + sqrt(a^2-1) <= 0 value in function acosh(a) or arch(a) = log(a + sqrt(a^2-1))",
-    "(1-a) = 0 value in function atanh(a) or function arth(a) = log((1+a)/(1-a))/2",
-    "(1+a)/(1-a) <= 0 value in function atanh(a) or arth(a) = log((1+a)/(1-a))/2",
-    "a = 0 value in function acoth(a) or arcth(a) = arth(1/a)",
-    "a = 0 value in function asech(a) or arsech(a) = arch(1/a)",
-    "a = 0 value in function acsch(a) or arcosech(a) = arsh(1/a)",
-    "b = 0 value in function atan2(a,b) = arctg(a/b)!",
-    "b = 0 value in function atan2(a,b) = arctg(a/b)",
+    TrNoop("no error"),
+    TrNoop("error"),
+    TrNoop("wrong symbol"),
+    TrNoop("too long expression, can not be more than %d symbols"),
+    TrNoop("empty expression"),
+    TrNoop("wrong expression"),
+    TrNoop("too_much_arguments in function, no alowed functions with number of arguments > 2"),
+    TrNoop("empty variable"),
+    TrNoop("unknown function"),
+    TrNoop("unknown zero argument function"),
+    TrNoop("unknown one argument function"),
+    TrNoop("unknown two arguments function"),
+    TrNoop("expression result is NAN"),
+    TrNoop("expression result is INF"),
+    TrNoop("expression result is HUGE_VAL"),
+    TrNoop("operator can not be the last in expression"),
+    TrNoop("two operators_follow in the expression"),
+    TrNoop("power operator stands first"),
+    TrNoop("divide by 0"),
+    TrNoop("error on left bracket"),
+    TrNoop("error on rigth bracket"),
+    TrNoop("too much rigth brackets"),
+    TrNoop("too much left brackets"),
+    TrNoop("last rigth bracket must be last"),
+    TrNoop("left bracket must be first"),
+    TrNoop("rigth left bracket is out of expression"),
+    TrNoop("too much 'e' in number"),
+    TrNoop("too much decimal points in number"),
+    TrNoop("sign '+' or '-' before 'e' in number"),
+    TrNoop("too much signs '+' or '-' in number"),
+    TrNoop("negative argument: a < 0 in function sqrt(a) or sqr(a)"),
+    TrNoop("non-positive argument: a <= 0 in function ln(a) or log(a)"),
+    TrNoop("non-positive argument: a <= 0 in function log10(a) or lg(a)"),
+    TrNoop("non-positive argument: a <= 0 in function log2(a)"),
+    TrNoop("tg(a) = 0 value in function cot(a) or ctg(a) = 1/tg(a)"),
+    TrNoop("cos(a) = 0 value in function sec(a) = 1/cos(a)"),
+    TrNoop("sin(a) = 0 value in function csc(a) = cosec() = 1/sin(a)"),
+    TrNoop("a = 0 value in function asec(a) or arcsec(a) = arccos(1/a)"),
+    TrNoop("a = 0 value in function arccosec(a) = arcsin(1/a)"),
+    TrNoop("th(a) = 0 value in function coth(a) or cth(a) = 1/th(a)"),
+    TrNoop("ch(a) = 0 value in function sch(a) or sech(a) = 1/ch(a)"),
+    TrNoop("sh(a) = 0 value in function csch(a) or cosech(a) = 1/sh(a)"),
+    TrNoop("a + sqrt(a^2+1) <= 0 value in function asinh(a) or arsh(a) = log(a + sqrt(a^2+1))"),
+    TrNoop("a^2-1 < 0 value in function acosh(a) or arch(a) = log(a + sqrt(a^2-1))"),
+    TrNoop("a + sqrt(a^2-1) <= 0 value in function acosh(a) or arch(a) = log(a + sqrt(a^2-1))"),
+    TrNoop("(1-a) = 0 value in function atanh(a) or function arth(a) = log((1+a)/(1-a))/2"),
+    TrNoop("(1+a)/(1-a) <= 0 value in function atanh(a) or arth(a) = log((1+a)/(1-a))/2"),
+    TrNoop("a = 0 value in function acoth(a) or arcth(a) = arth(1/a)"),
+    TrNoop("a = 0 value in function asech(a) or arsech(a) = arch(1/a)"),
+    TrNoop("a = 0 value in function acsch(a) or arcosech(a) = arsh(1/a)"),
+    TrNoop("b = 0 value in function atan2(a,b) = arctg(a/b)!"),
+    TrNoop("b = 0 value in function atan2(a,b) = arctg(a/b)"),
 };
 static_assert(std::size(kFaultText) == kFaultCount);
 
@@ -112,7 +113,7 @@ std::string Place(std::string_view text, std::size_t index) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
             ++characters;
     }
-    return " (character " + IntegerText(characters) + ")";
+    return Tr(" (character %1)", IntegerText(characters));
 }
 
 std::size_t NextNonSpace(std::string_view text, std::size_t from) {
@@ -189,79 +190,83 @@ std::string WithPlace(std::string words, std::string_view text, std::size_t at) 
     return at == kNowhere ? words : words + Place(text, at);
 }
 
+std::string WithPlace(const char* words, std::string_view text, std::size_t at) {
+    return WithPlace(std::string(words), text, at);
+}
+
 }  // namespace
 
 std::string ExplainFault(Fault fault, std::string_view text) {
     const std::size_t first = NextNonSpace(text, 0);
     switch (fault) {
         case Fault::EmptyExpression:
-            return "Type a number or an expression";
+            return Tr("Type a number or an expression");
         case Fault::TooLong:
-            return "The expression is longer than " + IntegerText(KX_MATH_EXPRESSION_LENGTH - 1) +
-                   " characters";
+            return Tr("The expression is longer than %1 characters",
+                      IntegerText(KX_MATH_EXPRESSION_LENGTH - 1));
         case Fault::EmptyVariable:
         case Fault::TwoOperators: {
             const std::size_t at = SecondOperator(text);
             if (at == kNowhere)
-                return "A number is missing";
-            return WithPlace("A number is missing before '" + std::string(1, text[at]) + "'", text,
+                return Tr("A number is missing");
+            return WithPlace(Tr("A number is missing before '%1'", std::string(1, text[at])), text,
                              at);
         }
         case Fault::OperatorLast: {
             std::size_t at = text.find_last_not_of(" \t");
-            return WithPlace("A number is missing at the end", text, at);
+            return WithPlace(Tr("A number is missing at the end"), text, at);
         }
         case Fault::OperatorFirst:
-            return WithPlace("The expression cannot begin with this operator", text, first);
+            return WithPlace(Tr("The expression cannot begin with this operator"), text, first);
         case Fault::LoneLeftBracket:
         case Fault::TooManyLeftBrackets:
-            return WithPlace("A bracket is opened and not closed", text,
+            return WithPlace(Tr("A bracket is opened and not closed"), text,
                              UnmatchedBracket(text, false));
         case Fault::LoneRightBracket:
         case Fault::TooManyRightBrackets:
-            return WithPlace("A bracket is closed that was not opened", text,
+            return WithPlace(Tr("A bracket is closed that was not opened"), text,
                              UnmatchedBracket(text, true));
         case Fault::TextAfterGroup:
         case Fault::WrongExpression:
-            return "An operator is missing between two parts of the expression";
+            return Tr("An operator is missing between two parts of the expression");
         case Fault::WrongSymbol: {
             const std::size_t at = StrangeCharacter(text);
             if (at != kNowhere)
-                return WithPlace("This character is not understood", text, at);
-            return "A name in the expression is not a known function or constant";
+                return WithPlace(Tr("This character is not understood"), text, at);
+            return Tr("A name in the expression is not a known function or constant");
         }
         case Fault::UnknownFunction:
         case Fault::UnknownZeroArgumentFunction:
         case Fault::UnknownOneArgumentFunction:
         case Fault::UnknownTwoArgumentsFunction:
-            return "The expression uses a function that is not known";
+            return Tr("The expression uses a function that is not known");
         case Fault::TooManyArguments:
-            return "A function is given more than two arguments";
+            return Tr("A function is given more than two arguments");
         case Fault::TooManyPoints:
-            return WithPlace("A number has a second decimal point", text,
+            return WithPlace(Tr("A number has a second decimal point"), text,
                              SecondPointInANumber(text));
         case Fault::TooManyExponents:
         case Fault::SignBeforeExponent:
         case Fault::TooManySigns:
-            return "A number is written wrongly (its exponent)";
+            return Tr("A number is written wrongly (its exponent)");
         case Fault::DivideByZero:
-            return "Division by zero";
+            return Tr("Division by zero");
         case Fault::ResultNaN:
-            return "The result is not a number";
+            return Tr("The result is not a number");
         case Fault::ResultInfinite:
         case Fault::ResultHuge:
-            return "The result is too large";
+            return Tr("The result is too large");
         case Fault::SqrtOfNegative:
-            return "The square root of a negative number";
+            return Tr("The square root of a negative number");
         case Fault::LnOfNonPositive:
         case Fault::Log10OfNonPositive:
         case Fault::Log2OfNonPositive:
-            return "The logarithm of zero or of a negative number";
+            return Tr("The logarithm of zero or of a negative number");
         default:
             break;
     }
     // The function faults past these name their function in the table.
-    std::string words(FaultText(fault));
+    std::string words(Tr(FaultText(fault).data()));
     if (!words.empty() && words[0] >= 'a' && words[0] <= 'z')
         words[0] = static_cast<char>(words[0] - 'a' + 'A');
     return words;
@@ -354,11 +359,11 @@ int math_expression_error_text(char (&message)[KX_MATH_EXPRESSION_LENGTH], int c
     const bool known = code >= 0 && code < evaluator::kFaultCount;
     std::string_view text;
     if (!known) {
-        text =
-            (Message() << "Unknown error code = " << code << ". Please report for program author!")
-                .Text();
+        text = (Message() << Tr("Unknown error code = %1. Please report for program author!",
+                                std::to_string(code)))
+                   .Text();
     } else {
-        text = evaluator::FaultText(evaluator::Fault{code});
+        text = Tr(evaluator::FaultText(evaluator::Fault{code}).data());
         if (const std::size_t at = text.find("%d"); at != std::string_view::npos) {
             text = (Message() << text.substr(0, at) << KX_MATH_EXPRESSION_LENGTH
                               << text.substr(at + 2))

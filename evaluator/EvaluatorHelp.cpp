@@ -7,10 +7,12 @@
 
 #include <string>
 
+#include "base/Translate.h"
+
 namespace evaluator {
 namespace {
 
-constexpr const char kHelpText[] = R"help(
+constexpr const char* kHelpText = TrNoop(R"help(
 ===============================================================================
   Expressions: what the value box takes
 ===============================================================================
@@ -121,12 +123,12 @@ Sample expressions:
   tg(15.017e-3)
   7/8, 2+3/4, 1.2e-5
 ===============================================================================
-)help";
+)help");
 
 }  // namespace
 
 std::string_view HelpText() {
-    return kHelpText;
+    return Tr(kHelpText);
 }
 
 bool AsksForHelp(std::string_view typed) {

@@ -8,6 +8,7 @@
 #include "base/ListOrder.h"
 #include "base/Preferences.h"
 #include "base/ResultText.h"
+#include "base/Translate.h"
 #include "catalogue/CategoryKind.h"
 #include "catalogue/UnitCatalog.h"
 #include "currency/CurrencyUpdater.h"
@@ -28,7 +29,7 @@ std::string ConversionStatusText(std::string_view category, std::string_view inp
                                  std::string_view outputUnit, std::string_view ratesAge) {
     std::string text;
     if (category == kCurrencyCategory) {
-        text.append(ratesAge).append(". Click here to update");
+        text.append(Tr("%1. Click here to update", ratesAge));
         return text;
     }
     text.append(input).append(" ").append(inputUnit).append(" = ").append(output);
@@ -106,18 +107,18 @@ namespace {
 std::string BoxName(std::string_view part, const std::vector<std::string>& units, int index) {
     std::string name(part);
     if (index >= 0 && static_cast<std::size_t>(index) < units.size())
-        name.append(", in ").append(units[static_cast<std::size_t>(index)]);
+        name.append(Tr(", in %1", units[static_cast<std::size_t>(index)]));
     return name;
 }
 
 }  // namespace
 
 std::string ConversionForm::InputBoxName() const {
-    return BoxName("Value to convert", units_, inputIndex_);
+    return BoxName(Tr("Value to convert"), units_, inputIndex_);
 }
 
 std::string ConversionForm::OutputBoxName() const {
-    return BoxName("Result", units_, outputIndex_);
+    return BoxName(Tr("Result"), units_, outputIndex_);
 }
 
 ConversionForm::Changes ConversionForm::Recalculate() {
@@ -154,7 +155,7 @@ ConversionForm::Changes ConversionForm::Recalculate() {
             break;
         case ConversionOutcome::Kind::Fault:
             output_ =
-                std::string(kErrorPrefix) +
+                TrString(kErrorPrefix) +
                 evaluator::ExplainFault(static_cast<evaluator::Fault>(outcome.faultCode), input_);
             break;
         case ConversionOutcome::Kind::NoUnits:

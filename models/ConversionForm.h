@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/FlagSet.h"
+#include "base/Translate.h"
 #include "currency/RatesPolicy.h"
 
 class Session;
@@ -117,7 +118,7 @@ class ConversionForm {
     std::string OutputBoxName() const;
 
     // The text before a faulty expression's message in the output box.
-    static constexpr std::string_view kErrorPrefix = "Error: ";
+    static constexpr std::string_view kErrorPrefix = TrNoop("Error: ");
 
   private:
     std::string Label(std::string_view name, std::string_view abbreviation) const;

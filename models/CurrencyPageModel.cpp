@@ -5,21 +5,22 @@
 #include <algorithm>
 
 #include "base/Preferences.h"
+#include "base/Translate.h"
 #include "currency/RatesPolicy.h"
 
 CurrencyPageModel::CurrencyPageModel(const Preferences& prefs)
     : option(prefs.currencyUpdateOption),
       timeout(std::clamp(prefs.currencyTimeout, 0, kMaxTimeout)) {
     if (!prefs.lastUpdateDate.empty())
-        status_ = "Currency Last Updated: " + prefs.lastUpdateDate;
+        status_ = Tr("Currency Last Updated: %1", prefs.lastUpdateDate);
 }
 
 std::string CurrencyPageModel::TimeoutText() const {
-    return "Connection timeout (" + std::to_string(timeout) + " sec)";
+    return Tr("Connection timeout (%1 sec)", std::to_string(timeout));
 }
 
 void CurrencyPageModel::BeginUpdate() {
-    status_ = kRatesConnectingText;
+    status_ = RatesConnectingText();
 }
 
 void CurrencyPageModel::FinishUpdate(CatalogResult result, std::string_view lastUpdateDate) {

@@ -3,6 +3,7 @@
 #include "models/CustomCategoriesModel.h"
 
 #include "base/ListOrder.h"
+#include "base/Translate.h"
 #include "catalogue/UnitCatalog.h"
 
 CustomCategoriesModel::CustomCategoriesModel(UnitCatalog& catalog) : catalog_(catalog) {
@@ -18,16 +19,16 @@ void CustomCategoriesModel::ListNames() {
 
 DialogMessage CustomCategoriesModel::Add(std::string_view typedName) {
     if (!NameLengthAccepted(typedName))
-        return DialogMessage::Error("The category name must be between 2 and 25 characters long.");
+        return DialogMessage::Error(
+            Tr("The category name must be between 2 and 25 characters long."));
     std::string name = CapitaliseName(typedName);
     CatalogResult result = catalog_.AddCategory(name, Origin::Custom, Persistence::Stored);
     lastResult_ = result;
     if (result == CatalogResult::AlreadyExists)
-        return DialogMessage::Error("This category name already exists.");
+        return DialogMessage::Error(Tr("This category name already exists."));
     if (result == CatalogResult::Done) {
         ListNames();  // the dialog stays open: its list shows the new category
-        return DialogMessage::Success(
-            FillPlaceholders("Category [%s] was successfully added.", {name}));
+        return DialogMessage::Success(Tr("Category [%1] was successfully added.", name));
     }
     return {};
 }
@@ -38,11 +39,10 @@ DialogMessage CustomCategoriesModel::Remove(const std::string* selected) {
     CatalogResult result = catalog_.RemoveCategory(*selected);
     lastResult_ = result;
     if (result == CatalogResult::NotCustom)
-        return DialogMessage::Error("You may only remove previously added custom categories.");
+        return DialogMessage::Error(Tr("You may only remove previously added custom categories."));
     if (result == CatalogResult::Done) {
         ListNames();
-        return DialogMessage::Success(
-            FillPlaceholders("Category [%s] was successfully removed.", {*selected}));
+        return DialogMessage::Success(Tr("Category [%1] was successfully removed.", *selected));
     }
     return {};
 }

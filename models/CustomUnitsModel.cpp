@@ -4,6 +4,7 @@
 
 #include "base/ListOrder.h"
 #include "base/NumberText.h"
+#include "base/Translate.h"
 #include "catalogue/CustomStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/Session.h"
@@ -60,19 +61,20 @@ std::string CustomUnitsModel::Preview() const {
     const UnitEntry* input = session_.InputUnit();
     if (sources_.empty() || !input)
         return {};
-    std::string text = "Output = " + FormatDouble('g', 8, CoefficientValue());
-    text += invert_ ? " × (1.0 / Input) " : " × Input ";
-    text += "\r\nInput is in " + input->name;
-    text += "\r\nOutput is in " + name_;
+    const std::string coefficient = FormatDouble('g', 8, CoefficientValue());
+    std::string text = invert_ ? Tr("Output = %1 × (1.0 / Input) ", coefficient)
+                               : Tr("Output = %1 × Input ", coefficient);
+    text += "\r\n" + Tr("Input is in %1", input->name);
+    text += "\r\n" + Tr("Output is in %1", name_);
     return text;
 }
 
 DialogMessage CustomUnitsModel::Add() {
     if (!NameLengthAccepted(name_))
-        return DialogMessage::Error("The unit name must be between 2 and 25 characters long.");
+        return DialogMessage::Error(Tr("The unit name must be between 2 and 25 characters long."));
     // The typing filter keeps these out; a pasted name gets here.
     if (UnitNameHasMarker(name_))
-        return DialogMessage::Error("The unit name cannot contain \"@\" or \"?\".");
+        return DialogMessage::Error(Tr("The unit name cannot contain \"@\" or \"?\"."));
     UnitCategory* category = session_.Current();
     if (!category)
         return {};
@@ -82,7 +84,7 @@ DialogMessage CustomUnitsModel::Add() {
             category->AddUnit(name_, " ", 1.0, 0.0, false, Origin::Custom, Persistence::Stored);
         lastResult_ = result;
         if (result == CatalogResult::AlreadyExists)
-            return DialogMessage::Error("This unit name already exists.");
+            return DialogMessage::Error(Tr("This unit name already exists."));
         return result == CatalogResult::Done ? Added() : DialogMessage{};
     }
     const UnitEntry* source = session_.InputUnit();
@@ -100,19 +102,19 @@ DialogMessage CustomUnitsModel::Add() {
     // Refused before anything is stored: the start-up load would pass over
     // the unit, and until then every value would convert to 0, inf or nan.
     if (!CustomFactorAccepted(factor))
-        return DialogMessage::Error("The coefficient must be a number greater than 0.");
+        return DialogMessage::Error(Tr("The coefficient must be a number greater than 0."));
     CatalogResult result =
         category->AddUnit(name_, " ", factor, 0.0, inverse, Origin::Custom, Persistence::Stored);
     lastResult_ = result;
     if (result == CatalogResult::AlreadyExists)
-        return DialogMessage::Error("This unit name already exists.");
+        return DialogMessage::Error(Tr("This unit name already exists."));
     return result == CatalogResult::Done ? Added() : DialogMessage{};
 }
 
 DialogMessage CustomUnitsModel::Added() {
     resultCategory_ = session_.CurrentCategoryName();
-    return DialogMessage::Success(FillPlaceholders("Unit name [%s] was successfully added to [%s]",
-                                                   {name_, resultCategory_}));
+    return DialogMessage::Success(
+        Tr("Unit name [%1] was successfully added to [%2]", name_, resultCategory_));
 }
 
 DialogMessage CustomUnitsModel::Remove() {
@@ -124,10 +126,10 @@ DialogMessage CustomUnitsModel::Remove() {
     CatalogResult result = category->RemoveUnit(unit);
     lastResult_ = result;
     if (result == CatalogResult::NotCustom)
-        return DialogMessage::Error("You may only remove previously added custom units.");
+        return DialogMessage::Error(Tr("You may only remove previously added custom units."));
     if (result != CatalogResult::Done)
         return {};
     resultCategory_ = session_.CurrentCategoryName();
     return DialogMessage::Success(
-        FillPlaceholders("Unit name [%s] was removed from [%s]", {unit, resultCategory_}));
+        Tr("Unit name [%1] was removed from [%2]", unit, resultCategory_));
 }

@@ -13,6 +13,7 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "base/Translate.h"
 #include "base/Utf8Text.h"
 #include "catalogue/CustomStore.h"
 #include "catalogue/NameRules.h"
@@ -78,7 +79,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
             break;
     }
     if (tmp.fd < 0) {
-        error = "cannot create " + file.string() + ": " + ErrnoText(errno);
+        error = Tr("cannot create %1: %2", file.string(), ErrnoText(errno));
         return false;
     }
     bool ok = WriteAll(tmp.fd, bytes) && ::fsync(tmp.fd) == 0;
@@ -89,7 +90,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     }
     if (!ok) {
         ::unlink(tmpPath.c_str());
-        error = "cannot write " + file.string() + ": " + ErrnoText(savedErrno);
+        error = Tr("cannot write %1: %2", file.string(), ErrnoText(savedErrno));
         return false;
     }
     Fd dirFd;
@@ -171,21 +172,21 @@ ExportResult ExportCustomConversions(const SettingsStore& store,
 std::string_view ImportSkipText(ImportSkip reason) {
     switch (reason) {
         case ImportSkip::LineTooLong:
-            return "line longer than 64 KiB";
+            return Tr("line longer than 64 KiB");
         case ImportSkip::NulCharacter:
-            return "NUL character in the name";
+            return Tr("NUL character in the name");
         case ImportSkip::EmptyName:
-            return "empty name";
+            return Tr("empty name");
         case ImportSkip::NameTooLongToStore:
-            return "name too long to store";
+            return Tr("name too long to store");
         case ImportSkip::MalformedKey:
-            return "unit key cannot be read";
+            return Tr("unit key cannot be read");
         case ImportSkip::MarkerInUnitName:
-            return "\"@\" or \"?\" in the unit name";
+            return Tr("\"@\" or \"?\" in the unit name");
         case ImportSkip::FactorOutOfRange:
-            return "factor not a positive finite number";
+            return Tr("factor not a positive finite number");
         case ImportSkip::NoSuchCategory:
-            return "no such category";
+            return Tr("no such category");
         case ImportSkip::Count:
             break;
     }
@@ -310,7 +311,7 @@ ImportResult ImportCustomConversions(UnitCatalog& catalog, const std::filesystem
     ImportResult result;
     std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
     if (!in) {
-        result.error = "cannot open " + file.string() + ": " + ErrnoText(errno);
+        result.error = Tr("cannot open %1: %2", file.string(), ErrnoText(errno));
         return result;
     }
     result.opened = true;
@@ -360,9 +361,9 @@ ImportResult ImportCustomConversions(UnitCatalog& catalog, const std::filesystem
     const bool stored = store.CommitBatch();
     result.stored = stored;
     if (readErrno != 0) {
-        result.error = "cannot read " + file.string() + ": " + ErrnoText(readErrno);
+        result.error = Tr("cannot read %1: %2", file.string(), ErrnoText(readErrno));
     } else if (!stored) {
-        result.error = "cannot write the settings store";
+        result.error = Tr("cannot write the settings store");
     }
     result.ok = readErrno == 0 && stored;
     return result;

@@ -2,17 +2,23 @@
 
 #include "models/ExportImportCommands.h"
 
+#include "base/Translate.h"
+
 namespace transfer {
 
 std::vector<std::string> NameFilters(std::string_view classicFilter) {
+    // The whole filter is one text to translate, so that a translation keeps
+    // its patterns beside their descriptions.
+    const std::string translated = TrString(classicFilter);
+    const std::string_view filter = translated;
     std::vector<std::string> filters;
     std::size_t start = 0;
     bool description = true;
-    while (start < classicFilter.size()) {
-        std::size_t bar = classicFilter.find('|', start);
+    while (start < filter.size()) {
+        std::size_t bar = filter.find('|', start);
         if (bar == std::string_view::npos)
-            bar = classicFilter.size();
-        std::string_view part = classicFilter.substr(start, bar - start);
+            bar = filter.size();
+        std::string_view part = filter.substr(start, bar - start);
         if (part.empty())
             break;  // "||" ends the list
         if (description)
@@ -26,8 +32,8 @@ std::vector<std::string> NameFilters(std::string_view classicFilter) {
 std::string FileErrorMessage(std::string_view path, bool writing, std::string_view error) {
     std::string text;
     if (error.empty()) {
-        text =
-            "The file \"" + std::string(path) + "\" could not be " + (writing ? "written" : "read");
+        text = writing ? Tr("The file \"%1\" could not be written", path)
+                       : Tr("The file \"%1\" could not be read", path);
     } else {
         text = std::string(error);
         if (text[0] >= 'a' && text[0] <= 'z')
@@ -39,16 +45,16 @@ std::string FileErrorMessage(std::string_view path, bool writing, std::string_vi
 }
 
 std::string ImportFinishedMessage(std::size_t categories, std::size_t units) {
-    auto counted = [](std::size_t n, const char* one, const char* many) {
-        return std::to_string(n) + " " + (n == 1 ? one : many);
-    };
-    return "Imported " + counted(categories, "category", "categories") + " and " +
-           counted(units, "unit", "units") + ".";
+    return Tr("Imported %1 and %2.",
+              TrN("%1 category", "%1 categories", categories, {std::to_string(categories)}),
+              TrN("%1 unit", "%1 units", units, {std::to_string(units)}));
 }
 
 std::string UnwrittenMessage(std::string_view path, const std::vector<std::string>& names) {
-    std::string text = "These custom conversions could not be written to \"" + std::string(path) +
-                       "\", which holds one byte per character:";
+    std::string text =
+        Tr("These custom conversions could not be written to \"%1\", which holds one byte per "
+           "character:",
+           path);
     for (const std::string& name : names)
         text += "\n" + name;
     return text;

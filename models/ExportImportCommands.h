@@ -10,17 +10,24 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Translate.h"
+
 namespace transfer {
 
 // Filter in the classic "description|patterns|...||" form the program has
 // always used; NameFilters turns it into a list of "description (patterns)".
+// NameFilters gives the descriptions in the user's language.
 inline constexpr std::string_view kFileFilter =
-    "Zentrik Converter Files (*.zvc)|*.zvc|All Files (*.*)|*.*||";
+    TrNoop("Zentrik Converter Files (*.zvc)|*.zvc|All Files (*.*)|*.*||");
 inline constexpr std::string_view kDefaultSuffix = "zvc";
 inline constexpr std::string_view kProposedName = "CustomConversions";
 
+// In English; ExportFinishedText() in the user's language.
 inline constexpr std::string_view kExportFinished =
-    "Finished Exporting. You may now transfer the file to another computer.";
+    TrNoop("Finished Exporting. You may now transfer the file to another computer.");
+inline std::string ExportFinishedText() {
+    return TrString(kExportFinished);
+}
 
 // Descriptions of the filter's pairs; each carries its patterns in brackets.
 std::vector<std::string> NameFilters(std::string_view classicFilter);

@@ -8,6 +8,7 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "base/Translate.h"
 #include "catalogue/UnitCatalog.h"
 
 namespace {
@@ -128,7 +129,7 @@ std::vector<FavouriteRow> Favourites::Rows(const UnitCatalog& catalog) const {
     for (const UnitPair& pair : pairs_) {
         FavouriteRow row{FavouriteText(pair), Holds(catalog, pair)};
         if (!row.available)
-            row.text.append(kUnavailable);
+            row.text.append(TrString(kUnavailable));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Translate.h"
 #include "models/UnitPair.h"
 
 class SettingsStore;
@@ -45,7 +46,7 @@ class Favourites {
     // for no row or an unavailable pair.
     const UnitPair* Available(const UnitCatalog& catalog, int row) const;
 
-    static constexpr std::string_view kUnavailable = " (unavailable)";
+    static constexpr std::string_view kUnavailable = TrNoop(" (unavailable)");
 
   private:
     // An entry's number as written ("007"), ordered by its value: digits

@@ -13,9 +13,11 @@ namespace help {
 inline constexpr int kTextBox = 1057;
 inline constexpr int kManualButton = 1058;
 
-// The headings, made bold where each first occurs.
+// The headings, made bold where each first occurs: in English here,
+// Headings() in the language of Text().
 inline constexpr std::array<std::string_view, 5> kHeadings = {"Use", "Find", "Preferences",
                                                               "Customizations", "Keyboard"};
+std::array<std::string, 5> Headings();
 
 // Text colour of the settings folder's name, RGB.
 inline constexpr int kFolderRed = 50;

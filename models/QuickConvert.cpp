@@ -5,6 +5,7 @@
 #include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/ResultText.h"
+#include "base/Translate.h"
 #include "catalogue/PhraseOutcome.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/ConversionForm.h"
@@ -35,7 +36,7 @@ ConversionForm::Changes QuickConvert::Read() {
         const UnitEntry* unit = category ? category->FindUnit(n.unit) : nullptr;
         if (unit == nullptr) {
             // Not the word's other reading in its place: the user chose this one.
-            message_ = "'" + n.unit + "' is no longer in the catalogue";
+            message_ = Tr("'%1' is no longer in the catalogue", n.unit);
             candidates_.clear();
             labels_.clear();
             picked_.clear();

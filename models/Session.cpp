@@ -7,6 +7,7 @@
 
 #include "base/LargeHeap.h"
 #include "base/SettingsStore.h"
+#include "base/Translate.h"
 #include "catalogue/UnitLookup.h"
 #include "currency/CurrencyUpdater.h"
 #include "models/Favourites.h"
@@ -37,10 +38,11 @@ std::unique_ptr<SettingsStore> OpenProgramFile() {
     // The program still starts, on the defaults, and leaves whatever is
     // at that path alone; the message is for whoever started it.
     if (file->Problem()) {
-        std::fprintf(stderr,
-                     "Vardimo: cannot use the settings store '%s': %s; running on the "
-                     "defaults, and nothing will be saved\n",
-                     file->Path().c_str(), file->Problem()->c_str());
+        const std::string message =
+            Tr("Vardimo: cannot use the settings store '%1': %2; running on the defaults, and "
+               "nothing will be saved",
+               file->Path().string(), *file->Problem());
+        std::fprintf(stderr, "%s\n", message.c_str());
     }
     return file;
 }

@@ -2,6 +2,7 @@
 
 #include "models/UnitSearch.h"
 
+#include "base/Translate.h"
 #include "models/Session.h"
 
 #include <string.h>
@@ -15,9 +16,9 @@
 
 const std::vector<std::string>& UnitSearch::CoordinateEntries() {
     static const std::vector<std::string> entries = {
-        "Coordinate >> latitude and longitude (decimal)",
-        "Coordinate >> latitude and longitude (degree, minute, second)",
-        "Coordinate >> UTM (northing, easting, zone, hemisphere) ",
+        Tr("Coordinate >> latitude and longitude (decimal)"),
+        Tr("Coordinate >> latitude and longitude (degree, minute, second)"),
+        Tr("Coordinate >> UTM (northing, easting, zone, hemisphere) "),
     };
     return entries;
 }

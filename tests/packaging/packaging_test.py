@@ -40,6 +40,7 @@ INSTALLED = sorted(
         "share/man/man1/vardimo-cli.1",
     ]
     + [f"share/icons/hicolor/{n}x{n}/apps/vardimo.png" for n in (16, 32, 48, 64, 128, 256)]
+    + [f"share/locale/{lang}/LC_MESSAGES/vardimo.mo" for lang in ("de", "es", "fr")]
 )
 
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/TerminalText.h"
+#include "base/Translate.h"
 #include "catalogue/PhraseOutcome.h"
 
 namespace {
@@ -134,7 +135,7 @@ PhraseAnswer FromExpression(const ExpressionReading& e, const PhraseOptions& opt
         a.message = e.message;
         for (const WordCandidate& candidate : e.candidates)
             a.candidates.push_back(candidate.meaning.label);
-        a.hint = "write the full name";
+        a.hint = Tr("write the full name");
         a.status = kExitUsage;
         return a;
     }
@@ -176,8 +177,8 @@ PhraseAnswer PhraseAnswerer::Answer(std::string_view phrase) const {
         if (reading.kind == PhraseReading::Kind::Ambiguous) {
             const bool acrossCategories = reading.candidates.front().choice.category !=
                                           reading.candidates.back().choice.category;
-            a.hint = acrossCategories ? "choose with --category, or write the full name"
-                                      : "write the full name";
+            a.hint = acrossCategories ? Tr("choose with --category, or write the full name")
+                                      : Tr("write the full name");
         }
         a.status = reading.faultCode != 0 ? kExitFailure : kExitUsage;
         return a;
@@ -199,10 +200,11 @@ void WriteAnswer(CliContext& c, const PhraseOptions& options, std::size_t line,
     else if (answer.ok)
         c.out << Lines{answer.text} << '\n';
     if (answer.ok && options.explain && !options.json)
-        c.out << "read as: " << Lines{answer.reading} << '\n';
+        c.out << Tr("read as:") << ' ' << Lines{answer.reading} << '\n';
     if (answer.ok)
         return;
-    // Batch lines are named by number, so that a script can match them up.
+    // Batch lines are named by number, so that a script can match them up:
+    // "line N: " in every language.
     const std::string where =
         line == 0 ? "vardimo-cli convert: " : "line " + std::to_string(line) + ": ";
     c.err << Lines{where} << Lines{answer.message} << '\n';
@@ -242,11 +244,11 @@ int AnswerLines(CliContext& c, const PhraseAnswerer& answerer, const PhraseOptio
         PhraseAnswer answer;
         if (length > kMaxInputLine)
             answer = Failure("too-long",
-                             "longer than " + std::to_string(kMaxInputLine) + " bytes; not read");
+                             Tr("longer than %1 bytes; not read", std::to_string(kMaxInputLine)));
         else if (nul)
-            answer = Failure("nul", "holds a NUL byte");
+            answer = Failure("nul", Tr("holds a NUL byte"));
         else if (!IsUtf8(line))
-            answer = Failure("encoding", "not UTF-8 text");
+            answer = Failure("encoding", Tr("not UTF-8 text"));
         else
             answer = answerer.Answer(line);
         // A line that was not read is not echoed in JSON either.

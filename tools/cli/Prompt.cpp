@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/Translate.h"
 #include "tools/cli/Phrases.h"
 
 namespace {
@@ -76,7 +77,7 @@ int AnswerInteractively(CliContext& c, const PhraseAnswerer& answerer,
         if (!history.empty())
             editor.readHistory(history.c_str());
     }
-    c.err << "Type a conversion (\"5 ft 11 in to cm\"); quit or Ctrl+D leaves.\n";
+    c.err << Tr("Type a conversion (\"5 ft 11 in to cm\"); quit or Ctrl+D leaves.") << '\n';
     bool failed = false;
     for (std::size_t number = 1;; ++number) {
         std::string line;

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // vardimo-cli categories: one tab-separated row per category.
+#include "base/Translate.h"
 #include "tools/cli/Cli.h"
 
 namespace {
 
 int Categories(CliContext& c) {
     if (!c.args.empty()) {
-        c.err << "vardimo-cli categories: takes no arguments (see vardimo-cli --help)\n";
+        c.err << "vardimo-cli categories: " << Tr("takes no arguments (see vardimo-cli --help)")
+              << '\n';
         return kExitUsage;
     }
     auto opened = c.Open(kCliCatalogue);
@@ -20,8 +22,9 @@ int Categories(CliContext& c) {
 
 }  // namespace
 
-VARDIMO_CLI_COMMAND("categories",
-                    "  categories\n"
-                    "      Lists every category in the catalogue's order: name, number of units\n"
-                    "      and visible (0 or 1), tab-separated. Exit status 0; 2 for an argument.",
-                    Categories);
+VARDIMO_CLI_COMMAND(
+    "categories",
+    TrNoop("  categories\n"
+           "      Lists every category in the catalogue's order: name, number of units\n"
+           "      and visible (0 or 1), tab-separated. Exit status 0; 2 for an argument."),
+    Categories);

@@ -12,6 +12,7 @@
 
 #include "base/NumberText.h"
 #include "base/ResultText.h"
+#include "base/Translate.h"
 #include "catalogue/PhraseOutcome.h"
 #include "catalogue/UnitAliases.h"
 #include "catalogue/UnitLookup.h"
@@ -64,7 +65,7 @@ std::optional<ConvertArgs> ParseArgs(const std::vector<std::string>& args, std::
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            error = name + " needs a value";
+            error = Tr("%1 needs a value", name);
             return std::nullopt;
         }
         if (name == "--category") {
@@ -75,25 +76,23 @@ std::optional<ConvertArgs> ParseArgs(const std::vector<std::string>& args, std::
             const bool isFormat = name == "--format";
             if (!n || used != value.size() || value.empty() || *n < 0 ||
                 *n > (isFormat ? 2 : kMaxFormatPrecision)) {
-                error =
-                    name + " takes " +
-                    (isFormat ? std::string("0, 1 or 2")
-                              : "a whole number from 0 to " + std::to_string(kMaxFormatPrecision)) +
-                    ", not '" + value + "'";
+                error = isFormat ? Tr("%1 takes 0, 1 or 2, not '%2'", name, value)
+                                 : Tr("%1 takes a whole number from 0 to %2, not '%3'", name,
+                                      std::to_string(kMaxFormatPrecision), value);
                 return std::nullopt;
             }
             (isFormat ? parsed.format : parsed.precision) = static_cast<int>(*n);
         } else {
-            error = "unknown option " + name;
+            error = Tr("unknown option %1", name);
             return std::nullopt;
         }
     }
     if (parsed.positional.empty() || parsed.positional.size() > 3) {
-        error = "convert takes VALUE FROM TO, PHRASE [TO], or - for phrases on standard input";
+        error = Tr("convert takes VALUE FROM TO, PHRASE [TO], or - for phrases on standard input");
         return std::nullopt;
     }
     if (parsed.json && parsed.positional.size() == 3) {
-        error = "--json goes with phrases, not with VALUE FROM TO";
+        error = Tr("--json goes with phrases, not with VALUE FROM TO");
         return std::nullopt;
     }
     return parsed;
@@ -125,8 +124,9 @@ int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
     if (!args.category.empty()) {
         options.category = catalog.FindCategory(args.category);
         if (options.category == nullptr) {
-            c.err << "vardimo-cli convert: unknown category '" << args.category
-                  << "' (see vardimo-cli categories)\n";
+            c.err << "vardimo-cli convert: "
+                  << Tr("unknown category '%1' (see vardimo-cli categories)", args.category)
+                  << "\n";
             return kExitUsage;
         }
     }
@@ -262,12 +262,15 @@ int WriteConversion(CliContext& c, const Session& opened, const UnitMatch& match
             break;
         case ConversionOutcome::Kind::BadDigits:
             c.out << outcome.text << "\n";
-            c.err << "vardimo-cli convert: '" << text << "' is not a whole number in "
-                  << match.from->name << ": only its digits, an optional sign, within 32 bits\n";
+            c.err << "vardimo-cli convert: "
+                  << Tr("'%1' is not a whole number in %2: only its digits, an optional sign, "
+                        "within 32 bits",
+                        text, match.from->name)
+                  << "\n";
             return kExitFailure;
         case ConversionOutcome::Kind::Fault:
-            c.err << "vardimo-cli convert: error " << outcome.faultCode << ": " << outcome.text
-                  << "\n";
+            c.err << "vardimo-cli convert: "
+                  << Tr("error %1: %2", std::to_string(outcome.faultCode), outcome.text) << "\n";
             return kExitFailure;
         case ConversionOutcome::Kind::NoUnits:
             return kExitFailure;
@@ -279,7 +282,7 @@ int Convert(CliContext& c) {
     std::string error;
     const auto args = ParseArgs(c.args, error);
     if (!args) {
-        c.err << "vardimo-cli convert: " << error << " (see vardimo-cli --help)\n";
+        c.err << "vardimo-cli convert: " << Tr("%1 (see vardimo-cli --help)", error) << "\n";
         return kExitUsage;
     }
     if (args->positional.size() < 3) {
@@ -307,8 +310,8 @@ int Convert(CliContext& c) {
     // The evaluator answers "help" with its help text and the value 0, which
     // is not a value to convert.
     if (match->category->kind == CategoryKind::Linear && evaluator::AsksForHelp(text)) {
-        c.err << "vardimo-cli convert: '" << text
-              << "' is not a value (see vardimo-cli eval help)\n";
+        c.err << "vardimo-cli convert: "
+              << Tr("'%1' is not a value (see vardimo-cli eval help)", text) << "\n";
         return kExitFailure;
     }
     return WriteConversion(c, *opened, *match, text);
@@ -318,18 +321,18 @@ int Convert(CliContext& c) {
 
 VARDIMO_CLI_COMMAND(
     "convert",
-    "  convert VALUE FROM TO [--category NAME] [--format 0|1|2] [--precision N]\n"
-    "  convert PHRASE [TO] [--json] [--category NAME] [--format F] [--precision N]\n"
-    "  convert - [--json] [--category NAME] [--format F] [--precision N]\n"
-    "      Converts VALUE from unit FROM to unit TO and prints what the output box\n"
-    "      shows. Units are full names or unambiguous abbreviations; --category\n"
-    "      picks the category when the units exist in several; --format and\n"
-    "      --precision override the stored result format (see Options). VALUE is\n"
-    "      anything the input box accepts: a number or an expression (7/8, 2+3/4,\n"
-    "      sqrt(2)); in \"Numbers\" a whole number written in the FROM base. With\n"
-    "      PHRASE (and TO, the units wanted, apart) or - it reads phrases as\n"
-    "      vardimo-cli PHRASE and vardimo-cli - do. Exit status 0; 1 when the\n"
-    "      evaluator reports a fault (printed as \"error N: message\"), a base\n"
-    "      conversion gives \"Error\" or a line of - fails; 2 for unknown or\n"
-    "      ambiguous units and bad options.",
+    TrNoop("  convert VALUE FROM TO [--category NAME] [--format 0|1|2] [--precision N]\n"
+           "  convert PHRASE [TO] [--json] [--category NAME] [--format F] [--precision N]\n"
+           "  convert - [--json] [--category NAME] [--format F] [--precision N]\n"
+           "      Converts VALUE from unit FROM to unit TO and prints what the output box\n"
+           "      shows. Units are full names or unambiguous abbreviations; --category\n"
+           "      picks the category when the units exist in several; --format and\n"
+           "      --precision override the stored result format (see Options). VALUE is\n"
+           "      anything the input box accepts: a number or an expression (7/8, 2+3/4,\n"
+           "      sqrt(2)); in \"Numbers\" a whole number written in the FROM base. With\n"
+           "      PHRASE (and TO, the units wanted, apart) or - it reads phrases as\n"
+           "      vardimo-cli PHRASE and vardimo-cli - do. Exit status 0; 1 when the\n"
+           "      evaluator reports a fault (printed as \"error N: message\"), a base\n"
+           "      conversion gives \"Error\" or a line of - fails; 2 for unknown or\n"
+           "      ambiguous units and bad options."),
     Convert);

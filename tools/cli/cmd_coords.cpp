@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/NumberText.h"
+#include "base/Translate.h"
 #include "coordinates/CoordinatesModel.h"
 #include "tools/cli/Cli.h"
 
@@ -36,8 +37,10 @@ bool ReadEllipsoid(CliContext& c, const std::string& n, int& ellipsoid) {
     // Only a plain number is quoted back: the text never reaches the terminal raw.
     const bool plain =
         !n.empty() && n.size() < 20 && n.find_first_not_of("0123456789+-") == std::string::npos;
-    c.err << kName << "no ellipsoid " << (plain ? "'" + n + "'" : "of that name")
-          << "; the list is:\n";
+    c.err << kName
+          << (plain ? Tr("no ellipsoid '%1'; the list is:", n)
+                    : std::string(Tr("no ellipsoid of that name; the list is:")))
+          << '\n';
     for (std::size_t e = 0; e < kEllipsoids.size(); ++e)
         c.err << "  " << e << '\t' << kEllipsoids[e].name << '\n';
     return false;
@@ -60,19 +63,22 @@ bool ReadArgs(CliContext& c, CoordsArgs& a) {
             if (!ReadEllipsoid(c, arg == "--ellipsoid" ? c.args[++i] : arg.substr(12), a.ellipsoid))
                 return false;
         } else if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
-            c.err << kName << "unknown option (see vardimo-cli --help)\n";
+            c.err << kName << Tr("unknown option (see vardimo-cli --help)") << '\n';
             return false;
         } else {
             a.values.push_back(arg);
         }
     }
     if (a.south && !a.utm) {
-        c.err << kName << "--south goes with --utm; a latitude carries its own hemisphere\n";
+        c.err << kName << Tr("--south goes with --utm; a latitude carries its own hemisphere")
+              << '\n';
         return false;
     }
     if (a.values.empty() || (a.utm && a.values.size() != 3)) {
-        c.err << kName << (a.utm ? "--utm needs NORTHING EASTING ZONE" : "needs a position")
-              << " (see vardimo-cli --help)\n";
+        c.err << kName
+              << (a.utm ? Tr("--utm needs NORTHING EASTING ZONE (see vardimo-cli --help)")
+                        : Tr("needs a position (see vardimo-cli --help)"))
+              << '\n';
         return false;
     }
     return true;
@@ -127,14 +133,15 @@ int RunCoords(CliContext& c) {
 
 }  // namespace
 
-VARDIMO_CLI_COMMAND("coords",
-                    "  coords POSITION [--ellipsoid N]\n"
-                    "  coords --utm NORTHING EASTING ZONE [--south] [--ellipsoid N]\n"
-                    "      Converts a position as the Coordinate Conversion dialog does and\n"
-                    "      prints its fields, one name<TAB>value line each. POSITION is any\n"
-                    "      form the dialog reads: 40.446 -79.982, 40.446N 79.982W,\n"
-                    "      40°26'46\"N 79°58'56\"W, N40°26.767' W79°58.933', 17T 589138 4477813\n"
-                    "      (UTM, easting first), Z 2000000 2000000 (UPS) or 17TNE8913877813\n"
-                    "      (MGRS); N is the ellipsoid's place in the list (0 NAD83/WGS84 .. 10).\n"
-                    "      Exit status 0; 2 for a position it cannot read and bad options.",
-                    RunCoords);
+VARDIMO_CLI_COMMAND(
+    "coords",
+    TrNoop("  coords POSITION [--ellipsoid N]\n"
+           "  coords --utm NORTHING EASTING ZONE [--south] [--ellipsoid N]\n"
+           "      Converts a position as the Coordinate Conversion dialog does and\n"
+           "      prints its fields, one name<TAB>value line each. POSITION is any\n"
+           "      form the dialog reads: 40.446 -79.982, 40.446N 79.982W,\n"
+           "      40°26'46\"N 79°58'56\"W, N40°26.767' W79°58.933', 17T 589138 4477813\n"
+           "      (UTM, easting first), Z 2000000 2000000 (UPS) or 17TNE8913877813\n"
+           "      (MGRS); N is the ellipsoid's place in the list (0 NAD83/WGS84 .. 10).\n"
+           "      Exit status 0; 2 for a position it cannot read and bad options."),
+    RunCoords);

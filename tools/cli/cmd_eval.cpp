@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/NumberText.h"
+#include "base/Translate.h"
 #include "evaluator/Evaluator.h"
 #include "tools/cli/Cli.h"
 
@@ -30,7 +31,8 @@ int RunEval(CliContext& c) {
         }
     }
     if (operands.empty() || operands.size() > 5) {
-        c.err << "usage: vardimo-cli eval [--tsv] [--diagnostics] EXPRESSION [x [y [z [t]]]]\n";
+        c.err << Tr("usage: vardimo-cli eval [--tsv] [--diagnostics] EXPRESSION [x [y [z [t]]]]")
+              << '\n';
         return kExitUsage;
     }
     double variables[4] = {0, 0, 0, 0};
@@ -38,7 +40,7 @@ int RunEval(CliContext& c) {
         std::size_t used = 0;
         variables[i - 1] = ParseDouble(operands[i], &used);
         if (used == 0 || used != operands[i].size()) {
-            c.err << "vardimo-cli eval: '" << operands[i] << "' is not a number\n";
+            c.err << "vardimo-cli eval: " << Tr("'%1' is not a number", operands[i]) << '\n';
             return kExitUsage;
         }
     }
@@ -60,20 +62,21 @@ int RunEval(CliContext& c) {
     } else if (code == 0) {
         c.out << FormatRoundTrip(value) << '\n';
     } else {
-        c.err << "error " << code << ": " << std::string_view(message) << '\n';
+        c.err << Tr("error %1: %2", std::to_string(code), message) << '\n';
     }
     return code == 0 ? kExitOk : kExitFailure;
 }
 
 }  // namespace
 
-VARDIMO_CLI_COMMAND("eval",
-                    "  eval [--tsv] [--diagnostics] EXPRESSION [x [y [z [t]]]]\n"
-                    "      Evaluates an expression of the input box with the variables x, y, z\n"
-                    "      and t (0 unless given) and prints its value with 17 significant\n"
-                    "      digits; a fault prints \"error N: message\" on standard error.\n"
-                    "      eval help describes the operators, functions and constants. --tsv\n"
-                    "      prints value<TAB>code<TAB>message whatever the outcome;\n"
-                    "      --diagnostics writes the evaluator's fault records to standard\n"
-                    "      error. Exit status 0; 1 for a fault; 2 for bad arguments.",
-                    RunEval);
+VARDIMO_CLI_COMMAND(
+    "eval",
+    TrNoop("  eval [--tsv] [--diagnostics] EXPRESSION [x [y [z [t]]]]\n"
+           "      Evaluates an expression of the input box with the variables x, y, z\n"
+           "      and t (0 unless given) and prints its value with 17 significant\n"
+           "      digits; a fault prints \"error N: message\" on standard error.\n"
+           "      eval help describes the operators, functions and constants. --tsv\n"
+           "      prints value<TAB>code<TAB>message whatever the outcome;\n"
+           "      --diagnostics writes the evaluator's fault records to standard\n"
+           "      error. Exit status 0; 1 for a fault; 2 for bad arguments."),
+    RunEval);

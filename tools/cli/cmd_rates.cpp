@@ -8,6 +8,7 @@
 #include "base/NumberText.h"
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "base/Translate.h"
 #include "catalogue/UnitCatalog.h"
 #include "currency/CurrencyUpdater.h"
 #include "tools/cli/Cli.h"
@@ -33,16 +34,16 @@ std::optional<std::string> ParseRatesArgs(const std::vector<std::string>& args, 
         } else if (arg == "--timeout" && hasValue) {
             int seconds = ParseIntOr(args[++i], -1);
             if (seconds < 0)
-                return "--timeout wants whole seconds, 0 or more: '" + args[i] + "'";
+                return Tr("--timeout wants whole seconds, 0 or more: '%1'", args[i]);
             out.timeoutSeconds = seconds;
         } else if (arg == "--url" && hasValue) {
             out.url = args[++i];
         } else {
-            return "unknown or incomplete argument '" + arg + "'";
+            return Tr("unknown or incomplete argument '%1'", arg);
         }
     }
     if (!out.update && (out.force || out.timeoutSeconds || out.url))
-        return "--timeout, --url and --force go with --update";
+        return Tr("--timeout, --url and --force go with --update");
     return std::nullopt;
 }
 
@@ -63,15 +64,15 @@ void PrintCurrencyRows(const UnitCatalog& catalog, const CurrencyUpdater& rates,
 
 VARDIMO_CLI_COMMAND(
     "rates",
-    "  rates\n"
-    "  rates --update [--timeout S] [--url URL] [--force]\n"
-    "      Prints the date and age of the last rates received, then one line per\n"
-    "      currency: name, code, factor in euros and, for a currency the last\n"
-    "      document lacks, a note (tab-separated); the store is only read.\n"
-    "      --update first downloads the bank's rates as Update Now does (not\n"
-    "      when today's are already in; --force: anyway) and prints the\n"
-    "      outcome. Exit status 0; 1 when the download failed; 2 for bad\n"
-    "      arguments.",
+    TrNoop("  rates\n"
+           "  rates --update [--timeout S] [--url URL] [--force]\n"
+           "      Prints the date and age of the last rates received, then one line per\n"
+           "      currency: name, code, factor in euros and, for a currency the last\n"
+           "      document lacks, a note (tab-separated); the store is only read.\n"
+           "      --update first downloads the bank's rates as Update Now does (not\n"
+           "      when today's are already in; --force: anyway) and prints the\n"
+           "      outcome. Exit status 0; 1 when the download failed; 2 for bad\n"
+           "      arguments."),
     [](CliContext& c) {
         RatesArgs args;
         if (auto error = ParseRatesArgs(c.args, args)) {
@@ -103,7 +104,7 @@ VARDIMO_CLI_COMMAND(
         if (result == CatalogResult::Failed) {
             const std::string& reason = updater.Http().StatusText();
             c.err << "vardimo-cli rates: "
-                  << (reason.empty() ? "the document holds neither a date nor a rate" : reason)
+                  << (reason.empty() ? Tr("the document holds neither a date nor a rate") : reason)
                   << '\n';
         }
         PrintCurrencyRows(catalog, updater, c.out);

@@ -2,20 +2,22 @@
 
 // vardimo-cli units [CATEGORY]: the catalogue as tab-separated rows.
 #include "base/NumberText.h"
+#include "base/Translate.h"
 #include "tools/cli/Cli.h"
 
 namespace {
 
 int Units(CliContext& c) {
     if (c.args.size() > 1) {
-        c.err << "vardimo-cli units: takes at most one CATEGORY (see vardimo-cli --help)\n";
+        c.err << "vardimo-cli units: " << Tr("takes at most one CATEGORY (see vardimo-cli --help)")
+              << '\n';
         return kExitUsage;
     }
     auto opened = c.Open(kCliCatalogue);
     UnitCatalog& catalog = opened->Catalog();
     if (!c.args.empty() && catalog.FindCategory(c.args[0]) == nullptr) {
-        c.err << "vardimo-cli units: unknown category '" << c.args[0]
-              << "' (see vardimo-cli categories)\n";
+        c.err << "vardimo-cli units: "
+              << Tr("unknown category '%1' (see vardimo-cli categories)", c.args[0]) << '\n';
         return kExitUsage;
     }
     c.out << "category\tname\tabbreviation\tfactor\toffset\tinverse\tcustom\tvisible\n";
@@ -36,10 +38,11 @@ int Units(CliContext& c) {
 
 }  // namespace
 
-VARDIMO_CLI_COMMAND("units",
-                    "  units [CATEGORY]\n"
-                    "      Lists every unit (or those of CATEGORY) in the catalogue's order: a\n"
-                    "      header line, then category, name, abbreviation, factor, offset,\n"
-                    "      inverse, custom and the category's visible flag, tab-separated.\n"
-                    "      Exit status 0; 2 for an unknown CATEGORY.",
-                    Units);
+VARDIMO_CLI_COMMAND(
+    "units",
+    TrNoop("  units [CATEGORY]\n"
+           "      Lists every unit (or those of CATEGORY) in the catalogue's order: a\n"
+           "      header line, then category, name, abbreviation, factor, offset,\n"
+           "      inverse, custom and the category's visible flag, tab-separated.\n"
+           "      Exit status 0; 2 for an unknown CATEGORY."),
+    Units);

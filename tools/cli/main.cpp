@@ -24,83 +24,90 @@ const CliCommand* Named(std::string_view name) {
 }
 
 void PrintHelp(CliWriter& out) {
-    out << "Usage: vardimo-cli [OPTIONS] PHRASE\n"
-           "       vardimo-cli [OPTIONS] [-]\n"
-           "       vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
-           "       vardimo-cli help [COMMAND]\n"
-           "       vardimo-cli --version\n"
-           "\n"
-           "Converts units, number bases, currencies and coordinates, and works on the\n"
-           "per-user store that the Vardimo program uses.\n"
-           "\n"
-           "Phrases:\n"
-           "  PHRASE\n"
-           "      A conversion written as one would say it, quoted as one argument: one or\n"
-           "      more NUMBER UNIT terms of one category, added together, then \"to\" (or\n"
-           "      \"in\", \"as\", \"->\") and the unit or units wanted: \"60 mph to km/h\",\n"
-           "      \"5 ft 11 in to cm\", \"180 cm to ft in\", \"98.6 °F to °C\". Units are names\n"
-           "      or abbreviations; NUMBER is anything the input box accepts (7/8,\n"
-           "      2+3/4). A word that means several units is never guessed: the message\n"
-           "      lists them. The answer is printed in the stored result format.\n"
-           "  -\n"
-           "      Reads one phrase a line from standard input; so does no argument when\n"
-           "      standard input is not a terminal. Each answer is printed on its own\n"
-           "      line as soon as it is known; blank lines and lines starting with # are\n"
-           "      skipped; a line that fails prints nothing on standard output and its\n"
-           "      reason on standard error as \"line N: reason\", and the rest go on.\n"
-           "      Lines longer than 4096 bytes, with a NUL byte or not in UTF-8 fail.\n"
-           "      On a terminal it is a prompt with line editing and a history kept in\n"
-           "      $XDG_STATE_HOME/Vardimo/history; quit, Ctrl+D or Ctrl+C leaves it.\n"
-           "\n"
-           "Options:\n"
-           "  --store FILE\n"
-           "      Uses FILE as the store instead of $XDG_CONFIG_HOME/Vardimo/Vardimo.INI.\n"
-           "  --category NAME\n"
-           "      Reads the units of phrases in category NAME only.\n"
-           "  --format 0|1|2\n"
-           "      Prints results automatic (0), scientific (1) or fixed (2) instead of\n"
-           "      the stored format.\n"
-           "  --precision N\n"
-           "      Prints results with N digits (0 to 20) instead of the stored number.\n"
-           "  --json\n"
-           "      Prints one JSON object a phrase on standard output: line, input,\n"
-           "      value, unit (the first unit wanted), text (what is printed without\n"
-           "      --json), category and reading (how the phrase was read); for a phrase\n"
-           "      that fails, line, input and error with its kind (unknown, ambiguous,\n"
-           "      refused, fault, too-long, nul, encoding), message and candidates. The\n"
-           "      reason still goes to standard error and into the exit status.\n"
-           "  -h, --help\n"
-           "      Prints this help; help COMMAND or COMMAND --help prints a command's.\n"
-           "  -V, --version\n"
-           "      Prints the version.\n"
-           "\n"
-           "Commands:\n";
+    // Each section one text to translate; the man page is made from the
+    // English help (packaging/cli-man.py runs it under the C locale).
+    out << Lines{Tr("Usage: vardimo-cli [OPTIONS] PHRASE\n"
+                    "       vardimo-cli [OPTIONS] [-]\n"
+                    "       vardimo-cli [--store FILE] COMMAND [ARGS...]\n"
+                    "       vardimo-cli help [COMMAND]\n"
+                    "       vardimo-cli --version\n")}
+        << '\n'
+        << Lines{Tr("Converts units, number bases, currencies and coordinates, and works on the\n"
+                    "per-user store that the Vardimo program uses.\n")}
+        << '\n'
+        << Lines{Tr(
+               "Phrases:\n"
+               "  PHRASE\n"
+               "      A conversion written as one would say it, quoted as one argument: one or\n"
+               "      more NUMBER UNIT terms of one category, added together, then \"to\" (or\n"
+               "      \"in\", \"as\", \"->\") and the unit or units wanted: \"60 mph to km/h\",\n"
+               "      \"5 ft 11 in to cm\", \"180 cm to ft in\", \"98.6 °F to °C\". Units are "
+               "names\n"
+               "      or abbreviations; NUMBER is anything the input box accepts (7/8,\n"
+               "      2+3/4). A word that means several units is never guessed: the message\n"
+               "      lists them. The answer is printed in the stored result format.\n"
+               "  -\n"
+               "      Reads one phrase a line from standard input; so does no argument when\n"
+               "      standard input is not a terminal. Each answer is printed on its own\n"
+               "      line as soon as it is known; blank lines and lines starting with # are\n"
+               "      skipped; a line that fails prints nothing on standard output and its\n"
+               "      reason on standard error as \"line N: reason\", and the rest go on.\n"
+               "      Lines longer than 4096 bytes, with a NUL byte or not in UTF-8 fail.\n"
+               "      On a terminal it is a prompt with line editing and a history kept in\n"
+               "      $XDG_STATE_HOME/Vardimo/history; quit, Ctrl+D or Ctrl+C leaves it.\n")}
+        << '\n'
+        << Lines{Tr(
+               "Options:\n"
+               "  --store FILE\n"
+               "      Uses FILE as the store instead of $XDG_CONFIG_HOME/Vardimo/Vardimo.INI.\n"
+               "  --category NAME\n"
+               "      Reads the units of phrases in category NAME only.\n"
+               "  --format 0|1|2\n"
+               "      Prints results automatic (0), scientific (1) or fixed (2) instead of\n"
+               "      the stored format.\n"
+               "  --precision N\n"
+               "      Prints results with N digits (0 to 20) instead of the stored number.\n"
+               "  --json\n"
+               "      Prints one JSON object a phrase on standard output: line, input,\n"
+               "      value, unit (the first unit wanted), text (what is printed without\n"
+               "      --json), category and reading (how the phrase was read); for a phrase\n"
+               "      that fails, line, input and error with its kind (unknown, ambiguous,\n"
+               "      refused, fault, too-long, nul, encoding), message and candidates. The\n"
+               "      reason still goes to standard error and into the exit status.\n"
+               "  -h, --help\n"
+               "      Prints this help; help COMMAND or COMMAND --help prints a command's.\n"
+               "  -V, --version\n"
+               "      Prints the version.\n")}
+        << '\n'
+        << Lines{Tr("Commands:\n")};
     std::vector<const CliCommand*> sorted;
     for (const CliCommand& c : Registry())
         sorted.push_back(&c);
     std::sort(sorted.begin(), sorted.end(),
               [](const CliCommand* a, const CliCommand* b) { return a->name < b->name; });
     for (const CliCommand* c : sorted)
-        out << Lines{c->usage} << '\n';
-    out << "\n"
-           "Exit status:\n"
-           "  0\n"
-           "      Success: the command did its work; every phrase was answered.\n"
-           "  1\n"
-           "      The operation ran and failed: an evaluator fault, a file that cannot\n"
-           "      be read or written, a failed download, a phrase line that failed.\n"
-           "  2\n"
-           "      Bad arguments or options, unknown or ambiguous names: nothing was done.\n";
+        out << Lines{Tr(c->usage.data())} << '\n';
+    out << '\n'
+        << Lines{Tr(
+               "Exit status:\n"
+               "  0\n"
+               "      Success: the command did its work; every phrase was answered.\n"
+               "  1\n"
+               "      The operation ran and failed: an evaluator fault, a file that cannot\n"
+               "      be read or written, a failed download, a phrase line that failed.\n"
+               "  2\n"
+               "      Bad arguments or options, unknown or ambiguous names: nothing was done.\n")};
 }
 
 // help COMMAND and COMMAND --help.
 int PrintCommandHelp(CliWriter& out, CliWriter& err, std::string_view name) {
     const CliCommand* command = Named(name);
     if (command == nullptr) {
-        err << "vardimo-cli help: no command '" << name << "' (see vardimo-cli --help)\n";
+        err << Tr("vardimo-cli help: no command '%1' (see vardimo-cli --help)", name) << '\n';
         return kExitUsage;
     }
-    out << "Usage: vardimo-cli [--store FILE]\n" << Lines{command->usage} << '\n';
+    out << Lines{Tr("Usage: vardimo-cli [--store FILE]")} << '\n'
+        << Lines{Tr(command->usage.data())} << '\n';
     return kExitOk;
 }
 
@@ -153,14 +160,14 @@ std::optional<std::string> FileOperand(const std::vector<std::string>& args, std
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            error = "unknown option '" + arg + "' (a file of that name goes after --)";
+            error = Tr("unknown option '%1' (a file of that name goes after --)", arg);
             return std::nullopt;
         } else {
             operands.push_back(arg);
         }
     }
     if (operands.size() != 1) {
-        error = "takes one FILE";
+        error = Tr("takes one FILE");
         return std::nullopt;
     }
     return operands.front();
@@ -195,7 +202,7 @@ int main(int argc, char** argv) {
         if (args.size() == 2 && args[0] == "help")
             return PrintCommandHelp(out, err, args[1]);
         if (args.size() > 1) {
-            err << "vardimo-cli: help takes at most one COMMAND\n";
+            err << Tr("vardimo-cli: help takes at most one COMMAND") << '\n';
             return kExitUsage;
         }
         PrintHelp(out);
@@ -210,12 +217,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> commandArgs =
         phrase ? *phrase : std::vector<std::string>(args.begin() + 1, args.end());
     if (command == nullptr && args.size() > 1 && HasDigit(args[0])) {
-        err << "vardimo-cli: one PHRASE a call; for several, one a line on standard input "
-               "(printf '%s\\n' PHRASE... | vardimo-cli)\n";
+        err << Tr("vardimo-cli: one PHRASE a call; for several, one a line on standard input "
+                  "(printf '%s\\n' PHRASE... | vardimo-cli)")
+            << '\n';
         return kExitUsage;
     }
     if (command == nullptr) {
-        err << "vardimo-cli: unknown command '" << args[0] << "' (see vardimo-cli --help)\n";
+        err << Tr("vardimo-cli: unknown command '%1' (see vardimo-cli --help)", args[0]) << '\n';
         return kExitUsage;
     }
     const auto optionsEnd = std::find(commandArgs.begin(), commandArgs.end(), "--");
@@ -228,7 +236,7 @@ int main(int argc, char** argv) {
     std::string storeText;
     std::string error;
     if (!StoreSource::ReadFile(path, storeText, error)) {
-        err << "vardimo-cli: cannot use the store '" << path.string() << "': " << error << '\n';
+        err << Tr("vardimo-cli: cannot use the store '%1': %2", path.string(), error) << '\n';
         return kExitFailure;
     }
     CliContext context{commandArgs, storePath, std::move(storeText), out, err};
