@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "gui/common/ModelText.h"
+
 void ShowDialogMessage(QWidget* parent, const DialogMessage& message) {
     if (message.kind == DialogMessage::Kind::None)
         return;
     bool error = message.kind == DialogMessage::Kind::Error;
     QMessageBox box(error ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QString::fromUtf8(error ? kErrorTitle : kSuccessTitle),
+                    ModelText(error ? kErrorTitle : kSuccessTitle),
                     QString::fromStdString(message.text), QMessageBox::Ok, parent);
     box.exec();
 }

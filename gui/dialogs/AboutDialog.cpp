@@ -17,16 +17,13 @@
 #include "base/Preferences.h"
 #include "gui/common/ControlIds.h"
 #include "gui/common/Launch.h"
+#include "gui/common/ModelText.h"
 #include "models/AboutText.h"
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLabel* Text(QWidget* parent, std::string_view text, QRect where) {
-    auto* label = new QLabel(FromUtf8(text), parent);
+QLabel* Text(QWidget* parent, const QString& text, QRect where) {
+    auto* label = new QLabel(text, parent);
     label->setGeometry(where);
     return label;
 }
@@ -36,7 +33,7 @@ QLabel* Text(QWidget* parent, std::string_view text, QRect where) {
 void ShowLicence(QWidget* parent) {
     QDialog dialog(parent);
     dialog.setObjectName("LicenceDialog");
-    dialog.setWindowTitle(FromUtf8(about::kLicenceCaption));
+    dialog.setWindowTitle(ModelText(about::kLicenceCaption));
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QPlainTextEdit(&dialog);
     text->setReadOnly(true);
@@ -59,14 +56,14 @@ void ShowLicence(QWidget* parent) {
 AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent)
     : QDialog(parent), store_(store) {
     setObjectName("AboutDialog");
-    setWindowTitle(FromUtf8(about::kCaption));
+    setWindowTitle(ModelText(about::kCaption));
     DialogUnits du(font());
     setFixedSize(du.X(268), du.Y(182));
 
-    Text(this, about::kCreditLine, du.Rect(58, 13, 114, 8));
-    Text(this, about::kVersionLine, du.Rect(58, 26, 128, 8));
-    QLabel* noticeLine = WithControlId(Text(this, about::kNoticeLineText, du.Rect(58, 39, 85, 8)),
-                                       about::kNoticeLine);
+    Text(this, ModelText(about::kCreditLine), du.Rect(58, 13, 114, 8));
+    Text(this, QString::fromStdString(about::VersionLine()), du.Rect(58, 26, 128, 8));
+    QLabel* noticeLine = WithControlId(
+        Text(this, ModelText(about::kNoticeLineText), du.Rect(58, 39, 85, 8)), about::kNoticeLine);
     auto* icon = new QLabel(this);
     icon->setGeometry(du.Rect(23, 20, 21, 20));
     QIcon appIcon = QApplication::windowIcon();
@@ -88,22 +85,22 @@ AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent)
     notice_ = WithControlId(new QPlainTextEdit(this), about::kNoticeBox);
     notice_->setGeometry(du.Rect(6, 109, 246, 43));
     notice_->setReadOnly(true);
-    notice_->setPlainText(FromUtf8(about::kNotice));
+    notice_->setPlainText(ModelText(about::kNotice));
 
     // Beside the notice line, clear of the picture area below it.
-    auto* licence = new QPushButton(FromUtf8(about::kLicenceButton), this);
+    auto* licence = new QPushButton(ModelText(about::kLicenceButton), this);
     licence->setObjectName("LicenceButton");
     licence->setGeometry(du.Rect(204, 36, 57, 14));
     connect(licence, &QPushButton::clicked, this, [this] { ShowLicence(this); });
 
-    Text(this, about::kTermsLine, du.Rect(7, 155, 190, 8));
+    Text(this, ModelText(about::kTermsLine), du.Rect(7, 155, 190, 8));
     // A page of the installed documentation is named by its file alone; the
     // folder it was found in means nothing to the reader.
     QUrl product = WebPageUrl(store_, settings::kProductPage, QStringLiteral("updates"));
     QString shown = product.isLocalFile() ? product.fileName() : product.toDisplayString();
     if (product.isLocalFile() && product.hasFragment())
         shown += "#" + product.fragment();
-    link_ = WithControlId(Text(this, shown.toStdString(), du.Rect(7, 165, 187, 8)), about::kLink);
+    link_ = WithControlId(Text(this, shown, du.Rect(7, 165, 187, 8)), about::kLink);
     QPalette blue = link_->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     link_->setPalette(blue);

@@ -52,7 +52,7 @@ bool Run(QWidget* parent, const TransferFn& work, bool exporting, const SayFn& s
         Tell(parent, QMessageBox::Warning, QCoreApplication::translate("ExportImport", "Error"),
              transfer::UnwrittenMessage(shownPath, outcome.unwritten));
     const std::string finished =
-        exporting ? std::string(transfer::kExportFinished)
+        exporting ? transfer::ExportFinishedText()
                   : transfer::ImportFinishedMessage(outcome.categoriesAdded, outcome.unitsAdded);
     if (say)
         say(QString::fromStdString(finished));

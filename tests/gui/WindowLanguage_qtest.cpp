@@ -30,11 +30,15 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <memory>
 
 #include "base/Translate.h"
+#include "catalogue/UnitCatalog.h"
+#include "catalogue/UnitEntry.h"
 #include "gui/common/ControlIds.h"
 #include "gui/ribbon/RibbonBar.h"
+#include "gui/session/WindowSession.h"
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 #include "models/CommandIds.h"
@@ -52,9 +56,14 @@ const QMap<QString, QStringList> kSameInBoth = {
     {"de", {"OK", "Export", "Import", "Status", "Position", "UTM", "MGRS", "Ellipsoid"}},
     {"fr",
      {"OK", "Export", "Import", "Position", "UTM", "MGRS", "Latitude", "Longitude",
-      "Latitude minutes", "Longitude minutes", "Minutes", "Coefficient"}},
+      "Latitude minutes", "Longitude minutes", "Minutes", "Coefficient", "Licence..."}},
     {"es", {"OK", "Export", "Import", "UTM", "MGRS", "Error", "General", "Manual"}},
 };
+
+// Names of products, the same in every language (the looks').
+const QStringList kSameInEveryLanguage = {
+    "Office 2003",  "Office XP", "Visual Studio 2005", "Visual Studio 2008",
+    "Windows 2000", "Windows 7", "Windows XP"};
 
 // Texts a user reads, without the Alt letter's '&' ("&&" is an ampersand)
 // and outer blanks.
@@ -78,12 +87,13 @@ bool CanBeEnglish(const QString& text) {
 class Collector {
   public:
     // A rich text (a ribbon tooltip: "<b>Copy Output (Ctrl+C)</b><br>...")
-    // counts as a whole and by its parts, each without the shortcut after
-    // it, whose key names the translation changes ("Strg+C").
+    // counts by its parts, each without the shortcut after it, whose key
+    // names the translation changes ("Strg+C").
     void Add(const QString& text) {
-        Insert(text);
-        if (!text.contains(u'<'))
+        if (!text.contains(u'<')) {
+            Insert(text);
             return;
+        }
         static const QRegularExpression tag(QStringLiteral("<[^>]+>"));
         static const QRegularExpression shortcut(QStringLiteral("\\s*\\([^()]*\\)$"));
         for (QString part : text.split(tag, Qt::SkipEmptyParts))
@@ -96,8 +106,13 @@ class Collector {
     // box rows are data (category and unit names, history) and left out, and
     // so is what lies inside skip.
     void AddTree(QWidget* root, const QWidget* skip = nullptr) {
-        auto skipped = [skip](const QWidget* w) {
-            return skip && (w == skip || skip->isAncestorOf(w));
+        // By parent, not isAncestorOf(): a menu is a window of its own.
+        auto skipped = [skip](const QObject* w) {
+            for (; skip && w; w = w->parent()) {
+                if (w == skip)
+                    return true;
+            }
+            return false;
         };
         QList<QWidget*> widgets = root->findChildren<QWidget*>();
         widgets.prepend(root);
@@ -141,7 +156,7 @@ class Collector {
             }
         }
         for (QAction* action : root->findChildren<QAction*>()) {
-            if (auto* owner = qobject_cast<QWidget*>(action->parent()); owner && skipped(owner))
+            if (skipped(action))
                 continue;
             Add(action->text());
             Add(action->toolTip());
@@ -174,6 +189,142 @@ QSet<QString> WindowSources() {
             sources.insert(Plain(xml.readElementText()));
     }
     return sources;
+}
+
+// The catalogue's names of categories and units and the units' symbols:
+// data, which keep their English where no translation of them exists
+// ("galileo", "cm/s²"). A text made of them, numbers and signs alone is no
+// text left English.
+class CatalogueNames {
+  public:
+    CatalogueNames() = default;
+    explicit CatalogueNames(const UnitCatalog& catalog) {
+        QStringList names;
+        for (const auto& category : catalog.Categories()) {
+            names << QString::fromStdString(category->name);
+            for (const auto& unit : category->Units()) {
+                names << QString::fromStdString(unit->name);
+                if (unit->abbreviation != " ")
+                    names << QString::fromStdString(unit->abbreviation);
+            }
+        }
+        // Longest first, so that "foot (US survey)" goes before "foot".
+        std::sort(names.begin(), names.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        QStringList escaped;
+        for (const QString& name : names) {
+            if (!name.trimmed().isEmpty())
+                escaped << QRegularExpression::escape(name);
+        }
+        pattern_ =
+            QRegularExpression(QStringLiteral("(?<![\\w])(?:%1)(?![\\w])").arg(escaped.join(u'|')),
+                               QRegularExpression::UseUnicodePropertiesOption);
+    }
+
+    bool Only(QString text) const {
+        if (pattern_.pattern().isEmpty())
+            return false;
+        return !CanBeEnglish(text.remove(pattern_));
+    }
+
+  private:
+    QRegularExpression pattern_;
+};
+
+// The English of every text gettext translates (po/vardimo.pot), as Plain()
+// makes it; one with placeholders (%1) stands for every text it can make.
+class GettextSources {
+  public:
+    GettextSources();
+    // A text of several lines may join several of them, one a line.
+    bool Has(const QString& text) const {
+        if (text.contains(u'\n')) {
+            const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+            return std::all_of(lines.begin(), lines.end(),
+                               [this](const QString& line) { return HasLine(Plain(line)); });
+        }
+        return HasLine(text);
+    }
+
+  private:
+    // One text, or two joined (Tr("Result") + Tr(", in %1", unit)).
+    bool HasLine(const QString& text) const {
+        if (HasOne(text))
+            return true;
+        for (const QString& first : exact_) {
+            if (!first.isEmpty() && text.startsWith(first) && HasOne(text.mid(first.size())))
+                return true;
+        }
+        return false;
+    }
+
+    bool HasOne(const QString& text) const {
+        if (exact_.contains(text))
+            return true;
+        for (const QRegularExpression& filled : filled_) {
+            if (filled.match(text).hasMatch())
+                return true;
+        }
+        return false;
+    }
+
+    void Add(const QString& id) {
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        const QString plain = Plain(id);
+        const QStringList parts = plain.split(placeholder);
+        if (parts.size() == 1) {
+            exact_.insert(plain);
+            return;
+        }
+        // The blanks before a placeholder may go with it ("Output is in "
+        // with nothing to fill in, trimmed).
+        QStringList escaped;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            QString part = parts[i];
+            while (i + 1 < parts.size() && !part.isEmpty() && part.back().isSpace())
+                part.chop(1);
+            escaped << QRegularExpression::escape(part);
+        }
+        filled_ << QRegularExpression(
+            QRegularExpression::anchoredPattern(escaped.join(QStringLiteral("\\s*.*"))),
+            QRegularExpression::DotMatchesEverythingOption);
+    }
+
+    QSet<QString> exact_;
+    QList<QRegularExpression> filled_;
+};
+
+GettextSources::GettextSources() {
+    QFile file(QStringLiteral(VARDIMO_SOURCE_DIR "/po/vardimo.pot"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    // msgid "..." and its continuation lines "...", with C escapes.
+    QString id;
+    bool inId = false;
+    auto unquote = [](QStringView quoted) {
+        QString out;
+        for (qsizetype i = 1; i + 1 < quoted.size(); ++i) {
+            QChar c = quoted[i];
+            if (c == u'\\' && i + 2 < quoted.size()) {
+                c = quoted[++i];
+                c = c == u'n' ? QChar(u'\n') : c == u't' ? QChar(u'\t') : c;
+            }
+            out += c;
+        }
+        return out;
+    };
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QStringLiteral("msgid \""))) {
+            id = unquote(QStringView(line).mid(6));
+            inId = true;
+        } else if (inId && line.startsWith(u'"')) {
+            id += unquote(line);
+        } else if (inId) {
+            Add(id);
+            inId = false;
+        }
+    }
 }
 
 struct Message {
@@ -244,6 +395,11 @@ bool GettextComplete(const QString& language, QString& said) {
         return false;
     }
     QProcess run;
+    // msgfmt's counts in English, whatever language the test runs under.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    run.setProcessEnvironment(environment);
     run.start(msgfmt, {QStringLiteral("--statistics"), QStringLiteral("-o"),
                        QStringLiteral("/dev/null"), po});
     if (!run.waitForFinished(30000)) {
@@ -280,29 +436,43 @@ class WindowLanguageTest : public QObject {
         QVERIFY(!QTest::currentTestFailed());
         const QSet<QString> ours = WindowSources();
         QVERIFY(!ours.isEmpty());
-        // A window's own text left English fails at once. The models' and
-        // the core's texts (the ribbon's among them) are gettext's: English
-        // while po/<language>.po is unfinished, and failures once it is done.
+        const GettextSources marked;
+        // A window's own text left English fails at once, and so does one
+        // outside the ribbon that nothing marks for translation. gettext's
+        // texts (the models', the core's, the ribbon's) are English while
+        // po/<language>.po is unfinished, and failures once it is done.
         QString said;
         const bool catalogue = GettextComplete(language, said);
         QStringList windows;
-        QStringList others;
+        QStringList gettext;
+        QStringList ribbon;  // the ribbon's table, but marked nowhere
         for (const QString& text : seen.All()) {
-            if (!english_.contains(text) || kSameInBoth.value(language).contains(text))
+            if (!english_.contains(text) || kSameInBoth.value(language).contains(text) ||
+                kSameInEveryLanguage.contains(text) || names_.Only(text))
                 continue;
-            const bool own = ours.contains(text) && seen.windows.Texts().contains(text);
-            (own ? windows : others) << text;
+            const bool outside = seen.windows.Texts().contains(text);
+            if (ours.contains(text) && outside)
+                windows << text;
+            else if (ours.contains(text) || marked.Has(text))
+                gettext << text;
+            else
+                (outside ? windows : ribbon) << text;
         }
         windows.sort();
-        others.sort();
+        gettext.sort();
+        ribbon.sort();
         QVERIFY2(windows.isEmpty(), qPrintable("English window texts: " + windows.join(" | ")));
-        if (!catalogue && !others.isEmpty()) {
+        if (!ribbon.isEmpty())
+            qWarning("%s", qPrintable("ribbon texts marked for no translation (models/"
+                                      "RibbonLayout.cpp): " +
+                                      ribbon.join(" | ")));
+        if (!catalogue && !gettext.isEmpty()) {
             qWarning("%s", qPrintable(QStringLiteral("the %1 catalogue is unfinished (%2); "
                                                      "gettext's texts still English: %3")
-                                          .arg(language, said, others.join(" | "))));
+                                          .arg(language, said, gettext.join(" | "))));
             return;
         }
-        QVERIFY2(others.isEmpty(), qPrintable("English texts: " + others.join(" | ")));
+        QVERIFY2(gettext.isEmpty(), qPrintable("English texts: " + gettext.join(" | ")));
     }
 
     // The language picked on the General page is stored, and the next
@@ -396,6 +566,8 @@ class WindowLanguageTest : public QObject {
             return seen;
         }
         MainWindow* window = program->Window();
+        if (language == QStringLiteral("en"))
+            names_ = CatalogueNames(program->App()->Context()->Catalog());
         auto* ribbon = window->findChild<RibbonBar*>();
         if (!ribbon) {
             QTest::qFail("the window has no ribbon", __FILE__, __LINE__);
@@ -430,6 +602,7 @@ class WindowLanguageTest : public QObject {
     }
 
     QSet<QString> english_;
+    CatalogueNames names_;
 };
 
 QTEST_MAIN(WindowLanguageTest)
