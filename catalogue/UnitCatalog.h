@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Translate.h"
 #include "catalogue/CategoryKind.h"
 #include "catalogue/CustomStore.h"
 #include "catalogue/UnitEntry.h"
@@ -36,7 +37,7 @@ enum class Persistence { MemoryOnly, Stored };
 
 // What a number-base conversion shows for a text that is no whole number of
 // its base, or one outside 32 bits.
-inline constexpr std::string_view kNumberBaseError = "Error";
+inline constexpr std::string_view kNumberBaseError = TrNoop("Error");
 
 // "name [abbreviation]" when asked for and the unit has one, else the name.
 std::string DisplayName(const UnitEntry& unit, bool withAbbreviation);

@@ -150,8 +150,11 @@ ConversionForm::Changes ConversionForm::Recalculate() {
             break;
         }
         case ConversionOutcome::Kind::Digits:
-        case ConversionOutcome::Kind::BadDigits:
             output_ = outcome.text;
+            break;
+        case ConversionOutcome::Kind::BadDigits:
+            // The command line prints the English word, a value a script reads.
+            output_ = TrString(kNumberBaseError);
             break;
         case ConversionOutcome::Kind::Fault:
             output_ =

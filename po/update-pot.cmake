@@ -13,7 +13,12 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/models/*.cpp ${SOURCE_DIR}/models/*.h
   ${SOURCE_DIR}/tools/cli/*.cpp ${SOURCE_DIR}/tools/cli/*.h)
 list(SORT sources)
-set(pot ${SOURCE_DIR}/po/vardimo.pot)
+# POT names another output (the test that the committed one is current);
+# LANGUAGES empty merges nothing.
+if(NOT POT)
+  set(POT ${SOURCE_DIR}/po/vardimo.pot)
+endif()
+set(pot ${POT})
 execute_process(
   COMMAND ${XGETTEXT} --language=C++ --qt --from-code=UTF-8 --keyword=
           --keyword=Tr --keyword=TrN:1,2 --keyword=TrNoop --add-comments=TRANSLATORS:

@@ -4,39 +4,29 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <map>
-#include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/ScopedEnv.h"
+
 namespace {
 
-// Sets or clears environment variables for one test and puts them back.
-class ScopedEnv {
-  public:
-    void Set(const char* name, const char* value) {
-        if (!saved_.contains(name)) {
-            const char* old = std::getenv(name);
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                ::setenv(name.c_str(), value->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
-        std::setlocale(LC_ALL, "");
-    }
+// The environment a case set is put back first, then the locale the test
+// main adopted from it.
+struct RestoreLocale {
+    ~RestoreLocale() { std::setlocale(LC_ALL, ""); }
+};
 
-  private:
-    std::map<std::string, std::optional<std::string>> saved_;
+class LanguageTest : public testing::Test {
+  protected:
+    // SetUpLanguage sets LANGUAGE itself for a language chosen: it comes
+    // back too, so that the tests after these stay in English.
+    LanguageTest() { env.Set("LANGUAGE", std::getenv("LANGUAGE")); }
+    RestoreLocale restore;
+    ScopedEnv env;
 };
 
 TEST(FillNumbered, ReplacesNumberedPlaceholdersInAnyOrder) {
@@ -53,8 +43,7 @@ TEST(FillNumbered, LeavesWhatIsNoPlaceholderAlone) {
     EXPECT_EQ(FillNumbered("%0%", {}), "%0%");
 }
 
-TEST(Translate, WithoutCatalogueTheEnglishTextComesBack) {
-    ScopedEnv env;
+TEST_F(LanguageTest, WithoutCatalogueTheEnglishTextComesBack) {
     env.Set("LC_ALL", "C.UTF-8");
     SetUpLanguage("de", "/nonexistent");
     EXPECT_STREQ(Tr("Unknown unit"), "Unknown unit");
@@ -62,6 +51,55 @@ TEST(Translate, WithoutCatalogueTheEnglishTextComesBack) {
     EXPECT_EQ(TrN("%1 unit", "%1 units", 1, {"1"}), "1 unit");
     EXPECT_EQ(TrN("%1 unit", "%1 units", 3, {"3"}), "3 units");
     EXPECT_EQ(UiLanguage(), "en");
+}
+
+// The build's own catalogues: the translation, the language's plural rule
+// (French counts 0 as singular, German and Spanish do not) and the
+// language the windows are told to load.
+struct CatalogueCase {
+    const char* language;
+    const char* unknownUnit;
+    const char* zeroUnits;
+    const char* oneUnit;
+    const char* twoUnits;
+};
+
+void PrintTo(const CatalogueCase& c, std::ostream* os) {
+    *os << c.language;
+}
+
+class CatalogueTest : public LanguageTest, public testing::WithParamInterface<CatalogueCase> {};
+
+TEST_P(CatalogueTest, TranslatesWithTheLanguagesOwnPlural) {
+    const CatalogueCase& c = GetParam();
+    env.Set("LC_ALL", "C.UTF-8");
+    SetUpLanguage(c.language, VARDIMO_BUILD_LOCALE_DIR);
+    EXPECT_EQ(Tr("Unknown unit '%1'", "zorkmid"), c.unknownUnit);
+    EXPECT_EQ(TrN("%1 unit", "%1 units", 0, {"0"}), c.zeroUnits);
+    EXPECT_EQ(TrN("%1 unit", "%1 units", 1, {"1"}), c.oneUnit);
+    EXPECT_EQ(TrN("%1 unit", "%1 units", 2, {"2"}), c.twoUnits);
+    EXPECT_EQ(UiLanguage(), c.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest,
+                         testing::Values(CatalogueCase{"de", "Unbekannte Einheit 'zorkmid'",
+                                                       "0 Einheiten", "1 Einheit", "2 Einheiten"},
+                                         CatalogueCase{"fr", "Unité inconnue 'zorkmid'", "0 unité",
+                                                       "1 unité", "2 unités"},
+                                         CatalogueCase{"es", "Unidad desconocida 'zorkmid'",
+                                                       "0 unidades", "1 unidad", "2 unidades"},
+                                         CatalogueCase{"en", "Unknown unit 'zorkmid'", "0 units",
+                                                       "1 unit", "2 units"}),
+                         [](const testing::TestParamInfo<CatalogueCase>& row) {
+                             return std::string(row.param.language);
+                         });
+
+TEST_F(LanguageTest, AnUnknownLanguageFallsToTheNextOneListed) {
+    env.Set("LC_ALL", "de_DE.UTF-8");
+    env.Set("LANGUAGE", "it:de");
+    SetUpLanguage("", VARDIMO_BUILD_LOCALE_DIR);
+    EXPECT_EQ(UiLanguage(), "de");
+    EXPECT_EQ(Tr("Unknown unit '%1'", "x"), "Unbekannte Einheit 'x'");
 }
 
 struct LanguageCase {
@@ -72,11 +110,14 @@ struct LanguageCase {
     std::vector<std::string> expected;
 };
 
-class UiLanguagesTest : public testing::TestWithParam<LanguageCase> {};
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UiLanguagesTest : public LanguageTest, public testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(UiLanguagesTest, FollowsTheEnvironmentAsGettextDoes) {
     const LanguageCase& c = GetParam();
-    ScopedEnv env;
     env.Set("LC_ALL", c.lcAll);
     env.Set("LANGUAGE", c.language);
     SetUpLanguage(c.choice, "/nonexistent");

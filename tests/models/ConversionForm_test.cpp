@@ -15,6 +15,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "models/Session.h"
+#include "support/ScopedLanguage.h"
 
 namespace {
 
@@ -416,6 +417,28 @@ TEST(ListOrder, PrefixSearchFindsTheShorterNameFirst) {
     EXPECT_EQ(FindPrefix(items, "meter"), 2);
     EXPECT_EQ(FindPrefix(items, "METER PER"), 3);
     EXPECT_EQ(FindPrefix(items, "yard"), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The form decides what the window says, in the user's language: faults in
+// words and the number base's error in German, the numbers themselves with
+// the point all the same.
+TEST_F(FormModel, SaysItsFaultsInTheUsersLanguageAndKeepsThePoint) {
+    const ScopedLanguage german("de");
+    Show("Distance", "meter", "centimeter");
+    form.EditInput("1.75");
+    EXPECT_EQ(form.OutputText(), "175");
+    form.EditInput("1/0");
+    EXPECT_EQ(form.OutputText(), "Fehler: Division durch null");
+    form.EditInput("2*-3");
+    EXPECT_EQ(form.OutputText(), "Fehler: Vor '-' fehlt eine Zahl (Zeichen 3)");
+    Show("Numbers", "base-16 (hexadecimal)", "base-10 (decimal)");
+    form.EditInput("xyz");
+    EXPECT_EQ(form.OutputText(), "Fehler");
+    EXPECT_EQ(form.InputBoxName(), "Umzurechnender Wert, in base-16 (hexadecimal)");
 }
 
 }  // namespace
