@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Preferences.h"
 #include "gui/common/ControlIds.h"
@@ -22,8 +23,13 @@
 
 namespace {
 
-QLabel* Text(QWidget* parent, const QString& text, QRect where) {
+// At where, or wider, up to the x of right, for a translation longer than
+// the English.
+QLabel* Text(QWidget* parent, const QString& text, QRect where, int right = 0) {
     auto* label = new QLabel(text, parent);
+    const int needed = label->sizeHint().width();
+    if (needed > where.width() && right > where.left())
+        where.setWidth(std::min(needed, right - where.left()));
     label->setGeometry(where);
     return label;
 }
@@ -60,8 +66,8 @@ AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent)
     DialogUnits du(font());
     setFixedSize(du.X(268), du.Y(182));
 
-    Text(this, ModelText(about::kCreditLine), du.Rect(58, 13, 114, 8));
-    Text(this, QString::fromStdString(about::VersionLine()), du.Rect(58, 26, 128, 8));
+    Text(this, ModelText(about::kCreditLine), du.Rect(58, 13, 114, 8), du.X(261));
+    Text(this, QString::fromStdString(about::VersionLine()), du.Rect(58, 26, 128, 8), du.X(202));
     QLabel* noticeLine = WithControlId(
         Text(this, ModelText(about::kNoticeLineText), du.Rect(58, 39, 85, 8)), about::kNoticeLine);
     auto* icon = new QLabel(this);
@@ -93,14 +99,15 @@ AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent)
     licence->setGeometry(du.Rect(204, 36, 57, 14));
     connect(licence, &QPushButton::clicked, this, [this] { ShowLicence(this); });
 
-    Text(this, ModelText(about::kTermsLine), du.Rect(7, 155, 190, 8));
+    // Clear of OK, at 211.
+    Text(this, ModelText(about::kTermsLine), du.Rect(7, 155, 190, 8), du.X(209));
     // A page of the installed documentation is named by its file alone; the
     // folder it was found in means nothing to the reader.
     QUrl product = WebPageUrl(store_, settings::kProductPage, QStringLiteral("updates"));
     QString shown = product.isLocalFile() ? product.fileName() : product.toDisplayString();
     if (product.isLocalFile() && product.hasFragment())
         shown += "#" + product.fragment();
-    link_ = WithControlId(Text(this, shown, du.Rect(7, 165, 187, 8)), about::kLink);
+    link_ = WithControlId(Text(this, shown, du.Rect(7, 165, 187, 8), du.X(209)), about::kLink);
     QPalette blue = link_->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     link_->setPalette(blue);
