@@ -68,10 +68,9 @@ HelpDialog::HelpDialog(const SettingsStore& store, QWidget* parent)
     text_->setPlainText(text.replace(QStringLiteral("\r\n"), "\n"));
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
-    for (std::string_view heading : help::kHeadings)
-        FormatFirst(text_->document(),
-                    QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())),
-                    bold);
+    // In the language of the text.
+    for (const std::string& heading : help::Headings())
+        FormatFirst(text_->document(), QString::fromStdString(heading), bold);
     QTextCharFormat coloured;
     coloured.setForeground(QColor(help::kFolderRed, help::kFolderGreen, help::kFolderBlue));
     FormatFirst(text_->document(), folder, coloured);

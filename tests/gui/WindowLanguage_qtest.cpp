@@ -27,6 +27,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QXmlStreamReader>
@@ -42,6 +44,7 @@
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
 #include "models/CommandIds.h"
+#include "models/HelpText.h"
 #include "models/LanguageModel.h"
 #include "support/ProgramUnderTest.h"
 #include "support/WidgetTestSupport.h"
@@ -503,6 +506,32 @@ class WindowLanguageTest : public QObject {
         QVERIFY(program->Start());
         QCOMPARE(program->Window()->findChild<QDockWidget*>("HistoryPane")->windowTitle(),
                  QString("Historique"));
+        QCOMPARE(Finish(program), 0);
+    }
+
+    // The help's headings are bold in the language the help is in.
+    void theHelpsHeadingsAreBoldInItsLanguage() {
+        qputenv("LANGUAGE", "de");
+        auto program = std::make_unique<ProgramUnderTest>();
+        QVERIFY(program->Start());
+        QStringList bold;
+        WhenModalOpens("HelpDialog", [&](QWidget* dialog) {
+            const QTextDocument* document =
+                FindControl<QTextEdit>(dialog, help::kTextBox)->document();
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    if (it.fragment().charFormat().fontWeight() == QFont::Bold)
+                        bold << it.fragment().text();
+                }
+            }
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        QVERIFY(program->Window()->OnCommand(Command::HelpContents));
+        QStringList headings;
+        for (const std::string& heading : help::Headings())
+            headings << QString::fromStdString(heading);
+        QCOMPARE(bold, headings);
+        QVERIFY(!bold.contains(QStringLiteral("Keyboard")));
         QCOMPARE(Finish(program), 0);
     }
 
