@@ -80,6 +80,14 @@ fuzz:
 	@scripts/install-deps.sh --fuzz
 	scripts/run-fuzzers.sh $(BUILD)-fuzz $${FUZZ_SECONDS:-60}
 
+# The windows' translations from the sources: a new tr() text joins each
+# translations/vardimo_<code>.ts unfinished, a text gone leaves them.
+LUPDATE ?= /usr/lib/qt6/bin/lupdate
+.PHONY: ts
+ts:
+	@scripts/install-deps.sh
+	$(LUPDATE) -no-obsolete -locations none gui -ts translations/vardimo_*.ts
+
 format:
 	@scripts/install-deps.sh --format
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -69,4 +69,5 @@ void Preferences::Load(const SettingsStore& store) {
     onTop = ReadSetting(store, kOnTop);
     rememberLast = ReadSetting(store, kRememberLast);
     decimalComma = ReadSetting(store, kDecimalComma);
+    language = ReadTextSetting(store, kLanguage);
 }

@@ -66,6 +66,9 @@ inline constexpr SettingDef kManualPage           {"Settings", "ManualPage",    
 // 1: the windows read and show numbers with the decimal comma; the store,
 // the export files and the command line keep the point whatever it says.
 inline constexpr SettingDef kDecimalComma         {"Settings", "DecimalComma",         SettingDef::Kind::Integer, 0, {}};
+// The language of the texts, read at start-up: empty follows the desktop;
+// otherwise a language code ("en", "de", "fr", "es").
+inline constexpr SettingDef kLanguage             {"Settings", "Language",             SettingDef::Kind::Text,    0, ""};
 // clang-format on
 
 inline constexpr std::string_view kHistorySection = "History";
@@ -99,6 +102,7 @@ struct Preferences {
 
     // The decimal mark of what the windows read and show.
     DecimalMark Mark() const { return decimalComma == 1 ? DecimalMark::Comma : DecimalMark::Point; }
+    std::string language = std::string(settings::kLanguage.textDefault);
 
     // Reads in the start-up order; the two currency entries default to the
     // variables' current values, as the start-up passes them.

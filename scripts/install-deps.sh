@@ -13,12 +13,14 @@
 set -euo pipefail
 
 # The icon's PNG sizes (rsvg-convert), the man pages (python3) and the window
-# icon (Qt's SVG module) are made from their sources at build time.
+# icon (Qt's SVG module) are made from their sources at build time, and so are
+# the windows' translations (lrelease, which `make ts`'s lupdate comes
+# with).
 # vardimo-cli's prompt loads libedit; its header gives the entry points' types.
 # The translations are checked and compiled by gettext's msgfmt.
 packages=(
   build-essential cmake ninja-build pkg-config python3 gettext
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-l10n-tools
   libcurl4-openssl-dev libedit-dev
   librsvg2-bin
 )

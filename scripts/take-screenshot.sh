@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Takes docs/screenshot.png (the default, light look) and
-# docs/screenshot-dark.png (the black look): the program under Xvfb on a store
+# Takes docs/screenshot.png (the default, light look),
+# docs/screenshot-dark.png (the black look) and docs/screenshots/de-main.png
+# (the light look in German): the program under Xvfb on a store
 # seeded with a short history, so that the form shows a conversion and the
 # History pane has rows. Usage: scripts/take-screenshot.sh [build-dir]
 # (needs xvfb-run, xwininfo and ImageMagick's import)
@@ -10,7 +11,7 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
 shoot() {
-  local look=$1 picture=$2
+  local look=$1 picture=$2 language=${3:-en}
   local home inner
   home=$(mktemp -d)
   mkdir -p "$home/Vardimo"
@@ -25,7 +26,7 @@ INI
   inner=$(mktemp)
   cat > "$inner" <<INNER
 #!/usr/bin/env bash
-XDG_CONFIG_HOME="$home" "$build/vardimo" &
+XDG_CONFIG_HOME="$home" LANGUAGE=$language "$build/vardimo" &
 pid=\$!
 sleep 4
 id=\$(xwininfo -root -tree | awk '/Zentrik Converter/ {print \$1; exit}')
@@ -40,3 +41,5 @@ INNER
 }
 shoot 219 screenshot.png
 shoot 216 screenshot-dark.png
+mkdir -p "$root/docs/screenshots"
+LANG=de_DE.UTF-8 shoot 219 screenshots/de-main.png de

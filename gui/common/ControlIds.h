@@ -47,7 +47,7 @@ class DialogUnits {
 
 struct RadioItem {
     int id;
-    const char* text;
+    QString text;
 };
 
 // One group of radio buttons, added to layout in order; a button's index in

@@ -2,15 +2,18 @@
 
 #include "gui/common/DialogMessageBox.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
+
+#include "gui/common/ModelText.h"
 
 void ShowDialogMessage(QWidget* parent, const DialogMessage& message) {
     if (message.kind == DialogMessage::Kind::None)
         return;
     bool error = message.kind == DialogMessage::Kind::Error;
     QMessageBox box(error ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QString::fromUtf8(error ? kErrorTitle : kSuccessTitle),
+                    ModelText(error ? kErrorTitle : kSuccessTitle),
                     QString::fromStdString(message.text), QMessageBox::Ok, parent);
     box.exec();
 }
@@ -26,7 +29,7 @@ void FinishAction(QDialog* dialog, QLabel* statusLine, const DialogMessage& mess
 QLabel* NewStatusLine(QDialog* dialog) {
     auto* line = new QLabel(dialog);
     line->setObjectName(QStringLiteral("StatusLine"));
-    line->setAccessibleName(QStringLiteral("Status"));
+    line->setAccessibleName(QCoreApplication::translate("DialogMessageBox", "Status"));
     line->setWordWrap(true);
     return line;
 }

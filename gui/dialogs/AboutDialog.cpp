@@ -13,20 +13,23 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Preferences.h"
 #include "gui/common/ControlIds.h"
 #include "gui/common/Launch.h"
+#include "gui/common/ModelText.h"
 #include "models/AboutText.h"
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLabel* Text(QWidget* parent, std::string_view text, QRect where) {
-    auto* label = new QLabel(FromUtf8(text), parent);
+// At where, or wider, up to the x of right, for a translation longer than
+// the English.
+QLabel* Text(QWidget* parent, const QString& text, QRect where, int right = 0) {
+    auto* label = new QLabel(text, parent);
+    const int needed = label->sizeHint().width();
+    if (needed > where.width() && right > where.left())
+        where.setWidth(std::min(needed, right - where.left()));
     label->setGeometry(where);
     return label;
 }
@@ -36,7 +39,7 @@ QLabel* Text(QWidget* parent, std::string_view text, QRect where) {
 void ShowLicence(QWidget* parent) {
     QDialog dialog(parent);
     dialog.setObjectName("LicenceDialog");
-    dialog.setWindowTitle(FromUtf8(about::kLicenceCaption));
+    dialog.setWindowTitle(ModelText(about::kLicenceCaption));
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QPlainTextEdit(&dialog);
     text->setReadOnly(true);
@@ -59,14 +62,14 @@ void ShowLicence(QWidget* parent) {
 AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent)
     : QDialog(parent), store_(store) {
     setObjectName("AboutDialog");
-    setWindowTitle(FromUtf8(about::kCaption));
+    setWindowTitle(ModelText(about::kCaption));
     DialogUnits du(font());
     setFixedSize(du.X(268), du.Y(182));
 
-    Text(this, about::kCreditLine, du.Rect(58, 13, 114, 8));
-    Text(this, about::kVersionLine, du.Rect(58, 26, 128, 8));
-    QLabel* noticeLine = WithControlId(Text(this, about::kNoticeLineText, du.Rect(58, 39, 85, 8)),
-                                       about::kNoticeLine);
+    Text(this, ModelText(about::kCreditLine), du.Rect(58, 13, 114, 8), du.X(261));
+    Text(this, QString::fromStdString(about::VersionLine()), du.Rect(58, 26, 128, 8), du.X(202));
+    QLabel* noticeLine = WithControlId(
+        Text(this, ModelText(about::kNoticeLineText), du.Rect(58, 39, 85, 8)), about::kNoticeLine);
     auto* icon = new QLabel(this);
     icon->setGeometry(du.Rect(23, 20, 21, 20));
     QIcon appIcon = QApplication::windowIcon();
@@ -88,29 +91,30 @@ AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent)
     notice_ = WithControlId(new QPlainTextEdit(this), about::kNoticeBox);
     notice_->setGeometry(du.Rect(6, 109, 246, 43));
     notice_->setReadOnly(true);
-    notice_->setPlainText(FromUtf8(about::kNotice));
+    notice_->setPlainText(ModelText(about::kNotice));
 
     // Beside the notice line, clear of the picture area below it.
-    auto* licence = new QPushButton(FromUtf8(about::kLicenceButton), this);
+    auto* licence = new QPushButton(ModelText(about::kLicenceButton), this);
     licence->setObjectName("LicenceButton");
     licence->setGeometry(du.Rect(204, 36, 57, 14));
     connect(licence, &QPushButton::clicked, this, [this] { ShowLicence(this); });
 
-    Text(this, about::kTermsLine, du.Rect(7, 155, 190, 8));
+    // Clear of OK, at 211.
+    Text(this, ModelText(about::kTermsLine), du.Rect(7, 155, 190, 8), du.X(209));
     // A page of the installed documentation is named by its file alone; the
     // folder it was found in means nothing to the reader.
     QUrl product = WebPageUrl(store_, settings::kProductPage, QStringLiteral("updates"));
     QString shown = product.isLocalFile() ? product.fileName() : product.toDisplayString();
     if (product.isLocalFile() && product.hasFragment())
         shown += "#" + product.fragment();
-    link_ = WithControlId(Text(this, shown.toStdString(), du.Rect(7, 165, 187, 8)), about::kLink);
+    link_ = WithControlId(Text(this, shown, du.Rect(7, 165, 187, 8), du.X(209)), about::kLink);
     QPalette blue = link_->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     link_->setPalette(blue);
     link_->setCursor(Qt::PointingHandCursor);
     link_->installEventFilter(this);
 
-    auto* ok = WithControlId(new QPushButton("OK", this), 1);
+    auto* ok = WithControlId(new QPushButton(tr("OK"), this), 1);
     ok->setDefault(true);
     ok->setGeometry(du.Rect(211, 159, 50, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -89,7 +89,7 @@ constexpr const char* kGroupNames[kCoordinateGroups] = {"Position", "Decimal", "
 }  // namespace
 
 CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Coordinate Conversion");
+    setWindowTitle(tr("Coordinate Conversion"));
     setObjectName(IdName(kDialog));
     MakeFields();
 
@@ -98,25 +98,25 @@ CoordinatesDialog::CoordinatesDialog(QWidget* parent) : QDialog(parent) {
     auto* position = new QVBoxLayout;
     position->addWidget(Edit(kPosition));
     auto* decimal = new QGridLayout;
-    decimal->addWidget(Labelled("&Latitude ", Edit(kLatitude)), 0, 0);
+    decimal->addWidget(Labelled(tr("&Latitude "), Edit(kLatitude)), 0, 0);
     decimal->addWidget(Edit(kLatitude), 0, 1);
-    decimal->addWidget(Labelled("L&ongitude", Edit(kLongitude)), 1, 0);
+    decimal->addWidget(Labelled(tr("L&ongitude"), Edit(kLongitude)), 1, 0);
     decimal->addWidget(Edit(kLongitude), 1, 1);
     auto* mgrs = new QVBoxLayout;
     mgrs->addWidget(Edit(kMgrs));
     mgrs->addStretch();
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Group("Select &Ellipsoid ", ellipsoidRow), 0, 0, 1, 2);
+    grid->addWidget(Group(tr("Select &Ellipsoid "), ellipsoidRow), 0, 0, 1, 2);
     grid->addWidget(
-        Group("&Position (any form, typed or pasted)", position, CoordinateGroup::Position), 1, 0,
-        1, 2);
-    grid->addWidget(Group("Decimal Lat / Long  ", decimal, CoordinateGroup::Decimal), 2, 0);
-    grid->addWidget(Group("  &Degrees     Minutes     Seconds", DmsFields(), CoordinateGroup::Dms),
-                    2, 1);
-    grid_ = Group("UTM ", GridFields(), CoordinateGroup::Grid);
+        Group(tr("&Position (any form, typed or pasted)"), position, CoordinateGroup::Position), 1,
+        0, 1, 2);
+    grid->addWidget(Group(tr("Decimal Lat / Long  "), decimal, CoordinateGroup::Decimal), 2, 0);
+    grid->addWidget(
+        Group(tr("  &Degrees     Minutes     Seconds"), DmsFields(), CoordinateGroup::Dms), 2, 1);
+    grid_ = Group(tr("UTM "), GridFields(), CoordinateGroup::Grid);
     grid->addWidget(grid_, 3, 0);
-    grid->addWidget(Group("&MGRS ", mgrs, CoordinateGroup::Mgrs), 3, 1);
+    grid->addWidget(Group(tr("&MGRS "), mgrs, CoordinateGroup::Mgrs), 3, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
@@ -129,7 +129,7 @@ CoordinatesDialog::~CoordinatesDialog() = default;
 void CoordinatesDialog::MakeFields() {
     ellipsoid_ = new QComboBox;
     ellipsoid_->setObjectName(IdName(kEllipsoid));
-    ellipsoid_->setAccessibleName("Ellipsoid");
+    ellipsoid_->setAccessibleName(tr("Ellipsoid"));
     for (const Ellipsoid& e : kEllipsoids)
         ellipsoid_->addItem(QString::fromUtf8(e.name.data(), static_cast<int>(e.name.size())));
     for (int id = kFirstEdit; id <= kLastEdit; ++id) {
@@ -139,10 +139,10 @@ void CoordinatesDialog::MakeFields() {
         Edit(id)->setObjectName(IdName(id));
         Edit(id)->setValidator(new AllowedText(id, Edit(id)));
     }
-    Edit(kPosition)->setAccessibleName("Position");
+    Edit(kPosition)->setAccessibleName(tr("Position"));
     Edit(kPosition)->setPlaceholderText(
-        "40.446 -79.982, 40°26′46″N 79°58′56″W, 17T 589138 4477813 or 17TNE8913877813");
-    Edit(kMgrs)->setAccessibleName("MGRS reference");
+        tr("40.446 -79.982, 40°26′46″N 79°58′56″W, 17T 589138 4477813 or 17TNE8913877813"));
+    Edit(kMgrs)->setAccessibleName(tr("MGRS reference"));
     // Room for a full latitude as shown (1 mm); the seconds to 0.0001.
     const int decimalWidth = fontMetrics().horizontalAdvance("-000.00000000") + 12;
     Edit(kLatitude)->setMinimumWidth(decimalWidth);
@@ -153,9 +153,9 @@ void CoordinatesDialog::MakeFields() {
         Edit(id)->setMinimumWidth(fontMetrics().horizontalAdvance("00000000.000") + 12);
     for (int id : {kLatitudeSeconds, kLongitudeSeconds})
         Edit(id)->setMinimumWidth(fontMetrics().horizontalAdvance("00.0000") + 12);
-    northern_ = new QRadioButton("Nor&thern");
+    northern_ = new QRadioButton(tr("Nor&thern"));
     northern_->setObjectName(IdName(kNorthern));
-    southern_ = new QRadioButton("&Southern");
+    southern_ = new QRadioButton(tr("&Southern"));
     southern_->setObjectName(IdName(kSouthern));
     hemisphere_ = new QButtonGroup(this);
     hemisphere_->addButton(northern_, 0);
@@ -181,11 +181,14 @@ QGroupBox* CoordinatesDialog::Group(const QString& title, QLayout* fields,
 
 QLayout* CoordinatesDialog::DmsFields() {
     auto* dms = new QGridLayout;
-    const char* const parts[] = {"degrees", "minutes", "seconds"};
+    const QString latitude[] = {tr("Latitude degrees"), tr("Latitude minutes"),
+                                tr("Latitude seconds")};
+    const QString longitude[] = {tr("Longitude degrees"), tr("Longitude minutes"),
+                                 tr("Longitude seconds")};
     for (int i = 0; i < 3; ++i) {
         // Names for a screen reader: these fields have no label of their own.
-        Edit(kLatitudeDegrees + i)->setAccessibleName(QString("Latitude ") + parts[i]);
-        Edit(kLongitudeDegrees + i)->setAccessibleName(QString("Longitude ") + parts[i]);
+        Edit(kLatitudeDegrees + i)->setAccessibleName(latitude[i]);
+        Edit(kLongitudeDegrees + i)->setAccessibleName(longitude[i]);
         dms->addWidget(Edit(kLatitudeDegrees + i), 0, i);
         dms->addWidget(Edit(kLongitudeDegrees + i), 1, i);
     }
@@ -195,16 +198,16 @@ QLayout* CoordinatesDialog::DmsFields() {
 
 QLayout* CoordinatesDialog::GridFields() {
     auto* utm = new QGridLayout;
-    utm->addWidget(Labelled("&Northing ", Edit(kNorthing)), 0, 0);
+    utm->addWidget(Labelled(tr("&Northing "), Edit(kNorthing)), 0, 0);
     utm->addWidget(Edit(kNorthing), 0, 1);
-    utm->addWidget(Labelled("E&asting", Edit(kEasting)), 1, 0);
+    utm->addWidget(Labelled(tr("E&asting"), Edit(kEasting)), 1, 0);
     utm->addWidget(Edit(kEasting), 1, 1);
-    utm->addWidget(Labelled("&Zone Number", Edit(kZone)), 0, 2);
+    utm->addWidget(Labelled(tr("&Zone Number"), Edit(kZone)), 0, 2);
     utm->addWidget(Edit(kZone), 0, 3);
     auto* hemisphere = new QGridLayout;
     hemisphere->addWidget(northern_, 0, 0);
     hemisphere->addWidget(southern_, 1, 0);
-    utm->addWidget(Labelled("&Hemisphere", northern_), 1, 2);
+    utm->addWidget(Labelled(tr("&Hemisphere"), northern_), 1, 2);
     utm->addLayout(hemisphere, 1, 3);
     return utm;
 }

@@ -19,24 +19,24 @@ using M = CustomCategoriesModel;
 CustomCategoriesDialog::CustomCategoriesDialog(UnitCatalog& catalog, QWidget* parent)
     : QDialog(parent), model_(catalog) {
     setObjectName("CustomCategoriesDialog");
-    setWindowTitle("Add / Remove Categories");
+    setWindowTitle(tr("Add / Remove Categories"));
 
-    auto* addGroup = new QGroupBox("Add &Categories ", this);
+    auto* addGroup = new QGroupBox(tr("Add &Categories "), this);
     name_ = WithControlId(new QLineEdit(addGroup), M::kNameEdit);
-    name_->setAccessibleName("New category name");
-    auto* add = WithControlId(new QPushButton("&Add", addGroup), M::kAddButton);
+    name_->setAccessibleName(tr("New category name"));
+    auto* add = WithControlId(new QPushButton(tr("&Add"), addGroup), M::kAddButton);
     add->setDefault(true);
     auto* addRow = new QHBoxLayout(addGroup);
     addRow->addWidget(name_, 1);
     addRow->addWidget(add);
 
-    auto* removeGroup = new QGroupBox("Remove Ca&tegories ", this);
+    auto* removeGroup = new QGroupBox(tr("Remove Ca&tegories "), this);
     categories_ = WithControlId(new QComboBox(removeGroup), M::kCategoryList);
-    categories_->setAccessibleName("Category to remove");
+    categories_->setAccessibleName(tr("Category to remove"));
     for (const std::string& name : model_.CategoryNames())
         categories_->addItem(QString::fromStdString(name));
     categories_->setCurrentIndex(categories_->count() > 0 ? 0 : -1);
-    auto* remove = WithControlId(new QPushButton("Re&move", removeGroup), M::kRemoveButton);
+    auto* remove = WithControlId(new QPushButton(tr("Re&move"), removeGroup), M::kRemoveButton);
     remove->setAutoDefault(false);
     auto* removeRow = new QHBoxLayout(removeGroup);
     removeRow->addWidget(categories_, 1);

@@ -23,27 +23,27 @@ using M = CustomUnitsModel;
 CustomUnitsDialog::CustomUnitsDialog(Session& session, QWidget* parent)
     : QDialog(parent), model_(session) {
     setObjectName("CustomUnitsDialog");
-    setWindowTitle("Add / Remove Units");
+    setWindowTitle(tr("Add / Remove Units"));
 
-    auto* categoryGroup = new QGroupBox("Select &Category ", this);
+    auto* categoryGroup = new QGroupBox(tr("Select &Category "), this);
     categories_ = WithControlId(new QComboBox(categoryGroup), M::kCategoryList);
-    categories_->setAccessibleName("Category");
+    categories_->setAccessibleName(tr("Category"));
     (new QVBoxLayout(categoryGroup))->addWidget(categories_);
 
-    auto* addGroup = new QGroupBox("Add Unit ", this);
+    auto* addGroup = new QGroupBox(tr("Add Unit "), this);
     name_ = WithControlId(new QLineEdit(addGroup), M::kNameEdit);
     sources_ = WithControlId(new QComboBox(addGroup), M::kSourceList);
     coefficient_ = WithControlId(new QLineEdit(addGroup), M::kCoefficientEdit);
-    invert_ = WithControlId(new QCheckBox("&Invert", addGroup), M::kInvertCheck);
-    auto* add = WithControlId(new QPushButton("&Add", addGroup), M::kAddButton);
-    remove_ = WithControlId(new QPushButton("&Remove", addGroup), M::kRemoveButton);
+    invert_ = WithControlId(new QCheckBox(tr("&Invert"), addGroup), M::kInvertCheck);
+    auto* add = WithControlId(new QPushButton(tr("&Add"), addGroup), M::kAddButton);
+    remove_ = WithControlId(new QPushButton(tr("&Remove"), addGroup), M::kRemoveButton);
     // Enter adds; the dialog stays open for the next unit.
     add->setDefault(true);
     remove_->setAutoDefault(false);
     auto* form = new QFormLayout;
-    form->addRow("&Target Name [Output]", name_);
-    form->addRow("&Source Name [Input]", sources_);
-    form->addRow("C&oefficient ", coefficient_);
+    form->addRow(tr("&Target Name [Output]"), name_);
+    form->addRow(tr("&Source Name [Input]"), sources_);
+    form->addRow(tr("C&oefficient "), coefficient_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(invert_);
     buttons->addStretch(1);
@@ -53,7 +53,7 @@ CustomUnitsDialog::CustomUnitsDialog(Session& session, QWidget* parent)
     addLayout->addLayout(form);
     addLayout->addLayout(buttons);
 
-    auto* previewGroup = new QGroupBox("&Preview ", this);
+    auto* previewGroup = new QGroupBox(tr("&Preview "), this);
     preview_ = WithControlId(new QPlainTextEdit(previewGroup), M::kPreview);
     preview_->setReadOnly(true);
     preview_->setFixedHeight(preview_->fontMetrics().lineSpacing() * 4);

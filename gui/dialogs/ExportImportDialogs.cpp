@@ -43,16 +43,16 @@ bool Run(QWidget* parent, const TransferFn& work, bool exporting, const SayFn& s
     transfer::FileOutcome outcome = work(path);
     std::string shownPath = QDir::toNativeSeparators(path).toStdString();
     if (!outcome.ok) {
-        Tell(parent, QMessageBox::Warning, "Error",
+        Tell(parent, QMessageBox::Warning, QCoreApplication::translate("ExportImport", "Error"),
              transfer::FileErrorMessage(shownPath, exporting, outcome.error));
         return false;
     }
     // A file that lacks entries must not pass for a complete one.
     if (!outcome.unwritten.empty())
-        Tell(parent, QMessageBox::Warning, "Error",
+        Tell(parent, QMessageBox::Warning, QCoreApplication::translate("ExportImport", "Error"),
              transfer::UnwrittenMessage(shownPath, outcome.unwritten));
     const std::string finished =
-        exporting ? std::string(transfer::kExportFinished)
+        exporting ? transfer::ExportFinishedText()
                   : transfer::ImportFinishedMessage(outcome.categoriesAdded, outcome.unitsAdded);
     if (say)
         say(QString::fromStdString(finished));

@@ -36,19 +36,19 @@ QString HelpDialog::SettingsFolderText() {
 HelpDialog::HelpDialog(const SettingsStore& store, QWidget* parent)
     : QDialog(parent), store_(store) {
     setObjectName("HelpDialog");
-    setWindowTitle("Help");
+    setWindowTitle(tr("Help"));
     DialogUnits du(font());
     setFixedSize(du.X(408), du.Y(215));
 
-    auto* ok = WithControlId(new QPushButton("OK", this), 1);
+    auto* ok = WithControlId(new QPushButton(tr("OK"), this), 1);
     ok->setDefault(true);
     ok->setGeometry(du.Rect(349, 193, 50, 18));
     text_ = WithControlId(new QTextEdit(this), help::kTextBox);
     text_->setGeometry(du.Rect(7, 7, 392, 182));
     text_->setReadOnly(true);
-    text_->setAccessibleName("Help text");
+    text_->setAccessibleName(tr("Help text"));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* manual = WithControlId(new QPushButton("&Manual", this), help::kManualButton);
+    auto* manual = WithControlId(new QPushButton(tr("&Manual"), this), help::kManualButton);
     manual->setGeometry(du.Rect(246, 193, 95, 18));
     manual->setAutoDefault(false);
     // Arial bold, 16 pixels from the top of the tallest letter to the bottom of
@@ -68,10 +68,9 @@ HelpDialog::HelpDialog(const SettingsStore& store, QWidget* parent)
     text_->setPlainText(text.replace(QStringLiteral("\r\n"), "\n"));
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
-    for (std::string_view heading : help::kHeadings)
-        FormatFirst(text_->document(),
-                    QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())),
-                    bold);
+    // In the language of the text.
+    for (const std::string& heading : help::Headings())
+        FormatFirst(text_->document(), QString::fromStdString(heading), bold);
     QTextCharFormat coloured;
     coloured.setForeground(QColor(help::kFolderRed, help::kFolderGreen, help::kFolderBlue));
     FormatFirst(text_->document(), folder, coloured);

@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "catalogue/UnitCatalog.h"
 #include "gui/currency/RatesDownloader.h"
@@ -75,10 +76,12 @@ bool TypesAhead(const QString& text) {
     return text.size() == 1 && text[0].isPrint() && !text[0].isSpace();
 }
 
-const char kInputTip[] =
-    "Enter your value in the Input Box :\r\n\r\nas Decimal, e.g. 1.75\r\nas Exponent, e.g. "
-    "1.2e-5\r\nas Partial Fraction, e.g. 7/8  or\r\nas Mixed Fraction, e.g. 2+3/4  (for 2¾).";
-const char kInvertTip[] = "Click on the icon to invert currently selected units";
+const char* const kInputTip = QT_TRANSLATE_NOOP(
+    "ConversionFormWidget",
+    "Enter your value in the Input Box :\n\nas Decimal, e.g. 1.75\nas Exponent, e.g. "
+    "1.2e-5\nas Partial Fraction, e.g. 7/8  or\nas Mixed Fraction, e.g. 2+3/4  (for 2¾).");
+const char* const kInvertTip = QT_TRANSLATE_NOOP(
+    "ConversionFormWidget", "Click on the icon to invert currently selected units");
 
 }  // namespace
 
@@ -97,9 +100,9 @@ ConversionFormWidget::ConversionFormWidget(WindowSession& doc, QWidget* parent)
 
 void ConversionFormWidget::BuildGroupsAndChooser() {
     // Group boxes first, so that the controls they frame lie above them.
-    categoryGroup_ = new QGroupBox(QStringLiteral("Select Category  "), this);
-    unitsGroup_ = new QGroupBox(QStringLiteral("Select Units   "), this);
-    resultGroup_ = new QGroupBox(QStringLiteral("Result  "), this);
+    categoryGroup_ = new QGroupBox(tr("Select Category  "), this);
+    unitsGroup_ = new QGroupBox(tr("Select Units   "), this);
+    resultGroup_ = new QGroupBox(tr("Result  "), this);
     // Inside its frame, whose title labels it for a screen reader (a combo
     // box's own name is read as its current category).
     chooser_ = new QComboBox(categoryGroup_);
@@ -108,8 +111,8 @@ void ConversionFormWidget::BuildGroupsAndChooser() {
 }
 
 void ConversionFormWidget::BuildUnitLists() {
-    inputHeading_ = new QLabel(QStringLiteral("INPUT"), this);
-    outputHeading_ = new QLabel(QStringLiteral("OUTPUT"), this);
+    inputHeading_ = new QLabel(tr("INPUT"), this);
+    outputHeading_ = new QLabel(tr("OUTPUT"), this);
     inputList_ = new QListWidget(this);
     inputList_->setObjectName(QStringLiteral("InputUnits"));
     outputList_ = new QListWidget(this);
@@ -153,15 +156,15 @@ void ConversionFormWidget::BuildInvertIconAndLogo() {
 void ConversionFormWidget::NameForScreenReaders() {
     // What a screen reader says of each control; the boxes' names carry
     // their units (Sync), as the labels under them show.
-    chooser_->setAccessibleName(QStringLiteral("Category"));
-    inputList_->setAccessibleName(QStringLiteral("Input unit"));
-    outputList_->setAccessibleName(QStringLiteral("Output unit"));
+    chooser_->setAccessibleName(tr("Category"));
+    inputList_->setAccessibleName(tr("Input unit"));
+    outputList_->setAccessibleName(tr("Output unit"));
     inputBox_->setAccessibleDescription(
-        QStringLiteral("A number, a fraction such as 7/8 or 2+3/4, or an expression"));
-    outputBox_->setAccessibleDescription(QStringLiteral("Ctrl+C copies the result"));
-    invertIcon_->setAccessibleName(QStringLiteral("Invert units"));
-    invertIcon_->setAccessibleDescription(QString::fromUtf8(kInvertTip));
-    logo_->setAccessibleName(QStringLiteral("Home page"));
+        tr("A number, a fraction such as 7/8 or 2+3/4, or an expression"));
+    outputBox_->setAccessibleDescription(tr("Ctrl+C copies the result"));
+    invertIcon_->setAccessibleName(tr("Invert units"));
+    invertIcon_->setAccessibleDescription(tr(kInvertTip));
+    logo_->setAccessibleName(tr("Home page"));
 }
 
 void ConversionFormWidget::BindModel() {
@@ -373,9 +376,9 @@ void ConversionFormWidget::FirstShow() {
     logo_->setGeometry(width() - 268,
                        static_cast<int>((chooser.top() + chooser.bottom()) * 0.5 - 30), 218, 75);
 
-    inputBox_->setToolTip(QString::fromUtf8(kInputTip).replace(QStringLiteral("\r\n"), "\n"));
+    inputBox_->setToolTip(tr(kInputTip));
     inputBox_->setToolTipDuration(30000);
-    invertIcon_->setToolTip(QString::fromUtf8(kInvertTip));
+    invertIcon_->setToolTip(tr(kInvertTip));
     invertIcon_->setToolTipDuration(30000);
     // Every control is placed once now that the form may lay itself out.
     Layout(width(), height());
@@ -452,8 +455,12 @@ void ConversionFormWidget::Layout(int cx, int cy) {
     inputList_->setGeometry(25, 140, w, cy - 275);
     outputList_->setGeometry(a + 30, 140, w, cy - 275);
     unitsGroup_->setGeometry(10, 100, cx - 20, cy - 220);
-    inputHeading_->setGeometry(cx / 4, 120, 50, 18);
-    outputHeading_->setGeometry(3 * cx / 4, 120, 50, 18);
+    // 50 pixels, or the width of a longer translation.
+    const auto headingWidth = [](const QLabel* heading) {
+        return std::max(50, heading->fontMetrics().horizontalAdvance(heading->text()) + 4);
+    };
+    inputHeading_->setGeometry(cx / 4, 120, headingWidth(inputHeading_), 18);
+    outputHeading_->setGeometry(3 * cx / 4, 120, headingWidth(outputHeading_), 18);
     resultGroup_->setGeometry(10, cy - 100, cx - 20, 95);
     inputBox_->setGeometry(25, cy - 72, w, 21);
     outputBox_->setGeometry(a + 30, cy - 72, w, 21);
@@ -467,10 +474,10 @@ void ConversionFormWidget::contextMenuEvent(QContextMenuEvent* event) {
     // The "Edit" menu acts on the edit box that has the focus; the form
     // itself has nothing to cut, copy or paste.
     auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QMenu menu(QStringLiteral("Edit"), this);
-    QAction* cut = menu.addAction(QStringLiteral("Cu&t\tCtrl+X"));
-    QAction* copy = menu.addAction(QStringLiteral("&Copy\tCtrl+C"));
-    QAction* paste = menu.addAction(QStringLiteral("&Paste\tCtrl+V"));
+    QMenu menu(tr("Edit"), this);
+    QAction* cut = menu.addAction(tr("Cu&t\tCtrl+X"));
+    QAction* copy = menu.addAction(tr("&Copy\tCtrl+C"));
+    QAction* paste = menu.addAction(tr("&Paste\tCtrl+V"));
     cut->setEnabled(edit && !edit->isReadOnly() && edit->hasSelectedText());
     copy->setEnabled(edit && edit->hasSelectedText());
     paste->setEnabled(edit && !edit->isReadOnly());

@@ -25,8 +25,8 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     setObjectName(QStringLiteral("QuickConvertBar"));
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("quickConvert"));
-    field_->setPlaceholderText(QStringLiteral("Quick convert: 5 ft 11 in to cm (Ctrl+K)"));
-    field_->setAccessibleName(QStringLiteral("Quick convert"));
+    field_->setPlaceholderText(tr("Quick convert: 5 ft 11 in to cm (Ctrl+K)"));
+    field_->setAccessibleName(tr("Quick convert"));
     // The clear button takes its picture from the icon theme, whose first
     // look-up reads the theme's index files (the largest heap use of a start
     // when it was done then). It only shows while there is text, so it is
@@ -40,8 +40,8 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     new DecimalKey(doc.Prefs(), field_);
     choices_ = new QComboBox(this);
     choices_->setObjectName(QStringLiteral("quickChoices"));
-    choices_->setAccessibleName(QStringLiteral("Which unit is meant"));
-    choices_->view()->setAccessibleName(QStringLiteral("Units the word may mean"));
+    choices_->setAccessibleName(tr("Which unit is meant"));
+    choices_->view()->setAccessibleName(tr("Units the word may mean"));
     choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     choices_->hide();
     answer_ = new QLabel(this);
@@ -147,7 +147,7 @@ void QuickConvertBar::Show(ConversionForm::Changes changes) {
         field_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    choices_->addItem(QStringLiteral("Which one?"));
+    choices_->addItem(tr("Which one?"));
     for (const std::string& label : model_.Choices())
         choices_->addItem(QString::fromStdString(label));
     choices_->setCurrentIndex(0);

@@ -26,8 +26,10 @@ static void InitResources() {
 
 namespace {
 
+// text is marked with QT_TRANSLATE_NOOP in the context "Picture".
 void ShowPictureError(const char* text) {
-    QMessageBox box(QMessageBox::Critical, "Picture Error", text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Picture", "Picture Error"),
+                    QCoreApplication::translate("Picture", text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
@@ -158,11 +160,11 @@ bool Picture::Load(int resourceId, const QString& resourceType) {
     InitResources();
     QFile resource(QStringLiteral(":/%1/%2").arg(resourceType).arg(resourceId));
     if (!resource.exists()) {
-        ShowPictureError("FindResource() Failed\t");
+        ShowPictureError(QT_TRANSLATE_NOOP("Picture", "FindResource() Failed\t"));
         return false;
     }
     if (!resource.open(QIODevice::ReadOnly)) {
-        ShowPictureError("LoadResource() Failed\t");
+        ShowPictureError(QT_TRANSLATE_NOOP("Picture", "LoadResource() Failed\t"));
         return false;
     }
     QByteArray bytes = resource.readAll();
@@ -186,7 +188,7 @@ bool Picture::LoadPictureData(const char* data, std::size_t count) {
     QImageReader reader(&buffer);
     if (reader.format().isEmpty() && !bytes.isEmpty()) {
         // The data may be fine; no installed image plugin understands it.
-        ShowPictureError("IPicture interface is not supported\t");
+        ShowPictureError(QT_TRANSLATE_NOOP("Picture", "IPicture interface is not supported\t"));
         return false;
     }
     picture_ = reader.read();

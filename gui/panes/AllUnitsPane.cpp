@@ -55,16 +55,16 @@ class ValueColumnDelegate : public QStyledItemDelegate {
 };
 
 AllUnitsPane::AllUnitsPane(WindowSession& doc, QWidget* parent)
-    : QDockWidget(QStringLiteral("All Units"), parent),
+    : QDockWidget(tr("All Units"), parent),
       session_(doc),
       list_(new QTableWidget(0, 2)),
       values_(new ValueColumnDelegate(list_)) {
     setObjectName(QStringLiteral("AllUnitsPane"));
     list_->setObjectName(QStringLiteral("AllUnitsList"));
-    list_->setAccessibleName(QStringLiteral("The input in every unit"));
+    list_->setAccessibleName(tr("The input in every unit"));
     list_->setAccessibleDescription(
-        QStringLiteral("Ctrl+C copies a value; a double-click makes its unit the output unit"));
-    list_->setHorizontalHeaderLabels({QStringLiteral("Unit"), QStringLiteral("Value")});
+        tr("Ctrl+C copies a value; a double-click makes its unit the output unit"));
+    list_->setHorizontalHeaderLabels({tr("Unit"), tr("Value")});
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
@@ -87,7 +87,7 @@ AllUnitsPane::AllUnitsPane(WindowSession& doc, QWidget* parent)
 
     // The window's accelerators see key presses only after shortcuts: while
     // the list has the focus, Ctrl+C copies its row, not the output box.
-    auto* copy = new QAction(QStringLiteral("&Copy"), list_);
+    auto* copy = new QAction(tr("&Copy"), list_);
     copy->setObjectName(QStringLiteral("AllUnitsCopy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -134,7 +134,7 @@ void AllUnitsPane::FitValueColumn() {
     // it, which need not come from the same row.
     const QFontMetrics metrics = list_->fontMetrics();
     int before = 0;
-    int after = metrics.horizontalAdvance(QStringLiteral("Value"));
+    int after = metrics.horizontalAdvance(tr("Value"));
     for (const AllUnitsRow& row : rows_.Rows()) {
         const QString value = QString::fromStdString(row.value);
         const qsizetype point = static_cast<qsizetype>(row.point);

@@ -10,14 +10,14 @@
 #include "models/Session.h"
 
 FavouritesPane::FavouritesPane(WindowSession& doc, QWidget* parent)
-    : QDockWidget(QStringLiteral("Favourites"), parent),
+    : QDockWidget(tr("Favourites"), parent),
       session_(doc),
       favourites_(doc.UserSession().Favs()),
       list_(new QListWidget) {
     setObjectName(QStringLiteral("FavouritesPane"));
     list_->setObjectName(QStringLiteral("FavouritesList"));
-    list_->setAccessibleName(QStringLiteral("Favourite unit pairs"));
-    list_->setAccessibleDescription(QStringLiteral(
+    list_->setAccessibleName(tr("Favourite unit pairs"));
+    list_->setAccessibleDescription(tr(
         "Enter or a double-click brings a pair into the form; Delete removes it; drag to reorder"));
     list_->setSortingEnabled(false);
     list_->setFrameShape(QFrame::NoFrame);

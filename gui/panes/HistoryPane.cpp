@@ -11,12 +11,12 @@
 #include "models/HistoryRows.h"
 
 HistoryPane::HistoryPane(WindowSession& doc, QWidget* parent)
-    : QDockWidget(QStringLiteral("History"), parent), session_(doc), list_(new QListWidget) {
+    : QDockWidget(tr("History"), parent), session_(doc), list_(new QListWidget) {
     setObjectName(QStringLiteral("HistoryPane"));
     list_->setObjectName(QStringLiteral("HistoryList"));
-    list_->setAccessibleName(QStringLiteral("Conversion history"));
+    list_->setAccessibleName(tr("Conversion history"));
     list_->setAccessibleDescription(
-        QStringLiteral("Enter or a double-click brings a conversion back into the form"));
+        tr("Enter or a double-click brings a conversion back into the form"));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setSortingEnabled(false);
@@ -32,7 +32,7 @@ HistoryPane::HistoryPane(WindowSession& doc, QWidget* parent)
     });
     list_->installEventFilter(this);
     TipTruncatedRows(list_);
-    auto* favourite = new QAction(QStringLiteral("Add to &Favourites"), list_);
+    auto* favourite = new QAction(tr("Add to &Favourites"), list_);
     favourite->setObjectName(QStringLiteral("HistoryAddFavourite"));
     list_->addAction(favourite);
     list_->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -84,8 +84,10 @@ int PaneMinimumWidth(const QWidget& pane) {
     // Both tab titles with their icons and some of the tab bar's padding:
     // with the form's own minimum the window still fits 700 pixels.
     const QFontMetrics metrics = pane.fontMetrics();
-    return metrics.horizontalAdvance(QStringLiteral("History")) +
-           metrics.horizontalAdvance(QStringLiteral("Search Units")) + 2 * (16 + 10);
+    return metrics.horizontalAdvance(QCoreApplication::translate("HistoryPane", "History")) +
+           metrics.horizontalAdvance(
+               QCoreApplication::translate("SearchUnitsPane", "Search Units")) +
+           2 * (16 + 10);
 }
 
 bool IsPickKey(const QEvent* event) {

@@ -68,10 +68,10 @@ SearchUnitsWidget::SearchUnitsWidget(WindowSession& doc, QWidget* parent)
     setObjectName(QStringLiteral("SearchUnitsWidget"));
     edit_->setObjectName(QStringLiteral("SearchEdit"));
     list_->setObjectName(QStringLiteral("SearchList"));
-    edit_->setAccessibleName(QStringLiteral("Search units"));
+    edit_->setAccessibleName(tr("Search units"));
     edit_->setAccessibleDescription(
-        QStringLiteral("Up and Down choose a unit found, Enter shows it in the form"));
-    list_->setAccessibleName(QStringLiteral("Units found"));
+        tr("Up and Down choose a unit found, Enter shows it in the form"));
+    list_->setAccessibleName(tr("Units found"));
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Every row as high and wide as the first: the view lays out only the
     // rows it shows, however many the search found.
@@ -175,7 +175,7 @@ void SearchUnitsWidget::Pick(int row) {
 }
 
 SearchUnitsPane::SearchUnitsPane(WindowSession& doc, QWidget* parent)
-    : QDockWidget(QStringLiteral("Search Units"), parent), search_(new SearchUnitsWidget(doc)) {
+    : QDockWidget(tr("Search Units"), parent), search_(new SearchUnitsWidget(doc)) {
     setObjectName(QStringLiteral("SearchUnitsPane"));
     setWidget(new PaneFrame(search_));
     setFocusProxy(search_);

@@ -19,12 +19,20 @@ using M = CurrencyPageModel;
 
 namespace {
 
-// The label names the slider; its mnemonic, Alt+T, sits on the word
-// "timeout" of whatever the model says.
+// The label names the slider; its mnemonic (Alt+T in English) sits on the
+// word "timeout" of whatever the model says, in the language it says it in
+// or in English where the model's text has no translation.
 QString TimeoutLabel(const std::string& text) {
     QString label = QString::fromStdString(text).replace(u'&', QStringLiteral("&&"));
-    if (const qsizetype at = label.indexOf(QStringLiteral("timeout")); at >= 0)
-        label.insert(at, u'&');
+    const QString word = CurrencyPage::tr("timeout",
+                                          "the word of the connection timeout label "
+                                          "whose first letter is the mnemonic");
+    for (const QString& mnemonic : {word, QStringLiteral("timeout")}) {
+        if (const qsizetype at = label.indexOf(mnemonic, 0, Qt::CaseInsensitive); at >= 0) {
+            label.insert(at, u'&');
+            break;
+        }
+    }
     return label;
 }
 
@@ -34,19 +42,20 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownlo
                            QWidget* parent)
     : PreferencesPage(parent), prefs_(prefs), store_(store), rates_(rates), model_(prefs) {
     setObjectName("CurrencyPage");
-    auto* group = new QGroupBox("Update Options ", this);
+    auto* group = new QGroupBox(tr("Update Options "), this);
     auto* column = new QVBoxLayout(group);
-    options_ = AddRadioGroup(
-        group, column,
-        {{M::kAutomaticOnSelectRadio,
-          "&Automatic (update when currency selected; one update per day)"},
-         {M::kAutomaticOnStartRadio, "Automatic (update on &program start; one update per day)"},
-         {M::kManualRadio, "&Manual (no automatic updates)"}},
-        model_.option);
+    options_ =
+        AddRadioGroup(group, column,
+                      {{M::kAutomaticOnSelectRadio,
+                        tr("&Automatic (update when currency selected; one update per day)")},
+                       {M::kAutomaticOnStartRadio,
+                        tr("Automatic (update on &program start; one update per day)")},
+                       {M::kManualRadio, tr("&Manual (no automatic updates)")}},
+                      model_.option);
 
-    updateNow_ = WithControlId(new QPushButton("Update &Now", group), M::kUpdateNowButton);
+    updateNow_ = WithControlId(new QPushButton(tr("Update &Now"), group), M::kUpdateNowButton);
     updateNow_->setEnabled(rates_ != nullptr);
-    cancel_ = new QPushButton("&Cancel", group);
+    cancel_ = new QPushButton(tr("&Cancel"), group);
     cancel_->setObjectName(kCancelButtonName);
     cancel_->setVisible(false);
     auto* buttons = new QHBoxLayout;
@@ -55,7 +64,7 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownlo
     buttons->addWidget(cancel_);
     buttons->addStretch(1);
     column->addLayout(buttons);
-    status_ = WithControlId(new QLabel("<< Last updated date >>", group), M::kStatusText);
+    status_ = WithControlId(new QLabel(tr("<< Last updated date >>"), group), M::kStatusText);
     status_->setAlignment(Qt::AlignCenter);
     status_->setWordWrap(true);
     // Room for the failure message, which wraps to two lines or three on a
@@ -63,12 +72,13 @@ CurrencyPage::CurrencyPage(Preferences& prefs, SettingsStore& store, RatesDownlo
     status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 3 + 4);
     column->addWidget(status_);
 
-    timeoutText_ = WithControlId(new QLabel(TimeoutLabel("Connection timeout (seconds)"), this),
-                                 M::kTimeoutText);
+    timeoutText_ = WithControlId(
+        new QLabel(TimeoutLabel(tr("Connection timeout (seconds)").toStdString()), this),
+        M::kTimeoutText);
     timeout_ = WithControlId(new QSlider(Qt::Horizontal, this), M::kTimeoutSlider);
     timeoutText_->setBuddy(timeout_);  // names the slider for a screen reader
     timeout_->setRange(1, M::kNoLimitStop);
-    auto* hint = new QLabel("(The last stop is no time limit)", this);
+    auto* hint = new QLabel(tr("(The last stop is no time limit)"), this);
     hint->setAlignment(Qt::AlignCenter);
 
     auto* layout = new QVBoxLayout(this);

@@ -5,8 +5,10 @@
 
 #include "gui/preferences/PreferencesPage.h"
 #include "models/GeneralModel.h"
+#include "models/LanguageModel.h"
 
 class QCheckBox;
+class QComboBox;
 class SettingsStore;
 
 class GeneralPage : public PreferencesPage {
@@ -17,10 +19,14 @@ class GeneralPage : public PreferencesPage {
     void Apply() override;
 
   private:
+    QLayout* BuildLanguageRow(QWidget* group);
+
     Preferences& prefs_;
     SettingsStore& store_;
     QWidget* mainWindow_;
     QCheckBox* onTop_;
     QCheckBox* rememberLast_;
     QCheckBox* showAbbreviation_;
+    LanguageModel language_;
+    QComboBox* languages_;
 };

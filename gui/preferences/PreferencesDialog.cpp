@@ -70,11 +70,13 @@ void PreferencesDialog::reject() {
 std::unique_ptr<PreferencesDialog> BuildPreferences(QWidget* parent, UnitCatalog& catalog,
                                                     SettingsStore& store, Preferences& prefs,
                                                     QWidget* mainWindow, RatesDownloader* rates) {
-    auto sheet = std::make_unique<PreferencesDialog>("Preferences", parent, 0);
-    sheet->AddPage(new GeneralPage(prefs, store, mainWindow), "&General");
-    sheet->AddPage(new ResultFormatPage(prefs, store), "&Result Format");
-    sheet->AddPage(new VisibleCategoriesPage(catalog), "&Visible Categories");
-    sheet->AddPage(new CurrencyPage(prefs, store, rates), "C&urrency");
+    auto sheet =
+        std::make_unique<PreferencesDialog>(PreferencesDialog::tr("Preferences"), parent, 0);
+    sheet->AddPage(new GeneralPage(prefs, store, mainWindow), PreferencesDialog::tr("&General"));
+    sheet->AddPage(new ResultFormatPage(prefs, store), PreferencesDialog::tr("&Result Format"));
+    sheet->AddPage(new VisibleCategoriesPage(catalog),
+                   PreferencesDialog::tr("&Visible Categories"));
+    sheet->AddPage(new CurrencyPage(prefs, store, rates), PreferencesDialog::tr("C&urrency"));
     return sheet;
 }
 

@@ -17,19 +17,19 @@ using M = ResultFormatModel;
 ResultFormatPage::ResultFormatPage(Preferences& prefs, SettingsStore& store, QWidget* parent)
     : PreferencesPage(parent), prefs_(prefs), store_(store), model_(prefs) {
     setObjectName("ResultFormatPage");
-    auto* group = new QGroupBox("Select the format of the result  ", this);
+    auto* group = new QGroupBox(tr("Select the format of the result  "), this);
     auto* column = new QVBoxLayout(group);
     formats_ = AddRadioGroup(group, column,
-                             {{M::kAutoFormatRadio, "&AutoFormat"},
-                              {M::kScientificRadio, "&Scientific"},
-                              {M::kFixedRadio, "&Fixed"}},
+                             {{M::kAutoFormatRadio, tr("&AutoFormat")},
+                              {M::kScientificRadio, tr("&Scientific")},
+                              {M::kFixedRadio, tr("&Fixed")}},
                              model_.Format());
     precision_ = WithControlId(new QComboBox(group), M::kPrecisionList);
     for (const std::string& item : M::PrecisionItems())
         precision_->addItem(QString::fromStdString(item));
     precision_->setCurrentIndex(model_.PrecisionIndex());
     auto* precisionRow = new QHBoxLayout;
-    auto* precisionLabel = new QLabel("Set decimal &precision", group);
+    auto* precisionLabel = new QLabel(tr("Set decimal &precision"), group);
     precisionLabel->setBuddy(precision_);  // names the list for a screen reader
     precisionRow->addWidget(precisionLabel);
     precisionRow->addWidget(precision_);
@@ -38,15 +38,15 @@ ResultFormatPage::ResultFormatPage(Preferences& prefs, SettingsStore& store, QWi
 
     // The comma instead of the point, for input and output alike; the
     // store and the command line keep the point.
-    auto* numbersGroup = new QGroupBox("Numbers  ", this);
-    decimalComma_ =
-        WithControlId(new QCheckBox("Decimal co&mma (1,5; a function's arguments separated by ';')",
-                                    numbersGroup),
-                      M::kDecimalCommaCheck);
+    auto* numbersGroup = new QGroupBox(tr("Numbers  "), this);
+    decimalComma_ = WithControlId(
+        new QCheckBox(tr("Decimal co&mma (1,5; a function's arguments separated by ';')"),
+                      numbersGroup),
+        M::kDecimalCommaCheck);
     decimalComma_->setChecked(model_.DecimalComma());
     (new QVBoxLayout(numbersGroup))->addWidget(decimalComma_);
 
-    auto* previewGroup = new QGroupBox("Preview  ", this);
+    auto* previewGroup = new QGroupBox(tr("Preview  "), this);
     preview_ = WithControlId(new QLabel("Static", previewGroup), M::kPreview);
     preview_->setAlignment(Qt::AlignCenter);
     preview_->setFont(QFont("Arial", 13));

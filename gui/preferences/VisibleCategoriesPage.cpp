@@ -14,7 +14,7 @@ VisibleCategoriesPage::VisibleCategoriesPage(UnitCatalog& catalog, QWidget* pare
     : PreferencesPage(parent), catalog_(catalog), model_(catalog) {
     setObjectName("VisibleCategoriesPage");
     list_ = WithControlId(new QListWidget(this), VisibleCategoriesModel::kCategoryList);
-    list_->setAccessibleName("Visible categories");
+    list_->setAccessibleName(tr("Visible categories"));
     list_->setViewMode(QListView::ListMode);
     list_->setFlow(QListView::TopToBottom);
     list_->setWrapping(true);
@@ -26,7 +26,7 @@ VisibleCategoriesPage::VisibleCategoriesPage(UnitCatalog& catalog, QWidget* pare
     list_->setMinimumWidth(kShownColumns * VisibleCategoriesModel::kColumnWidth +
                            2 * list_->frameWidth());
     list_->viewport()->installEventFilter(this);
-    displayAll_ = WithControlId(new QCheckBox("&Display All Categories", this),
+    displayAll_ = WithControlId(new QCheckBox(tr("&Display All Categories"), this),
                                 VisibleCategoriesModel::kDisplayAllCheck);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);

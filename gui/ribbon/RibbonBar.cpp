@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/common/ModelText.h"
 #include "gui/looks/Looks.h"
 #include "gui/ribbon/RibbonIcons.h"
 #include "models/CommandIds.h"
@@ -30,12 +32,15 @@ QString Q(std::string_view text) {
 // text is the short title, else the element's own text. A command's
 // shortcut follows its title, so that it is learnt where it is looked for.
 QString TooltipOf(const RibbonElement& element) {
-    const QString text = Q(element.description);
+    const QString text = ModelText(element.description);
     const qsizetype newline = text.indexOf(u'\n');
     const QString description = newline < 0 ? text : text.left(newline);
-    QString title = (newline < 0 ? Q(element.text) : text.mid(newline + 1)).toHtmlEscaped();
+    QString title = (newline < 0 ? ModelText(element.text) : text.mid(newline + 1)).toHtmlEscaped();
+    // The keys' names as the desktop's language writes them (Strg+C in German).
     if (const std::string_view shortcut = ShortcutOf(element.command); !shortcut.empty())
-        title += QStringLiteral(" (%1)").arg(Q(shortcut).toHtmlEscaped());
+        title += QStringLiteral(" (%1)").arg(QKeySequence(Q(shortcut), QKeySequence::PortableText)
+                                                 .toString(QKeySequence::NativeText)
+                                                 .toHtmlEscaped());
     if (description.isEmpty())
         return QStringLiteral("<b>%1</b>").arg(title);
     return QStringLiteral("<b>%1</b><br>%2").arg(title, description.toHtmlEscaped());
@@ -67,7 +72,7 @@ QFrame* VerticalLine() {
 
 RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Ribbon"));
-    quickAccess_ = new QToolBar(QStringLiteral("Quick Access Toolbar"), this);
+    quickAccess_ = new QToolBar(tr("Quick Access Toolbar"), this);
     quickAccess_->setObjectName(QStringLiteral("QuickAccess"));
     quickAccess_->setIconSize(QSize(16, 16));
     for (Command id : QuickAccessCommands()) {
@@ -76,7 +81,8 @@ RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
             continue;
         }
         const RibbonElement* element = FindRibbonElement(id);
-        QAction* action = quickAccess_->addAction(RibbonIcon(element->image), Q(element->text));
+        QAction* action =
+            quickAccess_->addAction(RibbonIcon(element->image), ModelText(element->text));
         action->setToolTip(TooltipOf(*element));
         action->setData(IdOf(id));
         connect(action, &QAction::triggered, this, [this, id] { emit command(id); });
@@ -89,7 +95,7 @@ RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
     panels_ = new QStackedWidget(this);
     const auto ribbonTabs = RibbonTabs();
     for (std::size_t i = 0; i < ribbonTabs.size(); ++i) {
-        tabs_->addTab(Q(ribbonTabs[i].name));
+        tabs_->addTab(ModelText(ribbonTabs[i].name));
         panels_->addWidget(BuildPanel(static_cast<int>(i)));
     }
     connect(tabs_, &QTabBar::currentChanged, panels_, &QStackedWidget::setCurrentIndex);
@@ -155,7 +161,7 @@ QWidget* RibbonBar::BuildPanel(int tabIndex) {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addLayout(row, 1);
-    auto* caption = new PanelCaption(Q(tab.name));
+    auto* caption = new PanelCaption(ModelText(tab.name));
     caption->setObjectName(Q(tab.name) + QStringLiteral("Caption"));
     caption->setAlignment(Qt::AlignCenter);
     outer->addWidget(caption);
@@ -166,12 +172,12 @@ QAbstractButton* RibbonBar::BuildElement(const RibbonElement& element) {
     const Command id = element.command;
     QAbstractButton* button = nullptr;
     if (element.kind == RibbonElement::Kind::CheckBox) {
-        auto* box = new QCheckBox(Q(element.text));
+        auto* box = new QCheckBox(ModelText(element.text));
         connect(box, &QCheckBox::clicked, this, [this, id] { emit command(id); });
         button = box;
     } else {
         auto* tool = new QToolButton;
-        tool->setText(Q(element.text));
+        tool->setText(ModelText(element.text));
         tool->setIcon(RibbonIcon(element.image));
         tool->setIconSize(QSize(16, 16));
         tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -189,7 +195,7 @@ QAbstractButton* RibbonBar::BuildElement(const RibbonElement& element) {
 QToolButton* RibbonBar::BuildLookButton(const RibbonElement& element) {
     lookButton_ = new QToolButton;
     lookButton_->setObjectName(QStringLiteral("LookButton"));
-    lookButton_->setText(Q(element.text));
+    lookButton_->setText(ModelText(element.text));
     lookButton_->setToolTip(TooltipOf(element));
     lookButton_->setPopupMode(QToolButton::InstantPopup);
     lookButton_->setAutoRaise(true);
@@ -197,7 +203,7 @@ QToolButton* RibbonBar::BuildLookButton(const RibbonElement& element) {
     auto* menu = new QMenu(lookButton_);
     auto* group = new QActionGroup(menu);
     for (const ApplicationLook& look : ApplicationLooks()) {
-        QAction* action = menu->addAction(Q(look.menuText));
+        QAction* action = menu->addAction(ModelText(look.menuText));
         action->setCheckable(true);
         action->setData(look.id);
         group->addAction(action);

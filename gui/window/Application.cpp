@@ -5,6 +5,7 @@
 #include <QSessionManager>
 #include <clocale>
 
+#include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "base/Translate.h"
 #include "base/Version.h"
@@ -45,6 +46,15 @@ bool Application::Start(std::unique_ptr<SettingsStore> store) {
     session_ = std::make_unique<WindowSession>(
         Session::Open(store ? StoreSource::Given(std::move(store)) : StoreSource::ProgramFile(),
                       Session::Parts(Session::kWindow)));
+    // The language chosen in Preferences, else the desktop's, before the
+    // first window text is made: gettext's texts (models, core) and the
+    // windows' own speak the same one.
+    // The catalogues' folder stays the one main (or a test) bound.
+    if (LocaleDir().empty())
+        SetUpLanguage(session_->Prefs().language);
+    else
+        SetUpLanguage(session_->Prefs().language, LocaleDir());
+    translations_.Install(Translations::Resolved());
     // Category and unit names in the language the texts are in.
     session_->UserSession().SetNameLanguage(NameLanguageOf(UiLanguage()));
     // Start-up writes the look and every category's visibility; one file

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <memory>
 
+#include "gui/window/Translations.h"
+
 class MainWindow;
 class WindowSession;
 class SettingsStore;
@@ -30,6 +32,7 @@ class Application : public QObject {
     static int Run(QApplication& app);
 
   private:
+    Translations translations_;
     std::unique_ptr<WindowSession> session_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<TermSignalNotifier> term_;

@@ -20,6 +20,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/common/Launch.h"
+#include "gui/common/ModelText.h"
 #include "gui/currency/RatesDownloader.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/form/ConversionFormWidget.h"
@@ -332,8 +333,7 @@ void MainWindow::OnStatusBarClick() {
     if (start == RatesDownloader::Start::Skipped)
         return;
     showRatesOutcome_ = true;
-    session_.SetStatusText(QString::fromUtf8(kRatesConnectingText.data(),
-                                             static_cast<qsizetype>(kRatesConnectingText.size())));
+    session_.SetStatusText(ModelText(kRatesConnectingText));
     // Busy: the download in progress reports its outcome when it ends.
     if (start == RatesDownloader::Start::AlreadyCurrent)
         OnRatesDownloaded(CatalogResult::Done);

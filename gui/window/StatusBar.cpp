@@ -102,12 +102,12 @@ StatusBar::StatusBar(QWidget* parent)
       pane_(new QLabel(" ")),
       progressText_(new QLabel),
       busy_(new QProgressBar),
-      cancel_(new QPushButton(QStringLiteral("Cancel"))) {
+      cancel_(new QPushButton(tr("Cancel"))) {
     setObjectName(QStringLiteral("StatusBar"));
     pane_->setObjectName(QStringLiteral("StatusPane"));
     // The bar is the window's status; the pane is read by its text, not by a
     // name of its own.
-    setAccessibleName(QStringLiteral("Status"));
+    setAccessibleName(tr("Status"));
     pane_->setTextInteractionFlags(Qt::NoTextInteraction);
     pane_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The pane's width is reserved by a text of 139 blanks.
@@ -117,9 +117,9 @@ StatusBar::StatusBar(QWidget* parent)
     progressText_->setObjectName(QStringLiteral("DownloadProgress"));
     busy_->setRange(0, 0);
     busy_->setMaximumWidth(120);
-    busy_->setAccessibleName(QStringLiteral("Downloading currency rates"));
+    busy_->setAccessibleName(tr("Downloading currency rates"));
     cancel_->setObjectName(kCancelButtonName);
-    cancel_->setToolTip(QStringLiteral("Stop downloading the currency rates (Esc)"));
+    cancel_->setToolTip(tr("Stop downloading the currency rates (Esc)"));
     for (QWidget* part : {static_cast<QWidget*>(progressText_), static_cast<QWidget*>(busy_),
                           static_cast<QWidget*>(cancel_)}) {
         part->setParent(this);

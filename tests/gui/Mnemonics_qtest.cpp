@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every dialog reached from the keyboard alone: each button and each label
-// that names a control carries an Alt letter, no two visible at once share
-// one, and a label's letter takes the focus to the control it names.
+// Every dialog reached from the keyboard alone, in every language: each
+// button and each label that names a control carries an Alt letter, no two
+// visible at once share one, and a label's letter takes the focus to the
+// control it names.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,12 +19,14 @@
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "gui/common/ControlIds.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/CoordinatesDialog.h"
 #include "gui/dialogs/CustomCategoriesDialog.h"
 #include "gui/dialogs/CustomUnitsDialog.h"
 #include "gui/dialogs/HelpDialog.h"
 #include "gui/preferences/PreferencesDialog.h"
+#include "gui/window/Translations.h"
 #include "models/Session.h"
 #include "support/WidgetTestSupport.h"
 
@@ -51,8 +54,9 @@ bool ReachedByEnterOrEscape(const QAbstractButton* button) {
             box->buttonRole(const_cast<QAbstractButton*>(button));
         return role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::RejectRole;
     }
+    // The dialogs' own OK button, control id 1.
     auto* push = qobject_cast<const QPushButton*>(button);
-    return push && push->isDefault() && push->text() == QStringLiteral("OK");
+    return push && push->isDefault() && push->objectName() == ControlName(1);
 }
 
 // What is wrong with the window as it shows now; empty when nothing is.
@@ -127,25 +131,36 @@ class MnemonicsTest : public QObject {
     Q_OBJECT
   private slots:
     void everyButtonAndLabelHasItsOwnLetter_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<DialogMaker>("make");
-        QTest::newRow("About") << DialogMaker(
-            [](Program& p) { return std::make_unique<AboutDialog>(p.store); });
-        QTest::newRow("Help") << DialogMaker(
-            [](Program& p) { return std::make_unique<HelpDialog>(p.store); });
-        QTest::newRow("Coordinate Conversion")
-            << DialogMaker([](Program&) { return std::make_unique<CoordinatesDialog>(); });
-        QTest::newRow("Add / Remove Categories") << DialogMaker(
-            [](Program& p) { return std::make_unique<CustomCategoriesDialog>(p.catalog); });
-        QTest::newRow("Add / Remove Units") << DialogMaker(
-            [](Program& p) { return std::make_unique<CustomUnitsDialog>(p.session); });
-        QTest::newRow("Preferences") << DialogMaker([](Program& p) {
-            return std::unique_ptr<QDialog>(
-                BuildPreferences(nullptr, p.catalog, p.store, p.prefs, nullptr, nullptr).release());
-        });
+        const std::pair<const char*, DialogMaker> dialogs[] = {
+            {"About", [](Program& p) { return std::make_unique<AboutDialog>(p.store); }},
+            {"Help", [](Program& p) { return std::make_unique<HelpDialog>(p.store); }},
+            {"Coordinate Conversion",
+             [](Program&) { return std::make_unique<CoordinatesDialog>(); }},
+            {"Add / Remove Categories",
+             [](Program& p) { return std::make_unique<CustomCategoriesDialog>(p.catalog); }},
+            {"Add / Remove Units",
+             [](Program& p) { return std::make_unique<CustomUnitsDialog>(p.session); }},
+            {"Preferences",
+             [](Program& p) {
+                 return std::unique_ptr<QDialog>(
+                     BuildPreferences(nullptr, p.catalog, p.store, p.prefs, nullptr, nullptr)
+                         .release());
+             }},
+        };
+        // The windows' own translations: each has its own letters to clash.
+        for (const char* language : {"en", "de", "fr", "es"}) {
+            for (const auto& [name, make] : dialogs)
+                QTest::addRow("%s in %s", name, language) << QString(language) << make;
+        }
     }
 
     void everyButtonAndLabelHasItsOwnLetter() {
+        QFETCH(QString, language);
         QFETCH(DialogMaker, make);
+        Translations translations;
+        QVERIFY(translations.Install(language));
         Program program;
         const std::unique_ptr<QDialog> dialog = make(program);
         dialog->show();

@@ -23,6 +23,8 @@ SOURCE = Path(__file__).resolve().parents[2]
 PACKAGING = SOURCE / "packaging"
 BUILD = Path(os.environ.get("VARDIMO_BUILD_DIR", SOURCE / "build"))
 APP_ID = "io.github.vardimo.Vardimo"
+# The languages besides English the program speaks (translations/, po/).
+LANGUAGES = ["de", "fr", "es"]
 
 # Every file `cmake --install` puts under the prefix.
 INSTALLED = sorted(
@@ -96,6 +98,14 @@ class DesktopEntry(unittest.TestCase):
         for word in ("units", "convert", "currency", "UTM"):
             self.assertIn(word, entry["Keywords"].split(";"))
 
+    def test_speaks_the_programs_languages(self):
+        entry = desktop_entry()
+        for lang in LANGUAGES:
+            for key in ("GenericName", "Comment", "Keywords"):
+                localised = entry.get(f"{key}[{lang}]", "")
+                self.assertTrue(localised, f"{key}[{lang}]")
+                self.assertNotEqual(localised, entry[key], f"{key}[{lang}] is the English")
+
 
 class Metainfo(unittest.TestCase):
     def test_validates_and_lists_this_version(self):
@@ -109,6 +119,18 @@ class Metainfo(unittest.TestCase):
         self.assertIn("<project_license>GPL-3.0-or-later</project_license>", text)
         self.assertRegex(text, r'<url type="homepage">https://[^<]+</url>')
         self.assertNotIn("@", text, "a placeholder was left unfilled")
+
+    def test_speaks_the_programs_languages(self):
+        text = (BUILD / "packaging" / f"{APP_ID}.metainfo.xml").read_text()
+        languages = re.search(r"<languages>(.*?)</languages>", text, re.S)
+        self.assertIsNotNone(languages)
+        self.assertEqual(re.findall(r"<lang>([^<]+)</lang>", languages.group(1)),
+                         ["en", *LANGUAGES])
+        english = len(re.findall(r"<(?:p|li)>", text))
+        for lang in LANGUAGES:
+            self.assertIn(f'<summary xml:lang="{lang}">', text)
+            # Every paragraph and list item of the description, translated.
+            self.assertEqual(len(re.findall(rf'<(?:p|li) xml:lang="{lang}">', text)), english, lang)
 
     def test_counts_are_the_catalogues(self):
         categories, units = catalogue_counts()

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saves a picture of every dialog into the folder given as the argument, for
-// the documentation. Runs on any Qt platform; scripts/take-screenshots.sh
-// runs it under Xvfb. Nothing is read from or written to the user's settings.
+// the documentation; with a language code as a second argument, in that
+// language, each file named with the code first ("de-units.png"). Runs on any Qt platform;
+// scripts/take-screenshots.sh runs it under Xvfb. Nothing is read from or written to the user's
+// settings.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -13,17 +15,20 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "base/Translate.h"
 #include "catalogue/UnitCatalog.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/CustomCategoriesDialog.h"
 #include "gui/dialogs/CustomUnitsDialog.h"
 #include "gui/dialogs/HelpDialog.h"
 #include "gui/preferences/PreferencesDialog.h"
+#include "gui/window/Translations.h"
 #include "models/Session.h"
 
 namespace {
 
 QDir g_out;
+QString g_prefix;
 
 void Save(QWidget* window, const QString& name) {
     window->show();
@@ -34,7 +39,7 @@ void Save(QWidget* window, const QString& name) {
     QEventLoop loop;
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     loop.exec();
-    QString file = g_out.filePath(name + ".png");
+    QString file = g_out.filePath(g_prefix + name + ".png");
     if (!window->grab().save(file))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     else
@@ -45,12 +50,21 @@ void Save(QWidget* window, const QString& name) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vardimo-screenshots FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: vardimo-screenshots FOLDER [LANGUAGE]\n");
         return 2;
     }
     g_out = QDir(QString::fromLocal8Bit(argv[1]));
     g_out.mkpath(".");
+    Translations translations;
+    if (argc == 3) {
+        SetUpLanguage(argv[2]);
+        if (!translations.Install(QString::fromLatin1(argv[2]))) {
+            std::fprintf(stderr, "no translation for %s\n", argv[2]);
+            return 2;
+        }
+        g_prefix = QString::fromLatin1(argv[2]) + u'-';
+    }
 
     MemorySettingsStore store;
     Preferences prefs;
