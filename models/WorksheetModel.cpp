@@ -90,17 +90,18 @@ std::string SheetFileText(const sheet::Worksheet& sheet) {
     return text;
 }
 
-char SheetCsvSeparator(const Preferences&) {
-    // Numbers are written with a decimal point wherever the program writes
-    // them, so the comma separates the fields.
-    return ',';
+char SheetCsvSeparator(const Preferences& prefs) {
+    // With the decimal comma the answers hold commas: a semicolon separates
+    // the fields, as spreadsheets under such locales expect.
+    return prefs.Mark() == DecimalMark::Comma ? ';' : ',';
 }
 
 // ---------------------------------------------------------------------------
 
 SheetLoad::SheetLoad(const UnitCatalog& catalog, const Preferences& prefs, SheetLines lines)
     : lines_(std::move(lines)),
-      sheet_(std::make_unique<sheet::Worksheet>(catalog, prefs.format, prefs.precision)) {
+      sheet_(std::make_unique<sheet::Worksheet>(catalog, prefs.format, prefs.precision,
+                                                prefs.Mark())) {
     // The editor always holds a line, if an empty one.
     if (lines_.empty())
         lines_.emplace_back();
@@ -143,7 +144,8 @@ WorksheetModel::WorksheetModel(const UnitCatalog& catalog, SettingsStore& store,
 WorksheetModel::~WorksheetModel() = default;
 
 std::unique_ptr<sheet::Worksheet> WorksheetModel::NewSheet() const {
-    auto sheet = std::make_unique<sheet::Worksheet>(catalog_, prefs_.format, prefs_.precision);
+    auto sheet = std::make_unique<sheet::Worksheet>(catalog_, prefs_.format, prefs_.precision,
+                                                    prefs_.Mark());
     sheet->SetLines(SheetLines(1));
     return sheet;
 }
@@ -191,7 +193,7 @@ WorksheetModel::Refresh WorksheetModel::RefreshAfter(Command command) {
 std::vector<std::size_t> WorksheetModel::Apply(Refresh refresh) {
     switch (refresh) {
         case Refresh::Format:
-            return Current().SetFormat(prefs_.format, prefs_.precision);
+            return Current().SetFormat(prefs_.format, prefs_.precision, prefs_.Mark());
         case Refresh::Catalogue:
             return Current().CatalogueChanged();
         case Refresh::None:

@@ -111,6 +111,7 @@ struct Worksheet::State {
     const UnitCatalog& catalog;
     int format;
     int precision;
+    DecimalMark mark;
     std::unique_ptr<CatalogUnitNames> catalogNames;
     std::vector<SheetLine> lines;
     std::uint64_t nextId = 1;
@@ -127,14 +128,17 @@ struct Worksheet::State {
     std::unique_ptr<SheetNames> names;
     std::unique_ptr<UnitExpressionReader> reader;
 
-    State(const UnitCatalog& c, int f, int p) : catalog(c), format(f), precision(p) { Rebuild(); }
+    State(const UnitCatalog& c, int f, int p, DecimalMark m)
+        : catalog(c), format(f), precision(p), mark(m) {
+        Rebuild();
+    }
 
     void Rebuild() {
         catalogNames = std::make_unique<CatalogUnitNames>(catalog);
         names = std::make_unique<SheetNames>(
             *catalogNames,
             [this](std::string_view name, SheetNames::Bound& bound) { return Bind(name, bound); });
-        reader = std::make_unique<UnitExpressionReader>(*names, format, precision);
+        reader = std::make_unique<UnitExpressionReader>(*names, format, precision, mark);
     }
 
     // The line a word stands for at the line being read: ans, or the
@@ -449,8 +453,8 @@ std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::si
     return changed;
 }
 
-Worksheet::Worksheet(const UnitCatalog& catalog, int format, int precision)
-    : state_(std::make_unique<State>(catalog, format, precision)) {}
+Worksheet::Worksheet(const UnitCatalog& catalog, int format, int precision, DecimalMark mark)
+    : state_(std::make_unique<State>(catalog, format, precision, mark)) {}
 
 Worksheet::~Worksheet() = default;
 
@@ -506,10 +510,12 @@ std::vector<std::size_t> Worksheet::CatalogueChanged() {
     return state_->Walk(0, 0, true, false);
 }
 
-std::vector<std::size_t> Worksheet::SetFormat(int format, int precision) {
+std::vector<std::size_t> Worksheet::SetFormat(int format, int precision, DecimalMark mark) {
     state_->format = format;
     state_->precision = precision;
-    state_->reader = std::make_unique<UnitExpressionReader>(*state_->names, format, precision);
+    state_->mark = mark;
+    state_->reader =
+        std::make_unique<UnitExpressionReader>(*state_->names, format, precision, mark);
     return state_->Walk(0, 0, true, false);
 }
 

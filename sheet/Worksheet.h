@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/NumberText.h"
+
 class UnitCatalog;
 
 namespace sheet {
@@ -50,9 +52,12 @@ struct LineAnswer {
 class Worksheet {
   public:
     // format and precision: as the output box formats a number (see
-    // FormatResult). The catalogue must outlive the sheet; its names are
-    // read once here (and again by RatesChanged or CatalogueChanged).
-    Worksheet(const UnitCatalog& catalog, int format, int precision);
+    // FormatResult); mark: the decimal mark lines are read and answered with
+    // (with the comma, "1,5 m" and max(1,5; 2)). The catalogue must outlive
+    // the sheet; its names are read once here (and again by RatesChanged or
+    // CatalogueChanged).
+    Worksheet(const UnitCatalog& catalog, int format, int precision,
+              DecimalMark mark = DecimalMark::Point);
     ~Worksheet();
     Worksheet(const Worksheet&) = delete;
     Worksheet& operator=(const Worksheet&) = delete;
@@ -69,8 +74,10 @@ class Worksheet {
     std::vector<std::size_t> RatesChanged();
     // Units or categories were added or removed: every line is recomputed.
     std::vector<std::size_t> CatalogueChanged();
-    // A new format or precision of numbers: every answer is formatted again.
-    std::vector<std::size_t> SetFormat(int format, int precision);
+    // A new format, precision or decimal mark of numbers: every line is read
+    // and answered again.
+    std::vector<std::size_t> SetFormat(int format, int precision,
+                                       DecimalMark mark = DecimalMark::Point);
 
     std::size_t LineCount() const;
     std::string_view Line(std::size_t index) const;

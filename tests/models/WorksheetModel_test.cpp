@@ -57,6 +57,22 @@ class SheetModel : public testing::Test {
     }
 };
 
+// With the decimal comma the answers hold commas; the CSV's fields are
+// separated by semicolons then, and the preference reaches the sheet's
+// reading at once.
+TEST_F(SheetModel, TheDecimalCommaReadsTheSheetAndSeparatesTheCsvBySemicolons) {
+    std::unique_ptr<WorksheetModel> model = Make();
+    Type(*model, "x = 2,5 m");
+    EXPECT_EQ(model->Sheet().Answer(0).kind, sheet::LineAnswer::Kind::Fault);
+    EXPECT_NE(model->AsCsv().find("\"1\",\"x = 2,5 m\",\"x\""), std::string::npos)
+        << model->AsCsv();
+    prefs.decimalComma = 1;
+    model->Apply(WorksheetModel::Refresh::Format);
+    EXPECT_EQ(model->Sheet().Answer(0).answer, "2,5 m");
+    EXPECT_NE(model->AsCsv().find("\"1\";\"x = 2,5 m\";\"x\";\"2,5 m\""), std::string::npos)
+        << model->AsCsv();
+}
+
 TEST_F(SheetModel, AskingBeforeReplacingFollowsUnsavedChanges) {
     auto model = Make();
     EXPECT_FALSE(model->AskBeforeReplacing()) << "a fresh sheet has nothing to lose";

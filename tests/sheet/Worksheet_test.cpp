@@ -169,6 +169,18 @@ TEST_F(SheetFixture, AnswersFollowTheFormat) {
     EXPECT_EQ(s.Answer(0).answer, "30.5 cm");
 }
 
+// With the decimal comma, lines are read and answered with it, and a change
+// of mark reads every line again.
+TEST_F(SheetFixture, TheDecimalCommaReadsAndAnswersEveryLine) {
+    sheet::Worksheet s(catalog, 2, 2, DecimalMark::Comma);
+    s.SetText("d = 1,5 m\nd * 2 to cm");
+    EXPECT_EQ(s.Answer(0).answer, "1,50 m");
+    EXPECT_EQ(s.Answer(1).answer, "300,00 cm");
+    EXPECT_EQ(s.SetFormat(2, 2, DecimalMark::Point).size(), 2u);
+    EXPECT_EQ(s.Answer(0).kind, sheet::LineAnswer::Kind::Fault);
+    EXPECT_EQ(s.Answer(1).kind, sheet::LineAnswer::Kind::Fault);
+}
+
 // Currency lines take the catalogue's factors as they are when read, and a
 // rates update reads again the lines that use a currency and their dependants.
 TEST_F(SheetFixture, CurrencyLinesFollowTheRates) {

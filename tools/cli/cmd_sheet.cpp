@@ -113,7 +113,8 @@ int RunSheet(CliContext& c) {
     }
     auto opened = c.Open(kCliCatalogue | Session::kPreferences);
     const Preferences& prefs = opened->Prefs();
-    sheet::Worksheet s(opened->Catalog(), prefs.format, prefs.precision);
+    // The point, unless --locale-numbers asks for the locale's mark.
+    sheet::Worksheet s(opened->Catalog(), prefs.format, prefs.precision, c.mark);
     s.SetLines(read.lines);
     if (json) {
         for (std::size_t i = 0; i < s.LineCount(); ++i)
