@@ -63,7 +63,8 @@ std::vector<std::string> Expected(const std::string& text, const StorePick& pick
                 const auto named = [](std::string_view key, const std::vector<std::string>& in) {
                     return std::find(in.begin(), in.end(), key) != in.end();
                 };
-                if (!keys || !(named(keys->first, pick.firsts) || named(keys->second, pick.seconds)))
+                if (!keys ||
+                    !(named(keys->first, pick.firsts) || named(keys->second, pick.seconds)))
                     continue;
             }
             out.push_back(std::string(e.name) + "=" + std::string(e.value));
@@ -203,9 +204,8 @@ TEST_F(StoreIndexRuleTest, AnIndexThatIsNotTheStoresIsIgnoredAndMadeAgain) {
     const std::string good = Part();
     const std::string index = ReadFileBytes(StoreIndexPath(path));
     ASSERT_FALSE(index.empty());
-    for (const std::string& bad :
-         {std::string(), index.substr(0, index.size() / 2), index + "more",
-          std::string(index.size(), 'x'), "Not" + index.substr(3)}) {
+    for (const std::string& bad : {std::string(), index.substr(0, index.size() / 2), index + "more",
+                                   std::string(index.size(), 'x'), "Not" + index.substr(3)}) {
         WriteFileBytes(StoreIndexPath(path), bad);
         EXPECT_EQ(Part(), good) << bad.size() << " bytes";
         EXPECT_EQ(ReadFileBytes(StoreIndexPath(path)), index);

@@ -27,11 +27,11 @@ void WriteLargeStore(const std::filesystem::path& path) {
     file.WriteString("CustomCategories", "Strides", "");
     file.WriteString("CustomCategories", "Padding", "");
     for (int i = 0; i < 25000; ++i)
-        file.WriteString("CustomUnits", "padding unit " + std::to_string(i) + "@Padding?val=1.5?i=0",
-                         " ");
-    for (const char* key : {"leg@Strides?val=1?i=0", "m@Strides?val=3?i=0",
-                            "ft@Strides?val=0.5?i=1", "stride@Distance?val=76.2?i=0",
-                            "meter@Distance?val=5?i=0", "amble@Nowhere?val=1?i=0"})
+        file.WriteString("CustomUnits",
+                         "padding unit " + std::to_string(i) + "@Padding?val=1.5?i=0", " ");
+    for (const char* key :
+         {"leg@Strides?val=1?i=0", "m@Strides?val=3?i=0", "ft@Strides?val=0.5?i=1",
+          "stride@Distance?val=76.2?i=0", "meter@Distance?val=5?i=0", "amble@Nowhere?val=1?i=0"})
         file.WriteString("CustomUnits", key, " ");
     file.WriteString("CurrencyValues", "United States dollar@Currency?val=0.5", " ");
     file.WriteString("Settings", "Format", "2");
@@ -97,11 +97,7 @@ const Case kCases[] = {
     {"a padding unit among 25000", {"3", "padding unit 24999", "padding unit 7"}, 0, "3.000\n", ""},
     {"a custom unit beside a built-in abbreviation", {"2", "stride", "m"}, 0, "1.524\n", ""},
     {"a custom unit the built-in name shadows", {"1", "meter", "ft"}, 0, "3.281\n", ""},
-    {"names in a built-in and a custom category",
-     {"1", "m", "m"},
-     2,
-     "",
-     "  Strides: m -> m\n"},
+    {"names in a built-in and a custom category", {"1", "m", "m"}, 2, "", "  Strides: m -> m\n"},
     {"the category chooses the custom units",
      {"1", "ft", "m", "--category", "Strides"},
      0,
@@ -135,8 +131,8 @@ TEST(LargeStoreChanged, ByASecondProcessBetweenTwoCommands) {
     run = RunCli({"--store", store.string(), "convert", "1", "lope", "m"});
     EXPECT_EQ(run.exit, 0) << run.err;
     EXPECT_EQ(run.out, "1.333\n");
-    run = RunCli(
-        {"--store", store.string(), "convert", "1", "padding unit 25000", "padding unit 3"});
+    run =
+        RunCli({"--store", store.string(), "convert", "1", "padding unit 25000", "padding unit 3"});
     EXPECT_EQ(run.out, "2.000\n") << run.err;
     run = RunCli(convert);
     EXPECT_EQ(run.out, "0.333\n") << run.err;
