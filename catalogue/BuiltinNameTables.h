@@ -10,10 +10,10 @@
 // catalogue at run time, so stored currency rates still count.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <span>
 #include <string_view>
 

@@ -59,7 +59,8 @@ class BuiltinUnitNames final : public UnitNames {
             return m;
         }
         // The unit as the catalogue holds it now: a stored rate is its factor.
-        const UnitCategory& category = *catalog_.Categories()[static_cast<std::size_t>(row.category)];
+        const UnitCategory& category =
+            *catalog_.Categories()[static_cast<std::size_t>(row.category)];
         const UnitEntry& unit = *category.Units()[static_cast<std::size_t>(row.unit)];
         UnitMeaning m = unit_names::FromCatalog(category, unit, row.dimension,
                                                 unit_names::CategoryBase(category), row.weak);

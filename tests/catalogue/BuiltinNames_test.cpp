@@ -66,9 +66,8 @@ std::set<std::string> Words(const UnitCatalog& catalog) {
         if (w.empty() || w == " ")
             return;
         const std::string word(w);
-        for (const std::string& form :
-             {word, Plural(word), BritishSpelling(word), AsciiLower(word), "k" + word,
-              "Mi" + word, "kilo" + word, word + "x"})
+        for (const std::string& form : {word, Plural(word), BritishSpelling(word), AsciiLower(word),
+                                        "k" + word, "Mi" + word, "kilo" + word, word + "x"})
             words.insert(form);
     };
     for (const auto& category : catalog.Categories()) {
@@ -158,9 +157,10 @@ TEST_F(BuiltinNames_, AStoredRateIsTheFactorOfTheIndexsMeaning) {
 }
 
 TEST_F(BuiltinNames_, ACatalogueWithCustomUnitsIsIndexedFromItself) {
-    ASSERT_EQ(catalog.FindCategory("Distance")->AddUnit("stride", " ", 0.762, 0, false,
-                                                        Origin::Custom, Persistence::MemoryOnly),
-              CatalogResult::Done);
+    ASSERT_EQ(
+        catalog.FindCategory("Distance")
+            ->AddUnit("stride", " ", 0.762, 0, false, Origin::Custom, Persistence::MemoryOnly),
+        CatalogResult::Done);
     EXPECT_FALSE(HoldsBuiltinTable(catalog));
     EXPECT_EQ(UnitNamesOf(catalog, BuiltinNames())->Find("stride").size(), 1u);
     EXPECT_EQ(PhraseReaderOf(catalog, BuiltinNames()).Read("2 stride to m").kind,

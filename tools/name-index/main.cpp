@@ -82,9 +82,10 @@ struct NameIndexWriter {
         }
     }
 
-    void PhraseTableOut(const std::unordered_map<std::string, std::vector<PhraseReader::Hit>>& table) {
+    void PhraseTableOut(
+        const std::unordered_map<std::string, std::vector<PhraseReader::Hit>>& table) {
         const std::map<std::string, std::vector<PhraseReader::Hit>> sorted(table.begin(),
-                                                                          table.end());
+                                                                           table.end());
         tableStart.push_back(keyCount);
         for (const auto& [key, list] : sorted) {
             keys += KeyRow(key, hitCount, static_cast<std::uint32_t>(list.size()));
@@ -131,8 +132,7 @@ struct NameIndexWriter {
                     std::to_string(category) + "," + std::to_string(unit) + "," +
                     std::to_string(Place(m.name)) + "," + std::to_string(m.name.size()) + "," +
                     std::to_string(Place(label)) + "," + std::to_string(label.size()) + "," +
-                    Double(factor) + "," + Double(m.zero) + "," + DimensionText(dimension) +
-                    "},\n";
+                    Double(factor) + "," + Double(m.zero) + "," + DimensionText(dimension) + "},\n";
     }
 
     static std::string Literal(std::string_view bytes) {
@@ -196,8 +196,9 @@ struct NameIndexWriter {
                "}, kIds, kMeanings, kHits, kOwnNames, kReciprocal, " +
                std::to_string(names.longest_) + ", " + std::to_string(names.longestPrefixed_) +
                ", " + std::to_string(reader.longestKey_) + "};\n\n";
-        out += "}  // namespace\n\nconst BuiltinNameTables& BuiltinNames() {\n"
-               "    return kTables;\n}\n";
+        out +=
+            "}  // namespace\n\nconst BuiltinNameTables& BuiltinNames() {\n"
+            "    return kTables;\n}\n";
         return out;
     }
 };
