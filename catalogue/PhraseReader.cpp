@@ -265,13 +265,15 @@ bool PhraseReader::Lookup(std::string_view text, std::vector<Hit>& hits) const {
             BuiltinHits(*catalog_, *builtin_, *found, hits);
         return found != nullptr;
     }
-    auto it = exact_.find(key);
-    if (it == exact_.end())
-        it = folded_.find(AsciiLower(key));
-    if (it == folded_.end())
-        return false;
-    hits = it->second;
-    return true;
+    if (auto it = exact_.find(key); it != exact_.end()) {
+        hits = it->second;
+        return true;
+    }
+    if (auto it = folded_.find(AsciiLower(key)); it != folded_.end()) {
+        hits = it->second;
+        return true;
+    }
+    return false;
 }
 
 // f(key, hitsOf) for every folded key; hitsOf() gives its hits, made from
