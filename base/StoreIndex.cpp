@@ -154,19 +154,20 @@ void AppendBytes(std::string& out, const void* data, std::size_t size) {
     out.append(static_cast<const char*>(data), size);
 }
 
+// The records bucket by bucket, each bucket's in file order: a counting sort,
+// since a store of 100,000 units has as many buckets.
 void AppendTable(std::string& out, const std::vector<Keyed>& records) {
     const std::uint64_t buckets = Buckets(records.size());
-    std::vector<std::vector<Keyed>> byBucket(buckets);
+    std::vector<std::uint64_t> first(buckets + 1, 0);
     for (const Keyed& k : records)
-        byBucket[k.hash & (buckets - 1)].push_back(k);
-    std::uint64_t first = 0;
-    for (const std::vector<Keyed>& bucket : byBucket) {
-        AppendBytes(out, &first, sizeof first);
-        first += bucket.size();
-    }
-    AppendBytes(out, &first, sizeof first);
-    for (const std::vector<Keyed>& bucket : byBucket)
-        AppendBytes(out, bucket.data(), bucket.size() * sizeof(Keyed));
+        ++first[(k.hash & (buckets - 1)) + 1];
+    for (std::uint64_t b = 0; b < buckets; ++b)
+        first[b + 1] += first[b];
+    AppendBytes(out, first.data(), first.size() * sizeof first[0]);
+    std::vector<Keyed> sorted(records.size());
+    for (const Keyed& k : records)
+        sorted[first[k.hash & (buckets - 1)]++] = k;
+    AppendBytes(out, sorted.data(), sorted.size() * sizeof(Keyed));
 }
 
 std::string IndexBytes(const Layout& layout, const FileIdentity& store, std::string_view section) {
