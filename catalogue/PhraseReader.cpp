@@ -281,8 +281,10 @@ bool PhraseReader::Lookup(std::string_view text, std::vector<Hit>& hits) const {
 template <class F>
 void PhraseReader::ForEachFolded(F f) const {
     if (builtin_ == nullptr) {
-        for (const auto& [key, hits] : folded_)
-            f(std::string_view(key), [&hits]() -> const std::vector<Hit>& { return hits; });
+        for (const auto& entry : folded_) {
+            const std::vector<Hit>& hits = entry.second;
+            f(std::string_view(entry.first), [&hits]() -> const std::vector<Hit>& { return hits; });
+        }
         return;
     }
     std::vector<Hit> hits;
