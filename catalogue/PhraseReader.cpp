@@ -333,8 +333,14 @@ std::vector<PhraseCandidate> PhraseReader::Suggestions(std::string_view word, st
                 near.push_back({d, key, hit});
         }
     });
+    // Nearest first, then by key; of one key's units the preferred reading
+    // first (the foot and inch of ' and "), then in the order they were added.
     std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
-        return a.distance != b.distance ? a.distance < b.distance : a.key < b.key;
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        if (a.key != b.key)
+            return a.key < b.key;
+        return a.hit.preferred && !b.hit.preferred;
     });
     std::vector<PhraseCandidate> out;
     for (const Near& n : near) {
