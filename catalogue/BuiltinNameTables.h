@@ -15,7 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/Dimension.h"
 
@@ -111,4 +113,18 @@ inline const BuiltinNameKey* FindKey(const BuiltinNameTables& t, NameList table,
 // Whether catalog holds the built-in table as it is: its categories and
 // units in its order, nothing added (the index names units by their places).
 class UnitCatalog;
+class UnitCategory;
 bool HoldsBuiltinTable(const UnitCatalog& catalog);
+// Whether each category catalog holds is a built-in one as the table has it
+// (the catalogue may be of some categories only).
+bool HoldsBuiltinCategories(const UnitCatalog& catalog);
+// The catalogue's category of each built-in one, by its place in the table
+// (null for a category it lacks).
+std::vector<UnitCategory*> CategoriesByPlace(const UnitCatalog& catalog);
+
+// The built-in categories a reader's look-ups met that the catalogue lacks,
+// by name: what was read over a catalogue of some categories is to be read
+// again with these too (UnitNamesOf and PhraseReaderOf over such a catalogue).
+class UnitNames;
+class PhraseReader;
+std::vector<std::string> CategoriesMissed(const UnitNames& names, const PhraseReader& reader);

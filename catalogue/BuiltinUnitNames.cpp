@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "catalogue/BuiltinNameTables.h"
+#include "catalogue/BuiltinTable.h"
 #include "catalogue/PhraseReader.h"
 #include "catalogue/UnitNameSearch.h"
 
@@ -13,7 +14,7 @@ namespace {
 class BuiltinUnitNames final : public UnitNames {
   public:
     BuiltinUnitNames(const UnitCatalog& catalog, const BuiltinNameTables& tables)
-        : catalog_(catalog), t_(tables) {
+        : byPlace_(CategoriesByPlace(catalog)), missed_(byPlace_.size(), false), t_(tables) {
         prefixes_.assign(SiPrefixes().begin(), SiPrefixes().end());
         prefixes_.insert(prefixes_.end(), BinaryPrefixes().begin(), BinaryPrefixes().end());
         for (const BuiltinNameKey& own : t_.ownNames)
@@ -25,8 +26,14 @@ class BuiltinUnitNames final : public UnitNames {
     }
     std::size_t LongestName() const override { return t_.longest; }
     std::vector<UnitMeaning> Near(std::string_view text, std::size_t most) const override {
+        // What is read over a catalogue that lacks a category met is read
+        // again: no need to look at every name now.
+        if (Missed())
+            return {};
         return unit_names::Near(*this, text, most);
     }
+    bool Missed() const { return std::find(missed_.begin(), missed_.end(), true) != missed_.end(); }
+    const std::vector<bool>& MissedPlaces() const { return missed_; }
     bool Reciprocal(const Dimension& a, const Dimension& b) const override {
         const std::optional<Dimension> inverse = Power(b, -1);
         if (!inverse || !(*inverse == a))
@@ -59,8 +66,16 @@ class BuiltinUnitNames final : public UnitNames {
             return m;
         }
         // The unit as the catalogue holds it now: a stored rate is its factor.
-        const UnitCategory& category =
-            *catalog_.Categories()[static_cast<std::size_t>(row.category)];
+        const auto place = static_cast<std::size_t>(row.category);
+        const UnitCategory* held = byPlace_[place];
+        if (held == nullptr) {
+            // A stand-in, noted: the reading is to be made again.
+            missed_[place] = true;
+            UnitMeaning stand;
+            stand.name = std::string(name);
+            return stand;
+        }
+        const UnitCategory& category = *held;
         const UnitEntry& unit = *category.Units()[static_cast<std::size_t>(row.unit)];
         UnitMeaning m = unit_names::FromCatalog(category, unit, row.dimension,
                                                 unit_names::CategoryBase(category), row.weak);
@@ -80,7 +95,8 @@ class BuiltinUnitNames final : public UnitNames {
     std::size_t LongestPrefixed() const { return t_.longestPrefixed; }
 
   private:
-    const UnitCatalog& catalog_;
+    std::vector<UnitCategory*> byPlace_;
+    mutable std::vector<bool> missed_;
     const BuiltinNameTables& t_;
     std::vector<UnitPrefix> prefixes_;
     std::vector<std::string> ownNames_;
@@ -90,13 +106,29 @@ class BuiltinUnitNames final : public UnitNames {
 
 std::unique_ptr<UnitNames> UnitNamesOf(const UnitCatalog& catalog,
                                        const BuiltinNameTables& builtin) {
-    if (HoldsBuiltinTable(catalog))
+    if (HoldsBuiltinCategories(catalog))
         return std::make_unique<BuiltinUnitNames>(catalog, builtin);
     return std::make_unique<CatalogUnitNames>(catalog);
 }
 
 PhraseReader PhraseReaderOf(const UnitCatalog& catalog, const BuiltinNameTables& builtin) {
-    if (HoldsBuiltinTable(catalog))
+    if (HoldsBuiltinCategories(catalog))
         return PhraseReader(catalog, builtin);
     return PhraseReader(catalog);
+}
+
+std::vector<std::string> CategoriesMissed(const UnitNames& names, const PhraseReader& reader) {
+    std::vector<bool> missed = reader.MissedPlaces();
+    if (const auto* builtin = dynamic_cast<const BuiltinUnitNames*>(&names)) {
+        const std::vector<bool>& more = builtin->MissedPlaces();
+        missed.resize(std::max(missed.size(), more.size()), false);
+        for (std::size_t i = 0; i < more.size(); ++i)
+            missed[i] = missed[i] || more[i];
+    }
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < missed.size(); ++i) {
+        if (missed[i])
+            out.emplace_back(BuiltinCatalog()[i].name);
+    }
+    return out;
 }

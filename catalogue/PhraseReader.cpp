@@ -225,7 +225,10 @@ PhraseReader::PhraseReader(const UnitCatalog& catalog) {
 }
 
 PhraseReader::PhraseReader(const UnitCatalog& catalog, const BuiltinNameTables& builtin)
-    : longestKey_(builtin.phraseLongest), catalog_(&catalog), builtin_(&builtin) {}
+    : longestKey_(builtin.phraseLongest),
+      builtin_(&builtin),
+      byPlace_(CategoriesByPlace(catalog)),
+      missed_(byPlace_.size(), false) {}
 
 void PhraseReader::AddKey(std::string key, const Hit& hit) {
     key = Normalised(key);
@@ -241,19 +244,23 @@ void PhraseReader::AddKey(std::string key, const Hit& hit) {
     }
 }
 
-namespace {
-
-// The hits of a key of the index made at build time, on the catalogue.
-void BuiltinHits(const UnitCatalog& catalog, const BuiltinNameTables& t, const BuiltinNameKey& key,
-                 std::vector<PhraseReader::Hit>& hits) {
+// The hits of a key of the index made at build time, on the catalogue; false,
+// each category noted, when the catalogue lacks one of them (the phrase is
+// then read again with it).
+bool PhraseReader::BuiltinHits(const BuiltinNameKey& key, std::vector<Hit>& hits) const {
     hits.clear();
-    for (const BuiltinHitRow& row : t.hits.subspan(key.first, key.count)) {
-        UnitCategory* category = catalog.Categories()[row.category].get();
+    bool whole = true;
+    for (const BuiltinHitRow& row : builtin_->hits.subspan(key.first, key.count)) {
+        UnitCategory* category = byPlace_[row.category];
+        if (category == nullptr) {
+            missed_[row.category] = true;
+            whole = false;
+            continue;
+        }
         hits.push_back({category, category->Units()[row.unit].get(), row.preferred});
     }
+    return whole;
 }
-
-}  // namespace
 
 bool PhraseReader::Lookup(std::string_view text, std::vector<Hit>& hits) const {
     const std::string key = Normalised(text);
@@ -261,9 +268,7 @@ bool PhraseReader::Lookup(std::string_view text, std::vector<Hit>& hits) const {
         const BuiltinNameKey* found = FindKey(*builtin_, NameList::PhraseExact, key);
         if (found == nullptr)
             found = FindKey(*builtin_, NameList::PhraseFolded, AsciiLower(key));
-        if (found != nullptr)
-            BuiltinHits(*catalog_, *builtin_, *found, hits);
-        return found != nullptr;
+        return found != nullptr && BuiltinHits(*found, hits);
     }
     if (auto it = exact_.find(key); it != exact_.end()) {
         hits = it->second;
@@ -290,7 +295,7 @@ void PhraseReader::ForEachFolded(F f) const {
     std::vector<Hit> hits;
     for (const BuiltinNameKey& key : KeysOf(*builtin_, NameList::PhraseFolded)) {
         f(TextOf(*builtin_, key), [&]() -> const std::vector<Hit>& {
-            BuiltinHits(*catalog_, *builtin_, key, hits);
+            BuiltinHits(key, hits);
             return hits;
         });
     }
@@ -314,6 +319,10 @@ bool PhraseReader::MatchUnit(std::string_view phrase, std::size_t at, std::size_
 
 std::vector<PhraseCandidate> PhraseReader::Suggestions(std::string_view word, std::size_t offset,
                                                        const UnitCategory* category) const {
+    // What is read over a catalogue that lacks a category met is read
+    // again: no need to look at every key now.
+    if (std::find(missed_.begin(), missed_.end(), true) != missed_.end())
+        return {};
     const std::string wanted = AsciiLower(word);
     const std::size_t allowed = std::max<std::size_t>(1, wanted.size() / 3);
     struct Near {

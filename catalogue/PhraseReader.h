@@ -73,6 +73,9 @@ class PhraseReader {
     // The words of the built-in table from the index made at build time,
     // over a catalogue that holds that table as it is (PhraseReaderOf).
     PhraseReader(const UnitCatalog& catalog, const BuiltinNameTables& builtin);
+    // Over a catalogue of some categories: the built-in ones, by their places
+    // in the table, that a look-up met and the catalogue lacks.
+    const std::vector<bool>& MissedPlaces() const { return missed_; }
 
     // `category`, when given, is the only category considered. `choices` pick
     // a unit for words the reader asked about.
@@ -113,8 +116,10 @@ class PhraseReader {
     std::unordered_map<std::string, std::vector<Hit>> folded_;  // ASCII lower case
     std::size_t longestKey_ = 0;
     // Set when the words come from the index made at build time.
-    const UnitCatalog* catalog_ = nullptr;
+    bool BuiltinHits(const BuiltinNameKey& key, std::vector<Hit>& hits) const;
     const BuiltinNameTables* builtin_ = nullptr;
+    std::vector<UnitCategory*> byPlace_;
+    mutable std::vector<bool> missed_;
 };
 
 // A reader of catalog's words: from builtin, the index made at build time,

@@ -93,6 +93,24 @@ bool HoldsBuiltinTable(const UnitCatalog& catalog) {
     return true;
 }
 
+bool HoldsBuiltinCategories(const UnitCatalog& catalog) {
+    const std::span<const BuiltinCategory> builtin = BuiltinCatalog();
+    for (const auto& c : catalog.Categories()) {
+        const auto row = std::find_if(builtin.begin(), builtin.end(),
+                                      [&](const BuiltinCategory& b) { return c->name == b.name; });
+        if (c->custom || row == builtin.end() || c->UnitCount() != row->units.size())
+            return false;
+    }
+    return true;
+}
+
+std::vector<UnitCategory*> CategoriesByPlace(const UnitCatalog& catalog) {
+    std::vector<UnitCategory*> out;
+    for (const BuiltinCategory& b : BuiltinCatalog())
+        out.push_back(catalog.FindCategory(b.name));
+    return out;
+}
+
 std::uint32_t CatalogUnitNames::Keep(const UnitMeaning& meaning) {
     meanings_.push_back(meaning);
     return static_cast<std::uint32_t>(meanings_.size() - 1);

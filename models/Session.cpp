@@ -138,8 +138,12 @@ void Session::Load(const What& what) {
         std::optional<std::string> only = what.onlyCategory;
         if (!only && what.onlyPair)
             only = CategoryOfUnitPair(store, what.onlyPair->first, what.onlyPair->second);
-        ownedCatalog_ = only ? std::make_unique<UnitCatalog>(store, *only)
-                             : std::make_unique<UnitCatalog>(store);
+        if (only)
+            ownedCatalog_ = std::make_unique<UnitCatalog>(store, *only);
+        else if (!what.onlyCategories.empty())
+            ownedCatalog_ = std::make_unique<UnitCatalog>(store, what.onlyCategories);
+        else
+            ownedCatalog_ = std::make_unique<UnitCatalog>(store);
         catalog_ = ownedCatalog_.get();
         // Custom categories and units, stored currency factors and
         // visibility flags over the built-in table.

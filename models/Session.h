@@ -85,6 +85,8 @@ class Session {
         // built-in table and the stored custom entries (the whole catalogue
         // when it settles on none, so that the look-up can say why).
         std::optional<std::pair<std::string, std::string>> onlyPair;
+        // ...or only these (a phrase's, from the words it was read with).
+        std::vector<std::string> onlyCategories;
     };
 
     // What the parts only, over the whole catalogue.
