@@ -42,21 +42,21 @@ void ExpectSameAsTheWholeCatalogue(const std::string& store, const std::string& 
 }
 
 const char* const kPhrases[] = {
-    "5 ft 11 in to cm",          // one category
-    "60 mph in km/h",            // a compound unit
-    "98.6 F to C",               // the collision table
-    "2 A * 3 ohm",               // units of several categories
-    "100 km / 2 h to mph",       // arithmetic over two
-    "1 kcal to J",               // ambiguous within a category
-    "1 ton to kg",               // ambiguous across categories
-    "6'2\"",                     // marks that lean to a reading
-    "180 cm to ft in",           // a list of targets
-    "10 USD to EUR",             // currencies
-    "3 fot to m",                // a word that is no unit: suggestions
-    "2 m to kg",                 // units that do not convert
-    "1 kWh to J",                // a prefix with a unit
-    "5 zorks",                   // nothing at all
-    "4 gal to L in",             // a keyword with nothing after it
+    "5 ft 11 in to cm",     // one category
+    "60 mph in km/h",       // a compound unit
+    "98.6 F to C",          // the collision table
+    "2 A * 3 ohm",          // units of several categories
+    "100 km / 2 h to mph",  // arithmetic over two
+    "1 kcal to J",          // ambiguous within a category
+    "1 ton to kg",          // ambiguous across categories
+    "6'2\"",                // marks that lean to a reading
+    "180 cm to ft in",      // a list of targets
+    "10 USD to EUR",        // currencies
+    "3 fot to m",           // a word that is no unit: suggestions
+    "2 m to kg",            // units that do not convert
+    "1 kWh to J",           // a prefix with a unit
+    "5 zorks",              // nothing at all
+    "4 gal to L in",        // a keyword with nothing after it
 };
 
 TEST(PhraseCategoriesCli, AnswersAsTheWholeCatalogueDoesOnNoStore) {
