@@ -225,6 +225,12 @@ PhraseReader::PhraseReader(const UnitCatalog& catalog) {
         addAlias(alias.text, alias.category, alias.unit, false);
 }
 
+PhraseReader::PhraseReader(const UnitCatalog& catalog, const BuiltinNameTables& builtin)
+    : longestKey_(builtin.phraseLongest),
+      builtin_(&builtin),
+      byPlace_(CategoriesByPlace(catalog)),
+      missed_(byPlace_.size(), false) {}
+
 void PhraseReader::AddKey(std::string key, const Hit& hit) {
     key = Normalised(key);
     if (key.empty())
@@ -239,26 +245,73 @@ void PhraseReader::AddKey(std::string key, const Hit& hit) {
     }
 }
 
-const std::vector<PhraseReader::Hit>* PhraseReader::Lookup(std::string_view text) const {
+// The hits of a key of the index made at build time, on the catalogue; false,
+// each category noted, when the catalogue lacks one of them (the phrase is
+// then read again with it).
+bool PhraseReader::BuiltinHits(const BuiltinNameKey& key, std::vector<Hit>& hits) const {
+    hits.clear();
+    bool whole = true;
+    for (const BuiltinHitRow& row : builtin_->hits.subspan(key.first, key.count)) {
+        UnitCategory* category = byPlace_[row.category];
+        if (category == nullptr) {
+            missed_[row.category] = true;
+            whole = false;
+            continue;
+        }
+        hits.push_back({category, category->Units()[row.unit].get(), row.preferred});
+    }
+    return whole;
+}
+
+bool PhraseReader::Lookup(std::string_view text, std::vector<Hit>& hits) const {
     const std::string key = Normalised(text);
-    if (auto it = exact_.find(key); it != exact_.end())
-        return &it->second;
-    if (auto it = folded_.find(AsciiLower(key)); it != folded_.end())
-        return &it->second;
-    return nullptr;
+    if (builtin_ != nullptr) {
+        const BuiltinNameKey* found = FindKey(*builtin_, NameList::PhraseExact, key);
+        if (found == nullptr)
+            found = FindKey(*builtin_, NameList::PhraseFolded, AsciiLower(key));
+        return found != nullptr && BuiltinHits(*found, hits);
+    }
+    if (auto it = exact_.find(key); it != exact_.end()) {
+        hits = it->second;
+        return true;
+    }
+    if (auto it = folded_.find(AsciiLower(key)); it != folded_.end()) {
+        hits = it->second;
+        return true;
+    }
+    return false;
+}
+
+// f(key, hitsOf) for every folded key; hitsOf() gives its hits, made from
+// the index made at build time only for the keys f asks about.
+template <class F>
+void PhraseReader::ForEachFolded(F f) const {
+    if (builtin_ == nullptr) {
+        for (const auto& entry : folded_) {
+            const std::vector<Hit>& hits = entry.second;
+            f(std::string_view(entry.first), [&hits]() -> const std::vector<Hit>& { return hits; });
+        }
+        return;
+    }
+    std::vector<Hit> hits;
+    for (const BuiltinNameKey& key : KeysOf(*builtin_, NameList::PhraseFolded)) {
+        f(TextOf(*builtin_, key), [&]() -> const std::vector<Hit>& {
+            BuiltinHits(key, hits);
+            return hits;
+        });
+    }
 }
 
 // The longest known unit text starting at `at`.
 bool PhraseReader::MatchUnit(std::string_view phrase, std::size_t at, std::size_t& end,
-                             const std::vector<Hit>*& hits) const {
+                             std::vector<Hit>& hits) const {
     // Spaces may be doubled in the phrase, so allow for some slack.
     const std::size_t limit = std::min(phrase.size(), at + 2 * longestKey_ + 1);
     for (std::size_t e = limit; e > at; --e) {
         if (!UnitMayEndAt(phrase, at, e))
             continue;
-        if (const std::vector<Hit>* found = Lookup(phrase.substr(at, e - at))) {
+        if (Lookup(phrase.substr(at, e - at), hits)) {
             end = e;
-            hits = found;
             return true;
         }
     }
@@ -267,36 +320,46 @@ bool PhraseReader::MatchUnit(std::string_view phrase, std::size_t at, std::size_
 
 std::vector<PhraseCandidate> PhraseReader::Suggestions(std::string_view word, std::size_t offset,
                                                        const UnitCategory* category) const {
+    // What is read over a catalogue that lacks a category met is read
+    // again: no need to look at every key now.
+    if (std::find(missed_.begin(), missed_.end(), true) != missed_.end())
+        return {};
     const std::string wanted = AsciiLower(word);
     const std::size_t allowed = std::max<std::size_t>(1, wanted.size() / 3);
     struct Near {
         std::size_t distance;
-        const std::string* key;
-        const Hit* hit;
+        std::string_view key;
+        Hit hit;
     };
     std::vector<Near> near;
-    for (const auto& [key, hits] : folded_) {
+    ForEachFolded([&](std::string_view key, const auto& hitsOf) {
         if (key.size() + allowed < wanted.size() || key.size() > wanted.size() + allowed)
-            continue;
+            return;
         const std::size_t d = EditDistance(wanted, key);
         if (d > allowed)
-            continue;
-        for (const Hit& hit : hits) {
+            return;
+        for (const Hit& hit : hitsOf()) {
             if (category == nullptr || hit.category == category)
-                near.push_back({d, &key, &hit});
+                near.push_back({d, key, hit});
         }
-    }
-    std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
-        return a.distance != b.distance ? a.distance < b.distance : *a.key < *b.key;
+    });
+    // Nearest first, then by key; of one key's units the preferred reading
+    // first (the foot and inch of ' and "), then in the order they were added.
+    std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        if (a.key != b.key)
+            return a.key < b.key;
+        return a.hit.preferred && !b.hit.preferred;
     });
     std::vector<PhraseCandidate> out;
     for (const Near& n : near) {
         const bool listed = std::any_of(out.begin(), out.end(), [&](const PhraseCandidate& c) {
-            return c.choice.unit == n.hit->unit;
+            return c.choice.unit == n.hit.unit;
         });
         if (!listed)
             out.push_back(
-                {{offset, n.hit->category, n.hit->unit}, Label(*n.hit->category, *n.hit->unit)});
+                {{offset, n.hit.category, n.hit.unit}, Label(*n.hit.category, *n.hit.unit)});
         if (out.size() == 5)
             break;
     }
@@ -323,7 +386,7 @@ bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitC
                             const std::vector<PhraseChoice>& choices, NearNames near,
                             PhraseReading& r, Word& word) const {
     word.offset = at;
-    const std::vector<Hit>* hits = nullptr;
+    std::vector<Hit> hits;
     const bool known = MatchUnit(phrase, at, word.end, hits);
     if (!known) {
         word.end = at;
@@ -337,7 +400,7 @@ bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitC
         return true;
     }
     if (known) {
-        word.hits = *hits;
+        word.hits = std::move(hits);
         return true;
     }
     const std::string text(phrase.substr(at, word.end - at));

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalogue/BuiltinNameTables.h"
 #include "catalogue/UnitCatalog.h"
 
 // Longer phrases are refused before any work is done on them.
@@ -69,6 +70,12 @@ struct PhraseReading {
 class PhraseReader {
   public:
     explicit PhraseReader(const UnitCatalog& catalog);
+    // The words of the built-in table from the index made at build time,
+    // over a catalogue that holds that table as it is (PhraseReaderOf).
+    PhraseReader(const UnitCatalog& catalog, const BuiltinNameTables& builtin);
+    // Over a catalogue of some categories: the built-in ones, by their places
+    // in the table, that a look-up met and the catalogue lacks.
+    const std::vector<bool>& MissedPlaces() const { return missed_; }
 
     // Whether an unknown word's reading lists the names near it ("did you
     // mean"), the one walk over every name; a caller that takes another
@@ -91,6 +98,7 @@ class PhraseReader {
     };
 
   private:
+    friend struct NameIndexWriter;  // the index made at build time (tools/name-index)
     struct Word;
     struct Scanned;
     PhraseReading ReadPointForm(std::string_view phrase, const UnitCategory* only,
@@ -108,9 +116,11 @@ class PhraseReader {
     static bool PickUnits(std::string_view phrase, const std::vector<Word>& words,
                           const std::vector<UnitCategory*>& open, PhraseReading& r,
                           std::vector<const UnitEntry*>& units);
-    const std::vector<Hit>* Lookup(std::string_view text) const;
+    bool Lookup(std::string_view text, std::vector<Hit>& hits) const;
     bool MatchUnit(std::string_view phrase, std::size_t at, std::size_t& end,
-                   const std::vector<Hit>*& hits) const;
+                   std::vector<Hit>& hits) const;
+    template <class F>
+    void ForEachFolded(F f) const;
     void AddKey(std::string key, const Hit& hit);
     std::vector<PhraseCandidate> Suggestions(std::string_view word, std::size_t offset,
                                              const UnitCategory* category) const;
@@ -118,7 +128,16 @@ class PhraseReader {
     std::unordered_map<std::string, std::vector<Hit>> exact_;
     std::unordered_map<std::string, std::vector<Hit>> folded_;  // ASCII lower case
     std::size_t longestKey_ = 0;
+    // Set when the words come from the index made at build time.
+    bool BuiltinHits(const BuiltinNameKey& key, std::vector<Hit>& hits) const;
+    const BuiltinNameTables* builtin_ = nullptr;
+    std::vector<UnitCategory*> byPlace_;
+    mutable std::vector<bool> missed_;
 };
+
+// A reader of catalog's words: from builtin, the index made at build time,
+// when the catalogue holds the built-in table as it is, else indexed from it.
+PhraseReader PhraseReaderOf(const UnitCatalog& catalog, const BuiltinNameTables& builtin);
 
 // The result as the output box would show it: one target gives the usual
 // formatted number; several give the mixed form "5 ft 10.866142 in", the last

@@ -196,11 +196,19 @@ UnitCatalog::UnitCatalog(SettingsStore& store) : stored_(store) {
 }
 
 UnitCatalog::UnitCatalog(SettingsStore& store, std::string_view onlyCategory)
-    : stored_(store), onlyCategory_(std::string(onlyCategory)) {
+    : UnitCatalog(store, std::span<const std::string>(std::vector{std::string(onlyCategory)})) {}
+
+UnitCatalog::UnitCatalog(SettingsStore& store, std::span<const std::string> onlyCategories)
+    : stored_(store),
+      only_(std::vector<std::string>(onlyCategories.begin(), onlyCategories.end())) {
     for (const BuiltinCategory& category : BuiltinCatalog()) {
-        if (category.name == onlyCategory)
+        if (Admits(category.name))
             EnterBuiltinCategory(category);
     }
+}
+
+bool UnitCatalog::Admits(std::string_view name) const {
+    return !only_ || std::find(only_->begin(), only_->end(), name) != only_->end();
 }
 
 void UnitCatalog::EnterBuiltinCategory(const BuiltinCategory& category) {
@@ -209,7 +217,7 @@ void UnitCatalog::EnterBuiltinCategory(const BuiltinCategory& category) {
     entered.kind = category.kind;
     entered.ReserveUnits(category.units.size());
     for (const BuiltinUnit& u : category.units) {
-        entered.AddUnit(u.name, u.abbreviation, u.factor, u.offset, u.inverse, Origin::BuiltIn,
+        entered.AddUnit(u.Name(), u.Abbreviation(), u.factor, u.offset, u.inverse, Origin::BuiltIn,
                         Persistence::MemoryOnly);
     }
 }
@@ -402,7 +410,7 @@ void UnitCatalog::LoadCustomizations() {
     // Categories first: the units that follow may belong to them.
     // Nothing here writes to the store, so the keys are read in place.
     stored_.ForEachCategory([this](std::string_view name) {
-        if (!onlyCategory_ || name == *onlyCategory_)
+        if (Admits(name))
             AddCategory(name, Origin::Custom, Persistence::MemoryOnly);
     });
     UnitCategory* recent = nullptr;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -135,6 +136,9 @@ class UnitCatalog {
     // and LoadCustomizations adds no other custom category. A name that is
     // no category gives an empty catalogue.
     UnitCatalog(SettingsStore& store, std::string_view onlyCategory);
+    // Only the categories of those names, in the table's order (the
+    // command line's phrase, whose words name them).
+    UnitCatalog(SettingsStore& store, std::span<const std::string> onlyCategories);
     ~UnitCatalog();
     UnitCatalog(const UnitCatalog&) = delete;
     UnitCatalog& operator=(const UnitCatalog&) = delete;
@@ -182,9 +186,10 @@ class UnitCatalog {
                                  UnitCategory*& recent);
 
     CustomStore stored_;
-    // Set by the one-category constructor: the only category this catalogue
-    // may hold.
-    std::optional<std::string> onlyCategory_;
+    // Set by the one-category constructors: the only categories this
+    // catalogue may hold.
+    std::optional<std::vector<std::string>> only_;
+    bool Admits(std::string_view name) const;
     std::vector<std::unique_ptr<UnitCategory>> categories_;
     std::unordered_map<std::string_view, UnitCategory*> index_;
     std::uint64_t revision_ = 0;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/BuiltinNameTables.h"
 #include "catalogue/PhraseReader.h"
 #include "catalogue/UnitExpression.h"
 #include "tools/cli/Cli.h"
@@ -52,10 +53,14 @@ class PhraseAnswerer {
   public:
     PhraseAnswerer(const UnitCatalog& catalog, const PhraseOptions& options);
     PhraseAnswer Answer(std::string_view phrase) const;
+    // Over a catalogue of some categories: the built-in ones the readings
+    // met that it lacks (CategoriesMissed); the answers are then to be made
+    // again with them.
+    std::vector<std::string> Missed() const { return CategoriesMissed(*names_, reader_); }
 
   private:
     PhraseReader reader_;
-    CatalogUnitNames names_;
+    std::unique_ptr<UnitNames> names_;
     UnitExpressionReader expressions_;
     PhraseOptions options_;
 };

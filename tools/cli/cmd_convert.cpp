@@ -13,6 +13,7 @@
 #include "base/NumberText.h"
 #include "base/ResultText.h"
 #include "base/Translate.h"
+#include "catalogue/BuiltinNameTables.h"
 #include "catalogue/PhraseOutcome.h"
 #include "catalogue/UnitAliases.h"
 #include "catalogue/UnitLookup.h"
@@ -119,7 +120,10 @@ void NoteUnratedCurrencies(CliContext& c, const Session& opened, const UnitMatch
 
 // PHRASE, or PHRASE TO with the target apart ("5 ft 11 in" cm), or "-":
 // one phrase a line from standard input, at a prompt when it is a terminal.
-int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
+// With missed, over a catalogue of some categories: nothing is written when
+// the reading met categories the catalogue lacks, which missed then names.
+int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened,
+                  std::vector<std::string>* missed = nullptr) {
     UnitCatalog& catalog = opened.Catalog();
     PhraseOptions options;
     if (!args.category.empty()) {
@@ -148,8 +152,37 @@ int ConvertPhrase(CliContext& c, const ConvertArgs& args, Session& opened) {
     if (args.positional.size() == 2)
         phrase += " to " + args.positional[1];
     const PhraseAnswer answer = answerer.Answer(phrase);
+    if (missed != nullptr && !(*missed = answerer.Missed()).empty())
+        return kExitOk;
     WriteAnswer(c, options, 0, phrase, answer);
     return answer.ok ? kExitOk : answer.status;
+}
+
+// One phrase is read over a catalogue of the categories its words name, not
+// all 48, whose building was half of a phrase's instructions: first over
+// none, then over those the reading's look-ups met. Nothing when that does
+// not settle it (a store with custom units or added currencies, a category
+// asked for, three readings): the whole catalogue then reads it.
+std::optional<int> ConvertPhraseOverItsCategories(CliContext& c, const ConvertArgs& args) {
+    if (!args.category.empty() || (args.positional.size() == 1 && args.positional[0] == "-"))
+        return std::nullopt;
+    Session::What what = Session::Parts(kCliCatalogue | Session::kPreferences);
+    what.onlyCategory = std::string();  // a name that is no category: none
+    for (int reading = 0; reading < 3; ++reading) {
+        const auto opened = c.Open(what);
+        bool custom = false;
+        opened->Catalog().Stored().ForEachCategory([&custom](std::string_view) { custom = true; });
+        opened->Catalog().Stored().ForEachUnitKey([&custom](std::string_view) { custom = true; });
+        if (custom || !HoldsBuiltinCategories(opened->Catalog()))
+            return std::nullopt;
+        std::vector<std::string> missed;
+        const int status = ConvertPhrase(c, args, *opened, &missed);
+        if (missed.empty())
+            return status;
+        what.onlyCategory.reset();
+        what.onlyCategories.insert(what.onlyCategories.end(), missed.begin(), missed.end());
+    }
+    return std::nullopt;
 }
 
 // A unit written as an expression (m/s^2, N m, kWh is a name): the pair
@@ -305,6 +338,8 @@ int Convert(CliContext& c) {
         return kExitUsage;
     }
     if (args->positional.size() < 3) {
+        if (const std::optional<int> status = ConvertPhraseOverItsCategories(c, *args))
+            return *status;
         // A phrase may use any word of the catalogue.
         auto whole = c.Open(kCliCatalogue | Session::kPreferences);
         return ConvertPhrase(c, *args, *whole);
