@@ -196,6 +196,9 @@ void MainWindow::ShowFirstLayout() {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    // The focus moves as the children are destroyed, after this part of the
+    // window is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The panes are hidden as the window's children are destroyed, after
     // this part of the window is gone: their signals must not reach it.
     for (QDockWidget* pane : Panes())
