@@ -293,6 +293,61 @@ bool ReadStoreFile(const std::filesystem::path& file, std::string& text, std::st
     return true;
 }
 
+StoreFile::~StoreFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool StoreFile::Open(const std::filesystem::path& file, std::string& error) {
+    path_ = file;
+    Fd in;
+    if (!OpenStoreFile(file, in, error))
+        return false;
+    if (in.fd < 0) {
+        whole_.emplace();  // missing: empty
+        return true;
+    }
+    struct stat st {};
+    if (::fstat(in.fd, &st) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    identity_ = FileIdentity{
+        static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+        static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0)),
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+        static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+    std::swap(fd_, in.fd);
+    return true;
+}
+
+bool StoreFile::Whole(const std::string*& text, std::string& error) const {
+    if (!whole_) {
+        std::string bytes;
+        if (!ReadWhole(fd_, bytes)) {
+            error = std::strerror(errno);
+            return false;
+        }
+        whole_ = std::move(bytes);
+    }
+    text = &*whole_;
+    return true;
+}
+
+bool StoreFile::AppendAt(std::uint64_t offset, std::size_t size, std::string& out) const {
+    if (whole_) {
+        if (offset > whole_->size() || size > whole_->size() - offset)
+            return false;
+        out.append(*whole_, static_cast<std::size_t>(offset), size);
+        return true;
+    }
+    std::string bytes;
+    if (fd_ < 0 || !ReadAt(fd_, offset, size, bytes) || bytes.size() != size)
+        return false;
+    out += bytes;
+    return true;
+}
+
 FileSettingsStore::FileSettingsStore(std::filesystem::path file) : file_(std::move(file)) {
     const Stamp now = CurrentStamp();
     std::string text;

@@ -103,6 +103,50 @@ class MemorySettingsStore : public SettingsStore {
 // directory"), before a byte is read.
 bool ReadStoreFile(const std::filesystem::path& file, std::string& text, std::string& error);
 
+// Who a file is: where it lives and when it last changed. Two looks at a path
+// that give the same identity saw the same bytes, unless a writer changed
+// the file in place within one tick of its clock (StoreIndex.h says how
+// that is ruled out).
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t mtimeNs = 0;
+    std::int64_t ctimeNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The store file opened for reading as ReadStoreFile opens it, its bytes read
+// when asked: whole (then kept), or in pieces at offsets that an index of the
+// same file named. Every read is of the file opened, whatever is written to
+// the path since.
+class StoreFile {
+  public:
+    StoreFile() = default;
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+    ~StoreFile();
+
+    // False, with the reason, where ReadStoreFile fails; a missing file
+    // opens as an empty one.
+    bool Open(const std::filesystem::path& file, std::string& error);
+    const std::filesystem::path& Path() const { return path_; }
+    bool Missing() const { return fd_ < 0; }
+    // As the file was when opened.
+    const FileIdentity& Identity() const { return identity_; }
+    // The whole text, read once. False, with the reason, when a read fails.
+    bool Whole(const std::string*& text, std::string& error) const;
+    bool HasWhole() const { return whole_.has_value(); }
+    // size bytes from offset, appended; false when the file holds fewer.
+    bool AppendAt(std::uint64_t offset, std::size_t size, std::string& out) const;
+
+  private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+    FileIdentity identity_;
+    mutable std::optional<std::string> whole_;
+};
+
 // Vardimo.INI: UTF-8 text, one "[section]" header per section and one
 // "name=value" line per entry, with backslash escapes for bytes that would
 // otherwise be read as syntax. Every write is atomic and durable (temporary

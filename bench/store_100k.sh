@@ -45,6 +45,15 @@ pinned "$timer" "$out/store_100k_import.tsv" "$rounds" 1 \
 
 imported="$work/imported.INI"
 "$cli" --store "$imported" import "$zvc" >/dev/null
+# A store is read in part through an index beside it, made by the first
+# command once the store has been left alone for 2 s (base/StoreIndex.h):
+# the rounds below measure the commands after that one. "changed100k" is
+# the first command after another program wrote the store: a copy of it
+# whose index is removed before each run, so that each run reads the whole
+# store and makes the index again.
+changed="$work/changed.INI"
+cp "$imported" "$changed"
+sleep 2.1
 
 # A built-in pair needs no custom unit; two custom units of one category do.
 printf '%s\t%s\n' "1 foot meter" "$("$cli" --store "$imported" convert 1 foot meter)" \
@@ -54,6 +63,7 @@ pinned "$timer" "$out/store_100k_convert.tsv" "$convert_rounds" 5 \
   empty "$cli" --store "$work/none.INI" convert 1 foot meter ";;" \
   store100k "$cli" --store "$imported" convert 1 foot meter ";;" \
   custom100k "$cli" --store "$imported" convert 1 "custom unit 5" "custom unit 7" ";;" \
+  changed100k sh -c "rm -f '$changed.index'; exec '$cli' --store '$changed' convert 1 foot meter" ";;" \
   true /bin/true
 
 probe="$build/bench/first_paint"

@@ -30,9 +30,28 @@
 // Each table's comment names what it rests on and any judgement made.
 #include "catalogue/BuiltinTable.h"
 
+#include <array>
+#include <cstddef>
 #include <numbers>
 
 namespace {
+
+// A row as written below; the rows are read at compile time only, into the
+// one text and the offsets of BuiltinUnit (kBuilt).
+struct Row {
+    const char* name;
+    const char* abbreviation;  // " " when the unit has no abbreviation
+    double factor;
+    double offset;
+    bool inverse;
+};
+
+struct CategoryRow {
+    const char* name;
+    bool visible;
+    std::span<const Row> units;
+    CategoryKind kind = CategoryKind::Linear;
+};
 
 // Exact definitions shared by several tables.
 namespace def {
@@ -79,7 +98,7 @@ namespace acceleration {
 constexpr double kMeterPerS2 = 100;
 constexpr double kFootPerS2 = 30.48;
 constexpr double kMile = 5280 * kFootPerS2;  // mile/second² in base units
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"centimeter/second²",   "cm/s²",    1,                        0, 0},
     {"foot/second²",         "ft/s²",    kFootPerS2,               0, 0},
     {"free fall",            "g",        980.665,                  0, 0},
@@ -95,7 +114,7 @@ constexpr BuiltinUnit kUnits[] = {
 
 // Base mole. SI prefixes.
 namespace amount {
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"kilomole",  "kmol", 1000, 0, 0},
     {"micromole", "µmol", 1e-6, 0, 0},
     {"millimole", "mmol", 1e-3, 0, 0},
@@ -109,7 +128,7 @@ constexpr BuiltinUnit kUnits[] = {
 // convention: other armies divide the circle into 6000 or 6300).
 namespace angle {
 constexpr double kDegree = 1.0 / 360;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"circle",      " ",   1,                0, 0},
     {"degree",      "°",   kDegree,          0, 0},
     {"gon",         "gr",  1.0 / 400,        0, 0},
@@ -134,7 +153,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace solid_angle {
 constexpr double kSteradian = (180 / def::kPi) * (180 / def::kPi);
 constexpr double kSphere = 4 * def::kPi * kSteradian;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"hemisphere",            " ", kSphere / 2,       0, 0},
     {"square degree",         " ", 1,                 0, 0},
     {"square minute",         " ", 1.0 / 3600,        0, 0},
@@ -150,7 +169,7 @@ namespace angular_velocity {
 constexpr double kRadPerS = def::kDay;
 constexpr double kRevPerDay = 2 * def::kPi;
 constexpr double kRevPerMin = kRevPerDay * 1440;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"degree/day",        "°/d",     kRevPerDay / 360,         0, 0},
     {"degree/hour",       "°/h",     kRevPerDay * 24 / 360,    0, 0},
     {"degree/minute",     "°/min",   kRevPerMin / 360,         0, 0},
@@ -175,7 +194,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace area {
 constexpr double kMeter2 = 1 / def::kAcre;
 constexpr double kDarcy = 1e-3 * 1e-4 / def::kAtmosphere;  // m², cP · cm² / (s · atm)
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"acre",           "ac",  1,                       0, 0},
     {"barn",           "b",   kMeter2 * 1e-28,         0, 0},
     {"centimeter²",    "cm²", kMeter2 * 1e-4,          0, 0},
@@ -201,7 +220,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace capacitance {
 constexpr double kFarad = 1e-09;
 constexpr double kStatFarad = 1e9 / (def::kC * def::kC * 1e4) * kFarad;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"abfarad",               "abF", 1,              0, 0},
     {"EMU of capacitance",    " ",   1,              0, 0},
     {"ESU of capacitance",    " ",   kStatFarad,     0, 0},
@@ -217,7 +236,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace charge {
 constexpr double kCoulomb = 0.1;
 constexpr double kStatC = kCoulomb / def::kStatCoulombPerCoulomb;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"abcoulomb",     "abC",   1,                                                0, 0},
     {"ampere hour",   "A·h",   360,                                              0, 0},
     {"ampere minute", "A·min", kCoulomb * 60,                                    0, 0},
@@ -238,7 +257,7 @@ namespace concentration_liquid {
 constexpr double kGramPerLiter = 1e-3 * def::kGallonUK / def::kGrain;
 constexpr double kLbPerGalUK = 7000;
 constexpr double kUSPerUK = def::kGallonUK / def::kGallonUS;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"grain/gallon (UK)",           "gr/gal (UK)",        1,                                          0, 0},
     {"grain/gallon (US)",           "gr/gal (US)",        kUSPerUK,                                   0, 0},
     {"gram/liter",                  "g/L",                kGramPerLiter,                              0, 0},
@@ -255,7 +274,7 @@ constexpr BuiltinUnit kUnits[] = {
 
 // Base kilomole/centimeter³ (mole/millimeter³). Powers of ten.
 namespace concentration_molar {
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"kilomole/centimeter³",  "kmol/cm³", 1,     0, 0},
     {"kilomole/meter³",       "kmol/m³",  1e-06, 0, 0},
     {"kilomole/millimeter³",  "kmol/mm³", 1e3,   0, 0},
@@ -275,7 +294,7 @@ constexpr BuiltinUnit kUnits[] = {
 // 1 abmho / c² with c in cm/s.
 namespace conductance {
 constexpr double kSiemens = 1e-09;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"abmho",       " ",  1,                                           0, 0},
     {"gemmho",      " ",  kSiemens * 1e-6,                             0, 0},
     {"kilosiemen",  "kS", kSiemens * 1e3,                              0, 0},
@@ -292,7 +311,7 @@ constexpr BuiltinUnit kUnits[] = {
 // Base European euro. Starting values only: stored and downloaded rates
 // replace them. Abbreviations are the ISO 4217 codes the rate document uses.
 namespace currency {
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"Australian dollar",      "AUD", 0.779058897,   0, 0},
     {"Brazilian real",         "BRL", 0.411133495,   0, 0},
     {"British pound sterling", "GBP", 1.199184555,   0, 0},
@@ -336,7 +355,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace current {
 constexpr double kAmpere = 0.1;
 constexpr double kStatA = kAmpere / def::kStatCoulombPerCoulomb;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"abampere",       "abA", 1,                                0, 0},
     {"ampere",         "A",   kAmpere,                          0, 0},
     {"EMU of current", " ",   1,                                0, 0},
@@ -360,7 +379,7 @@ constexpr double kByte = 8;
 constexpr double kKilobyte = 1024 * kByte;
 constexpr double kMegabyte = 1024 * kKilobyte;
 constexpr double kGigabyte = 1024 * kMegabyte;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"bit",                     "b",  1,                                   0, 0},
     {"block",                   " ",  512 * kByte,                         0, 0},
     {"byte",                    "B",  kByte,                               0, 0},
@@ -423,7 +442,7 @@ constexpr double kDvdRom = 11.08e6;            // 1X
 constexpr double kAgp = 200e6 / 3 * 32;        // 1X
 constexpr double kPci = 100e6 / 3 * 32;        // 33 MHz, 32 bit
 constexpr double kAtaWord = 16;                // bits per ATA cycle
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"bit/second",                     " ", 1,                0, 0},
     {"byte/second",                    " ", 8,                0, 0},
     {"kilobit/second (SI)",            " ", 1000,             0, 0},
@@ -587,7 +606,7 @@ namespace density {
 constexpr double kKgPerM3 = 0.001;
 constexpr double kLbPerFt3 = def::kPound / def::kFoot3;
 constexpr double kLbPerGalUS = kLbPerFt3 * 1728 / 231;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"grain/gallon (US)",  "gr/gal (US)",  kLbPerGalUS / 7000,                          0, 0},
     {"gram/centimeter³",   "g/cm³",        1,                                           0, 0},
     {"gram/liter",         "g/L",          kKgPerM3,                                    0, 0},
@@ -643,7 +662,7 @@ constexpr double kParsec = kAu * 648000 / def::kPi;
 constexpr double kShaku = kMeter * 10 / 33;
 constexpr double kBohr = 5.29177210544e-11 * kMeter;
 constexpr double kXUnit = 1.00207697e-13 * kMeter;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"agate line",                " ",                 kInch / 14,                 0, 0},
     {"angstrom",                  "\u212B",           kMeter * 1e-10,             0, 0},  // U+212B
     {"arm length",                " ",                 28 * kInch,                 0, 0},
@@ -764,7 +783,7 @@ constexpr double kCalMean = 4.19002;  // J, measured
 constexpr double kBtuMean = kCalMean * def::kPound * 1e3 / 1.8;  // J, 1055.8672789...
 constexpr double kKWh = 3600000;
 constexpr double kBtuIT = def::kBtuIT;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"British thermal unit (IT)",     "Btu (IT)",     kBtuIT,                  0, 0},
     {"British thermal unit (th)",     "Btu (th)",     def::kBtuTh,             0, 0},
     {"British thermal unit (mean)",   "Btu (mean)",   kBtuMean,                0, 0},
@@ -799,7 +818,7 @@ constexpr BuiltinUnit kUnits[] = {
 // (the IT Btu is defined so); calories are IT calories, as in the molar
 // table.
 namespace enthalpy_mass {
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"British thermal units/pound", "Btu/lb",   2.326,              0, 0},
     {"calorie/gram",                "cal/g",    def::kCalIT,        0, 0},
     {"joule/kilogram",              "J/kg",     1e-3,               0, 0},
@@ -811,7 +830,7 @@ constexpr BuiltinUnit kUnits[] = {
 // Base joule/mole. IT calories; Btu (IT)/pound mole is exactly 2.326 J/mol.
 namespace enthalpy_molar {
 constexpr double kCalPerMol = def::kCalIT;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"British thermal units/pound mole", "Btu/lbmol", 2.326,                            0, 0},
     {"calorie/mole",                     "cal/mol",   kCalPerMol,                       0, 0},
     {"joule/mole",                       "J/mol",     1,                                0, 0},
@@ -826,7 +845,7 @@ constexpr BuiltinUnit kUnits[] = {
 // IT kilocalorie.
 namespace enthalpy_volume {
 constexpr double kKJPerM3 = 0.001;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"British thermal units/foot³",  "Btu/ft³",  def::kBtuIT / def::kFoot3 * kKJPerM3,     0, 0},
     {"British thermal units/gallon", "Btu/gal",  def::kBtuIT / def::kGallonUS * kKJPerM3,  0, 0},
     {"kilocalorie/meter³",           "kcal/m³",  def::kCalIT * kKJPerM3,                   0, 0},
@@ -845,7 +864,7 @@ constexpr double kGalPerMin = def::kGallonUS * kLiterPerMin;
 constexpr double kGalPerHour = kGalPerMin / 60;
 constexpr double kGalUKPerHour = def::kGallonUK * 1000;
 constexpr double kFt3PerHour = def::kFoot3 * 1000;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"centimeter³/hour",    "cm³/h",       1,                        0, 0},
     {"centimeter³/minute",  "cm³/min",     60,                       0, 0},
     {"centimeter³/second",  "cm³/s",       3600,                     0, 0},
@@ -891,7 +910,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace force {
 constexpr double kNewton = 100000;
 constexpr double kPoundForce = def::kPoundForce * kNewton;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"dyne",                   "dyn",            1,                           0, 0},
     {"gram-force",             "gf",             def::kGn * 1e-3 * kNewton,   0, 0},
     {"joule/centimeter",       "J/cm",           kNewton * 100,               0, 0},
@@ -914,7 +933,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace fuel {
 constexpr double kMileKm = def::kMile / 1000;
 constexpr double kNauticalMileKm = def::kNauticalMile / 1000;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"gallon (UK)/100-mile",        "gal (UK)/100-mi",  100 * kMileKm / def::kGallonUK,  0, 1},
     {"gallon (US)/100-mile",        "gal (US)/100-mi",  100 * kMileKm / def::kGallonUS,  0, 1},
     {"gallon (UK)/100-kilometer",   "gal (UK)/100-km",  100 / def::kGallonUK,            0, 1},
@@ -946,7 +965,7 @@ constexpr double kFt2 = def::kFoot * def::kFoot;
 constexpr double kBtuHFt2 = def::kBtuIT / 3600 / kFt2;
 constexpr double kIn2 = def::kInch * def::kInch;
 constexpr double kCm2 = 1e-4;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"Btu/second·foot² (int.)",            "Btu/s·ft² (int.)",     kBtuHFt2 * 3600,              0, 0},
     {"Btu/minute·foot² (int.)",            "Btu/min·ft² (int.)",   kBtuHFt2 * 60,                0, 0},
     {"Btu/hour·foot² (int.)",              "Btu/h·ft² (int.)",     kBtuHFt2,                     0, 0},
@@ -980,7 +999,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace heat_generation {
 constexpr double kBtuHFt3 = def::kBtuIT / 3600 / (def::kFoot3 * 1e-3);
 constexpr double kThBtuHFt3 = def::kBtuTh / 3600 / (def::kFoot3 * 1e-3);
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"Btu/hour·foot³ (int.)",    "Btu/h·ft³ (int.)",   kBtuHFt3,             0, 0},
     {"Btu/minute·foot³ (int.)",  "Btu/min·ft³ (int.)", kBtuHFt3 * 60,        0, 0},
     {"Btu/second·foot³ (int.)",  "Btu/s·ft³ (int.)",   kBtuHFt3 * 3600,      0, 0},
@@ -1000,7 +1019,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace illumination {
 constexpr double kLux = 0.0001;
 constexpr double kLmPerFt2 = 1 / 929.0304;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"centimeter·candle",   "cm·c",    1,               0, 0},
     {"flame",               " ",       4 * kLmPerFt2,   0, 0},
     {"lumen/centimeter²",   "lm/cm²",  1,               0, 0},
@@ -1018,7 +1037,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace inductance {
 constexpr double kHenry = 1000000000;
 constexpr double kStatHenry = def::kC * def::kC * 1e4;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"abhenry",              "abH", 1,               0, 0},
     {"attohenry",            "aH",  kHenry * 1e-18,  0, 0},
     {"centihenry",           "cH",  kHenry * 1e-2,   0, 0},
@@ -1048,7 +1067,7 @@ constexpr BuiltinUnit kUnits[] = {
 // 2019).
 namespace magnetic_flux {
 constexpr double kMaxwell = 1e-08;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"weber",                   "Wb",   1,                                        0, 0},
     {"milliweber",              "mWb",  1e-3,                                     0, 0},
     {"microweber",              "µWb",  1e-6,                                     0, 0},
@@ -1074,7 +1093,7 @@ namespace mass {
 constexpr double kKilogram = 1000;
 constexpr double kPound = 453.59237;
 constexpr double kGrain = kPound / 7000;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"carat",        "kt",      0.2,               0, 0},
     {"grain",        "gr",      kGrain,            0, 0},
     {"gram",         "g",       1,                 0, 0},
@@ -1096,7 +1115,7 @@ constexpr BuiltinUnit kUnits[] = {
 // Number bases: converted by ConvertNumberBase, which reads the base out of
 // the name; the factors are never used.
 namespace numbers {
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"base-02 (binary)",      " ", 0, 0, 0},
     {"base-03",               " ", 0, 0, 0},
     {"base-04",               " ", 0, 0, 0},
@@ -1150,7 +1169,7 @@ constexpr double kInHg0 = def::kInch * 13595.1 * def::kGn;   // Pa
 constexpr double kInHg23 = def::kInch * 13538.6 * def::kGn;  // Pa
 constexpr double kPerm0 = kGrainPerHourFt2 / kInHg0;
 constexpr double kPerm23 = kGrainPerHourFt2 / kInHg23;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"kilogram/(pascal-second-meter²)", "kg/Pa-s-m²", 1,                     0, 0},
     {"permeability (0 °C)",             " ",          kPerm0,                0, 0},
     {"permeability (23 °C)",            " ",          kPerm23,               0, 0},
@@ -1173,7 +1192,7 @@ constexpr double kWatt = 3600 / def::kBtuIT;
 constexpr double kHorsepower = def::kHorsepower * kWatt;
 constexpr double kBtuTh = def::kBtuTh / def::kBtuIT;
 constexpr double kFtLbfPerS = kHorsepower / 550;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"attojoule/second",           "aJ/s",              kWatt * 1e-18,              0, 0},
     {"attowatt",                   "aW",                kWatt * 1e-18,              0, 0},
     {"Btu/hour (int.)",            "Btu/h (int.)",      1,                          0, 0},
@@ -1259,7 +1278,7 @@ constexpr double kPascal = 1 / def::kAtmosphere;
 constexpr double kBar = 1e5 / def::kAtmosphere;
 constexpr double kPsi = def::kPsi / def::kAtmosphere;
 constexpr double kMmHg = def::kMmHg / def::kAtmosphere;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"atmosphere",               "atm",     1,                     0, 0},
     {"bar",                      " ",       kBar,                  0, 0},
     {"centimeter of mercury",    "cmHg",    kMmHg * 10,            0, 0},
@@ -1289,7 +1308,7 @@ constexpr BuiltinUnit kUnits[] = {
 // a centigray.
 namespace radiation {
 constexpr double kGray = 1e+18;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"attogray/second",        "aGy/s",  1,              0, 0},
     {"centigray/second",       "cGy/s",  kGray * 1e-2,   0, 0},
     {"decigray/second",        "dGy/s",  kGray * 1e-1,   0, 0},
@@ -1320,7 +1339,7 @@ constexpr BuiltinUnit kUnits[] = {
 // these are approximations by nature.
 namespace radiation_exposure {
 constexpr double kRoentgen = 0.000258;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"coulomb/kilogram",               "C/kg",   1,                  0, 0},
     {"microcoulomb/kilogram",          "µC/kg",  1e-6,               0, 0},
     {"millicoulomb/kilogram",          "mC/kg",  1e-3,               0, 0},
@@ -1337,7 +1356,7 @@ constexpr BuiltinUnit kUnits[] = {
 
 // Base unity. Powers of ten.
 namespace si_prefix {
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"peta",  "P",  1e+15,         0, 0},
     {"tera",  "T",  1000000000000, 0, 0},
     {"giga",  "G",  1000000000,    0, 0},
@@ -1363,7 +1382,7 @@ constexpr BuiltinUnit kUnits[] = {
 // newton/meter (1000 dyn/cm); pound-force and poundal rows are exact.
 namespace surface_tension {
 constexpr double kNewtonPerM = 1000;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"dyne/centimeter",       "dyn/cm",  1,                                              0, 0},
     {"erg/centimeter²",       "erg/cm²", 1,                                              0, 0},
     {"erg/millimeter²",       "erg/mm²", 100,                                            0, 0},
@@ -1387,7 +1406,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace temperature {
 constexpr double kFahrenheitDegree = 5.0 / 9;
 constexpr double kCelsiusZero = 273.15;  // K
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"degree Celsius",    "°C", 1,                 0,                        0},
     {"degree Fahrenheit", "°F", kFahrenheitDegree, -32 * kFahrenheitDegree,  0},
     {"Kelvin",            "K",  1,                 -kCelsiusZero,            0},
@@ -1402,7 +1421,7 @@ constexpr BuiltinUnit kUnits[] = {
 // 5/4. Every name says "(difference)" and every abbreviation starts with Δ,
 // so neither the lists nor the status text can pass for a temperature.
 namespace temperature_difference {
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"kelvin (difference)",            "ΔK",   1,                             0, 0},
     {"degree Celsius (difference)",    "Δ°C",  1,                             0, 0},
     {"degree Fahrenheit (difference)", "Δ°F",  temperature::kFahrenheitDegree, 0, 0},
@@ -1415,7 +1434,7 @@ constexpr BuiltinUnit kUnits[] = {
 // hour, foot² and degree Fahrenheit (5/9 K) in W/(m²·K).
 namespace thermal_conductance {
 constexpr double kImperial = def::kBtuIT / 3600 / (def::kFoot * def::kFoot) * 1.8;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"R-value (imperial)", "h·ft²·°F/Btu",   kImperial, 0, 1},
     {"R-value (metric)",   "m²·K/W",         1,         0, 1},
     {"U-value (imperial)", "Btu/(h·ft²·°F)", kImperial, 0, 0},
@@ -1443,7 +1462,7 @@ constexpr double kYear = 31536000;
 constexpr double kGregorianYear = 365.2425 * kDay;
 constexpr double kJulianYear = 365.25 * kDay;
 constexpr double kSiderealDay = kDay / 1.002737909350795;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"atomic unit of time",    "au",            2.4188843265864e-17,      0, 0},
     {"attosecond",             "as",            1e-18,                    0, 0},
     {"Callippic cycle",        " ",             27759 * kDay,             0, 0},
@@ -1500,7 +1519,7 @@ constexpr BuiltinUnit kUnits[] = {
 // ounce to the pound); gram- and kilogram-force (kilopond) rows are exact.
 namespace torque {
 constexpr double kLbfFt = def::kFootPoundForce;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"dyne centimeter",         "dyn·cm",  1e-7,               0, 0},
     {"gram-force centimeter",   "gf·cm",   def::kGn * 1e-5,    0, 0},
     {"kilogram-force meter",    "kgf·m",   def::kGn,           0, 0},
@@ -1526,7 +1545,7 @@ constexpr double kKmPerH = 100000;
 constexpr double kMPerS = 360000;
 constexpr double kMiPerH = 160934.4;
 constexpr double kFtPerH = kMiPerH / 5280;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"c",                 " ",      def::kC * kMPerS,    0, 0},
     {"centimeter/hour",   "cm/h",   1,                   0, 0},
     {"centimeter/minute", "cm/min", 60,                  0, 0},
@@ -1557,7 +1576,7 @@ constexpr double kPoise = 100;
 constexpr double kPaS = 1000;
 constexpr double kLbPerFtS = def::kPound / def::kFoot * kPaS;
 constexpr double kLbfSPerFt2 = def::kPoundForce / (def::kFoot * def::kFoot) * kPaS;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"centipoise",                       "cP",          1,                                0, 0},
     {"decipoise",                        "dP",          kPoise / 10,                      0, 0},
     {"dyne second/centimeter²",          "dyn·s/cm²",   kPoise,                           0, 0},
@@ -1593,7 +1612,7 @@ constexpr double kStokes = 0.0001;
 constexpr double kCentistokes = 1e-06;
 constexpr double kFt2 = def::kFoot * def::kFoot;
 constexpr double kIn2 = def::kInch * def::kInch;
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"centistokes",                "cSt",       kCentistokes,          0, 0},
     {"centimeter²/day",            "cm²/d",     kStokes / 86400,       0, 0},
     {"centimeter²/hour",           "cm²/h",     kStokes / 3600,        0, 0},
@@ -1646,7 +1665,7 @@ constexpr double kGillUK = kGallonUK / 32;
 constexpr double kInch3 = 2.54 * 2.54 * 2.54;
 constexpr double kFoot3 = 1728 * kInch3;
 constexpr double kSurveyFoot = 1200.0 / 3937 * 100;  // cm
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"acre-foot",                "AF",             43560 * kFoot3,                          0, 0},
     {"acre-foot (US survey)",    "AF",             43560 * kSurveyFoot * kSurveyFoot * kSurveyFoot, 0, 0},
     {"barrel (US liq.)",         "bbl (US liq.)",  31.5 * kGallon,                          0, 0},
@@ -1686,7 +1705,7 @@ constexpr BuiltinUnit kUnits[] = {
 namespace volume_dry {
 constexpr double kBushel = 2150.42 / 7056;
 constexpr double kLiter = 1 / (7056 * def::kCubicInch);
-constexpr BuiltinUnit kUnits[] = {
+constexpr Row kUnits[] = {
     {"barrel (US)", "bbl (US)", 1,                        0, 0},
     {"bushel",      "bu",       kBushel,                  0, 0},
     {"liter",       "L",        kLiter,                   0, 0},
@@ -1698,7 +1717,7 @@ constexpr BuiltinUnit kUnits[] = {
 };
 }  // namespace volume_dry
 
-constexpr BuiltinCategory kCategories[] = {
+constexpr CategoryRow kCategoryRows[] = {
     {"Acceleration",                   1, acceleration::kUnits},
     {"Amount of Substance",            0, amount::kUnits},
     {"Angle",                          1, angle::kUnits},
@@ -1751,7 +1770,80 @@ constexpr BuiltinCategory kCategories[] = {
 
 // clang-format on
 
+constexpr std::size_t Length(const char* text) {
+    std::size_t n = 0;
+    while (text[n] != '\0')
+        ++n;
+    return n;
+}
+
+constexpr std::size_t kUnitCount = [] {
+    std::size_t n = 0;
+    for (const CategoryRow& c : kCategoryRows)
+        n += c.units.size();
+    return n;
+}();
+
+constexpr std::size_t kTextBytes = [] {
+    std::size_t n = 0;
+    for (const CategoryRow& c : kCategoryRows) {
+        for (const Row& r : c.units)
+            n += Length(r.name) + Length(r.abbreviation);
+    }
+    return n;
+}();
+
+struct Built {
+    std::array<char, kTextBytes> text;
+    std::array<BuiltinUnit, kUnitCount> units;
+};
+
+constexpr Built kBuilt = [] {
+    Built b{};
+    std::size_t at = 0;
+    std::size_t unit = 0;
+    auto place = [&b, &at](const char* text) {
+        const std::size_t start = at;
+        for (std::size_t i = 0; text[i] != '\0'; ++i)
+            b.text[at++] = text[i];
+        return static_cast<std::uint32_t>(start);
+    };
+    for (const CategoryRow& c : kCategoryRows) {
+        for (const Row& r : c.units) {
+            BuiltinUnit& u = b.units[unit++];
+            u.nameAt = place(r.name);
+            u.nameLength = static_cast<std::uint32_t>(Length(r.name));
+            u.abbreviationAt = place(r.abbreviation);
+            u.abbreviationLength = static_cast<std::uint32_t>(Length(r.abbreviation));
+            u.factor = r.factor;
+            u.offset = r.offset;
+            u.inverse = r.inverse;
+        }
+    }
+    return b;
+}();
+
+constexpr auto kCategories = [] {
+    std::array<BuiltinCategory, std::size(kCategoryRows)> out{};
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const CategoryRow& row = kCategoryRows[i];
+        out[i] = {row.name, row.visible, std::span(kBuilt.units).subspan(first, row.units.size()),
+                  row.kind};
+        first += row.units.size();
+    }
+    return out;
+}();
+
 }  // namespace
+
+std::string_view BuiltinUnit::Name() const {
+    return {kBuilt.text.data() + nameAt, nameLength};
+}
+
+std::string_view BuiltinUnit::Abbreviation() const {
+    return {kBuilt.text.data() + abbreviationAt, abbreviationLength};
+}
 
 std::span<const BuiltinCategory> BuiltinCatalog() {
     return kCategories;

@@ -109,6 +109,13 @@ std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key) {
     return parts;
 }
 
+std::optional<LineKeys> StoredUnitLineKeys(std::string_view key) {
+    const std::optional<StoredUnitKeyParts> parts = ParseStoredUnitKey(key);
+    if (!parts)
+        return std::nullopt;
+    return LineKeys{parts->unitName, parts->categoryName};
+}
+
 std::optional<StoredFactorKeyParts> ParseStoredFactorKey(std::string_view key) {
     std::size_t valueAt = key.rfind(kValueMarker);
     if (valueAt == std::string_view::npos)

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/StoreIndex.h"
+
 class SettingsStore;
 
 // The entry name under which a custom unit is stored (its factor to eight
@@ -44,6 +46,9 @@ struct StoredFactorKeyParts {
 // of order, or without a unit name, gives nothing. An unreadable factor
 // reads as 0, as strtod reads it; the views point into key.
 std::optional<StoredUnitKeyParts> ParseStoredUnitKey(std::string_view key);
+// A custom unit's key as a large store's index picks it: by the unit's name
+// and its category's (base/StoreIndex.h).
+std::optional<LineKeys> StoredUnitLineKeys(std::string_view key);
 
 // A custom unit's factor must be positive and finite: 0, a negative number,
 // an infinity or NaN would turn every conversion through the unit into 0, a

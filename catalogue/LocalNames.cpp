@@ -521,15 +521,15 @@ std::vector<LocalUnitWord> MakeUnitWords() {
             continue;
         auto others = [&](std::string_view text) {
             return std::any_of(category.units.begin(), category.units.end(),
-                               [&](const BuiltinUnit& u) { return text == u.name; });
+                               [&](const BuiltinUnit& u) { return text == u.Name(); });
         };
         for (const BuiltinUnit& unit : category.units) {
-            const std::string_view name = unit.name;
+            const std::string_view name = unit.Name();
             // A compound is read as its parts ("Kilometer/Stunde").
             if (name.find('/') != std::string_view::npos ||
                 name.find("·") != std::string_view::npos)
                 continue;
-            const std::string wanted = std::string(category.name) + "|" + unit.name;
+            const std::string wanted = std::string(category.name) + "|" + std::string(unit.Name());
             for (int slot = 0; slot < kLanguages; ++slot) {
                 for (bool plural : {false, true}) {
                     const std::optional<std::string> text =
@@ -557,10 +557,10 @@ const ReverseTable& ReverseUnits(int slot) {
             for (const BuiltinCategory& category : BuiltinCatalog()) {
                 for (const BuiltinUnit& unit : category.units) {
                     if (std::optional<std::string> text =
-                            Translate(category.name, unit.name, s, false)) {
+                            Translate(category.name, unit.Name(), s, false)) {
                         std::vector<std::string>& names = t[static_cast<std::size_t>(s)][*text];
-                        if (std::find(names.begin(), names.end(), unit.name) == names.end())
-                            names.emplace_back(unit.name);
+                        if (std::find(names.begin(), names.end(), unit.Name()) == names.end())
+                            names.emplace_back(unit.Name());
                     }
                 }
             }

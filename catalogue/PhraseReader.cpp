@@ -224,6 +224,9 @@ PhraseReader::PhraseReader(const UnitCatalog& catalog) {
         addAlias(alias.text, alias.category, alias.unit, false);
 }
 
+PhraseReader::PhraseReader(const UnitCatalog& catalog, const BuiltinNameTables& builtin)
+    : longestKey_(builtin.phraseLongest), catalog_(&catalog), builtin_(&builtin) {}
+
 void PhraseReader::AddKey(std::string key, const Hit& hit) {
     key = Normalised(key);
     if (key.empty())
@@ -238,26 +241,69 @@ void PhraseReader::AddKey(std::string key, const Hit& hit) {
     }
 }
 
-const std::vector<PhraseReader::Hit>* PhraseReader::Lookup(std::string_view text) const {
+namespace {
+
+// The hits of a key of the index made at build time, on the catalogue.
+void BuiltinHits(const UnitCatalog& catalog, const BuiltinNameTables& t, const BuiltinNameKey& key,
+                 std::vector<PhraseReader::Hit>& hits) {
+    hits.clear();
+    for (const BuiltinHitRow& row : t.hits.subspan(key.first, key.count)) {
+        UnitCategory* category = catalog.Categories()[row.category].get();
+        hits.push_back({category, category->Units()[row.unit].get(), row.preferred});
+    }
+}
+
+}  // namespace
+
+bool PhraseReader::Lookup(std::string_view text, std::vector<Hit>& hits) const {
     const std::string key = Normalised(text);
-    if (auto it = exact_.find(key); it != exact_.end())
-        return &it->second;
-    if (auto it = folded_.find(AsciiLower(key)); it != folded_.end())
-        return &it->second;
-    return nullptr;
+    if (builtin_ != nullptr) {
+        const BuiltinNameKey* found = FindKey(*builtin_, NameList::PhraseExact, key);
+        if (found == nullptr)
+            found = FindKey(*builtin_, NameList::PhraseFolded, AsciiLower(key));
+        if (found != nullptr)
+            BuiltinHits(*catalog_, *builtin_, *found, hits);
+        return found != nullptr;
+    }
+    if (auto it = exact_.find(key); it != exact_.end()) {
+        hits = it->second;
+        return true;
+    }
+    if (auto it = folded_.find(AsciiLower(key)); it != folded_.end()) {
+        hits = it->second;
+        return true;
+    }
+    return false;
+}
+
+// f(key, hitsOf) for every folded key; hitsOf() gives its hits, made from
+// the index made at build time only for the keys f asks about.
+template <class F>
+void PhraseReader::ForEachFolded(F f) const {
+    if (builtin_ == nullptr) {
+        for (const auto& [key, hits] : folded_)
+            f(std::string_view(key), [&hits]() -> const std::vector<Hit>& { return hits; });
+        return;
+    }
+    std::vector<Hit> hits;
+    for (const BuiltinNameKey& key : KeysOf(*builtin_, NameList::PhraseFolded)) {
+        f(TextOf(*builtin_, key), [&]() -> const std::vector<Hit>& {
+            BuiltinHits(*catalog_, *builtin_, key, hits);
+            return hits;
+        });
+    }
 }
 
 // The longest known unit text starting at `at`.
 bool PhraseReader::MatchUnit(std::string_view phrase, std::size_t at, std::size_t& end,
-                             const std::vector<Hit>*& hits) const {
+                             std::vector<Hit>& hits) const {
     // Spaces may be doubled in the phrase, so allow for some slack.
     const std::size_t limit = std::min(phrase.size(), at + 2 * longestKey_ + 1);
     for (std::size_t e = limit; e > at; --e) {
         if (!UnitMayEndAt(phrase, at, e))
             continue;
-        if (const std::vector<Hit>* found = Lookup(phrase.substr(at, e - at))) {
+        if (Lookup(phrase.substr(at, e - at), hits)) {
             end = e;
-            hits = found;
             return true;
         }
     }
@@ -270,32 +316,32 @@ std::vector<PhraseCandidate> PhraseReader::Suggestions(std::string_view word, st
     const std::size_t allowed = std::max<std::size_t>(1, wanted.size() / 3);
     struct Near {
         std::size_t distance;
-        const std::string* key;
-        const Hit* hit;
+        std::string_view key;
+        Hit hit;
     };
     std::vector<Near> near;
-    for (const auto& [key, hits] : folded_) {
+    ForEachFolded([&](std::string_view key, const auto& hitsOf) {
         if (key.size() + allowed < wanted.size() || key.size() > wanted.size() + allowed)
-            continue;
+            return;
         const std::size_t d = EditDistance(wanted, key);
         if (d > allowed)
-            continue;
-        for (const Hit& hit : hits) {
+            return;
+        for (const Hit& hit : hitsOf()) {
             if (category == nullptr || hit.category == category)
-                near.push_back({d, &key, &hit});
+                near.push_back({d, key, hit});
         }
-    }
-    std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
-        return a.distance != b.distance ? a.distance < b.distance : *a.key < *b.key;
+    });
+    std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.key < b.key;
     });
     std::vector<PhraseCandidate> out;
     for (const Near& n : near) {
         const bool listed = std::any_of(out.begin(), out.end(), [&](const PhraseCandidate& c) {
-            return c.choice.unit == n.hit->unit;
+            return c.choice.unit == n.hit.unit;
         });
         if (!listed)
             out.push_back(
-                {{offset, n.hit->category, n.hit->unit}, Label(*n.hit->category, *n.hit->unit)});
+                {{offset, n.hit.category, n.hit.unit}, Label(*n.hit.category, *n.hit.unit)});
         if (out.size() == 5)
             break;
     }
@@ -322,7 +368,7 @@ bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitC
                             const std::vector<PhraseChoice>& choices, PhraseReading& r,
                             Word& word) const {
     word.offset = at;
-    const std::vector<Hit>* hits = nullptr;
+    std::vector<Hit> hits;
     const bool known = MatchUnit(phrase, at, word.end, hits);
     if (!known) {
         word.end = at;
@@ -336,7 +382,7 @@ bool PhraseReader::ReadWord(std::string_view phrase, std::size_t at, const UnitC
         return true;
     }
     if (known) {
-        word.hits = *hits;
+        word.hits = std::move(hits);
         return true;
     }
     const std::string text(phrase.substr(at, word.end - at));

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalogue/BuiltinNameTables.h"
 #include "catalogue/UnitCatalog.h"
 
 // Longer phrases are refused before any work is done on them.
@@ -69,6 +70,9 @@ struct PhraseReading {
 class PhraseReader {
   public:
     explicit PhraseReader(const UnitCatalog& catalog);
+    // The words of the built-in table from the index made at build time,
+    // over a catalogue that holds that table as it is (PhraseReaderOf).
+    PhraseReader(const UnitCatalog& catalog, const BuiltinNameTables& builtin);
 
     // `category`, when given, is the only category considered. `choices` pick
     // a unit for words the reader asked about.
@@ -82,6 +86,7 @@ class PhraseReader {
     };
 
   private:
+    friend struct NameIndexWriter;  // the index made at build time (tools/name-index)
     struct Word;
     struct Scanned;
     // Each step returns false when the reading already says what is wrong.
@@ -95,9 +100,11 @@ class PhraseReader {
     static bool PickUnits(std::string_view phrase, const std::vector<Word>& words,
                           const std::vector<UnitCategory*>& open, PhraseReading& r,
                           std::vector<const UnitEntry*>& units);
-    const std::vector<Hit>* Lookup(std::string_view text) const;
+    bool Lookup(std::string_view text, std::vector<Hit>& hits) const;
     bool MatchUnit(std::string_view phrase, std::size_t at, std::size_t& end,
-                   const std::vector<Hit>*& hits) const;
+                   std::vector<Hit>& hits) const;
+    template <class F>
+    void ForEachFolded(F f) const;
     void AddKey(std::string key, const Hit& hit);
     std::vector<PhraseCandidate> Suggestions(std::string_view word, std::size_t offset,
                                              const UnitCategory* category) const;
@@ -105,7 +112,14 @@ class PhraseReader {
     std::unordered_map<std::string, std::vector<Hit>> exact_;
     std::unordered_map<std::string, std::vector<Hit>> folded_;  // ASCII lower case
     std::size_t longestKey_ = 0;
+    // Set when the words come from the index made at build time.
+    const UnitCatalog* catalog_ = nullptr;
+    const BuiltinNameTables* builtin_ = nullptr;
 };
+
+// A reader of catalog's words: from builtin, the index made at build time,
+// when the catalogue holds the built-in table as it is, else indexed from it.
+PhraseReader PhraseReaderOf(const UnitCatalog& catalog, const BuiltinNameTables& builtin);
 
 // The result as the output box would show it: one target gives the usual
 // formatted number; several give the mixed form "5 ft 10.866142 in", the last

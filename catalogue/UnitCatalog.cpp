@@ -203,7 +203,7 @@ void UnitCatalog::EnterBuiltinCategory(const BuiltinCategory& category) {
     entered.kind = category.kind;
     entered.ReserveUnits(category.units.size());
     for (const BuiltinUnit& u : category.units) {
-        entered.AddUnit(u.name, u.abbreviation, u.factor, u.offset, u.inverse, Origin::BuiltIn,
+        entered.AddUnit(u.Name(), u.Abbreviation(), u.factor, u.offset, u.inverse, Origin::BuiltIn,
                         Persistence::MemoryOnly);
     }
 }

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalogue/BuiltinNameTables.h"
 #include "catalogue/Dimension.h"
 #include "catalogue/UnitAliases.h"
 
@@ -86,21 +87,30 @@ class CatalogUnitNames final : public UnitNames {
     std::string Words(const Dimension& d) const override;
 
   private:
+    friend struct CatalogNamesView;  // the look-up (UnitNameSearch.h)
+    friend struct NameIndexWriter;   // the index made at build time (tools/name-index)
+
     // Each meaning is kept once; the tables hold their numbers.
     using Table = std::unordered_map<std::string, std::vector<std::uint32_t>>;
     std::uint32_t Keep(const UnitMeaning& meaning);
     void Add(Table& table, std::string key, std::uint32_t meaning);
-    std::vector<UnitMeaning> Resolve(const std::vector<std::uint32_t>& list) const;
+    const Table* TableOf(NameList table) const;
     void AddCategory(const UnitCategory& category);
     void AddSiSymbols();
     void AddAliases(const UnitCatalog& catalog);
     void AddCollisions(const UnitCatalog& catalog);
     void AddLocalNames(const UnitCatalog& catalog);  // catalogue/LocalNames.h
-    std::vector<UnitMeaning> Prefixed(std::string_view text) const;
     std::optional<std::uint32_t> CatalogMeaning(const UnitCatalog& catalog,
                                                 std::string_view wanted) const;
 
     std::vector<UnitMeaning> meanings_;
+    // The alias table's multiples of a unit ("ksi": 1000 psi), and of which.
+    struct MultipleOf {
+        std::uint32_t meaning;
+        const UnitEntry* unit;  // null: of an SI unit
+        double times;
+    };
+    std::vector<MultipleOf> multiples_;
 
     Table full_, si_, abbreviation_, alias_, folded_, collision_;
     Table prefixSymbols_, prefixNames_;  // the SI units that take a prefix
@@ -110,6 +120,13 @@ class CatalogUnitNames final : public UnitNames {
     std::vector<Dimension> reciprocal_;
     std::size_t longest_ = 0;
 };
+
+// The names of catalog: from builtin, the index made at build time, when
+// the catalogue holds the built-in table as it is (stored currency rates
+// change factors, and factors are read from the catalogue), else indexed
+// from the catalogue.
+std::unique_ptr<UnitNames> UnitNamesOf(const UnitCatalog& catalog,
+                                       const BuiltinNameTables& builtin);
 
 // A unit a word could mean, offered to the user; `offset` is the word's
 // first byte in the phrase.

@@ -89,9 +89,9 @@ Lookup FindInTable(const BuiltinCategory& category, const CustomNames& custom,
                    std::string_view text) {
     std::size_t carrying = 0;
     for (const BuiltinUnit& u : category.units) {
-        if (u.name == text)
+        if (u.Name() == text)
             return Lookup::One;
-        carrying += Abbreviates(u.abbreviation, text);
+        carrying += Abbreviates(u.Abbreviation(), text);
     }
     return custom.Names(category.name, text) ? Lookup::One : ByAbbreviation(carrying);
 }

@@ -8,57 +8,20 @@
 
 #include "base/NumberText.h"
 #include "base/Utf8Text.h"
+#include "catalogue/BuiltinTable.h"
 #include "catalogue/CategoryDimensions.h"
 #include "catalogue/LocalNames.h"
 #include "catalogue/UnitAliases.h"
 #include "catalogue/UnitCatalog.h"
 #include "catalogue/UnitExpression.h"
+#include "catalogue/UnitNameSearch.h"
 #include "catalogue/UnitSpelling.h"
 
 namespace {
 
-constexpr double kCelsiusZero = 273.15;  // K
-
-bool SameMeaning(const UnitMeaning& a, const UnitMeaning& b) {
-    return a.dimension == b.dimension && a.absolute == b.absolute && a.bare == b.bare &&
-           a.weak == b.weak && std::abs(a.factor - b.factor) <= 1e-12 * std::abs(a.factor) &&
-           std::abs(a.zero - b.zero) <= 1e-12 * std::abs(a.zero);
-}
-
-void AddUnique(std::vector<UnitMeaning>& list, const UnitMeaning& meaning) {
-    for (const UnitMeaning& known : list) {
-        if (SameMeaning(known, meaning))
-            return;
-    }
-    list.push_back(meaning);
-}
-
-std::string Label(const UnitCategory& category, const UnitEntry& unit) {
-    return DisplayName(unit, true) + " (" + category.name + ")";
-}
-
-UnitMeaning FromCatalog(const UnitCategory& category, const UnitEntry& unit,
-                        const Dimension& dimension, double base, bool weak) {
-    UnitMeaning m;
-    m.name = unit.name;
-    m.label = Label(category, unit);
-    m.category = &category;
-    m.unit = &unit;
-    m.dimension = dimension;
-    m.weak = weak;
-    m.factor = unit.factor * base;
-    if (unit.inverse) {
-        // x of an inverse unit is factor / x base units: as a unit of its
-        // own it is the reciprocal quantity.
-        m.dimension = Power(dimension, -1).value_or(dimension);
-        m.factor = 1 / (unit.factor * base);
-    }
-    if (category.name == "Temperature" && !category.custom) {
-        m.absolute = true;
-        m.zero = unit.offset + kCelsiusZero;
-    }
-    return m;
-}
+using unit_names::AddUnique;
+using unit_names::FromCatalog;
+using unit_names::SameMeaning;
 
 UnitMeaning FromSi(const SiSymbol& si) {
     UnitMeaning m;
@@ -70,20 +33,66 @@ UnitMeaning FromSi(const SiSymbol& si) {
     return m;
 }
 
-UnitMeaning WithPrefix(UnitMeaning m, const UnitPrefix& prefix, std::string_view symbol,
-                       bool bySymbol, double factor) {
-    m.name = std::string(prefix.name) + m.name;
-    m.label = bySymbol ? m.name + " [" + prefix.symbol + std::string(symbol) + "] (SI)"
-                       : m.name + " (SI)";
-    m.factor *= factor;
-    m.category = nullptr;
-    m.unit = nullptr;
-    if (m.absolute)
-        m.zero *= factor;
-    return m;
+}  // namespace
+
+// The catalogue's tables as unit_names looks words up in them.
+struct CatalogNamesView {
+    const CatalogUnitNames& names;
+
+    std::span<const std::uint32_t> Ids(NameList table, std::string_view key) const {
+        const CatalogUnitNames::Table* t = names.TableOf(table);
+        const auto it = t->find(std::string(key));
+        if (it == t->end())
+            return {};
+        return it->second;
+    }
+    const UnitMeaning& MeaningOf(std::uint32_t id) const { return names.meanings_[id]; }
+    template <class F>
+    void ForEachFolded(F f) const {
+        for (const auto& [key, ids] : names.folded_)
+            f(key, std::span<const std::uint32_t>(ids));
+    }
+    std::span<const UnitPrefix> Prefixes() const { return names.prefixes_; }
+    std::size_t LongestPrefixed() const { return names.longestPrefixed_; }
+};
+
+const CatalogUnitNames::Table* CatalogUnitNames::TableOf(NameList table) const {
+    switch (table) {
+        case NameList::Collision:
+            return &collision_;
+        case NameList::Full:
+            return &full_;
+        case NameList::Si:
+            return &si_;
+        case NameList::Abbreviation:
+            return &abbreviation_;
+        case NameList::Alias:
+            return &alias_;
+        case NameList::Folded:
+            return &folded_;
+        case NameList::PrefixSymbols:
+            return &prefixSymbols_;
+        case NameList::PrefixNames:
+            return &prefixNames_;
+        case NameList::PhraseExact:
+        case NameList::PhraseFolded:
+            break;
+    }
+    return nullptr;
 }
 
-}  // namespace
+bool HoldsBuiltinTable(const UnitCatalog& catalog) {
+    const std::span<const BuiltinCategory> builtin = BuiltinCatalog();
+    const auto& categories = catalog.Categories();
+    if (categories.size() != builtin.size())
+        return false;
+    for (std::size_t i = 0; i < builtin.size(); ++i) {
+        const UnitCategory& c = *categories[i];
+        if (c.custom || c.name != builtin[i].name || c.UnitCount() != builtin[i].units.size())
+            return false;
+    }
+    return true;
+}
 
 std::uint32_t CatalogUnitNames::Keep(const UnitMeaning& meaning) {
     meanings_.push_back(meaning);
@@ -104,14 +113,6 @@ void CatalogUnitNames::Add(Table& table, std::string key, std::uint32_t meaning)
     if (&table != &folded_ && &table != &prefixSymbols_ && &table != &prefixNames_)
         addUnique(folded_[AsciiLower(key)]);
     addUnique(table[std::move(key)]);
-}
-
-std::vector<UnitMeaning> CatalogUnitNames::Resolve(const std::vector<std::uint32_t>& list) const {
-    std::vector<UnitMeaning> out;
-    out.reserve(list.size());
-    for (std::uint32_t id : list)
-        out.push_back(meanings_[id]);
-    return out;
 }
 
 CatalogUnitNames::CatalogUnitNames(const UnitCatalog& catalog) {
@@ -220,13 +221,10 @@ void CatalogUnitNames::AddAliases(const UnitCatalog& catalog) {
         const std::vector<UnitMeaning> unit = Find(text.substr(space + 1));
         if (used != space || unit.size() != 1)
             continue;
-        UnitMeaning m = unit.front();
-        m.name = alias.text;
-        m.label = std::string(alias.text) + " [" + alias.unit + "]";
-        m.factor *= times;
-        m.category = nullptr;
-        m.unit = nullptr;
-        Add(alias_, alias.text, Keep(m));
+        const std::uint32_t m =
+            Keep(unit_names::Multiple(unit.front(), alias.text, alias.unit, times));
+        multiples_.push_back({m, unit.front().unit, times});
+        Add(alias_, alias.text, m);
     }
 }
 
@@ -277,104 +275,12 @@ void CatalogUnitNames::AddLocalNames(const UnitCatalog& catalog) {
     }
 }
 
-// A prefix with a unit that takes one: "Mg", "MiB", "kilojoule"; symbols
-// take symbols and names take names. Each split of the text is tried, the
-// unit first: most words have no prefixed reading at all.
-std::vector<UnitMeaning> CatalogUnitNames::Prefixed(std::string_view text) const {
-    const Dimension information = Dimension::Of(0, 0, 0, 0, 0, 0, 0, 0, 1);
-    std::vector<UnitMeaning> out;
-    if (text.size() < 2 || text.size() > longestPrefixed_)
-        return out;
-    for (std::size_t split = 1; split < text.size() && split <= 6; ++split) {
-        const std::string_view head = text.substr(0, split);
-        const std::string rest(text.substr(split));
-        for (bool bySymbol : {true, false}) {
-            const Table& units = bySymbol ? prefixSymbols_ : prefixNames_;
-            const auto unitsIt = units.find(rest);
-            if (unitsIt == units.end())
-                continue;
-            for (const UnitPrefix& prefix : prefixes_) {
-                if (head != (bySymbol ? prefix.symbol : prefix.name))
-                    continue;
-                const bool binary =
-                    std::string_view(prefix.symbol).size() == 2 && prefix.symbol[1] == 'i';
-                for (std::uint32_t id : unitsIt->second) {
-                    const UnitMeaning& unit = meanings_[id];
-                    const bool isInformation = unit.dimension == information;
-                    if (binary && !isInformation)
-                        continue;
-                    double factor = prefix.factor;
-                    if (isInformation && !binary) {
-                        // As the Data category counts: kilo is 1024, mega 1024².
-                        if (prefix.thousands <= 0)
-                            continue;
-                        factor = std::pow(1024.0, prefix.thousands);
-                    }
-                    AddUnique(out, WithPrefix(unit, prefix, rest, bySymbol, factor));
-                }
-            }
-        }
-    }
-    return out;
-}
-
 std::vector<UnitMeaning> CatalogUnitNames::Find(std::string_view text) const {
-    const std::string key(text);
-    for (const Table* table : {&collision_, &full_}) {
-        if (auto it = table->find(key); it != table->end())
-            return Resolve(it->second);
-    }
-    if (auto it = si_.find(key); it != si_.end()) {
-        std::vector<UnitMeaning> out = Resolve(it->second);
-        // The catalogue's unit of the same name beside the SI one (the
-        // sievert of exposure beside the sievert of dose).
-        if (auto same = abbreviation_.find(key); same != abbreviation_.end()) {
-            for (std::uint32_t id : same->second) {
-                const UnitMeaning& m = meanings_[id];
-                if (m.unit != nullptr && AsciiLower(m.unit->name) == AsciiLower(out.front().name))
-                    AddUnique(out, m);
-            }
-        }
-        return out;
-    }
-    for (const Table* table : {&abbreviation_, &alias_}) {
-        if (auto it = table->find(key); it != table->end())
-            return Resolve(it->second);
-    }
-    std::vector<UnitMeaning> out = Prefixed(text);
-    if (!out.empty())
-        return out;
-    if (auto it = folded_.find(AsciiLower(text)); it != folded_.end())
-        return Resolve(it->second);
-    return {};
+    return unit_names::Find(CatalogNamesView{*this}, text);
 }
 
 std::vector<UnitMeaning> CatalogUnitNames::Near(std::string_view text, std::size_t most) const {
-    const std::string wanted = AsciiLower(text);
-    const std::size_t allowed = std::max<std::size_t>(1, wanted.size() / 3);
-    struct Hit {
-        std::size_t distance;
-        const std::string* key;
-    };
-    std::vector<Hit> hits;
-    for (const auto& [key, meanings] : folded_) {
-        if (key.size() + allowed < wanted.size() || key.size() > wanted.size() + allowed)
-            continue;
-        const std::size_t d = EditDistance(wanted, key);
-        if (d <= allowed)
-            hits.push_back({d, &key});
-    }
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return a.distance != b.distance ? a.distance < b.distance : *a.key < *b.key;
-    });
-    std::vector<UnitMeaning> out;
-    for (const Hit& hit : hits) {
-        for (std::uint32_t id : folded_.at(*hit.key)) {
-            if (out.size() < most)
-                AddUnique(out, meanings_[id]);
-        }
-    }
-    return out;
+    return unit_names::Near(CatalogNamesView{*this}, text, most);
 }
 
 bool CatalogUnitNames::Reciprocal(const Dimension& a, const Dimension& b) const {

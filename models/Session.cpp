@@ -7,6 +7,8 @@
 
 #include "base/LargeHeap.h"
 #include "base/SettingsStore.h"
+#include "base/StoreIndex.h"
+#include "catalogue/CustomStore.h"
 #include "catalogue/UnitLookup.h"
 #include "currency/CurrencyUpdater.h"
 #include "models/Favourites.h"
@@ -148,6 +150,39 @@ void Session::Load(const What& what) {
     }
     if (what.parts & kFavourites)
         favourites_ = std::make_unique<Favourites>(store);
+}
+
+bool ReadStoreFor(const StoreFile& file, Session::What& what, std::string& text,
+                  std::string& error) {
+    const bool oneCategory =
+        (what.parts & Session::kCatalogue) && (what.onlyCategory || what.onlyPair);
+    if (!oneCategory) {
+        const std::string* whole = nullptr;
+        if (!file.Whole(whole, error))
+            return false;
+        text = *whole;
+        return true;
+    }
+    StorePick pick{settings::kCustomUnitsSection, StoredUnitLineKeys, {}, {}};
+    if (!what.onlyCategory) {
+        // First the units named like the pair, to find its category as the
+        // whole store would settle it; then that category's units.
+        const auto& [from, to] = *what.onlyPair;
+        pick.firsts = {from, to};
+        if (!ReadStorePart(file, pick, text, error))
+            return false;
+        const SnapshotStore named(std::move(text));
+        std::optional<std::string> category = CategoryOfUnitPair(named, from, to);
+        if (!category) {
+            // The whole catalogue, so that the look-up can say why.
+            what = Session::Parts(what.parts);
+            return ReadStoreFor(file, what, text, error);
+        }
+        what.onlyCategory = std::move(category);
+        what.onlyPair.reset();
+    }
+    pick.seconds = {*what.onlyCategory};
+    return ReadStorePart(file, pick, text, error);
 }
 
 RatesTrigger Session::TriggerAtStartup() const {

@@ -26,6 +26,7 @@
 class CurrencyUpdater;
 class Favourites;
 class SettingsStore;
+class StoreFile;
 
 // Where the settings store comes from; Session::Open opens it.
 class StoreSource {
@@ -175,3 +176,12 @@ class Session {
     std::vector<std::string> history_;
     NameLanguage nameLanguage_ = NameLanguage::English;
 };
+
+// The store's text for a command line's session that opens what (the file
+// main opened): a session of one category, or of the one category a pair
+// settles on, gets the store without the other categories' custom units
+// (read through the store's index when it is large, base/StoreIndex.h), what
+// then names that category; any other session gets the whole text. False,
+// with the reason, when the file cannot be read.
+bool ReadStoreFor(const StoreFile& file, Session::What& what, std::string& text,
+                  std::string& error);

@@ -33,6 +33,7 @@ ALLOWED = {
     "tools/screenshots": {"base", "evaluator", "catalogue", "coordinates", "currency", "sheet",
                           "models", "gui"},
     "tools/window-icon": set(),
+    "tools/name-index": {"base", "evaluator", "catalogue"},
 }
 # Only the windows (and the programs that show them) may include Qt.
 QT_ALLOWED = {"gui", "app", "tools/screenshots", "tools/window-icon"}

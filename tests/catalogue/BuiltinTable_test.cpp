@@ -149,8 +149,8 @@ TEST_F(BuiltinTable, RowsMatchTheCatalogueTheyBuild) {
         ASSERT_EQ(built.UnitCount(), c.units.size()) << c.name;
         for (std::size_t k = 0; k < c.units.size(); ++k) {
             const UnitEntry& u = *built.Units()[k];
-            EXPECT_EQ(u.name, c.units[k].name);
-            EXPECT_EQ(u.abbreviation, c.units[k].abbreviation);
+            EXPECT_EQ(u.name, c.units[k].Name());
+            EXPECT_EQ(u.abbreviation, c.units[k].Abbreviation());
             EXPECT_EQ(u.factor, c.units[k].factor) << u.name;
             EXPECT_EQ(u.custom, 0) << u.name;
         }

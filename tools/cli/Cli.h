@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/SettingsStore.h"
 #include "models/Session.h"
 #include "tools/cli/CliWriter.h"
 
@@ -21,12 +22,15 @@ inline constexpr unsigned kCliCatalogue =
 struct CliContext {
     std::vector<std::string> args;  // the subcommand's arguments, without global options
     std::string storePath;          // --store FILE, or the per-user store
-    std::string storeText;          // the store file's bytes, read before the command ran
+    // The store file, opened before the command ran; read as the session
+    // each command opens needs it.
+    std::shared_ptr<const StoreFile> store;
     CliWriter& out;
     CliWriter& err;
 
-    // A session over the bytes main read (a store that cannot be read stops
-    // every command there): nothing a command does reaches the file.
+    // A session over the bytes of the file main opened (a store that cannot
+    // be used stops every command there, one that cannot be read stops it
+    // here): nothing a command does reaches the file.
     std::unique_ptr<Session> Open(const Session::What& what) const;
     std::unique_ptr<Session> Open(unsigned parts) const { return Open(Session::Parts(parts)); }
     // A session on the file itself, for a command that changes the store.

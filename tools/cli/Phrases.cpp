@@ -8,6 +8,7 @@
 
 #include "base/TerminalText.h"
 #include "base/Translate.h"
+#include "catalogue/BuiltinNameTables.h"
 #include "catalogue/PhraseOutcome.h"
 
 namespace {
@@ -157,9 +158,9 @@ PhraseAnswer FromExpression(const ExpressionReading& e, const PhraseOptions& opt
 }
 
 PhraseAnswerer::PhraseAnswerer(const UnitCatalog& catalog, const PhraseOptions& options)
-    : reader_(catalog),
-      names_(catalog),
-      expressions_(names_, options.format, options.precision),
+    : reader_(PhraseReaderOf(catalog, BuiltinNames())),
+      names_(UnitNamesOf(catalog, BuiltinNames())),
+      expressions_(*names_, options.format, options.precision),
       options_(options) {}
 
 PhraseAnswer PhraseAnswerer::Answer(std::string_view phrase) const {

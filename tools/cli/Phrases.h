@@ -54,7 +54,7 @@ class PhraseAnswerer {
 
   private:
     PhraseReader reader_;
-    CatalogUnitNames names_;
+    std::unique_ptr<UnitNames> names_;
     UnitExpressionReader expressions_;
     PhraseOptions options_;
 };

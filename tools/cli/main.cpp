@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
+#include "base/StoreIndex.h"
 #include "base/Translate.h"
 #include "base/Version.h"
 #include "tools/cli/Cli.h"
@@ -141,7 +143,17 @@ std::optional<std::vector<std::string>> PhraseArguments(const std::vector<std::s
 }  // namespace
 
 std::unique_ptr<Session> CliContext::Open(const Session::What& what) const {
-    return Session::Open(StoreSource::Snapshot(storeText), what);
+    Session::What narrowed = what;
+    std::string text;
+    std::string error;
+    if (!ReadStoreFor(*store, narrowed, text, error)) {
+        err << "vardimo-cli: cannot use the store '" << store->Path().string() << "': " << error
+            << '\n';
+        out.Flush();
+        err.Flush();
+        std::exit(kExitFailure);
+    }
+    return Session::Open(StoreSource::Snapshot(std::move(text)), narrowed);
 }
 
 std::unique_ptr<Session> CliContext::OpenForWriting(unsigned parts) const {
@@ -233,12 +245,15 @@ int main(int argc, char** argv) {
     // store that cannot be read is reported once, here, and nothing runs.
     const std::filesystem::path path =
         storePath.empty() ? StoreSource::DefaultPath() : std::filesystem::path(storePath);
-    std::string storeText;
+    // A large store is read as the command needs it (base/StoreIndex.h).
+    auto store = std::make_shared<StoreFile>();
     std::string error;
-    if (!StoreSource::ReadFile(path, storeText, error)) {
+    const std::string* text = nullptr;
+    if (!store->Open(path, error) ||
+        (store->Identity().size < kIndexedStoreBytes && !store->Whole(text, error))) {
         err << Tr("vardimo-cli: cannot use the store '%1': %2", path.string(), error) << '\n';
         return kExitFailure;
     }
-    CliContext context{commandArgs, storePath, std::move(storeText), out, err};
+    CliContext context{commandArgs, storePath, std::move(store), out, err};
     return command->run(context);
 }
