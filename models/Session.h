@@ -86,7 +86,13 @@ class Session {
         // built-in table and the stored custom entries (the whole catalogue
         // when it settles on none, so that the look-up can say why).
         std::optional<std::pair<std::string, std::string>> onlyPair;
+        // With kCustomisations: a store of kUnitsWhenAskedFrom custom units
+        // or more leaves them in the store until they are looked at
+        // (UnitCatalog::LoadCustomizations); the window loads the rest after
+        // its first paint.
+        bool unitsWhenAsked = false;
     };
+    static constexpr std::size_t kUnitsWhenAskedFrom = 10'000;
 
     // What the parts only, over the whole catalogue.
     static What Parts(unsigned parts);

@@ -42,9 +42,12 @@ bool Application::Start(std::unique_ptr<SettingsStore> store) {
     QGuiApplication::setDesktopFileName(QStringLiteral("vardimo"));
 
     // Everything the window shows, loaded before the frame is made.
-    session_ = std::make_unique<WindowSession>(
-        Session::Open(store ? StoreSource::Given(std::move(store)) : StoreSource::ProgramFile(),
-                      Session::Parts(Session::kWindow)));
+    // A large store's custom units but those the first frame shows wait
+    // until it is painted.
+    Session::What what = Session::Parts(Session::kWindow);
+    what.unitsWhenAsked = true;
+    session_ = std::make_unique<WindowSession>(Session::Open(
+        store ? StoreSource::Given(std::move(store)) : StoreSource::ProgramFile(), what));
     // Category and unit names in the language the texts are in.
     session_->UserSession().SetNameLanguage(NameLanguageOf(UiLanguage()));
     // Start-up writes the look and every category's visibility; one file
