@@ -203,6 +203,9 @@ void MainWindow::ShowFirstLayout() {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    // The children's destruction moves the focus, after this part of the
+    // window is gone (UBSan's vptr check caught the handler running then).
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The panes are hidden as the window's children are destroyed, after
     // this part of the window is gone: their signals must not reach it.
     for (QDockWidget* pane : Panes())
