@@ -192,6 +192,8 @@ struct PhraseReader::Word {
 };
 
 PhraseReader::PhraseReader(const UnitCatalog& catalog) {
+    // Every unit at once, not a category at a time.
+    catalog.LoadPendingUnits();
     exact_.reserve(4096);
     folded_.reserve(4096);
     for (const auto& category : catalog.Categories()) {

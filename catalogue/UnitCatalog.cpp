@@ -56,7 +56,13 @@ UnitCategory::~UnitCategory() {
     RemoveAllUnits(false);
 }
 
+void UnitCategory::Arrive() const {
+    if (unitsPending_)
+        catalog_.LoadPendingUnitsOf(name);
+}
+
 const UnitEntry* UnitCategory::FindUnit(std::string_view unitName) const {
+    Arrive();
     return index_.Find(unitName);
 }
 
@@ -68,6 +74,8 @@ void UnitCategory::ReserveUnits(std::size_t n) {
 CatalogResult UnitCategory::AddUnit(std::string_view unitName, std::string_view abbreviation,
                                     double factor, double offset, bool inverse, Origin origin,
                                     Persistence persistence) {
+    // A name taken by a unit still in the store is taken.
+    Arrive();
     // The store keeps a custom factor to eight digits; the unit works with
     // exactly that value, so a conversion gives the same digits now and after
     // the next start.
@@ -104,6 +112,7 @@ void UnitCategory::EraseStoredEntry(const UnitEntry& unit) {
 }
 
 CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
+    Arrive();
     UnitEntry* unit = index_.Find(unitName);
     if (!unit)
         return CatalogResult::NotFound;
@@ -120,6 +129,7 @@ CatalogResult UnitCategory::RemoveUnit(std::string_view unitName) {
 
 void UnitCategory::RemoveAllUnits(bool eraseStored) {
     if (eraseStored) {
+        Arrive();
         catalog_.stored_.BeginBatch();
         for (const auto& unit : units_) {
             if (unit->custom)
@@ -133,6 +143,7 @@ void UnitCategory::RemoveAllUnits(bool eraseStored) {
 }
 
 CatalogResult UnitCategory::SetUnitFactor(std::string_view unitName, double factor) {
+    Arrive();
     UnitEntry* unit = index_.Find(unitName);
     if (!unit)
         return CatalogResult::NotFound;
@@ -376,12 +387,17 @@ CatalogResult UnitCatalog::LoadCustomUnit(std::string_view key, Persistence pers
         recent = FindCategory(parts->categoryName);
     if (!recent)
         return CatalogResult::NotFound;
-    if (parts->factorAsStored) {
-        return recent->AddUnitAsGiven(parts->unitName, " ", parts->factor, 0.0, parts->inverse,
-                                      Origin::Custom, persistence);
+    return AddStoredUnit(*recent, *parts, persistence);
+}
+
+CatalogResult UnitCatalog::AddStoredUnit(UnitCategory& category, const StoredUnitKeyParts& parts,
+                                         Persistence persistence) {
+    if (parts.factorAsStored) {
+        return category.AddUnitAsGiven(parts.unitName, " ", parts.factor, 0.0, parts.inverse,
+                                       Origin::Custom, persistence);
     }
-    return recent->AddUnit(parts->unitName, " ", parts->factor, 0.0, parts->inverse, Origin::Custom,
-                           persistence);
+    return category.AddUnit(parts.unitName, " ", parts.factor, 0.0, parts.inverse, Origin::Custom,
+                            persistence);
 }
 
 CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
@@ -406,20 +422,70 @@ CatalogResult UnitCatalog::LoadStoredFactor(std::string_view key) {
     return set;
 }
 
-void UnitCatalog::LoadCustomizations() {
+void UnitCatalog::LoadCustomizations(bool unitsWhenAsked) {
     // Categories first: the units that follow may belong to them.
     // Nothing here writes to the store, so the keys are read in place.
     stored_.ForEachCategory([this](std::string_view name) {
         if (Admits(name))
             AddCategory(name, Origin::Custom, Persistence::MemoryOnly);
     });
-    UnitCategory* recent = nullptr;
-    stored_.ForEachUnitKey([this, &recent](std::string_view key) {
-        LoadCustomUnit(key, Persistence::MemoryOnly, recent);
-    });
+    if (unitsWhenAsked) {
+        // Any category may hold custom units, a built-in one too.
+        for (const auto& category : categories_)
+            category->unitsPending_ = true;
+        pendingCategories_ = categories_.size();
+    } else {
+        UnitCategory* recent = nullptr;
+        stored_.ForEachUnitKey([this, &recent](std::string_view key) {
+            LoadCustomUnit(key, Persistence::MemoryOnly, recent);
+        });
+    }
     stored_.ForEachFactorKey([this](std::string_view key) { LoadStoredFactor(key); });
     for (const auto& category : categories_)
         category->visible = stored_.ReadVisible(category->name, category->visible);
+}
+
+// The units arrive as they stand in the store when they are asked for: a
+// window keeps today's reading of the store towards other processes, which
+// it reads again only before its own writes.
+void UnitCatalog::LoadPendingUnitsOf(std::string_view categoryName) const {
+    UnitCategory* category = FindCategory(categoryName);
+    if (category == nullptr || !category->unitsPending_)
+        return;
+    category->unitsPending_ = false;
+    category->unitsArriving_ = true;
+    --pendingCategories_;
+    LoadArrivingUnits();
+    category->unitsArriving_ = false;
+}
+
+void UnitCatalog::LoadPendingUnits() const {
+    if (pendingCategories_ == 0)
+        return;
+    for (const auto& category : categories_) {
+        category->unitsArriving_ = category->unitsPending_;
+        category->unitsPending_ = false;
+    }
+    pendingCategories_ = 0;
+    LoadArrivingUnits();
+    for (const auto& category : categories_)
+        category->unitsArriving_ = false;
+}
+
+void UnitCatalog::LoadArrivingUnits() const {
+    // Loading writes nothing, so the keys are read in place. The units go
+    // in as LoadCustomizations puts them, in the store's order.
+    UnitCategory* recent = nullptr;
+    stored_.ForEachUnitKey([this, &recent](std::string_view key) {
+        const std::optional<StoredUnitKeyParts> parts = ParseStoredUnitKey(key);
+        if (!parts || !CustomFactorAccepted(parts->factor))
+            return;
+        if (!recent || recent->name != parts->categoryName)
+            recent = FindCategory(parts->categoryName);
+        if (recent == nullptr || !recent->unitsArriving_)
+            return;
+        AddStoredUnit(*recent, *parts, Persistence::MemoryOnly);
+    });
 }
 
 bool UnitCatalog::StoreVisibilityFlags() {

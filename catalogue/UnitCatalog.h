@@ -97,9 +97,15 @@ class UnitCategory {
     const UnitEntry* FindUnit(std::string_view unitName) const;
     // Room for n units without regrowing: the built-in table knows its sizes.
     void ReserveUnits(std::size_t n);
-    std::size_t UnitCount() const { return units_.size(); }
+    std::size_t UnitCount() const {
+        Arrive();
+        return units_.size();
+    }
     // Units in the order they were added.
-    const std::vector<std::unique_ptr<UnitEntry>>& Units() const { return units_; }
+    const std::vector<std::unique_ptr<UnitEntry>>& Units() const {
+        Arrive();
+        return units_;
+    }
 
     // What the output box is to show for the typed text in unit in, shown
     // in unit out (both of this category), whatever the category's kind:
@@ -120,8 +126,13 @@ class UnitCategory {
                                  double factor, double offset, bool inverse, Origin origin,
                                  Persistence persistence);
     void EraseStoredEntry(const UnitEntry& unit);
+    // Brings in this category's custom units while they wait in the store
+    // (UnitCatalog::LoadCustomizations): every look at the units asks first.
+    void Arrive() const;
 
     UnitCatalog& catalog_;
+    bool unitsPending_ = false;   // its custom units are still in the store only
+    bool unitsArriving_ = false;  // ...and are being loaded now
     std::vector<std::unique_ptr<UnitEntry>> units_;
     UnitNameIndex index_;
 };
@@ -166,7 +177,15 @@ class UnitCatalog {
     // A stored currency factor; a currency the table lacks whose key carries
     // its code is added to the Currency category (not a custom unit).
     CatalogResult LoadStoredFactor(std::string_view key);
-    void LoadCustomizations();
+    // With unitsWhenAsked the custom units wait in the store (categories,
+    // currency factors and visibility do not): a category's arrive when its
+    // units are first looked at, all that still wait with LoadPendingUnits.
+    // A window with a large store paints before it loads 100,000 units.
+    void LoadCustomizations(bool unitsWhenAsked = false);
+    bool UnitsPending() const { return pendingCategories_ > 0; }
+    // Const, like every look at the units that makes them arrive: what the
+    // catalogue holds does not change, only when it is read.
+    void LoadPendingUnits() const;
     // Writes every category's visibility flag, in one batch: after the first
     // start each category has its entry. For the owner of the store.
     bool StoreVisibilityFlags();
@@ -184,6 +203,12 @@ class UnitCatalog {
     // recent: the category the previous unit went to, kept for the next.
     CatalogResult LoadCustomUnit(std::string_view key, Persistence persistence,
                                  UnitCategory*& recent);
+    static CatalogResult AddStoredUnit(UnitCategory& category, const StoredUnitKeyParts& parts,
+                                       Persistence persistence);
+    void LoadPendingUnitsOf(std::string_view categoryName) const;
+    // One pass over the stored units, loading those of the categories
+    // marked arriving.
+    void LoadArrivingUnits() const;
 
     CustomStore stored_;
     // Set by the one-category constructors: the only categories this
@@ -193,4 +218,5 @@ class UnitCatalog {
     std::vector<std::unique_ptr<UnitCategory>> categories_;
     std::unordered_map<std::string_view, UnitCategory*> index_;
     std::uint64_t revision_ = 0;
+    mutable std::size_t pendingCategories_ = 0;
 };

@@ -134,6 +134,8 @@ void CatalogUnitNames::Add(Table& table, std::string key, std::uint32_t meaning)
 }
 
 CatalogUnitNames::CatalogUnitNames(const UnitCatalog& catalog) {
+    // Every unit at once, not a category at a time.
+    catalog.LoadPendingUnits();
     std::size_t units = 0;
     for (const auto& category : catalog.Categories())
         units += category->UnitCount();

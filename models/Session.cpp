@@ -149,8 +149,13 @@ void Session::Load(const What& what) {
         catalog_ = ownedCatalog_.get();
         // Custom categories and units, stored currency factors and
         // visibility flags over the built-in table.
-        if (what.parts & (kCustomisations | kRates))
-            catalog_->LoadCustomizations();
+        if (what.parts & (kCustomisations | kRates)) {
+            std::size_t units = 0;
+            if (what.unitsWhenAsked)
+                store.ForEachEntryName(settings::kCustomUnitsSection,
+                                       [&units](std::string_view) { ++units; });
+            catalog_->LoadCustomizations(units >= kUnitsWhenAskedFrom);
+        }
         if (what.parts & kRates)
             updater_ = std::make_unique<CurrencyUpdater>(*catalog_, prefs_, store);
     }

@@ -88,7 +88,13 @@ class Session {
         std::optional<std::pair<std::string, std::string>> onlyPair;
         // ...or only these (a phrase's, from the words it was read with).
         std::vector<std::string> onlyCategories;
+        // With kCustomisations: a store of kUnitsWhenAskedFrom custom units
+        // or more leaves them in the store until they are looked at
+        // (UnitCatalog::LoadCustomizations); the window loads the rest after
+        // its first paint.
+        bool unitsWhenAsked = false;
     };
+    static constexpr std::size_t kUnitsWhenAskedFrom = 10'000;
 
     // What the parts only, over the whole catalogue.
     static What Parts(unsigned parts);

@@ -109,6 +109,8 @@ class RowSorter {
 }  // namespace
 
 void UnitSearch::Build(UnitCatalog& catalog, NameLanguage language) {
+    // Every unit at once, not a category at a time.
+    catalog.LoadPendingUnits();
     language_ = language;
     std::vector<RowSource> sources;
     sources.reserve(catalog.CategoryCount() + CoordinateEntries().size());

@@ -129,16 +129,28 @@ struct Worksheet::State {
     std::unique_ptr<UnitExpressionReader> reader;
 
     State(const UnitCatalog& c, int f, int p, DecimalMark m)
-        : catalog(c), format(f), precision(p), mark(m) {
-        Rebuild();
-    }
+        : catalog(c), format(f), precision(p), mark(m) {}
 
+    // The catalogue's names are indexed when a line is first read: with
+    // 100,000 custom units the index is some 40 ms and 20 MB, which a window
+    // whose sheet is empty or only comments never needs.
+    void Ready() {
+        if (!catalogNames)
+            catalogNames = std::make_unique<CatalogUnitNames>(catalog);
+        if (!names) {
+            names = std::make_unique<SheetNames>(
+                *catalogNames, [this](std::string_view name, SheetNames::Bound& bound) {
+                    return Bind(name, bound);
+                });
+        }
+        if (!reader)
+            reader = std::make_unique<UnitExpressionReader>(*names, format, precision, mark);
+    }
+    // After a change of the catalogue: built again when next read.
     void Rebuild() {
-        catalogNames = std::make_unique<CatalogUnitNames>(catalog);
-        names = std::make_unique<SheetNames>(
-            *catalogNames,
-            [this](std::string_view name, SheetNames::Bound& bound) { return Bind(name, bound); });
-        reader = std::make_unique<UnitExpressionReader>(*names, format, precision, mark);
+        reader.reset();
+        names.reset();
+        catalogNames.reset();
     }
 
     // The line a word stands for at the line being read: ans, or the
@@ -196,6 +208,7 @@ struct Worksheet::State {
 void Worksheet::State::Read(std::size_t index) {
     SheetLine& line = lines[index];
     const std::string_view text = line.text;
+    Ready();
     LineAnswer a;
     a.kind = LineAnswer::Kind::Fault;
     a.name = line.parts.name;
@@ -287,6 +300,7 @@ std::string Worksheet::State::Note(std::size_t index) {
     // What the catalogue has of the name's spelling, looked up once.
     if (!line.hides) {
         std::string hidden;
+        Ready();
         const std::vector<UnitMeaning> units = catalogNames->Find(name);
         const std::size_t shown = std::min<std::size_t>(units.size(), 3);
         for (std::size_t i = 0; i < shown; ++i)
@@ -371,9 +385,16 @@ std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::si
     everywhereBuilt = false;
     std::size_t longest = 0;
     bool anyChange = false;
-    for (const SheetLine& line : lines)
+    bool anyRead = false;
+    for (const SheetLine& line : lines) {
         longest = std::max(longest, line.parts.name.size());
-    names->Lengthen(std::max<std::size_t>(longest, 3));
+        anyRead = anyRead || (line.parts.kind != LineParts::Kind::Empty &&
+                              line.parts.kind != LineParts::Kind::Comment);
+    }
+    if (anyRead) {
+        Ready();
+        names->Lengthen(std::max<std::size_t>(longest, 3));
+    }
     std::vector<Dependency> now;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SheetLine& line = lines[i];
@@ -514,8 +535,7 @@ std::vector<std::size_t> Worksheet::SetFormat(int format, int precision, Decimal
     state_->format = format;
     state_->precision = precision;
     state_->mark = mark;
-    state_->reader =
-        std::make_unique<UnitExpressionReader>(*state_->names, format, precision, mark);
+    state_->reader.reset();
     return state_->Walk(0, 0, true, false);
 }
 

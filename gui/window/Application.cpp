@@ -43,9 +43,12 @@ bool Application::Start(std::unique_ptr<SettingsStore> store) {
     QGuiApplication::setDesktopFileName(QStringLiteral("vardimo"));
 
     // Everything the window shows, loaded before the frame is made.
-    session_ = std::make_unique<WindowSession>(
-        Session::Open(store ? StoreSource::Given(std::move(store)) : StoreSource::ProgramFile(),
-                      Session::Parts(Session::kWindow)));
+    // A large store's custom units but those the first frame shows wait
+    // until it is painted.
+    Session::What what = Session::Parts(Session::kWindow);
+    what.unitsWhenAsked = true;
+    session_ = std::make_unique<WindowSession>(Session::Open(
+        store ? StoreSource::Given(std::move(store)) : StoreSource::ProgramFile(), what));
     // The language chosen in Preferences, else the desktop's, before the
     // first window text is made: gettext's texts (models, core) and the
     // windows' own speak the same one.

@@ -171,13 +171,21 @@ void MainWindow::BuildQuickConvertBar() {
     // Sorting every unit of a large store is no work for the first frame. A
     // catalogue of some thousands sorts in well under a millisecond: its rows
     // are on the first frame, not drawn into the pane just after it.
+    // A large store's custom units wait in it until the first paint (or a
+    // first look at their category), then arrive all at once.
+    const UnitCatalog& catalog = session_.Catalog();
     std::size_t units = 0;
-    for (const auto& category : session_.Catalog().Categories())
-        units += category->UnitCount();
-    if (units <= kSearchRowsBeforeFirstFrame)
-        return;
+    if (!catalog.UnitsPending()) {
+        for (const auto& category : catalog.Categories())
+            units += category->UnitCount();
+        if (units <= kSearchRowsBeforeFirstFrame)
+            return;
+    }
     searchPane_->Search()->HoldBuild();
-    afterFirstPaint_->Add([this] { searchPane_->Search()->ReleaseBuild(); });
+    afterFirstPaint_->Add([this] {
+        session_.Catalog().LoadPendingUnits();
+        searchPane_->Search()->ReleaseBuild();
+    });
 }
 
 // The stored layout over the built one, then the panes and bars the user
@@ -196,8 +204,8 @@ void MainWindow::ShowFirstLayout() {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    // The focus moves as the children are destroyed, after this part of the
-    // window is gone.
+    // The children's destruction moves the focus, after this part of the
+    // window is gone (UBSan's vptr check caught the handler running then).
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The panes are hidden as the window's children are destroyed, after
     // this part of the window is gone: their signals must not reach it.

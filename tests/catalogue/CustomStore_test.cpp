@@ -446,4 +446,73 @@ TEST(RestartFromFile, CustomisationsSurviveTheIniFile) {
     EXPECT_EQ(catalog.CategoryVisible("Ki=ng"), 0);
 }
 
+// Units left in the store until asked for give the catalogue the eager
+// load gives: the same units in the same order with the same factors, in
+// custom and built-in categories, with the same keys refused.
+std::vector<std::string> UnitsOf(const UnitCatalog& catalog) {
+    std::vector<std::string> out;
+    for (const auto& category : catalog.Categories()) {
+        for (const auto& unit : category->Units()) {
+            out.push_back(category->name + "|" + unit->name + "|" + FormatRoundTrip(unit->factor) +
+                          (unit->inverse ? "|1" : "|0"));
+        }
+    }
+    return out;
+}
+
+class UnitsWhenAsked : public testing::Test {
+  protected:
+    void SetUp() override {
+        store.WriteString(settings::kCustomCategoriesSection, "Brewing", "");
+        store.WriteString(settings::kCustomCategoriesSection, "Malting", "");
+        for (const char* key : {"barrel@Brewing?val=2?i=0", "pint@Brewing?val=0.123456789012?i=1",
+                                "sack@Malting?val=3?i=0", "league of old@Distance?val=4800?i=0",
+                                "pint@Brewing?val=9?i=0", "bad@Brewing?val=-1?i=0",
+                                "lost@Nowhere?val=1?i=0", "kiln@Malting?val=5?i=1"})
+            store.WriteString(settings::kCustomUnitsSection, key, " ");
+    }
+    MemorySettingsStore store;
+};
+
+TEST_F(UnitsWhenAsked, ArriveAsTheEagerLoadGivesThem) {
+    UnitCatalog eager(store);
+    eager.LoadCustomizations();
+    EXPECT_FALSE(eager.UnitsPending());
+
+    // One category looked at first, then the rest at once.
+    UnitCatalog lazy(store);
+    lazy.LoadCustomizations(true);
+    EXPECT_TRUE(lazy.UnitsPending());
+    const UnitEntry* sack = lazy.FindCategory("Malting")->FindUnit("sack");
+    ASSERT_NE(sack, nullptr);
+    EXPECT_EQ(sack->factor, 3);
+    EXPECT_EQ(lazy.FindCategory("Malting")->UnitCount(), 2u);
+    EXPECT_TRUE(lazy.UnitsPending());
+    lazy.LoadPendingUnits();
+    EXPECT_FALSE(lazy.UnitsPending());
+    EXPECT_EQ(UnitsOf(lazy), UnitsOf(eager));
+
+    // Every category a look at a time.
+    UnitCatalog byLooks(store);
+    byLooks.LoadCustomizations(true);
+    EXPECT_EQ(UnitsOf(byLooks), UnitsOf(eager));
+    EXPECT_FALSE(byLooks.UnitsPending());
+}
+
+TEST_F(UnitsWhenAsked, ChangesToAWaitingCategorySeeItsStoredUnits) {
+    UnitCatalog catalog(store);
+    catalog.LoadCustomizations(true);
+    // The name is a stored unit's, still in the store: taken.
+    EXPECT_EQ(catalog.FindCategory("Brewing")->AddUnit("barrel", " ", 7, 0, false, Origin::Custom,
+                                                       Persistence::Stored),
+              CatalogResult::AlreadyExists);
+    // Removing a waiting category erases its stored units too.
+    ASSERT_EQ(catalog.RemoveCategory("Malting"), CatalogResult::Done);
+    EXPECT_FALSE(store.ReadValue(settings::kCustomUnitsSection, "sack@Malting?val=3?i=0"));
+    EXPECT_FALSE(store.ReadValue(settings::kCustomUnitsSection, "kiln@Malting?val=5?i=1"));
+    EXPECT_TRUE(store.ReadValue(settings::kCustomUnitsSection, "barrel@Brewing?val=2?i=0"));
+    catalog.LoadPendingUnits();
+    EXPECT_EQ(catalog.FindCategory("Brewing")->UnitCount(), 2u);
+}
+
 }  // namespace

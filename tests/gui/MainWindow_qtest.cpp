@@ -40,6 +40,7 @@
 #include "gui/window/MainWindow.h"
 #include "gui/window/StatusBar.h"
 #include "models/CommandIds.h"
+#include "models/Session.h"
 #include "support/HttpTestServer.h"
 #include "support/ProgramUnderTest.h"
 #include "support/RecordingStore.h"
@@ -275,6 +276,61 @@ class MainWindowTest : public QObject {
         QTest::keyClicks(search->Edit(), "KELVIN");
         QCOMPARE(search->RowCount(), 2);
         QCOMPARE(search->RowText(0), QStringLiteral("Temperature >> Kelvin [K]"));
+    }
+
+    // A large store's custom units wait until the first paint; a category
+    // picked before it shows its units, and every unit is there after it.
+    void aLargeStoreAnswersForACategoryPickedBeforeItsUnitsArrive() {
+        constexpr std::size_t kUnits = Session::kUnitsWhenAskedFrom + 1000;
+        {
+            auto store = Store();
+            store->BeginBatch();
+            for (const char* category : {"Many", "More"})
+                store->WriteString(settings::kCustomCategoriesSection, category, "");
+            for (std::size_t u = 0; u < kUnits; ++u)
+                store->WriteString(
+                    settings::kCustomUnitsSection,
+                    StoredUnitKey("many " + std::to_string(u), u % 2 ? "More" : "Many",
+                                  static_cast<double>(u + 1), false),
+                    " ");
+            QVERIFY(store->CommitBatch());
+        }
+        const std::vector<std::string> stored = Store()->EntryNames(settings::kCustomUnitsSection);
+        QCOMPARE(stored.size(), kUnits);
+        {
+            Application app;
+            QVERIFY(app.Start(Store()));
+            const UnitCatalog& catalog = app.Context()->Catalog();
+            QVERIFY(!app.Window()->Deferred().Done());
+            QVERIFY(catalog.UnitsPending());
+            ConversionFormWidget* view = app.Window()->Form();
+            const int row = view->Chooser()->findText("More");
+            QVERIFY(row >= 0);
+            view->Chooser()->setCurrentIndex(row);
+            emit view->Chooser()->activated(row);
+            QCOMPARE(static_cast<std::size_t>(view->InputList()->count()), kUnits / 2);
+            Program::ClickRow(view->InputList(), "many 3");
+            Program::ClickRow(view->OutputList(), "many 1");
+            view->InputBox()->selectAll();
+            QTest::keyClicks(view->InputBox(), "5");
+            QCOMPARE(view->OutputBox()->text(), QStringLiteral("10"));
+            QVERIFY(QTest::qWaitForWindowExposed(app.Window()));
+            QTRY_VERIFY(app.Window()->Deferred().Done());
+            QVERIFY(!catalog.UnitsPending());
+            QCOMPARE(catalog.FindCategory("Many")->UnitCount(), kUnits / 2);
+            SearchUnitsWidget* search = app.Window()->SearchPane()->Search();
+            QTest::keyClicks(search->Edit(), "many 10998");
+            QCOMPARE(search->RowCount(), 1);
+            QCOMPARE(search->RowText(0), QStringLiteral("Many >> many 10998"));
+        }
+        // Ended while the units waited: the store keeps every one of them.
+        {
+            Application app;
+            QVERIFY(app.Start(Store()));
+            QVERIFY(app.Context()->Catalog().UnitsPending());
+        }
+        QCOMPARE(Store()->EntryNames(settings::kCustomUnitsSection), stored);
+        QCOMPARE(Store()->ReadInt("Workspace", "ApplicationLook", 0), 219);
     }
 
     // A program ended before its window painted still keeps its start-up.
