@@ -8,6 +8,7 @@
 
 #include "base/Preferences.h"
 #include "base/SettingsStore.h"
+#include "base/Translate.h"
 #include "sheet/Worksheet.h"
 
 namespace {
@@ -243,7 +244,7 @@ std::string WorksheetModel::CopyText(std::size_t line) const {
 }
 
 std::string WorksheetModel::FileLabel() const {
-    std::string label = file_.empty() ? std::string("Untitled") : file_.filename().string();
+    std::string label = file_.empty() ? std::string(Tr("Untitled")) : file_.filename().string();
     if (modified_)
         label += " *";
     return label;
@@ -262,14 +263,16 @@ bool WorksheetModel::AskBeforeReplacing() const {
 }
 
 std::string WorksheetModel::ReplaceQuestion() const {
-    const std::string name = file_.empty() ? std::string("The sheet") : file_.filename().string();
-    return name + " has changes that are not saved. Save them first?";
+    if (file_.empty())
+        return Tr("The sheet has changes that are not saved. Save them first?");
+    return Tr("%1 has changes that are not saved. Save them first?", file_.filename().string());
 }
 
 std::string WorksheetModel::OverwriteQuestion() const {
-    return file_.string() +
-           " was changed by another program since it was opened here. Replace it with this "
-           "sheet?";
+    return Tr(
+        "%1 was changed by another program since it was opened here. Replace it with "
+        "this sheet?",
+        file_.string());
 }
 
 void WorksheetModel::New() {
@@ -336,7 +339,7 @@ WorksheetModel::SaveStep WorksheetModel::BeforeSave() const {
 
 WorksheetModel::Outcome WorksheetModel::Save() {
     if (file_.empty())
-        return Outcome{false, "The sheet has no file yet"};
+        return Outcome{false, Tr("The sheet has no file yet")};
     return WriteTo(file_);
 }
 

@@ -10,6 +10,7 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/catalogue/*.cpp ${SOURCE_DIR}/catalogue/*.h
   ${SOURCE_DIR}/coordinates/*.cpp ${SOURCE_DIR}/coordinates/*.h
   ${SOURCE_DIR}/currency/*.cpp ${SOURCE_DIR}/currency/*.h
+  ${SOURCE_DIR}/sheet/*.cpp ${SOURCE_DIR}/sheet/*.h
   ${SOURCE_DIR}/models/*.cpp ${SOURCE_DIR}/models/*.h
   ${SOURCE_DIR}/tools/cli/*.cpp ${SOURCE_DIR}/tools/cli/*.h)
 list(SORT sources)

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Translate.h"
+
 namespace sheet {
 
 namespace {
@@ -56,24 +58,23 @@ LineParts SplitLine(std::string_view line) {
     p.kind = LineParts::Kind::Fault;
     const std::string_view name = Trim(code.substr(0, equals));
     if (code.find('=', equals + 1) != std::string_view::npos) {
-        p.fault = "One '=' a line: name = expression";
+        p.fault = Tr("One '=' a line: name = expression");
         p.position = code.find('=', equals + 1);
         return p;
     }
     if (!IsSheetName(name)) {
-        p.fault = name.empty() ? "A name must come before '='"
-                               : "'" + std::string(name) +
-                                     "' is no name: letters, digits and _, a letter first";
+        p.fault = name.empty() ? std::string(Tr("A name must come before '='"))
+                               : Tr("'%1' is no name: letters, digits and _, a letter first", name);
         p.position = name.empty() ? equals : static_cast<std::size_t>(name.data() - line.data());
         return p;
     }
     if (std::find(kReaderWords.begin(), kReaderWords.end(), name) != kReaderWords.end()) {
-        p.fault = "'" + std::string(name) + "' is a word of the reader's own: choose another name";
+        p.fault = Tr("'%1' is a word of the reader's own: choose another name", name);
         p.position = static_cast<std::size_t>(name.data() - line.data());
         return p;
     }
     if (Trim(code.substr(equals + 1)).empty()) {
-        p.fault = "Nothing follows '=': write what " + std::string(name) + " is";
+        p.fault = Tr("Nothing follows '=': write what %1 is", name);
         p.position = equals;
         return p;
     }

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "base/TerminalText.h"
+#include "base/Translate.h"
 #include "base/Utf8Text.h"
 #include "sheet/Worksheet.h"
 
@@ -22,7 +23,8 @@ namespace {
 
 SheetFileResult Refused(const std::string& name, std::string why, std::size_t line = 0) {
     SheetFileResult r;
-    r.reason = name + (line != 0 ? ", line " + std::to_string(line) : std::string()) + ": " + why;
+    r.reason =
+        line != 0 ? Tr("%1, line %2: %3", name, std::to_string(line), why) : name + ": " + why;
     r.line = line;
     return r;
 }
@@ -37,7 +39,7 @@ bool IsBinaryByte(unsigned char c) {
 SheetFileResult ReadSheetText(std::string_view text, const std::string& name) {
     if (text.size() > kMaxSheetFileSize)
         return Refused(
-            name, "larger than " + std::to_string(kMaxSheetFileSize >> 20) + " MiB; not a sheet");
+            name, Tr("larger than %1 MiB; not a sheet", std::to_string(kMaxSheetFileSize >> 20)));
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);  // a byte order mark some editors write
     // A binary file is named as one even where an earlier line is no UTF-8
@@ -48,7 +50,7 @@ SheetFileResult ReadSheetText(std::string_view text, const std::string& name) {
     if (binary != text.end()) {
         const auto before = text.substr(0, static_cast<std::size_t>(binary - text.begin()));
         return Refused(
-            name, "a binary file (a control byte in it), not a sheet",
+            name, Tr("a binary file (a control byte in it), not a sheet"),
             static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1);
     }
     SheetFileResult r;
@@ -61,9 +63,9 @@ SheetFileResult ReadSheetText(std::string_view text, const std::string& name) {
         if (line.ends_with('\r'))
             line.remove_suffix(1);
         if (!IsUtf8(line))
-            return Refused(name, "not UTF-8 text", number);
+            return Refused(name, Tr("not UTF-8 text"), number);
         if (line.size() > kMaxSheetLineLength)
-            return Refused(name, "longer than " + std::to_string(kMaxSheetLineLength) + " bytes",
+            return Refused(name, Tr("longer than %1 bytes", std::to_string(kMaxSheetLineLength)),
                            number);
         r.lines.emplace_back(line);
     }
@@ -78,12 +80,12 @@ SheetFileResult ReadSheetFile(const std::string& path) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Refused(path, "not a file");
+        return Refused(path, Tr("not a file"));
     }
     if (static_cast<unsigned long long>(info.st_size) > kMaxSheetFileSize) {
         ::close(fd);
         return Refused(
-            path, "larger than " + std::to_string(kMaxSheetFileSize >> 20) + " MiB; not a sheet");
+            path, Tr("larger than %1 MiB; not a sheet", std::to_string(kMaxSheetFileSize >> 20)));
     }
     std::string text;
     text.resize(static_cast<std::size_t>(info.st_size));

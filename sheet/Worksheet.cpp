@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/Translate.h"
 #include "base/Utf8Text.h"
 #include "catalogue/UnitCatalog.h"
 #include "catalogue/UnitExpression.h"
@@ -72,7 +73,10 @@ bool SameValue(const SheetLine& a, bool answered, const UnitMeaning& m) {
 // The reader ends a message with " (at character N)" of the expression it
 // was given; the sheet names the character of the line instead.
 std::string WithoutPlace(std::string message) {
-    const std::size_t at = message.rfind(" (at character ");
+    // The place as the reader wrote it, in the user's language: the text
+    // before its number.
+    const std::string_view place = Tr(" (at character %1)");
+    const std::size_t at = message.rfind(place.substr(0, place.find("%1")));
     if (at != std::string::npos && message.back() == ')')
         message.erase(at);
     return message;
@@ -81,7 +85,7 @@ std::string WithoutPlace(std::string message) {
 std::string AtCharacter(std::string_view line, std::size_t position) {
     if (position >= line.size())
         return {};
-    return " (at character " + std::to_string(CharacterCount(line.substr(0, position)) + 1) + ")";
+    return Tr(" (at character %1)", std::to_string(CharacterCount(line.substr(0, position)) + 1));
 }
 
 // The word of an expression at a byte: up to a space or an operator.
@@ -93,16 +97,12 @@ std::string WordAt(std::string_view e, std::size_t at) {
     return std::string(e.substr(at, end - at));
 }
 
-std::string Quoted(std::string_view word) {
-    return "'" + std::string(word) + "'";
-}
-
-std::string LineNumber(std::size_t index) {
-    return "line " + std::to_string(index + 1);
+std::string Number(std::size_t index) {
+    return std::to_string(index + 1);
 }
 
 std::string FailedReason(std::string_view name, std::size_t line) {
-    return Quoted(name) + " has no value: " + LineNumber(line) + " has no answer";
+    return Tr("'%1' has no value: line %2 has no answer", name, Number(line));
 }
 
 }  // namespace
@@ -269,10 +269,10 @@ void Worksheet::State::Read(std::size_t index) {
             for (const WordCandidate& c : r.candidates) {
                 if (c.offset != r.position)
                     continue;
-                near += near.empty() ? "; did you mean " : ", ";
+                near += near.empty() ? "" : ", ";
                 near += c.meaning.label;
             }
-            line.nearNames = near.empty() ? near : near + "?";
+            line.nearNames = near.empty() ? near : Tr("; did you mean %1?", near);
         } else {
             a.reason = WithoutPlace(r.message);
             a.position = r.position == std::string::npos ? r.position : at + r.position;
@@ -296,22 +296,26 @@ std::string Worksheet::State::Note(std::size_t index) {
     SheetLine& line = lines[index];
     const std::string& name = line.parts.name;
     if (auto it = scope.find(name); it != scope.end())
-        return Quoted(name) + " of " + LineNumber(it->second) + " is replaced from here on";
+        return Tr("'%1' of line %2 is replaced from here on", name, Number(it->second));
     // What the catalogue has of the name's spelling, looked up once.
     if (!line.hides) {
         std::string hidden;
         Ready();
         const std::vector<UnitMeaning> units = catalogNames->Find(name);
         const std::size_t shown = std::min<std::size_t>(units.size(), 3);
-        for (std::size_t i = 0; i < shown; ++i)
-            hidden += (i == 0 ? "" : i + 1 == shown ? " and " : ", ") + units[i].name;
-        if (!hidden.empty())
-            hidden = (units.size() == 1 ? "the unit " : "the units ") + hidden;
+        if (shown == 1)
+            hidden = Tr("'%1' hides the unit %2 from here on", name, units[0].name);
+        else if (shown == 2)
+            hidden = Tr("'%1' hides the units %2 and %3 from here on", name, units[0].name,
+                        units[1].name);
+        else if (shown == 3)
+            hidden = Tr("'%1' hides the units %2, %3 and %4 from here on", name, units[0].name,
+                        units[1].name, units[2].name);
         else if (IsUnitFunction(name))
-            hidden = "the function " + name;
+            hidden = Tr("'%1' hides the function %1 from here on", name);
         else if (name == "pi")
-            hidden = "the number pi";
-        line.hides = hidden.empty() ? hidden : Quoted(name) + " hides " + hidden + " from here on";
+            hidden = Tr("'%1' hides the number pi from here on", name);
+        line.hides = hidden;
     }
     return *line.hides;
 }
@@ -357,9 +361,9 @@ std::string Worksheet::State::UnknownReason(std::size_t index) {
     const std::string& own = line.parts.name;
     const std::string place = AtCharacter(line.text, line.answer.position);
     if (word == "ans")
-        return "ans: no line above has an answer" + place;
+        return Tr("ans: no line above has an answer") + place;
     if (!own.empty() && word == own)
-        return "A cycle: " + Quoted(own) + " is used on the line that defines it" + place;
+        return Tr("A cycle: '%1' is used on the line that defines it", own) + place;
     BuildEverywhere();
     const auto it = everywhere.find(word);
     const auto below = it == everywhere.end()
@@ -369,12 +373,15 @@ std::string Worksheet::State::UnknownReason(std::size_t index) {
         std::unordered_set<std::string_view> seen;
         std::size_t via = 0;
         if (!own.empty() && Reaches(word, own, index, seen, via))
-            return "A cycle: " + Quoted(own) + " uses " + Quoted(word) + " (" + LineNumber(via) +
-                   "), which leads back to " + Quoted(own) + place;
-        return Quoted(word) + " is defined only below, on " + LineNumber(*below) +
-               ": a name is usable on the lines after its own" + place;
+            return Tr("A cycle: '%1' uses '%2' (line %3), which leads back to '%1'", own, word,
+                      Number(via)) +
+                   place;
+        return Tr("'%1' is defined only below, on line %2: a name is usable on the lines after "
+                  "its own",
+                  word, Number(*below)) +
+               place;
     }
-    return Quoted(word) + " is no unit and no name defined above" + line.nearNames + place;
+    return Tr("'%1' is no unit and no name defined above", word) + line.nearNames + place;
 }
 
 std::vector<std::size_t> Worksheet::State::Walk(std::size_t changedFrom, std::size_t changedTo,

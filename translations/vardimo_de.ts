@@ -263,8 +263,8 @@ als gemischten Bruch, z. B. 2+3/4  (für 2¾).</translation>
         <translation>Zeitlimit der Verbindung (Sekunden)</translation>
     </message>
     <message>
-        <source>(Set to 0 for no time limit)</source>
-        <translation>(0 für kein Zeitlimit)</translation>
+        <source>(The last stop is no time limit)</source>
+        <translation>(Die letzte Stufe ist kein Zeitlimit)</translation>
     </message>
 </context>
 <context>
@@ -507,6 +507,14 @@ als gemischten Bruch, z. B. 2+3/4  (für 2¾).</translation>
         <source>Which one?</source>
         <translation>Welche?</translation>
     </message>
+    <message>
+        <source>Quick convert answer</source>
+        <translation>Antwort der Schnellumrechnung</translation>
+    </message>
+    <message>
+        <source>How the phrase was read</source>
+        <translation>Wie der Satz gelesen wurde</translation>
+    </message>
 </context>
 <context>
     <name>ResultFormatPage</name>
@@ -533,6 +541,14 @@ als gemischten Bruch, z. B. 2+3/4  (für 2¾).</translation>
     <message>
         <source>Preview  </source>
         <translation>Vorschau  </translation>
+    </message>
+    <message>
+        <source>Numbers  </source>
+        <translation>Zahlen  </translation>
+    </message>
+    <message>
+        <source>Decimal co&amp;mma (1,5; a function&apos;s arguments separated by &apos;;&apos;)</source>
+        <translation>De&amp;zimalkomma (1,5; die Argumente einer Funktion durch &apos;;&apos; getrennt)</translation>
     </message>
 </context>
 <context>
@@ -565,6 +581,29 @@ als gemischten Bruch, z. B. 2+3/4  (für 2¾).</translation>
     </message>
 </context>
 <context>
+    <name>SheetEditor</name>
+    <message>
+        <source>One unit expression per line; each line&apos;s answer stands beside it</source>
+        <translation>Ein Einheitenausdruck je Zeile; die Antwort jeder Zeile steht daneben</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>No answer: </source>
+        <translation>Keine Antwort: </translation>
+    </message>
+    <message>
+        <source>Answer: </source>
+        <translation>Antwort: </translation>
+    </message>
+    <message>
+        <source>Copy &amp;Answer</source>
+        <translation>A&amp;ntwort kopieren</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Cancel</source>
@@ -592,6 +631,97 @@ als gemischten Bruch, z. B. 2+3/4  (für 2¾).</translation>
     <message>
         <source>&amp;Display All Categories</source>
         <translation>&amp;Alle Kategorien anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPane</name>
+    <message>
+        <source>Sheets (*.sheet *.txt);;All files (*)</source>
+        <translation>Blätter (*.sheet *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Opening the sheet</source>
+        <translation>Das Blatt wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Open Sheet</source>
+        <translation>Blatt öffnen</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save Sheet As</source>
+        <translation>Blatt speichern unter</translation>
+    </message>
+    <message>
+        <source>As &amp;Text...</source>
+        <translation>Als &amp;Text...</translation>
+    </message>
+    <message>
+        <source>As &amp;CSV...</source>
+        <translation>Als &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Copy Answer</source>
+        <translation>Antwort kopieren</translation>
+    </message>
+    <message>
+        <source>Save Sheet</source>
+        <translation>Blatt speichern</translation>
+    </message>
+    <message>
+        <source>Export Sheet as CSV</source>
+        <translation>Blatt als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export Sheet as Text</source>
+        <translation>Blatt als Text exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export Sheet</source>
+        <translation>Blatt exportieren</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
     </message>
 </context>
 </TS>

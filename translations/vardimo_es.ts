@@ -263,8 +263,8 @@ como fracción mixta, p. ej. 2+3/4  (para 2¾).</translation>
         <translation>Tiempo de espera de la conexión (segundos)</translation>
     </message>
     <message>
-        <source>(Set to 0 for no time limit)</source>
-        <translation>(0 para no tener límite de tiempo)</translation>
+        <source>(The last stop is no time limit)</source>
+        <translation>(El último paso es sin límite de tiempo)</translation>
     </message>
 </context>
 <context>
@@ -507,6 +507,14 @@ como fracción mixta, p. ej. 2+3/4  (para 2¾).</translation>
         <source>Which one?</source>
         <translation>¿Cuál?</translation>
     </message>
+    <message>
+        <source>Quick convert answer</source>
+        <translation>Respuesta de la conversión rápida</translation>
+    </message>
+    <message>
+        <source>How the phrase was read</source>
+        <translation>Cómo se leyó la frase</translation>
+    </message>
 </context>
 <context>
     <name>ResultFormatPage</name>
@@ -533,6 +541,14 @@ como fracción mixta, p. ej. 2+3/4  (para 2¾).</translation>
     <message>
         <source>Preview  </source>
         <translation>Vista previa  </translation>
+    </message>
+    <message>
+        <source>Numbers  </source>
+        <translation>Números  </translation>
+    </message>
+    <message>
+        <source>Decimal co&amp;mma (1,5; a function&apos;s arguments separated by &apos;;&apos;)</source>
+        <translation>Coma deci&amp;mal (1,5; los argumentos de una función separados por &apos;;&apos;)</translation>
     </message>
 </context>
 <context>
@@ -565,6 +581,29 @@ como fracción mixta, p. ej. 2+3/4  (para 2¾).</translation>
     </message>
 </context>
 <context>
+    <name>SheetEditor</name>
+    <message>
+        <source>One unit expression per line; each line&apos;s answer stands beside it</source>
+        <translation>Una expresión de unidades por línea; la respuesta de cada línea aparece a su lado</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>No answer: </source>
+        <translation>Sin respuesta: </translation>
+    </message>
+    <message>
+        <source>Answer: </source>
+        <translation>Respuesta: </translation>
+    </message>
+    <message>
+        <source>Copy &amp;Answer</source>
+        <translation>Copiar la resp&amp;uesta</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Cancel</source>
@@ -592,6 +631,97 @@ como fracción mixta, p. ej. 2+3/4  (para 2¾).</translation>
     <message>
         <source>&amp;Display All Categories</source>
         <translation>Mostrar &amp;todas las categorías</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPane</name>
+    <message>
+        <source>Sheets (*.sheet *.txt);;All files (*)</source>
+        <translation>Hojas (*.sheet *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Opening the sheet</source>
+        <translation>Abriendo la hoja</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open Sheet</source>
+        <translation>Abrir hoja</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save Sheet As</source>
+        <translation>Guardar hoja como</translation>
+    </message>
+    <message>
+        <source>As &amp;Text...</source>
+        <translation>Como &amp;texto...</translation>
+    </message>
+    <message>
+        <source>As &amp;CSV...</source>
+        <translation>Como &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Copy Answer</source>
+        <translation>Copiar respuesta</translation>
+    </message>
+    <message>
+        <source>Save Sheet</source>
+        <translation>Guardar hoja</translation>
+    </message>
+    <message>
+        <source>Export Sheet as CSV</source>
+        <translation>Exportar hoja como CSV</translation>
+    </message>
+    <message>
+        <source>Export Sheet as Text</source>
+        <translation>Exportar hoja como texto</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export Sheet</source>
+        <translation>Exportar hoja</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
     </message>
 </context>
 </TS>

@@ -263,8 +263,8 @@ en fraction mixte, p. ex. 2+3/4  (pour 2¾).</translation>
         <translation>Délai de connexion (secondes)</translation>
     </message>
     <message>
-        <source>(Set to 0 for no time limit)</source>
-        <translation>(0 pour aucune limite de temps)</translation>
+        <source>(The last stop is no time limit)</source>
+        <translation>(Le dernier cran est sans limite de temps)</translation>
     </message>
 </context>
 <context>
@@ -507,6 +507,14 @@ en fraction mixte, p. ex. 2+3/4  (pour 2¾).</translation>
         <source>Which one?</source>
         <translation>Laquelle ?</translation>
     </message>
+    <message>
+        <source>Quick convert answer</source>
+        <translation>Réponse de la conversion rapide</translation>
+    </message>
+    <message>
+        <source>How the phrase was read</source>
+        <translation>Comment la phrase a été lue</translation>
+    </message>
 </context>
 <context>
     <name>ResultFormatPage</name>
@@ -533,6 +541,14 @@ en fraction mixte, p. ex. 2+3/4  (pour 2¾).</translation>
     <message>
         <source>Preview  </source>
         <translation>Aperçu  </translation>
+    </message>
+    <message>
+        <source>Numbers  </source>
+        <translation>Nombres  </translation>
+    </message>
+    <message>
+        <source>Decimal co&amp;mma (1,5; a function&apos;s arguments separated by &apos;;&apos;)</source>
+        <translation>Virgule déci&amp;male (1,5 ; les arguments d&apos;une fonction séparés par &apos;;&apos;)</translation>
     </message>
 </context>
 <context>
@@ -565,6 +581,29 @@ en fraction mixte, p. ex. 2+3/4  (pour 2¾).</translation>
     </message>
 </context>
 <context>
+    <name>SheetEditor</name>
+    <message>
+        <source>One unit expression per line; each line&apos;s answer stands beside it</source>
+        <translation>Une expression d&apos;unités par ligne ; la réponse de chaque ligne se tient à côté</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Feuille de calcul</translation>
+    </message>
+    <message>
+        <source>No answer: </source>
+        <translation>Pas de réponse : </translation>
+    </message>
+    <message>
+        <source>Answer: </source>
+        <translation>Réponse : </translation>
+    </message>
+    <message>
+        <source>Copy &amp;Answer</source>
+        <translation>Copier la répo&amp;nse</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Cancel</source>
@@ -592,6 +631,97 @@ en fraction mixte, p. ex. 2+3/4  (pour 2¾).</translation>
     <message>
         <source>&amp;Display All Categories</source>
         <translation>&amp;Afficher toutes les catégories</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPane</name>
+    <message>
+        <source>Sheets (*.sheet *.txt);;All files (*)</source>
+        <translation>Feuilles (*.sheet *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Feuille de calcul</translation>
+    </message>
+    <message>
+        <source>Opening the sheet</source>
+        <translation>Ouverture de la feuille</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open Sheet</source>
+        <translation>Ouvrir une feuille</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Récents</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Save Sheet As</source>
+        <translation>Enregistrer la feuille sous</translation>
+    </message>
+    <message>
+        <source>As &amp;Text...</source>
+        <translation>En &amp;texte...</translation>
+    </message>
+    <message>
+        <source>As &amp;CSV...</source>
+        <translation>En &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Copy Answer</source>
+        <translation>Copier la réponse</translation>
+    </message>
+    <message>
+        <source>Save Sheet</source>
+        <translation>Enregistrer la feuille</translation>
+    </message>
+    <message>
+        <source>Export Sheet as CSV</source>
+        <translation>Exporter la feuille en CSV</translation>
+    </message>
+    <message>
+        <source>Export Sheet as Text</source>
+        <translation>Exporter la feuille en texte</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export Sheet</source>
+        <translation>Exporter la feuille</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
     </message>
 </context>
 </TS>

@@ -46,11 +46,11 @@ QuickConvertBar::QuickConvertBar(WindowSession& doc, ConversionFormWidget& view,
     choices_->hide();
     answer_ = new QLabel(this);
     answer_->setObjectName(QStringLiteral("quickAnswer"));
-    answer_->setAccessibleName(QStringLiteral("Quick convert answer"));
+    answer_->setAccessibleName(tr("Quick convert answer"));
     answer_->setTextFormat(Qt::PlainText);
     reading_ = new QLabel(this);
     reading_->setObjectName(QStringLiteral("quickReading"));
-    reading_->setAccessibleName(QStringLiteral("How the phrase was read"));
+    reading_->setAccessibleName(tr("How the phrase was read"));
     reading_->setTextFormat(Qt::PlainText);
     // The answer over the reading, in a smaller type, so that both fit the
     // tab row's height. A size of their own, so that a new text repaints the

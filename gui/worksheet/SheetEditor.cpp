@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -22,8 +23,10 @@ namespace {
 
 constexpr int kPad = 6;
 
-const QString kDescription =
-    QStringLiteral("One unit expression per line; each line's answer stands beside it");
+QString Description() {
+    return QCoreApplication::translate(
+        "SheetEditor", "One unit expression per line; each line's answer stands beside it");
+}
 
 QString Q(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -63,7 +66,7 @@ class AnswerColumn : public QWidget {
 SheetEditor::SheetEditor(WorksheetModel& model, QWidget* parent)
     : QPlainTextEdit(parent), model_(model), column_(new AnswerColumn(this)) {
     setObjectName(QStringLiteral("SheetEditor"));
-    setAccessibleName(QStringLiteral("Worksheet"));
+    setAccessibleName(tr("Worksheet"));
     // One line of text is one line of the sheet, so that each answer has
     // its line's height and place.
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -82,7 +85,7 @@ SheetEditor::SheetEditor(WorksheetModel& model, QWidget* parent)
             column_->update(0, rect.y(), column_->width(), rect.height());
     });
     PlaceColumn();
-    setAccessibleDescription(kDescription);
+    setAccessibleDescription(Description());
 }
 
 QWidget* SheetEditor::Answers() const {
@@ -182,10 +185,9 @@ void SheetEditor::DescribeLine() {
     // The column is painted: a screen reader hears the cursor's line's answer
     // as the editor's description.
     const WorksheetModel::LineView view = model_.ViewOf(CurrentLine());
-    QString description = kDescription;
+    QString description = Description();
     if (!view.shown.empty())
-        description = (view.fault ? QStringLiteral("No answer: ") : QStringLiteral("Answer: ")) +
-                      Q(view.shown);
+        description = (view.fault ? tr("No answer: ") : tr("Answer: ")) + Q(view.shown);
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
 }
@@ -315,7 +317,7 @@ void SheetEditor::contextMenuEvent(QContextMenuEvent* event) {
     const QTextBlock block = cursorForPosition(event->pos()).block();
     const auto line = static_cast<std::size_t>(std::max(0, block.blockNumber()));
     menu->addSeparator();
-    QAction* copy = menu->addAction(QStringLiteral("Copy &Answer"));
+    QAction* copy = menu->addAction(tr("Copy &Answer"));
     copy->setObjectName(QStringLiteral("SheetCopyAnswer"));
     copy->setEnabled(!model_.CopyText(line).empty());
     connect(copy, &QAction::triggered, this, [this, line] { emit copyAnswerRequested(line); });

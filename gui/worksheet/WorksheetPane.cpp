@@ -49,7 +49,9 @@ QString Q(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
-const QString kSheetFilter = QStringLiteral("Sheets (*.sheet *.txt);;All files (*)");
+QString SheetFilter() {
+    return QCoreApplication::translate("WorksheetPane", "Sheets (*.sheet *.txt);;All files (*)");
+}
 
 }  // namespace
 
@@ -62,7 +64,7 @@ struct WorksheetPane::Load {
 };
 
 WorksheetPane::WorksheetPane(WindowSession& session, QWidget* parent)
-    : QDockWidget(QStringLiteral("Worksheet"), parent),
+    : QDockWidget(tr("Worksheet"), parent),
       model_(std::make_unique<WorksheetModel>(session.Catalog(), session.Store(), session.Prefs(),
                                               DefaultRecoveryFolder())) {
     setObjectName(QStringLiteral("WorksheetPane"));
@@ -85,8 +87,8 @@ WorksheetPane::WorksheetPane(WindowSession& session, QWidget* parent)
     auto* row = new QHBoxLayout(progressRow_);
     row->setContentsMargins(4, 2, 4, 2);
     progressBar_ = new QProgressBar;
-    progressBar_->setAccessibleName(QStringLiteral("Opening the sheet"));
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"));
+    progressBar_->setAccessibleName(tr("Opening the sheet"));
+    cancelButton_ = new QPushButton(tr("Cancel"));
     cancelButton_->setObjectName(QStringLiteral("SheetCancelLoad"));
     row->addWidget(progressBar_, 1);
     row->addWidget(cancelButton_);
@@ -134,50 +136,48 @@ void WorksheetPane::BuildActions(QToolBar* bar) {
         bar->addAction(action);
         return action;
     };
-    replacing_ << add(QStringLiteral("New"), "SheetNew", QKeySequence(QStringLiteral("Ctrl+N")),
+    replacing_ << add(tr("New"), "SheetNew", QKeySequence(QStringLiteral("Ctrl+N")),
                       [this] { NewSheet(); });
-    replacing_ << add(QStringLiteral("Open..."), "SheetOpen",
-                      QKeySequence(QStringLiteral("Ctrl+O")), [this] {
-                          if (!ConfirmReplace())
-                              return;
-                          const QString path = QFileDialog::getOpenFileName(
-                              this, QStringLiteral("Open Sheet"), QString(), kSheetFilter);
-                          if (!path.isEmpty())
-                              OpenFile(path);
-                      });
+    replacing_ << add(tr("Open..."), "SheetOpen", QKeySequence(QStringLiteral("Ctrl+O")), [this] {
+        if (!ConfirmReplace())
+            return;
+        const QString path =
+            QFileDialog::getOpenFileName(this, tr("Open Sheet"), QString(), SheetFilter());
+        if (!path.isEmpty())
+            OpenFile(path);
+    });
     recentMenu_ = new QMenu(this);
     recentMenu_->setObjectName(QStringLiteral("SheetRecentMenu"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &WorksheetPane::FillRecentMenu);
-    auto* recent = new QAction(QStringLiteral("Recent"), this);
+    auto* recent = new QAction(tr("Recent"), this);
     recent->setObjectName(QStringLiteral("SheetRecent"));
     recent->setMenu(recentMenu_);
     bar->addAction(recent);
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(recent)))
         button->setPopupMode(QToolButton::InstantPopup);
     replacing_ << recent;
-    add(QStringLiteral("Save"), "SheetSave", QKeySequence(QStringLiteral("Ctrl+S")),
-        [this] { SaveSheet(); });
-    add(QStringLiteral("Save As..."), "SheetSaveAs", QKeySequence(), [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Sheet As"),
-                                                          Q(model_->File()), kSheetFilter);
+    add(tr("Save"), "SheetSave", QKeySequence(QStringLiteral("Ctrl+S")), [this] { SaveSheet(); });
+    add(tr("Save As..."), "SheetSaveAs", QKeySequence(), [this] {
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save Sheet As"),
+                                                          Q(model_->File()), SheetFilter());
         if (!path.isEmpty())
             SaveSheetAs(path);
     });
     auto* exports = new QMenu(this);
     exports->setObjectName(QStringLiteral("SheetExportMenu"));
-    QAction* asText = exports->addAction(QStringLiteral("As &Text..."));
+    QAction* asText = exports->addAction(tr("As &Text..."));
     asText->setObjectName(QStringLiteral("SheetExportText"));
     connect(asText, &QAction::triggered, this, [this] { Export(false); });
-    QAction* asCsv = exports->addAction(QStringLiteral("As &CSV..."));
+    QAction* asCsv = exports->addAction(tr("As &CSV..."));
     asCsv->setObjectName(QStringLiteral("SheetExportCsv"));
     connect(asCsv, &QAction::triggered, this, [this] { Export(true); });
-    auto* exportAction = new QAction(QStringLiteral("Export"), this);
+    auto* exportAction = new QAction(tr("Export"), this);
     exportAction->setObjectName(QStringLiteral("SheetExport"));
     exportAction->setMenu(exports);
     bar->addAction(exportAction);
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(exportAction)))
         button->setPopupMode(QToolButton::InstantPopup);
-    add(QStringLiteral("Copy Answer"), "SheetCopyAnswerButton", QKeySequence(),
+    add(tr("Copy Answer"), "SheetCopyAnswerButton", QKeySequence(),
         [this] { CopyAnswer(editor_->CurrentLine()); });
     auto* spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -196,8 +196,7 @@ void WorksheetPane::ShowError(const QString& title, const std::string& text) {
 bool WorksheetPane::ConfirmReplace() {
     if (!model_->AskBeforeReplacing())
         return true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Worksheet"),
-                    Q(model_->ReplaceQuestion()),
+    QMessageBox box(QMessageBox::Question, tr("Worksheet"), Q(model_->ReplaceQuestion()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -227,7 +226,7 @@ bool WorksheetPane::OpenFile(const QString& path) {
     std::string error;
     std::unique_ptr<SheetLoad> load = model_->StartOpen(path.toStdString(), error);
     if (!load) {
-        ShowError(QStringLiteral("Open Sheet"), error);
+        ShowError(tr("Open Sheet"), error);
         return false;
     }
     StartLoad(std::move(load));
@@ -237,14 +236,13 @@ bool WorksheetPane::OpenFile(const QString& path) {
 bool WorksheetPane::SaveSheet() {
     switch (model_->BeforeSave()) {
         case WorksheetModel::SaveStep::ChooseFile: {
-            const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Sheet"),
-                                                              QString(), kSheetFilter);
+            const QString path =
+                QFileDialog::getSaveFileName(this, tr("Save Sheet"), QString(), SheetFilter());
             return !path.isEmpty() && SaveSheetAs(path);
         }
         case WorksheetModel::SaveStep::ConfirmOverwrite: {
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Sheet"),
-                            Q(model_->OverwriteQuestion()), QMessageBox::Yes | QMessageBox::No,
-                            this);
+            QMessageBox box(QMessageBox::Warning, tr("Save Sheet"), Q(model_->OverwriteQuestion()),
+                            QMessageBox::Yes | QMessageBox::No, this);
             box.setDefaultButton(QMessageBox::No);
             if (box.exec() != QMessageBox::Yes)
                 return false;
@@ -262,7 +260,7 @@ bool WorksheetPane::SaveSheetAs(const QString& path) {
 
 bool WorksheetPane::AfterSave(const WorksheetModel::Outcome& outcome) {
     if (!outcome.ok) {
-        ShowError(QStringLiteral("Save Sheet"), outcome.error);
+        ShowError(tr("Save Sheet"), outcome.error);
         return false;
     }
     // The editor's undo now counts from the text saved.
@@ -273,16 +271,14 @@ bool WorksheetPane::AfterSave(const WorksheetModel::Outcome& outcome) {
 
 void WorksheetPane::Export(bool csv) {
     const QString path = QFileDialog::getSaveFileName(
-        this, csv ? QStringLiteral("Export Sheet as CSV") : QStringLiteral("Export Sheet as Text"),
-        QString(),
-        csv ? QStringLiteral("CSV files (*.csv);;All files (*)")
-            : QStringLiteral("Text files (*.txt);;All files (*)"));
+        this, csv ? tr("Export Sheet as CSV") : tr("Export Sheet as Text"), QString(),
+        csv ? tr("CSV files (*.csv);;All files (*)") : tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     const WorksheetModel::Outcome outcome =
         csv ? model_->ExportCsv(path.toStdString()) : model_->ExportText(path.toStdString());
     if (!outcome.ok)
-        ShowError(QStringLiteral("Export Sheet"), outcome.error);
+        ShowError(tr("Export Sheet"), outcome.error);
 }
 
 void WorksheetPane::CopyAnswer(std::size_t line) {
@@ -295,7 +291,7 @@ void WorksheetPane::FillRecentMenu() {
     recentMenu_->clear();
     const std::vector<std::filesystem::path> recent = model_->RecentSheets();
     if (recent.empty()) {
-        recentMenu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
+        recentMenu_->addAction(tr("(none)"))->setEnabled(false);
         return;
     }
     for (const std::filesystem::path& file : recent) {

@@ -11,6 +11,7 @@
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
 #include "sheet/Worksheet.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -63,6 +64,15 @@ TEST(SheetFile, AMissingFileOrAFolderIsNamed) {
     EXPECT_FALSE(r.ok);
     EXPECT_THAT(r.reason, HasSubstr(missing));
     EXPECT_THAT(sheet::ReadSheetFile(dir.Path().string()).reason, HasSubstr("not a file"));
+}
+
+TEST(SheetFile, ARefusalSpeaksTheUsersLanguage) {
+    const ScopedLanguage french("fr");
+    const sheet::SheetFileResult r = sheet::ReadSheetText(std::string("1 m\n2 m\0\n", 9), "a.txt");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason,
+              "a.txt, ligne 2 : un fichier binaire (un octet de contrôle s'y trouve), "
+              "pas une feuille");
 }
 
 TEST(SheetFile, LinesAreReadWithoutTheirEndsAndTheLongestLineFits) {

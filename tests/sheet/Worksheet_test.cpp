@@ -15,6 +15,7 @@
 
 #include "base/SettingsStore.h"
 #include "catalogue/UnitCatalog.h"
+#include "support/ScopedLanguage.h"
 
 namespace {
 
@@ -151,6 +152,23 @@ TEST_F(SheetFixture, AFaultNamesItsPlaceInTheLine) {
     ASSERT_EQ(a.kind, Kind::Fault);
     EXPECT_EQ(a.position, std::string("flow = 2 m/s * ").size());
     EXPECT_THAT(a.reason, HasSubstr("(at character 16)"));
+}
+
+// The sheet's own messages and the reader's come in the user's language; the
+// reader's place in the expression gives way to the place in the line, in
+// that language too, once.
+TEST_F(SheetFixture, FaultsSpeakTheUsersLanguageWithOnePlace) {
+    const ScopedLanguage german("de");
+    sheet::Worksheet s(catalog, 0, 8);
+    s.SetText("x = 2 m * * 3\nnosuch * 3\n2x = 5\ny = y + 1 m");
+    const std::string bad = s.Answer(0).reason;
+    EXPECT_THAT(bad, HasSubstr("(bei Zeichen 11)"));
+    EXPECT_EQ(bad.find("Zeichen"), bad.rfind("Zeichen")) << bad;
+    EXPECT_THAT(bad, Not(HasSubstr("character")));
+    EXPECT_THAT(s.Answer(1).reason,
+                HasSubstr("'nosuch' ist keine Einheit und kein weiter oben definierter Name"));
+    EXPECT_THAT(s.Answer(2).reason, HasSubstr("'2x' ist kein Name"));
+    EXPECT_THAT(s.Answer(3).reason, HasSubstr("Ein Kreis: 'y'"));
 }
 
 TEST_F(SheetFixture, ALineReadsHowItWasRead) {

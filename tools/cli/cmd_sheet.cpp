@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Translate.h"
 #include "sheet/Worksheet.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/Phrases.h"
@@ -101,12 +102,13 @@ int RunSheet(CliContext& c) {
     else
         file = FileOperand(rest, error);
     if (!file) {
-        c.err << "vardimo-cli: sheet: " << error << "; usage: vardimo-cli sheet [--json] FILE|-\n";
+        c.err << "vardimo-cli: sheet: " << Tr("%1; usage: vardimo-cli sheet [--json] FILE|-", error)
+              << '\n';
         return kExitUsage;
     }
-    const sheet::SheetFileResult read = *file == "-"
-                                            ? sheet::ReadSheetText(ReadAll(stdin), "standard input")
-                                            : sheet::ReadSheetFile(*file);
+    const sheet::SheetFileResult read =
+        *file == "-" ? sheet::ReadSheetText(ReadAll(stdin), Tr("standard input"))
+                     : sheet::ReadSheetFile(*file);
     if (!read.ok) {
         c.err << "vardimo-cli: sheet: " << read.reason << '\n';
         return kExitFailure;
@@ -127,22 +129,23 @@ int RunSheet(CliContext& c) {
 
 }  // namespace
 
-VARDIMO_CLI_COMMAND("sheet",
-                    "  sheet [--json] FILE|-\n"
-                    "      Answers a worksheet: a UTF-8 text file (- for standard input) of unit\n"
-                    "      expressions, one a line. \"name = expression\" names a line's answer\n"
-                    "      for the lines below it (the name hides a unit or function of its\n"
-                    "      spelling), ans is the answer of the line above, \"to UNIT\" ends a\n"
-                    "      line with the unit wanted, and # starts a comment. Prints every line\n"
-                    "      with its answer after \"=\", or the reason it has none after \"!\"; a\n"
-                    "      line that fails leaves the others answered. Example: of the lines\n"
-                    "      \"d = 25 mm\", \"area = pi * (d/2)^2\" and\n"
-                    "      \"flow = 2 m/s * area to L/min\" the third answers 58.904862 L/min.\n"
-                    "      --json prints one object a line: line, input, kind (empty, comment,\n"
-                    "      answer, definition, fault), name, value, unit, text, reading, note,\n"
-                    "      uses (the lines whose names it uses) and for a fault error with its\n"
-                    "      message and position (a byte of the line). A binary file, one not in\n"
-                    "      UTF-8 or with a line longer than 4096 bytes is refused. Exit status\n"
-                    "      0; 1 when a line failed or the file cannot be read; 2 for bad\n"
-                    "      arguments.",
-                    RunSheet);
+VARDIMO_CLI_COMMAND(
+    "sheet",
+    TrNoop("  sheet [--json] FILE|-\n"
+           "      Answers a worksheet: a UTF-8 text file (- for standard input) of unit\n"
+           "      expressions, one a line. \"name = expression\" names a line's answer\n"
+           "      for the lines below it (the name hides a unit or function of its\n"
+           "      spelling), ans is the answer of the line above, \"to UNIT\" ends a\n"
+           "      line with the unit wanted, and # starts a comment. Prints every line\n"
+           "      with its answer after \"=\", or the reason it has none after \"!\"; a\n"
+           "      line that fails leaves the others answered. Example: of the lines\n"
+           "      \"d = 25 mm\", \"area = pi * (d/2)^2\" and\n"
+           "      \"flow = 2 m/s * area to L/min\" the third answers 58.904862 L/min.\n"
+           "      --json prints one object a line: line, input, kind (empty, comment,\n"
+           "      answer, definition, fault), name, value, unit, text, reading, note,\n"
+           "      uses (the lines whose names it uses) and for a fault error with its\n"
+           "      message and position (a byte of the line). A binary file, one not in\n"
+           "      UTF-8 or with a line longer than 4096 bytes is refused. Exit status\n"
+           "      0; 1 when a line failed or the file cannot be read; 2 for bad\n"
+           "      arguments."),
+    RunSheet);
