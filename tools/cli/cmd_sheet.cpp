@@ -63,8 +63,11 @@ std::string JsonLine(const sheet::Worksheet& s, std::size_t i) {
         AppendField(out, "note", a.note);
     if (!a.uses.empty()) {
         out += ",\"uses\":[";
-        for (std::size_t u = 0; u < a.uses.size(); ++u)
-            out += (u == 0 ? "" : ",") + std::to_string(a.uses[u] + 1);
+        for (std::size_t u = 0; u < a.uses.size(); ++u) {
+            if (u != 0)
+                out += ',';
+            out += std::to_string(a.uses[u] + 1);
+        }
         out += ']';
     }
     out += '}';

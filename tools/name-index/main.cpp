@@ -57,16 +57,33 @@ struct NameIndexWriter {
     }
 
     static std::string DimensionText(const Dimension& d) {
+        // Appended piece by piece: a literal added to a temporary string
+        // trips GCC 12's false -Wrestrict in a Release build.
         std::string out = "{{{";
-        for (std::size_t i = 0; i < kBaseQuantities; ++i)
-            out += (i ? "," : "") + std::to_string(d.power[i]);
-        return out + "}}," + std::to_string(d.own) + "," + std::to_string(d.ownPower) + "}";
+        for (std::size_t i = 0; i < kBaseQuantities; ++i) {
+            if (i)
+                out += ',';
+            out += std::to_string(d.power[i]);
+        }
+        out += "}},";
+        out += std::to_string(d.own);
+        out += ',';
+        out += std::to_string(d.ownPower);
+        out += '}';
+        return out;
     }
 
     std::string KeyRow(std::string_view text, std::uint32_t first, std::uint32_t count) {
         const std::uint32_t at = Place(text);
-        return "{" + std::to_string(at) + "," + std::to_string(text.size()) + "," +
-               std::to_string(first) + "," + std::to_string(count) + "},\n";
+        std::string row = "{";
+        for (const std::uint64_t n : {std::uint64_t{at}, std::uint64_t{text.size()},
+                                      std::uint64_t{first}, std::uint64_t{count}}) {
+            row += std::to_string(n);
+            row += ',';
+        }
+        row.back() = '}';
+        row += ",\n";
+        return row;
     }
 
     void NameTableOut(const CatalogUnitNames::Table& table) {
@@ -92,8 +109,11 @@ struct NameIndexWriter {
             ++keyCount;
             for (const PhraseReader::Hit& hit : list) {
                 const auto [category, unit] = places.at(hit.unit);
-                hits += "{" + std::to_string(category) + "," + std::to_string(unit) + "," +
-                        (hit.preferred ? "true" : "false") + "},\n";
+                hits += '{';
+                hits += std::to_string(category);
+                hits += ',';
+                hits += std::to_string(unit);
+                hits += hit.preferred ? ",true},\n" : ",false},\n";
             }
             hitCount += static_cast<std::uint32_t>(list.size());
         }
