@@ -19,6 +19,18 @@ std::string& BoundDir() {
     return dir;
 }
 
+bool& LanguageDeferred() {
+    static bool deferred = false;
+    return deferred;
+}
+
+void EnsureLanguage() {
+    if (LanguageDeferred()) {
+        LanguageDeferred() = false;
+        SetUpLanguage();
+    }
+}
+
 std::filesystem::path ExecutableDir() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -56,6 +68,7 @@ bool HasCatalogue(const std::string& dir, const std::string& language) {
 }  // namespace
 
 const char* Tr(const char* english) {
+    EnsureLanguage();
     return dgettext(kDomain, english);
 }
 
@@ -70,6 +83,7 @@ std::string TrString(std::string_view english) {
 
 std::string TrN(const char* singular, const char* plural, unsigned long count,
                 std::initializer_list<std::string_view> args) {
+    EnsureLanguage();
     return FillNumbered(dngettext(kDomain, singular, plural, count), args);
 }
 
@@ -95,7 +109,12 @@ void SetUpLanguage(std::string_view language) {
     SetUpLanguage(language, FindLocaleDir());
 }
 
+void SetUpLanguageWhenFirstNeeded() {
+    LanguageDeferred() = true;
+}
+
 void SetUpLanguage(std::string_view language, const std::string& localeDir) {
+    LanguageDeferred() = false;
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
     if (!language.empty()) {
@@ -115,6 +134,7 @@ void SetUpLanguage(std::string_view language, const std::string& localeDir) {
 }
 
 std::vector<std::string> UiLanguages() {
+    EnsureLanguage();
     const char* messages = std::setlocale(LC_MESSAGES, nullptr);
     if (IsCLocale(messages))
         return {};
@@ -153,5 +173,6 @@ std::string UiLanguage() {
 }
 
 const std::string& LocaleDir() {
+    EnsureLanguage();
     return BoundDir();
 }

@@ -65,6 +65,11 @@ void SetUpLanguage(std::string_view language = "");
 // The same set-up with the catalogues' folder given (tests).
 void SetUpLanguage(std::string_view language, const std::string& localeDir);
 
+// SetUpLanguage() when the first text is translated, for a command that may
+// print none: loading the locale's data costs a command line tool about a
+// fifth of a millisecond. Until then the locale stays "C", as at start.
+void SetUpLanguageWhenFirstNeeded();
+
 // The languages gettext tries, first to last, as language codes ("de_AT",
 // "de"): LANGUAGE, or the messages locale's language; empty when the
 // messages locale is "C" or "POSIX" (English).

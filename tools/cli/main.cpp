@@ -240,9 +240,10 @@ std::optional<std::string> FileOperand(const std::vector<std::string>& args, std
 }
 
 int main(int argc, char** argv) {
-    // The messages in the user's language; numbers stay locale-independent
-    // (LC_NUMERIC is "C", and base/NumberText reads and writes them anyway).
-    SetUpLanguage();
+    // The messages in the user's language, set up when the first is made (a
+    // conversion prints none); numbers stay locale-independent (LC_NUMERIC is
+    // "C", and base/NumberText reads and writes them anyway).
+    SetUpLanguageWhenFirstNeeded();
     CliWriter out(stdout);
     CliWriter err(stderr);
     std::vector<std::string> args(argv + 1, argv + argc);
